@@ -6,6 +6,45 @@
 // the board again with the targets already reached counted again. Its state text keeps the board
 // between hops (the ball's cell and place, the bears' turns, the monsters' ends, the targets
 // reached), so that a restored board stands as it was left; a hop under way is written as not made.
+// Data keys of AngryBears:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "field":
+//     "value", "value2": numbers, pixels; required: the width and height of one bear unit (2 x 2 cells).
+//     "value3", "value4": numbers; required: the columns and rows of ball cells.
+//     "vec_val1": x,y point; default 0,0. The origin of the bear grid.
+//   the behaviour file, "params", group "ball":
+//     "value": object name of the game; required: the ball, placed at "vec_val1" (x,y) in state 0.
+//     "value2", "value3": numbers, pixels; default 0. The length of a hop across and down.
+//   the behaviour file, "params", group "control_btns":
+//     "value", "value2", "value3", "value4": object names of the game; required: the arrows that hop the
+//     ball left, right, up and down (the first hop must be to the right).
+//   the behaviour file, "params", group "points":
+//     "actions": list of object names of the game; required: the targets (the last gone wins).
+//     "points2": x,y points (column, row), one a target; required: its cell.
+//   the behaviour file, "params", group "monsters":
+//     "value": movie name; default none. Played where a monster arrives, at "vec_val1" (x,y) from it.
+//     "params": nested groups, one a monster (below); default none.
+//   each nested group of "monsters":
+//     "name": object name of the game; required: the monster.
+//     "vec_val1", "vec_val2": x,y points; required: its first and its second end.
+//     "value", "value2": whole numbers; default 0. The row of its first and of its second end.
+//   the behaviour file, "params", group "falling":
+//     "value": number, ms; default none (a fall loses at once). How long a falling ball shrinks.
+//     "value2": number; default 0. The ball is lost once its scale is below this.
+//   the behaviour file, "params", group "lose":
+//     "value": dialog name of the game screen's layout; default none. The lose dialog; its close starts
+//     the board again.
+//   the behaviour file, "params", group "Sounds":
+//     "value", "value2": sound names; default none. Played at every accepted hop.
+//   the behaviour file, "params2", one group a bear type:
+//     "name": text; required: the type's name, named by "params3".
+//     "value", "value2", "value3": object names of the game; required: its three body parts (objects of
+//     one name are shared out, one to each bear).
+//   the behaviour file, "params3", one group a bear:
+//     "name": a type of "params2"; required (a bear of no known type is left out).
+//     "value": whole number, 0 to 3; default 0. Its mouth's corner at the start: 0 top right, 1 bottom
+//     right, 2 bottom left, 3 top left.
+//     "value2", "value3": whole numbers; default 0. Its column and row in bear units.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <optional>
 #include <set>

@@ -2,6 +2,33 @@
 // eats the candies it touches. Enemies patrol their routes, chase the figure while they see it
 // along a clear row or column and walk back to their route when they lose it; a touched enemy
 // loses. Once every candy is eaten the game ends after a pause. Skip walks a stored route.
+// Data keys of CPacMan:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "MainParam":
+//     "value": object name of the game; required: the figure, placed at "vec_val1" (x,y) in state 1.
+//     "value2": object name of the game; required: the walls (its mask, or its sprite, stops the figure and
+//     the enemies' sight); state 1.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, the figure's speed (1 = 333 pixels a second); default 0.
+//     "value2": number, the same unit; default 0. The figure's speed during the skip.
+//     "points2": x,y points; default none. The figure's path during the skip.
+//     "points": x,y points; default none. The waypoints from which a returning enemy picks its way back.
+//     "value3": dialog name of the game screen's layout; default none. The lose dialog; its close starts
+//     again.
+//     "value7": number, seconds; default 0. The pause from the last candy to the game's end.
+//   the behaviour file, "params", group "Candies":
+//     "actions": list of object names of the game; required: the candies (state 1).
+//     "points": x,y points, one a candy; required: their places (another count than "actions": no candies).
+//   the behaviour file, "params", each group "OldEvil" (an enemy):
+//     "value": object name of the game; required: the enemy (state 1).
+//     "value2": number, its speed (1 = 333 pixels a second); default 0.
+//     "value6": sprite name; default none. Its sight beam, tested against the walls.
+//     "points": x,y points; required: its patrol route; it starts on the first point.
+//     "points2": x,y points; default none. Its way back to the route.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. Looped while the figure runs.
+//     "value2": sound name; default none. The figure turns.
+//     "value3": sound name; default none. The figure caught.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

@@ -4,6 +4,28 @@
 // the travel, the speed, the base weights), "Bobs" (weights, their places, states, offsets) and
 // "Sounds"; the homes and the pans' rest places come from the main game's scene file. The state text
 // keeps each weight's place.
+// Data keys of CEasierWeight:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Weighter":
+//     "value", "value2": object names (in "puzzle_objects"); required: the left and the right pan.
+//     "value3": number, pixels; default 0. The largest travel of a pan up or down.
+//     "value4": number, the pans' speed (1 = 333 pixels a second); default 3.
+//     "actions": list of two whole numbers; default 0. The base weights of the left and the right pan.
+//   the behaviour file, "params", group "Bobs":
+//     "actions": list of object names (in "puzzle_objects"); required: the weights.
+//     "actions2": list of "p|rest:carried:left:right", one a weight; default off the scale, states 0. The
+//     place it starts ("l" the left pan, "r" the right pan, anything else off the scale) and its four
+//     states (resting, carried, on the left pan, on the right pan).
+//     "actions3": list of whole numbers, one a weight; default 0. Its weight.
+//     "points": x,y offsets, one a weight; default 0,0. Its place on the right pan.
+//     "points2": x,y offsets, one a weight; default 0,0. Its place on the left pan.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A weight picked up.
+//     "value2": sound name; default none. A weight put on a pan.
+//     "value3": sound name; default none. A carried weight sent home.
+//   the main game's scene file (its "Scene" "fields" "objects"):
+//     "position": x,y point of an object named as a weight or a pan; default where it first stood. A
+//     weight's home and a pan's rest place.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <array>
 #include <map>

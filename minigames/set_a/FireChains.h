@@ -5,6 +5,33 @@
 // When every fire finds its way the final object moves on and the Behavior's conditions end the
 // game (the solved flag stays clear). The skip clicks a scripted list of points. Its state text
 // keeps every wheel's angle and its channels' connections, so that a restored game stands as left.
+// Data keys of CChains:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Points":
+//     "value": object description name; required: the wheels (the objects of this description, in the
+//     registry's order; wheel i is numbered i). States: 1, and 2 while on a fire's way.
+//     "actions": list of texts "g:g", one a wheel; required: the names of its channel groups (below).
+//     "actions2": list of texts, one a wheel; required. One part a channel, joined by ":", each the
+//     channel's connection at each turn, "AxB|AxB" (two node numbers: a wheel's, or 777 + 100 b for the
+//     end of fire b).
+//     "points": x,y points, one a wheel; default its own place. The wheel's place.
+//     "points2": x,y points, one a wheel; default 0,0. y its start angle in degrees, x its channels' start
+//     connection.
+//   the behaviour file, "params", a group for each channel group name:
+//     "value2": sprite name; required (a group of no sprite makes no channel). The wheel's highlight.
+//     "actions2": list of sprite names; default none. The channel's frames: 0 without fire, n carrying
+//     fire n.
+//   the behaviour file, "params", group "Fire":
+//     "points": x,y points, one a fire; required: x the wheel it starts at, y the fire's number b. When
+//     every fire finds its way to its end the final object moves on.
+//   the behaviour file, "params", group "AddParams":
+//     "value3": whole number, ms; default 1000. A wheel's turn.
+//     "value4": number, degrees; default 0. The angle of a turn.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. More fires through than before.
+//   the behaviour file, "params", group "Skip":
+//     "points": x,y points; default none. The skip's clicks, one a step.
+//     "value": whole number, ms; default 0. A turn during the skip.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -5,6 +5,23 @@
 // step, "value4" the fall speed, "value6" the goal pause (s), "value7" the goal, "actions" the
 // obstacles. "AdditionalParam": "value" the cursor while pulling, "value7" any text shows the
 // collision readout.
+// Data keys of CGravityLabirynth:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "DragObject":
+//     "value": object name (in "puzzle_objects"); required: the falling object.
+//     "value7": object name (in "puzzle_objects"); required: the goal; resting on it wins.
+//     "actions": list of object names (in "puzzle_objects"); default none. The obstacles: a move that would
+//     overlap one is taken back.
+//     "value2": number, pixels; default 0 (no pull). The pull radius R: the button held nearer than R pulls
+//     the object toward the pointer, the nearer the faster.
+//     "value3": number, pixels; default 0. How far a step of the fall aims.
+//     "value4": number, the fall speed (1 = 333 pixels a second); default 0.
+//     "value6": number, seconds; default 0. The pause on the goal before the win.
+//     "points2", "value5": a curve's points and a speed; default none. Read for a path run that no step of
+//     the game starts.
+//   the behaviour file, "params", group "AdditionalParam":
+//     "value": cursor name; default the cursor stays. Shown while pulling.
+//     "value7": text; default empty. Not empty: the collision readout is written (font "fnt_system").
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <string>
 

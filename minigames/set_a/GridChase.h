@@ -6,6 +6,49 @@
 // text keeps the board on the player's turn (the stage, the player's and every chaser's cell, look
 // and place, the slow cells' waits), so that a restored chase stands as it was left; a move under
 // way is written as not made.
+// Data keys of CMatrLaby:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file:
+//     "Behavior2", "Behavior3", "Behavior4": elements of the form of "Behavior"; default none. Stages 2 to
+//     4, each read in place of "Behavior" when its stage begins; the keys below are those of each stage.
+//   the stage's "params", group "Field":
+//     "value": object description name; required: the cells (every object of this description, in the
+//     registry's order; cell k is row k / W, column k % W). States: 0 plain, 1 a cell the player may enter.
+//     "vec_val1": x,y point; required: its y is the row length W.
+//     "vec_val2": x,y point; default 0,0. The place of cell (row 0, column 0).
+//     "vec_val3": x,y point, pixels; default 0,0. The spacing of rows (y) and columns (x).
+//     "points": x,y points by cell index; default the grid's place. A cell with a point stands there.
+//     "actions": list of cell indices; default none. The blocked cells.
+//     "actions2": list of cell indices; default none. The slow cells, which hold a chaser "value5" passes.
+//     "value5": whole number; default 0. The slow cells' wait.
+//     "actions3": list of walls "a|b" (two cell indices); default none. No move between the two cells.
+//   the stage's "params", group "Player":
+//     "value": object name (in "puzzle_objects"); required: the player. States: 1 left, 2 up, 3 right, 4
+//     down, by its last step.
+//     "vec_val1": x,y point; default 0,0. Its x is the start cell's index.
+//     "vec_val2": x,y offset from that cell at the start; default 0,0.
+//   the stage's "params2", one group a chaser (its name is not read):
+//     "value": object name (in "puzzle_objects"); required. Its states as the player's.
+//     "vec_val1": x,y point; default 0,0. Its x is the start cell's index.
+//     "vec_val2": x,y offset from that cell at the start; default 0,0.
+//   the stage's "params", group "AddParams":
+//     "value4": whole number; required: the exit cell's index; reaching it ends the stage.
+//     "value5": whole number; default 1 (or the number kept before). The number of stages (at most 4).
+//     "value6": whole number; default 0 (the chasers stand). The chasers' passes after each player move.
+//     "value": number, ms; default 1000. Every move.
+//     "value2": number, ms; default 1000. The slide at a stage's end.
+//     "actions": list of object names (in "puzzle_objects"); default none. The stage-change objects, placed at
+//     the x,y points of "points" and slid at a stage's end by minus "vec_val4" (x,y).
+//     "value3": dialog name of the game screen's layout; default none (a catch restarts at once). The lose
+//     dialog; its close restarts.
+//     "value7": movie name; default none. The lose movie.
+//   the stage's "params", group "Sounds":
+//     "value": sound name; default none. A player move.
+//     "value2": sound name; default none. A chaser pass in which a chaser moved.
+//   the stage's "params", group "SkipParam":
+//     "actions": list of cell indices; default none. The player moves the skip plays.
+//     "value6": whole number, ms; default 0. Every move during the skip.
+//     "value7": text; default empty. Not empty: the cell indices are written over the board.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -5,6 +5,44 @@
 // Skip starts again, walks the tokens along stored routes and spins the guards, then wins. Its state
 // text keeps the board between moves (every token's cell and place, every guard's heading and
 // turn), so that a restored board stands as it was left; a move under way is written as not made.
+// Data keys of CMoveHexagon_3:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
+//     "value": object name; required: the cells (every object of the game of that name, in order). States:
+//     1 plain, 2 reachable by the chosen token, 3 guarded.
+//     "value2": list "k|k|k" of position kinds, row by row; required: 1 a plain cell, 3 a target cell, 4 a
+//     plain cell with a token, 2 a guard's place, anything else empty. Each cell kind takes the next cell
+//     object, 2 the next guard, 4 the next token too.
+//     "vec_val1": x,y point; default 0,0. The place of position (row 0, column 0).
+//     "vec_val2": x,y point; required: its y is the row length W (a whole number).
+//     "vec_val3": x,y point; default 0,0. Its x is the spacing on both axes.
+//   the behaviour file, "params", group "Players":
+//     "value": object name; required: the tokens (every object of the game of that name). Every token on a
+//     target cell wins.
+//     "vec_val1": x,y offset from a cell to a token on it; default 0,0.
+//   the behaviour file, "params", group "Killers":
+//     "value": object name; required: the guards (every object of the game of that name).
+//     "actions": list of "r|c", one a heading; required: the guarded cell's row and column offset from the
+//     guard (an entry of fewer than two numbers gives no heading).
+//     "actions2": list of numbers, degrees, one a heading; default 0. Its angle.
+//     "actions3": list of whole numbers, one a guard; required (a guard without one is not placed): the
+//     index of its first heading.
+//     "vec_val1": x,y offset from the board position to the guard; default 0,0.
+//     "vec_val2": x,y point, pixels; default 0,0. The guard's pivot.
+//     "value2": number, degrees; default 0. A spin step of the skip.
+//   the behaviour file, "params", group "KillersHelp":
+//     "actions": list of whole numbers, one a guard; default 1. Added to its heading after every move.
+//   the behaviour file, "params", group "AddParams":
+//     "value2": number, ms; default 1000. A token's move.
+//     "value3": whole number, ms; default 1000. A guard's turn.
+//     "value4": dialog name of the game screen's layout; default none (a catch restarts at once). The lose
+//     dialog; its close restarts.
+//   the behaviour file, "params", group "Sounds":
+//     "value", "value2", "value3", "value5": sound names; default none. A move, a token on a target, a
+//     token caught, the game won.
+//   the behaviour file, "params2", each group "Player" (a skip route):
+//     "vec_val1": x,y point (row, column); required: the cell of the route's token.
+//     "points": x,y points (row, column); default none. The route's cells, in order.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -4,6 +4,34 @@
 // they touch: sliding pins one notch up or down, rotating pins one step round. The lock opens when
 // every sliding pin stands exactly at its target; the game then ends by its finished flag (its
 // solved flag is never set). No state text: a restored game starts afresh.
+// Data keys of CUnlockWithKey_2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "LockParams":
+//     "value": object name (in "puzzle_objects"); required (without it nothing happens): the key, in state 1.
+//     "vec_val5": x,y point; default 0,0. The key's home; its y is also the height it returns to.
+//     "vec_val1": x,y offset; default 0,0. The key's move for an "unlock_top" button.
+//     "vec_val2": x,y offset; default 0,0. The key's move for "unlock_right" (added) and "unlock_left".
+//     "vec_val3": x,y point; default 0,0. The range, x to y, the key's x may take after a side move.
+//     "value2": number, ms; default 1000. Every move of the key, every push of a sliding pin.
+//     "value3": number, ms; default 1000. The key's return when the struck pin falls back.
+//     "actions": list of object names (in "puzzle_objects"); default none. The lock's parts and buttons, in
+//     state 1, placed at the x,y points of "points" when both lists are of one length.
+//   the behaviour file, "params", group "MainParams":
+//     "actions": list of object names (in "puzzle_objects"); required: the pins (state 1). The lists below
+//     count only when they have one entry a pin.
+//     "points": x,y points; default their own places. Their places.
+//     "actions2": list of numbers, degrees; default their own. Their first angles.
+//     "points2": x,y points; default 0,0. Each pin's target place: the lock opens when every sliding pin
+//     stands at it.
+//     "actions3": list of texts; default sliding. "rotate" makes a pin a rotating one.
+//     "value3": whole number, ms; default 1000. A rotating pin's turn.
+//     "value4": number, degrees; default 0. A rotating pin's turn step.
+//     "vec_val1": x,y point; default 0,0. x the top limit of a sliding pin's y, y where it falls back to.
+//     "vec_val2": x,y point; default 0,0. Its y is a sliding pin's notch.
+//     "vec_val4", "vec_val5": x,y points, degrees; default 0,0. The angle windows (x to y, wrapping through
+//     0 when y is below x) in which one pin sets off another.
+//   the buttons (their description "type"):
+//     "type": "unlock_top", "unlock_left" or "unlock_right"; required: a click on such an object moves the key.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <vector>
 

@@ -4,6 +4,18 @@
 // gone. The skip takes the remaining tiles away one by one. Its state text keeps every tile's state
 // (the gone ones leave the layout again) and the selection, so that a restored layout stands as it
 // was left.
+// Data keys of CMahjong:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file, element "Behavior":
+//     "spawn_objects": entries of object names; required: the tiles (every object of the game of each
+//     entry's name). A tile's name is what pairs it.
+//   the behaviour file, "params", each group "Level" (the levels in list order, 0 the lowest):
+//     "actions": list of tile names; required: one tile each, the next free object of that name.
+//     "points": x,y points, one a tile; default 0,0. Its place; tiles whose y lie within 5 pixels form a
+//     row, and only a row's end tiles are free. States: 1 laid out, 2 free; a pair taken goes on a state.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, pixels; default 0. How near a tile of a higher level must lie to cover one.
+//     "value7": number, seconds; default 0. The pause between two tiles the skip takes away.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <deque>
 #include <optional>

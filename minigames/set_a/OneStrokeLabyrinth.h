@@ -5,6 +5,35 @@
 // Skip starts again and replays "Player" "points2". Its state text keeps the walk so far (where the
 // player and the arrows stand, the nodes left, the last direction, the trail, the targets taken),
 // so that a restored labyrinth goes on where it was left; a move under way is written as not made.
+// Data keys of COneLaby:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Player":
+//     "value": object name of the game; required: the player, placed at "vec_val1" (x,y) in state 1.
+//     "points": x,y points; required: the nodes; each can be reached once.
+//     "value6": text; default in order. Not empty: the targets may be taken in any order.
+//     "points2": x,y points; default none. The route the skip replays.
+//     "value7": number, ms; default 0. A leg of the skip.
+//   the behaviour file, "params", group "AddParams":
+//     "actions": list of object names of the game; required: the arrows (state 1), placed at the x,y points
+//     of "points2" when both lists are of one length; they travel with the player.
+//     "points": x,y directions, one an arrow; required: only the signs count, (0, y) down or up, (x, 0)
+//     right or left; an arrow without one is never used.
+//     "value5": number, ms; default 1000. One move.
+//     "value7": sprite name; default none (no trail). The trail stretched behind the player.
+//     "vec_val4": x,y point; default 0,0. Its x is taken from a finished trail piece's length.
+//     "vec_val5": x,y point; default 0,0. Its y is added to a finished trail piece's drawn length.
+//     "value": dialog name of the game screen's layout; default none (a loss restarts at once). The lose
+//     dialog; its close restarts.
+//     "value6": text; default empty. Not empty: the nodes are drawn over the board.
+//   the behaviour file, "params", group "Path":
+//     "actions": list of object names of the game; required: the targets (state 1; a target taken goes on
+//     a state), taken from the end of the list to its start; the last taken wins.
+//     "value2": object name of the game; default none. The walls: touching them loses.
+//     "value": object name of the game; default none. An object put into state 1.
+//     "actions2": list of "name|state"; default none. Objects put into those states at the start.
+//     "value4": text; default empty. Not empty: free roaming (nodes are not used up, turning back is allowed).
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A move starts.
+//   Worked example: demo/generator/attic_one_stroke.cpp; tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

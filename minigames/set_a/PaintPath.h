@@ -4,6 +4,29 @@
 // reached a goal the game is finished. Skip starts again and sends every pawn to its goal. Its state
 // text keeps the cells' colours and every pawn's place and look, so that a restored board stands as
 // it was left.
+// Data keys of CPaintPath:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "CellParam":
+//     "value": object name; required: the cells (every object of the game of that name, in order). A cell's
+//     state is its colour; the cell a pawn leaves goes on to its next state.
+//     "actions": list of whole numbers, one a cell; required: its first colour.
+//     "points": x,y points, one a cell; required: its place. Three lists of unequal length: no board.
+//   the behaviour file, "params", group "PlayerParam":
+//     "actions": list of object names of the game; required: the pawns. States: 1 idle, 2 chosen, 3 at
+//     its goal.
+//     "actions2": list of whole numbers, one a pawn; default 0. Its colour: it steps only onto cells of it.
+//     "points": x,y points, one a pawn; default 0,0. Its start place.
+//     "value": number, pixels; default 100. The reach of a step.
+//   the behaviour file, "params", group "WinParam":
+//     "actions": list of object names of the game; required: the goals (state 1). Every pawn at a goal of
+//     its colour finishes the game.
+//     "actions2": list of whole numbers, one a goal; required (one a goal): the colour it accepts.
+//     "points": x,y points, one a goal; default 0,0. Its place.
+//   the behaviour file, "params", group "AddParams":
+//     "value7": number, ms; default 1000. A pawn's step.
+//     "value6": number, ms; default 1000. A move of the skip.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A pawn steps.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -4,6 +4,28 @@
 // data's direction, then from node to node along the tiles it reaches, laying rail, until it can
 // go no further; the puzzle is solved when the nodes it reached are the expected ones ("Path"
 // "value6", start and final included). The game ends through the finished flag; no state text.
+// Data keys of CTrainsMove_4:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Path":
+//     "actions": list of texts, one a node (id 0 upward); required: an object name of the game (the rail
+//     tile dragged from node to node; its angle is the way the train leaves the node), "start" (the
+//     train's start), "final", or any other text (an empty node).
+//     "points": x,y points, one a node; required: its place. Another count than "actions": no nodes.
+//     "value6": list "id|id|id" of node ids; required: the nodes the train must reach, start and final
+//     included; the run that reaches exactly these solves the game.
+//     "value2": number, degrees clockwise from straight up; default 0. The way the train leaves "start".
+//     "value3": number, pixels a minute; default 0 (each rail laid whole at once). How fast the rail grows.
+//     "value": sprite name; default none. The rail laid behind the train.
+//   the behaviour file, "params", group "Play":
+//     "value": object name (in "puzzle_objects"); required: the start object, clicked to send the train,
+//     placed at "vec_val1" (x,y) in state 1.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. A dropped tile settling on its node.
+//     "value4": dialog name of the game screen's layout; default none (a wrong run restarts at once). The
+//     restart dialog; its close restarts.
+//     "actions": list of tile object names; default none. The skip's solution (with "points" of one count).
+//     "points": x,y points, one a tile; default none. The node each tile belongs on.
+//     "value2": number, ms; default 1000. The skip's moves.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

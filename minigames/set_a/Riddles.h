@@ -3,6 +3,26 @@
 // right card stays answered while the riddle object fades out and back in with the next riddle; a
 // wrong card goes back and a hint opens. Every riddle answered solves the game. The cards' states
 // are the game's state text.
+// Data keys of CRiddles:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "MainObject":
+//     "value": object name (in "puzzle_objects"); required: the riddle object (state 1 shows riddle 1); it
+//     fades out and goes a state on with every riddle answered.
+//     "value2": object name (in "puzzle_objects"); required: the answer object, clicked with a card held; it
+//     goes a state on with every riddle answered.
+//     "actions": list of card object names; required: the right card of riddle 1, 2, ... in order; all
+//     answered solves the game.
+//   the behaviour file, "params", group "Cards":
+//     "actions": list of object names (in "puzzle_objects"); required: the cards, of description type "Card".
+//     States: 1 in place, 2 held, 3 answered.
+//     "points": x,y points, one a card; default 0,0. Its place.
+//     "value", "value2": object names (in "puzzle_objects"); default none. Shown while a card is held.
+//   the behaviour file, "params", group "AddParams":
+//     "value": dialog name of the game screen's layout; default none. The restart dialog; its close restarts.
+//     "value2": number, ms; default 0. Each fade of the riddle object.
+//     "value5": hint dialog name (a text, or an ".xml" file); default none. Opened after a wrong answer.
+//     "value6": number, seconds; default 0. The pause between two answers of the skip.
+//     "value7": text; default empty. Not empty: the skip solves the game at once.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

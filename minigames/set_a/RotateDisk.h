@@ -5,6 +5,42 @@
 // fit the parts lying next to that slot; otherwise it flies back (or, dropped beyond the borders,
 // starts over). The game is won when every part lies in one of its correct slots. The whole
 // arrangement is the state text ("Serialize" holding a TSaveData).
+// Data keys of CRotateDisk_02:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "rotate_object":
+//     "value": object name of the game; required: the disk. Its centre is its place less the x,y point of
+//     its description's "anchor".
+//   the behaviour file, "params", groups "rotate_clockwise_obj_name" and "rotate_counter_clockwise_obj_name":
+//     "value": object name of the game; required: the button that turns the disk.
+//     "value3": whole number, ms; default 1000. The turn's time.
+//     "value4": number, degrees; default 0. The turn's angle (its sign the way).
+//   the behaviour file, "params", group "Slots":
+//     "value": number, pixels; default 0. The reach of every slot: a drop goes to the nearest slot in reach.
+//     "params": nested groups, one a slot (below); required.
+//   each nested group of "Slots":
+//     "value": whole number above 0; required: the slot's id.
+//     "vec_val1": x,y point; default 0,0. Its place from the disk's centre.
+//     "value2": list "id,id,id"; default none. The neighbouring slot on each side (0 none).
+//   the behaviour file, "params", group "Objects":
+//     "params": nested groups, one a part (below); required.
+//   each nested group of "Objects":
+//     "value": object name of the game; required (a name of no object is left out): the part.
+//     "value2": list "s,s,s", one a side; default none. 1 a pin, -1 a hole, 0 flat: a part fits when its
+//     pins and holes meet the neighbours' holes and pins.
+//     "value3": list "id,id" of slot ids; required: its right slots (the first the skip's target). Every
+//     part in a right slot wins.
+//     "value4": whole number; default 0. Its state away from a right slot.
+//     "value5": whole number; default 0. Its state in a right slot.
+//   the behaviour file, "params", group "DeactivatedObjects":
+//     "actions": list of part names; default none. Parts that start in their first right slot and cannot
+//     be taken.
+//   the behaviour file, "params", group "borders":
+//     "value", "value2": numbers, pixels; default 0 and 1280. The left and right x limits of a drop (beyond
+//     them the game starts over).
+//   the behaviour file, "params", group "Skip":
+//     "actions": list of steps; default none. "left" presses the first button, "right" the second, an
+//     object name moves that part to its first right slot.
+//     "value": number, seconds; default 0. The pause between the skip's steps.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,21 @@
 // piece along its path of moves and turns. When every tween has ended, all pieces facing their
 // targets (within 0.261 rad) solve the game; otherwise it rebuilds itself 1.5 s later. The skip
 // rebuilds the game and plays a script of button and start presses. No state text.
+// Data keys of CRotateObjects_02:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour's "params", each group "rotate_object":
+//     "value": object name of the game; required: the piece that turns and travels.
+//     "value2": object name of the game; required: the piece's button.
+//     "value3": number, degrees; default 0. The turn of one press of the button.
+//     "value5": number, degrees; default 0. The piece's target angle (within 0.261 rad after the run wins).
+//     "value4": number, ms; default 0 (1 ms). One step of its path.
+//     "actions": list of "name:degrees"; default none. The pieces the button turns too, each by its angle.
+//     "actions2": list of "XxY:degrees"; default none. The piece's path: a move to the point, then a turn.
+//   the behaviour file, "params", group "start_button" (the last of that name):
+//     "value": object name of the game; required: the button that runs every piece's path.
+//   the behaviour file, "params", group "Skip":
+//     "actions": list of "start" or piece names; default none. The skip's presses: the start button, or
+//     that piece's button.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

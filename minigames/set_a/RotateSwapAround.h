@@ -4,6 +4,32 @@
 // round the centre by its turn. Each token shows one state while off its target bearing and another
 // while on it; the game is solved when every token is on target. No state text of its own; the
 // skip is the framework's.
+// Data keys of CRotateSwapAround:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "SwapObjects":
+//     "actions": list of object names (in "puzzle_objects"); required: the tokens, which face the centre.
+//     "value": object name (in "puzzle_objects"); default none (the tokens neither face nor orbit it). The
+//     centre.
+//     "actions2": list of numbers, degrees, one a token; default 0. Its target bearing.
+//     "actions3": list of "off|on" state pairs, one a token; default 0|1. Its states off and on its target.
+//     Every token on target wins.
+//     "value2": number, degrees; default 0. The target test's tolerance.
+//   the behaviour file, "params", group "SwapButtons":
+//     "actions": list of object names; default none. The swap buttons.
+//     "actions2": list of "x:y|x:y", one a button; required for each button: its two points (from the mini
+//     game's place); a click swaps the two tokens nearest to them.
+//     "value2": number, pixels; default 0. How far the two swapped tokens pass on either side of their middle.
+//   the behaviour file, "params", group "ControlButtons":
+//     "actions": list of object names; default none. The control buttons.
+//     "actions2": list of numbers, degrees, one a button; default 0. Its turn (positive clockwise): every
+//     token is carried round the centre by it.
+//     "value": object name (in "puzzle_objects"); default none. The wheel, turned with them.
+//   the behaviour file, "params", group "AddParam":
+//     "value": number, ms; default 1000. Each of a swap's two legs.
+//     "value2": number, ms; default 1000. A token's move round the centre.
+//   the behaviour file, "params", group "Circle":
+//     "actions": list of object names; default none. Objects whose clicks are ignored.
+//     "value7": text; default off. "debug" (exactly): the developer drawing.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

@@ -4,6 +4,25 @@
 // (pieces, slots, start slots, states), "Sounds" (the press sound) and "AdditionalParam" (unused);
 // the objects' own parameters "neighbours_top", "neighbours_bottom", "div" and "color". Its state
 // text keeps every piece's slot, look and home, so that a restored stack stands as it was left.
+// Data keys of CStackRotate:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Main":
+//     "actions": list of object names (in "puzzle_objects"); required: the pieces, dragged onto slots.
+//     "actions2": list of object names (in "puzzle_objects"); required: the slots; slot i is piece i's place.
+//     "actions3": list of slot names or "none", one a piece; default none. The slot it starts on.
+//     "value": list "a|b|c"; default 0. a: every piece's state at the start (b and c are kept, not used).
+//     "value3": whole number; default 0. The state of a piece whose touching end matches.
+//     "value4": whole number; default 0. The state of a piece whose end does not match, or dropped on no slot.
+//     "value5": whole number; default 0. Every piece's state once solved (every slot filled, all touching
+//     ends of one colour).
+//     "value2": text; default empty. Not empty: a piece fits any slot, turned to the slot's way.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A press while nothing is carried.
+//   the slots' and pieces' states (parameters of the object's current state):
+//     "neighbours_top", "neighbours_bottom": lists "slotxN|slotxN" on a slot; default none. The slot ends
+//     touching its top and its bottom end (N 0 top, 1 bottom).
+//     "div": "vert" or "horiz" on a slot and a piece; default none. Its way: a piece fits a slot of its way.
+//     "color": "t|b" on a piece; default 0|0. The colours of its top and bottom end.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <array>
 #include <optional>

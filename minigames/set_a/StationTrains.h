@@ -4,6 +4,34 @@
 // wait in front of a switch set against them, and the train whose turn it is enters the station it
 // looks for. Solved when every train has entered its station; nothing fails. The state text is an
 // empty integer list.
+// Data keys of CTrainsMove_3:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
+//     "value2": whole number; required: the point's id.
+//     "vec_val1": x,y point; default 0,0. Its place.
+//     "actions": list of point ids in pairs; default none. Its edges: entries 0 and 1, 2 and 3, ...
+//     "value3": whole number; default 0. The edge set at the start.
+//     "value4": object name (in "puzzle_objects"); default none. The switch, clicked to set the next edge;
+//     placed at the point, its state the set edge + 1.
+//     "value5": text; default none. The point's station name.
+//     "value6": object name (in "puzzle_objects"); default none. The station object (state 1).
+//   the behaviour file, "params", each group "Train":
+//     "value": object name; required: every object of the game of that name is one train.
+//     "value2": whole number; required: the point it starts at.
+//     "value3": text; required: the station name it looks for; solved when every train is in its station.
+//     "vec_val1": x,y point; default 0,0. Its start place.
+//     "value5": number, degrees; default 0. Its angle.
+//     "actions": list of numbers, seconds; default 3. The waiting time of the group's k-th train.
+//     "actions2": list of whole numbers, ms; default none. The skip's legs (with "points" of one count).
+//     "points": x,y points; default none. Where each leg of the skip leads.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, the trains' speed (1 = 333 pixels in 60 seconds); default 1000.
+//     "value4": number, ms; default 1000. A train's entry into its station.
+//     "vec_val3": x,y point; default 0,0. Its x is the point id every departing train comes from.
+//     "value3": dialog name of the game screen's layout; default none. Its close restarts the game.
+//   the behaviour file, "params", group "Sounds":
+//     "value", "value2", "value4": sound names; default none. A switch set, a train in its station, a train
+//     departs.
+//   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

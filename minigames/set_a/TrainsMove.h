@@ -5,6 +5,37 @@
 // final left out); a wrong run restarts the puzzle (through a restart dialog when the data names
 // one). Its state text keeps every switch's exit, so that a restored railway stands as the player set
 // it; a run under way is not kept (the trains wait at their starts again).
+// Data keys of CTrainsMove_2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Path":
+//     "actions": list of texts, one a node (id 0 upward); required: an object name (in "puzzle_objects", the
+//     node's switch, clicked to turn it to its next exit), "start", "final", or any other text (a plain node).
+//     "actions2": list of "id|id", one a node; required: the ids of its exits.
+//     "points": x,y points, one a node; default 0,0. Its place.
+//     "value6": list "id|id" of node ids; required: the nodes the train must pass, start and final left
+//     out; a wrong run restarts the puzzle.
+//     "value3": number, pixels a second; default 0 (each rail laid whole at once). The train's speed.
+//     "value": sprite name; default none. The rail laid behind the train.
+//     "value7": sprite name; default none. The rail of a route that failed.
+//     "value2": object name; default none. Every object of the game of that name takes, in order, the place
+//     of the route's switch objects.
+//   the behaviour file, "params", group "Play":
+//     "value": object name (in "puzzle_objects"); required: the start object, clicked to send the trains,
+//     placed at "vec_val1" (x,y) in state 1.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, seconds; default 0. The time limit from the first train's stop; also the countdown.
+//     "value2": font name; default none (no countdown). The countdown's font, drawn at "vec_val3" (x,y),
+//     scaled by "value5" (a number) when given.
+//     "value3": whole number, ms; default 1000. A switch's turn.
+//     "value4": dialog name of the game screen's layout; default none. The restart dialog; its close restarts.
+//     "value6": text; default empty. Not empty: every node's index is written ("id: %d", font "fnt_system").
+//     "value7": number, pixels; default 0. Added to every rail piece's length.
+//     "vec_val5": x,y point; default 0,0. Every switch's pivot.
+//     "actions": list of switch object names; default none (the skip only runs the trains). The switches the skip
+//     turns one step each.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A switch turned.
+//     "value2": sound name; default none. Looped while the trains run.
+//   Worked example: demo/generator/attic_railway.cpp; tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -4,6 +4,26 @@
 // tile into its pressed place: all at their right angles solve the lock, otherwise they slide back
 // home. The skip turns every tile right and presses. Its state text keeps every tile's angle and
 // pressed place and the selection, so that a restored lock stands as it was left.
+// Data keys of CUnlockRotate_4:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
+//     "value": object name (in "puzzle_objects"); required: a tile (a group naming no object is skipped).
+//     States: 1 off its right angle, 2 at it, 3 chosen.
+//     "value2": number, degrees; default 0. Its first angle.
+//     "value3": number, degrees; default 0. Its right angle.
+//     "vec_val1": x,y point from the mini game's place; default 0,0. Its home.
+//     "vec_val2": x,y point from the mini game's place; default 0,0. Its pressed place.
+//   the behaviour file, "params", group "Play":
+//     "value": object name (in "puzzle_objects"); required: the play button, placed at "vec_val1" (x,y, from
+//     the mini game's place) in state 1; it presses every tile into place (all right: solved).
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. The moves to and from the pressed places.
+//     "value2": number, ms; default 1000. An exchange of angles.
+//     "value3": number, degrees; default 0. Two tiles exchange only when their angles differ by less.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A selection or deselection.
+//     "value2": sound name; default none. An exchange.
+//     "value3": sound name; default none. The play button.
+//   Worked example: demo/generator/attic_angle_lock.cpp; tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

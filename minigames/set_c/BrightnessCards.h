@@ -3,6 +3,32 @@
 // card there through its states. When every special point holds a card on its own target point in
 // its wanted state and all share one tag, they light up and after a pause leave the board. Won once
 // every card has left. Groups "Points", "PointsHelp", "Cards", "AddParams", "Sounds", "LoseDialog".
+// Data keys of CBrightness:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Points":
+//     "points": x,y points; required: the points' snap places, point 0 upward.
+//     "actions": list of point indices; default none. The special points.
+//     "actions2": list of object names, one a special point; default none (another count: no switches). The
+//     switch that steps the card on that point through its states.
+//   the behaviour file, "params", group "PointsHelp":
+//     "points": x,y points, one a point; default 0,0. The place a card's picture must cover to drop there.
+//   the behaviour file, "params", group "Cards":
+//     "actions": list of object names (in "puzzle_objects"); required: the cards (state 1).
+//     "points": x,y points, one a card; required (another count than "actions": no cards): x the point it
+//     starts on, y its target point.
+//     "actions2": list of whole numbers, one a card; default 0. The state it must show on its target.
+//     "actions3": list of tags, one a card; default empty. The special points' cards light up when each lies
+//     on its target in its wanted state and all share one tag.
+//     "value2": whole number; default 0. A lit card's state.
+//     "value": number, seconds; default 0. The pause before lit cards leave.
+//     "value3": whole number; default 0. The state of a card that has left; every card gone wins.
+//   the behaviour file, "params", group "AddParams":
+//     "value": text; default empty. Not empty: the points are drawn.
+//     "value2": number, ms; default 1000. A dropped card's slide.
+//   the behaviour file, "params", group "Sounds":
+//     "value", "value2", "value3": sound names; default none. A card taken, dropped, the cards lit.
+//   the behaviour file, "params", group "LoseDialog":
+//     "value": dialog name of the game screen's layout; default none. Its close starts the game again.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

@@ -3,6 +3,17 @@
 // track; the game is won when every piece stands on its target index (state 2 there, 1 elsewhere).
 // The skip slides every piece to its target. The state text lists the pieces' positions, read back
 // as nothing.
+// Data keys of CClickAndMove_2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour's "params", one group a piece:
+//     "value3": object name (in "puzzle_objects"); required: the piece. States: 2 on its target, 1 elsewhere.
+//     "points": x,y points; required: its track.
+//     "value": whole number; default 0. Its start position on the track.
+//     "value2": whole number; default 0. Its target position; every piece on its target wins.
+//     "actions": list of piece names (in "puzzle_objects"); default none. The pieces a click on it steps
+//     one position on their own tracks.
+//   the behaviour file, "params2", group "MainParam":
+//     "value": number, ms; default 1000. Every move.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

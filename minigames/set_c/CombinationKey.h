@@ -3,6 +3,27 @@
 // stop, any other contact blocks the key, and a mask object is an obstacle. A click on a piston
 // brings the key there in two legs and pushes it. A push out of order sends everything back to its
 // start and restarts the game; the last push of the order solves it. No state of its own is saved.
+// Data keys of CCombinationKey:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "key":
+//     "value2": object name (in "puzzle_objects"); required: the key, placed at "vec_val1" (x,y).
+//     "points": two x,y points; required: the corners of the rectangle the key moves in.
+//     "actions": list of piston names; required (empty: every push starts again, with one log line): the
+//     order of the pushes; the last push of the order solves the game.
+//     "value3": number; default 0 (the key does not follow). The drag factor: the key moves by the
+//     pointer's move times the frame's seconds times this.
+//     "vec_val2": x,y offset; default 0,0. A clicked piston draws the key to its place minus this.
+//   the behaviour file, "params", each group "piston":
+//     "value2": object name (in "puzzle_objects"); required (else the group is skipped): the piston, placed
+//     at "vec_val1" (x,y) in state 1.
+//     "points": x,y points; default none (it cannot be pushed). Its stops, in push order.
+//   the behaviour file, "params", group "Mask":
+//     "value": object name (in "puzzle_objects"); default none. An obstacle for the key.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, pixels a millisecond; default 1000. A piston's push and return.
+//     "value2": number, pixels a millisecond; default 1000. The key's return after a wrong push.
+//     "value3": number, ms; default 1000. The key's first leg to a clicked piston, and its return upward.
+//     "value4": number, ms; default 1000. The key's second leg to a clicked piston.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

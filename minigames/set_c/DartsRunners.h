@@ -4,6 +4,40 @@
 // target-list variant every listed target must be hit within the shots. A miss plays a movie, then
 // the lose dialog (or a fresh start). The skip glides the gun onto each remaining target. Groups
 // "runners", "gun", "Display", "Skip", "LoseDialog"; "params2" gives the targets.
+// Data keys of CDarts_2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "runners":
+//     "value", "value2": object names (in "puzzle_objects"); required (else the game is inert): the
+//     horizontal and the vertical runner, placed at "vec_val1" and "vec_val2" (x,y, their homes).
+//     "points": four x,y points; required: the horizontal band from point 0 to 1, the vertical from 2 to 3.
+//     "value3": text; default towards larger x. "left" (exactly): the horizontal runner starts leftwards.
+//     "value4": text; default downwards. "up" (exactly): the vertical runner starts upwards.
+//     "vec_val3": x,y point, pixels a second; default 0,0. x the horizontal, y the vertical runner's speed.
+//     "vec_val4": x,y point, pixels; default 0,0. The gun's travel over the whole horizontal (x) and
+//     vertical (y) band.
+//   the behaviour file, "params", group "gun":
+//     "value": object name (in "puzzle_objects"); required (else inert): the gun, at "vec_val1" (x,y).
+//     "value2": object name (in "puzzle_objects"); default none. Moved with the gun.
+//     "value4": movie name; default none. Played on a miss, before the lose dialog.
+//     "value5": text; default empty. Not empty: a red dot marks the gun's point.
+//   the behaviour file, "params2", group "target" (the target-list variant):
+//     "actions": list of object names (in "puzzle_objects"); default none (any target of "params2" wins).
+//     All must be hit within the shots.
+//     "points": x,y points, one a target; default its own place.
+//   the behaviour file, "params2", every other group:
+//     "value": object name (in "puzzle_objects"); default none. A plain target; a hit on one wins.
+//   the behaviour file, "params", group "Display":
+//     "value": whole number; default 0. The shots (target-list variant).
+//     "value2": font name; default none (no counter). The shot counter, centred at "vec_val1" (x,y), scaled
+//     by "value3" (a number) when given.
+//   the behaviour file, "params", group "Skip":
+//     "value": text; default empty (the skip only ends the game). Not empty: the gun glides onto each target.
+//     "value2": number, the glide's speed (1 = 333 pixels a second); default 0.
+//   the behaviour file, "params", group "LoseDialog":
+//     "value": dialog name of the game screen's layout; default none (a miss restarts at once).
+//   the game's parameters ("Game_Params"):
+//     "pos_anim_hint": x,y point; required: the field's width and height from the game's place; clicks
+//     outside it do nothing.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

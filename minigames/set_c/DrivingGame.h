@@ -5,6 +5,60 @@
 // and fades to black, and the game reports that it has finished. Groups "common", "road",
 // "road_2", "road_common", "decor_common", "ghost", "left_btn", "right_btn", "sound"; the scenery
 // rows from the Behavior's "params2" (near), "params3" (roadside and ghosts) and "params4" (far).
+// Data keys of Car3D:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "common":
+//     "value4": object name of the game (as every object below); required: the car; it drives in along the
+//     x,y points of "points" in "value5" seconds.
+//     "value3": object name; default none. The car's state object.
+//     "actions": list of object names; default none. The lives, in order; a crash costs one.
+//     "value", "value2": numbers; default 0. The collision window: an obstacle whose depth scale lies
+//     between them hits the car's lane.
+//     "actions2": three numbers; default none. A ghost's carrier's push toward the near, middle and far lane.
+//   the behaviour file, "params", groups "road" and "road_2":
+//     "value": object name; required: the first ("road") and the second ("road_2") road image.
+//     "value2" ("road"): number, pixels; default 0. The lane width.
+//     "value3" ("road"): number; default 0. The corner speed (the road's and the scenery's sideways moves).
+//     "value4" ("road"): number; default 0. How fast the scenery's depth scale grows.
+//     "value5" ("road"): number, radians; default 0. The scenery's swing per lane change.
+//     "vec_val2", "vec_val3": x,y points; default 0,0. Their difference is the left ("road") or right
+//     ("road_2") road direction.
+//     "vec_val4" ("road"): x,y offset of the road's home from its anchor; default 0,0.
+//     "value3" ("road_2"): number; default 0. A scenery item is drawn once its y scale is above this.
+//     "vec_val4" ("road_2"): x,y point; default 0,0. The scale at which a scenery item reaches the viewer.
+//   the behaviour file, "params", group "road_common":
+//     "value": whole number; default 0. Not 0: the car keeps driving (see the header above).
+//     "value2": number; default 0. The road images' scale, and the road's shift per lane change.
+//     "value3", "value4": numbers; default 0. The depth window in which a roadside object may carry a ghost.
+//     "value5": number; default 0. A ghost's and its carrier's sideways speed factor.
+//   the behaviour file, "params", group "ghost":
+//     "value2": whole number; default 0. Not 0: no crashes.
+//     "value3": whole number; default 0. Not 0: no ghosts.
+//     "value4": number; default 0. How far a ghost moves beside its carrier.
+//     "value5": number, seconds; default 0. From a ghost's appearance to its carrier's move.
+//   the behaviour file, "params", group "decor_common":
+//     "value", "value2": object names; default none. The tilt object and the speed needle.
+//     "value3": number, radians; default 0. The tilt's angle; "value5" (ms) each half of its rocking.
+//     "value4": number, radians a unit of speed; default 0. The needle; "vec_val1" x its largest angle.
+//   the behaviour file, "params", groups "left_btn" and "right_btn":
+//     "value": object description name; required: the buttons that change lane.
+//   the behaviour file, "params", group "sound":
+//     "value", "value2", "value3", "value4", "value5": sound names; default none. The lose, a left and a
+//     right lane change, the skip, a crash.
+//   the behaviour file, "params2" (near), "params3" (roadside, ghosts), "params4" (far), a group a kind:
+//     "name": object description name; required: every object of it joins the rows, at even places the
+//     left side, at odd ones the right.
+//     "value": number; default 0. Size step per lane change (near rows); times the anchor's x, the fixed
+//     part of the sideways step.
+//     "value2": number; default 0. Sideways move per lane change.
+//     "value3": number; default 0. How fast its size follows.
+//     "value4": number; default 0. An extra factor of its drawn scale.
+//     "value5": number; default 0. The ratio of one item's scale to the next's in its row.
+//     "vec_val3": x,y point; default 0,0. Its anchor.
+//     "value6": whole number, "params3" only; default 0. Not 0: the group's objects are ghosts.
+//   the carriers' states:
+//     "additional_params": list of "options" items; default none. An item of the parameter "sound_go"
+//     names the sound played when a ghost pushes the carrier.
+//   Worked example: demo/generator/workshop_road.cpp; tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <array>
 #include <cstddef>

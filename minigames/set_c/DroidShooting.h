@@ -3,6 +3,28 @@
 // overlaps (a droid may dodge sideways instead). Won when no droid is left and no ball flies.
 // Groups "AddParams" (flee, return and far speeds, debug dots, dodge odds), "FireBalls" (ball movie,
 // end scale, sprite, reload, cannon, speed divisor and range, two end movies) and every "Droid".
+// Data keys of CKillDroids:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Droid":
+//     "value": object name (in "puzzle_objects"); required (a group naming no object is dropped): the droid.
+//     "points": x,y points, four a segment; required: its looping path of cubic curves.
+//     "actions": list of numbers, one a segment; default 0. The share of the segment flown a second.
+//     "actions2": list of whole numbers, one a segment; default 0. The droid's layer on it.
+//     "vec_val1": x,y point, pixels; default 0,0. How far it jumps away from the pointer.
+//   the behaviour file, "params", group "FireBalls":
+//     "value": movie name; required (else no ball is fired): the flying ball.
+//     "value3": sprite name; required (else no ball is fired): the ball's hit picture.
+//     "vec_val1": x,y point; default 0,0. The cannon, where every ball starts.
+//     "vec_val2": x,y point; default 0,0 (the ball stands). x divides the distance into the ball's speed.
+//     "vec_val4": x,y point; default 0,0. x the lowest, y the highest ball speed (1 = 333 pixels a second).
+//     "value2": number; default 0. A ball's scale at its target.
+//     "value4": number, seconds; default 0. The reload time.
+//     "actions": two movie names; default none. Played where a ball destroyed a droid, and where it did not.
+//   the behaviour file, "params", group "AddParams":
+//     "value", "value2", "value4": numbers, speeds (1 = 333 pixels a second); default 0. A droid fleeing,
+//     returning to its path, fleeing far.
+//     "value5": whole number N; default 0 (none dodges). A hit droid dodges one time in N.
+//     "value3": text; default empty. Not empty: developer dots are drawn.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <deque>
 #include <memory>

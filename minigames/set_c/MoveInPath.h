@@ -3,6 +3,28 @@
 // click on a lit point shifts every piece of that path one point on, toward the click, all at
 // once. Solved when every target point on a path holds a piece. No lose condition; nothing is
 // saved: a restored board starts from its first layout.
+// Data keys of CMoveInPath_9:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "settings":
+//     "value": text; required: the description "type" of the pieces; each stands on the point nearest it.
+//     "value2": sprite name; default none. Drawn on the lit points (give "settings" before the points).
+//     "value3": number, pixels; default 45. The pick radius round a point.
+//     "value4": number, the move speed (1 = 333 pixels a second); default 10 (also for 0 or below).
+//     "value5": object description name; default none. Moved on when the game is solved or skipped.
+//     "actions": list of three whole numbers; default 0, 1, 2. A piece's state at rest, selected and on a
+//     target point.
+//   the behaviour file, "params", each group "navi_point":
+//     "value": whole number; default 0. The point's id.
+//     "vec_val1": x,y point; default 0,0. Its place.
+//     "value2": text; default not a target. "1": a target point; every target holding a piece wins.
+//     "value6": object name of the game; default none. The point's indicator.
+//   the behaviour file, "params", each group "navi_path" (after the points it names):
+//     "value2": list "id|id|id" of point ids; required: the path; ending on its first id closes it into a
+//     loop. A click on a lit point shifts every piece of the path one point on.
+//   the behaviour file, "params", group "sound":
+//     "value": sound name; default none. Looped while pieces move.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A shift.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -4,6 +4,31 @@
 // button fly to their places on a shelf; a wrong pair is shown for a moment. After the required
 // pairs the shelf is sorted by the data's types and flies to its final places: solved. The state
 // text is an empty string list.
+// Data keys of CPairSlider:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in "params", groups "Slider1" and "Slider2":
+//     "actions": list of object names (in "puzzle_objects"); required: the slider's objects, front first,
+//     one slot each. Two fronts of one description type make a pair.
+//     "points": x,y points, one a slot; default 0,0. Its place.
+//     "actions2": list of numbers, degrees, one a slot; default 0. Its angle.
+//     "actions3": list of whole numbers, one a slot; default 0. Its layer.
+//     "value": number, ms; default 0. A shift's move; "value2" (ms, default 1000) its turn.
+//     "value3": whole number, an easing number (20 "ease_inOutSin"); default 0. The moves to the next slot.
+//     "vec_val1": x,y point; default 0,0. The lift point the front object passes on its way to the last slot.
+//   the behaviour file, "params", group "Play":
+//     "value": object name (in "puzzle_objects"); required (the four groups must all be there, or nothing
+//     happens): the Play button, which sends the two fronts.
+//   the behaviour file, "params", group "Win":
+//     "value": whole number; default 0. The pairs to place; then the shelf is sorted and solved.
+//     "points": x,y points; required: the shelf, pair k at points 2k (slider 1) and 2k + 1 (slider 2).
+//     "actions": list of type names; default none. The shelf's order for the final sort.
+//     "actions2": list of numbers, degrees, one a shelf place; default 0. The angle there.
+//     "actions3": list of whole numbers, one a shelf place; default 0. The layer there.
+//     "value2": number, seconds; default 0. The pause showing a match or a wrong pair.
+//     "value3": number, ms; default 1000. A pair's flight; "value4" (ms, default 1000) its turn.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A click on a slider.
+//     "value2": sound name; default none. A pair sent to the shelf.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <deque>
 #include <memory>

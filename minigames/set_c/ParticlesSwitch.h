@@ -8,6 +8,20 @@
 // id, truncated; y: the flag a link sets, 0 off, else on); "particle_fx" (none: no effect) placed at
 // "particle_fx_delta" on the screen; "press_sound" (none: silent). The description's
 // "CheckButtonNeed": links turn their switch over instead of setting it.
+// Data keys of CParticlesSwitch:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a link turns its switch over instead of setting it.
+//   each sprite record ("mutex" 50 a switch; any other non-zero "mutex" only shows its hover image; 0 scenery):
+//     "id": whole number; required for a switch: the links name it.
+//     "States": sprite names; required: image 1 at rest, 2 under the pointer (3 and above are kept when the
+//     pointer leaves).
+//     "position": x,y point from the field's origin; default 0,0.
+//     "Points": x,y points; default none. A switch's links: x a sprite's "id", y the flag the link sets (0
+//     off, else on). Every switch starts on; all off solves the game.
+//     "particle_fx": particle name; default none. Shown while the switch is on, at the screen point
+//     "particle_fx_delta" (x,y, default 0,0).
+//     "press_sound": sound name; default none. A click on the switch.
+//   Worked example: demo/generator/workshop_switches.cpp; tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,28 @@
 // on round the ring, each by a straight tween or along a Bezier path of the data. Won when every
 // cell holds a piece of its wanted type (state 2 in place, 1 elsewhere, 0 round the hovered piece).
 // The state text holds the cells' piece names, which the next set-up puts back.
+// Data keys of CClickAndMove:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", one group a cell:
+//     "name": text; required: the cell's name, named by the others' "actions" and by the paths.
+//     "value": object name (in "puzzle_objects"); required (a cell without its piece leaves the game inert):
+//     its first piece. Pieces' states: 2 on a cell of its type, 1 elsewhere, 0 round the hovered piece.
+//     "value2": text; required: the description "type" of the piece that belongs here; every cell holding
+//     its type wins.
+//     "actions": list of cell names, in ring order; required: its neighbours; a click on its piece moves
+//     theirs one place on round the ring.
+//     "vec_val1": x,y point from the mini game's place; default 0,0. The cell's place.
+//   the behaviour file, "params2", one group a path (any name but those below):
+//     "value", "value2": cell names; required: the cells it leads from and to (either way).
+//     "points": x,y points from the mini game's place; required: the curve's control points, the last
+//     exactly at the cell it leads to. A move without a path is a straight tween.
+//   the behaviour file, "params2", group "MainParam":
+//     "value": number, ms; default 1000. A straight move.
+//     "value6": number, paths a second; default 0. The speed along a path.
+//   the behaviour file, "params2", group "Sounds":
+//     "value": sound name; default none. A click.
+//   the behaviour file, "params2", group "Skip":
+//     "actions": list of piece names (in "puzzle_objects"); default none. The pieces the skip clicks.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,30 @@
 // with the one above or below, or the column with its left or right neighbour. A tile on its cell
 // of the solution shows state 3; all of them solve the game. No state of its own is kept: a
 // restored game is laid out from its parameters again.
+// Data keys of CRowsColumnsMove:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Fields":
+//     "value", "value2": whole numbers; required: the rows and the columns (rows x columns entries in each
+//     list below, or no grid).
+//     "actions": list of object names of the game, row by row; required: the start arrangement (every cell
+//     needs a tile, or no grid, with one log line). Tile states: 1 normal, 2 lit, 3 on its solution cell.
+//     "actions2": list of tile names, row by row; required: the solution; every tile on its cell wins.
+//     "actions3": list of "x|y", row by row; required: the cells' places.
+//     "vec_val1": x,y point, pixels; required for dragging: x the columns' distance, y the rows'.
+//     "value3": whole number, pixels; default 0. A press dragged further than this picks up a line.
+//     "value4": whole number, ms; default 500. Every slide and swap.
+//     "value5": text; default kept. "true" (exactly): the start arrangement is shuffled at every start.
+//     "value7": number, ms; default 1000. The skip's flight.
+//   the behaviour file, "params2", one group an arrow:
+//     "name": "up", "down", "left" or "right"; required: the way it swaps the selected row or column.
+//     "value": object name of the game; required: the arrow (states 1 normal, 2 while its swap runs).
+//   the behaviour file, "params", group "BackObjects":
+//     "value": sound name; default none. A press.
+//     "value2": sound name; default none. A click that selects.
+//     "value3": sound name; default none. More tiles right than before.
+//     "value4": sound name; default none. A dropped line settles.
+//     "value5": text; default empty. Not empty: no dragging, every press is a click.
+//     "actions": list of object names of the game; default none. Drawn over the grid.
+//   Worked example: demo/generator/workshop_rows.cpp; tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -4,6 +4,34 @@
 // turns it, and the pieces of its cell's turn group, one state on with a swell and a quarter turn.
 // Mismatched sides are shaded; every touching pair of sides in one colour solves the game. No
 // state of its own is kept: the pieces are laid out from the data again.
+// Data keys of CSwapRotateConnect:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Buttons":
+//     "actions": list of object names of the game; required: the pieces; piece i starts on cell i + 1.
+//     "points": x,y points; required: the cells' places, cell k (from 1) entry k - 1.
+//     "actions2": list of "n|n|n|n", one a cell; required: its neighbour cell on each side (0 none), in the
+//     order of its piece's colours.
+//     "actions3": list of "n|n", one a cell; default none. The cells whose pieces turn with a piece clicked
+//     on it (the last cell never does).
+//     "value2": whole number, percent; default 120. The swell of a turn.
+//     "value3": whole number, ms; default 200. The pause between a turn's steps.
+//     "value4": whole number, percent; default 100 (500 ms a step). The turn's speed: a step lasts
+//     500 / (speed / 100) ms.
+//   the behaviour file, "params", group "Conditions":
+//     "actions": list of numbers, degrees, one a piece; default its own angle. Its first turn.
+//     "actions2": list of whole numbers, one a piece; default its own state. Its first state.
+//   the behaviour file, "params", group "Darkness":
+//     "actions": list of object names (in "puzzle_objects"); default none. The shading of each side index,
+//     shown on mismatched sides.
+//     "actions2": list of whole numbers, one a shade; default its own state. Its state at the start.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A drag starts.
+//     "value2": sound name; default none. A dragged piece dropped.
+//     "value3": sound name; default none. A piece clicked to turn.
+//   the pieces' states (parameters of the piece's current state):
+//     "color_stack": list "c|c|c|c"; required: its sides' colours, in the order of its cell's neighbours.
+//     Every touching pair of sides in one colour wins.
+//     "next_state": whole number; required for a piece that turns: the state a click turns it into.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

@@ -4,6 +4,24 @@
 // others move one slot back. Solved when every slot holds the symbol named as the slot. No input
 // gate; the state text keeps which symbol stands in each slot, so that a restored path stands as it
 // was left.
+// Data keys of CSymbolsOnPath:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Elements":
+//     "actions": list of object names (in "puzzle_objects"); required: the holders, clicked to push their
+//     symbol onto the path. Their states: 1 with the symbol at home, 0 without.
+//     "actions2": list of object names (in "puzzle_objects"), one a holder; required: its symbol.
+//     "points": x,y points, one a holder; default 0,0. Its symbol's home.
+//   the behaviour file, "params", group "Points":
+//     "actions": list of symbol names; required: the path's slots in order, each named as the symbol that
+//     belongs there; every slot holding its symbol wins.
+//     "points": x,y points, one a slot; default 0,0. Its place.
+//   the behaviour file, "params", each group "Undo":
+//     "value": object name; required: an undo button, clicked to take the last step back.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, ms; default 1000. Every symbol's move.
+//   the behaviour file, "params", group "sound":
+//     "value": sound name; default none. A push.
+//     "value2": sound name; default none. An undo.
+//   Worked example: demo/generator/workshop_symbols.cpp; tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -4,6 +4,35 @@
 // turning to each exit's heading. A train at the end named as its destination disappears; any
 // other end loses the attempt (the lose dialog or a new start). Solved when every train has
 // reached its own end. A counter shows the trains not yet departed. No state of its own is saved.
+// Data keys of CTrainsMove:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
+//     "value2": whole number; required: the point's id.
+//     "vec_val1": x,y point; default 0,0. Its place.
+//     "actions": list of point ids; default none. Its exits.
+//     "actions2": list of whole numbers, degrees, one an exit; default 0. The heading a train takes on it.
+//     "value3": whole number; default 0. The exit in use at the start.
+//     "value4": object name (in "puzzle_objects"); default none. Its switch, clicked to move on to the next
+//     exit (not while a train lies over it).
+//     "value": text; default a plain point. "Final" (exactly): an end.
+//     "value5": text; default none. At an end, the destination it accepts; a train at another end loses.
+//   the behaviour file, "params", each group "Train":
+//     "value": object description name; required: every object of the game of it is one train.
+//     "value2": whole number; required: the point id it starts running to.
+//     "value3": text; required: its destination; every train at its own end wins.
+//     "vec_val1": x,y point; default 0,0. The start place of the group's trains.
+//     "value5": number, degrees; default 0. Their start heading.
+//     "actions": list of numbers, seconds; default 3. The i-th train's departure delay.
+//   the behaviour file, "params", group "AddParams":
+//     "value": number, pixels a millisecond; default 1000 (also for 0 or below). The trains' speed.
+//     "value2": number, ms; default 1000. A turn.
+//     "value3": dialog name of the game screen's layout; default none (a lost attempt restarts at once).
+//   the behaviour file, "params", group "Sounds":
+//     "value", "value2", "value3", "value4": sound names; default none. A switch click, a train at its end,
+//     a lost attempt, a departure.
+//   the behaviour file, "params", group "Font":
+//     "value": font name; default none (no counter). The counter of trains not yet departed.
+//     "vec_val1", "vec_val2": x,y points; default 0,0. Its place below 10 and from 10 on.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -3,6 +3,28 @@
 // every piece lies on it. A click then completes the next step (its object moves on, its movie or a
 // pause plays); a click at another moment is a miss with a pause. Won once no step is left. Groups
 // "MainParam", "WinParam", "Sounds", "LoseDialog"; no state of its own.
+// Data keys of CDarts_3:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "MainParam":
+//     "value": object description name; required: the pieces (every object of the game of it, state 1).
+//     "points": x,y points, one a piece; default 0,0. Its start place.
+//     "actions": list of numbers, degrees, one a piece; default 0. Its start heading.
+//     "value6": number, pixels a second; default 0. Every piece's speed.
+//     "value2": object name (in "puzzle_objects"); required (else no piece moves): the wall the pieces
+//     bounce off, placed at the x,y point "vec_val2".
+//     "value3": object name (in "puzzle_objects"); required (else no piece moves): the target, placed at the
+//     x,y point "vec_val3"; state 2 while every piece lies on it.
+//     "vec_val4": x,y point, degrees; default 0,0. The turn at a bounce of kind 1 (x) and of kind 2 (y).
+//   the behaviour file, "params", group "WinParam":
+//     "actions": list of object names (in "puzzle_objects"); required: the steps, in order; a click while
+//     every piece is on the target moves the next one on; no step left wins.
+//     "actions2": list of movie names, one a step; default none. Played for that step.
+//     "value2": number, seconds; default 0. The pause after a step without a movie, and after a miss.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A good click.
+//     "value2": sound name; default none. A miss.
+//   the behaviour file, "params", group "LoseDialog":
+//     "value": dialog name of the game screen's layout; default none. Its close restarts.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <memory>

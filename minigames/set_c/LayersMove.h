@@ -3,6 +3,24 @@
 // switch) clicks it to send it gliding one step. The objects behind the layers must be clicked in
 // the data's order: one out of turn starts the order again; the whole order solves the game. No
 // state of its own is kept.
+// Data keys of CLayersMove:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Layer":
+//     "value": object name (in "puzzle_objects"); required (else the group makes no layer): the layer.
+//     "vec_val1": x,y point; default 0,0. Its place.
+//     "vec_val2", "vec_val3": x,y points; default 0,0. Their y: the layer's extent runs from its place's y
+//     plus the first to its place's y plus the second.
+//     "value2": whole number; default 0. Its id.
+//     "value3": whole number; default 0. The id of the layer it must stay inside.
+//     "value4": whole number; default 0. The id of the layer it must keep covering.
+//   the behaviour file, "params", group "AddParams":
+//     "actions": list of object names; required: the objects behind the layers to click, in order; one
+//     out of turn starts the order again, the whole order solves the game.
+//     "value": number; default 0. The drag factor (pointer move times this times the frame's seconds), or
+//     the glide's speed (1 = 333 pixels a second; 0: no glide).
+//     "value5": text; default empty (layers are dragged). Not empty: a click sends a layer gliding a step.
+//     "vec_val1", "vec_val2": x,y points; default 0,0. Their y: the top and bottom limit of every extent.
+//     "vec_val3": x,y offset; default 0,0. The glide step (turned round when a glide cannot start).
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <vector>

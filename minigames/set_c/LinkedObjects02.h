@@ -4,6 +4,24 @@
 // with a winning angle lies within the tolerance of it and every click object shows its target
 // state. Groups "rotateable", "parent", "rotation_dependencies", "win_angles",
 // "win_angles_trashhold", "iterator"; no state text.
+// Data keys of CLinkedObjects_02:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "rotateable":
+//     "actions": list of object description names (as every object name below); required: the objects the
+//     player turns by dragging.
+//   the behaviour file, "params", each group "parent":
+//     "value", "value2": object names; required: the object "value2" is hung under "value" (it turns with
+//     it), placed at "vec_val1" (x,y).
+//   the behaviour file, "params", each group "rotation_dependencies":
+//     "actions": two object names; required: turning the first turns the second the other way.
+//   the behaviour file, "params", group "win_angles":
+//     "actions": list of "name|radians"; default none. Each object's winning angle; a turned object snaps
+//     to a 20 degree grid through it.
+//   the behaviour file, "params", group "win_angles_trashhold":
+//     "value": number, radians; default 0.34. How near its winning angle an object must lie.
+//   the behaviour file, "params", each group "iterator" (a click object):
+//     "value": object name; required: clicked, it steps through its states from "vec_val1" x to y and round.
+//     "value2": whole number; required: its target state. Every angle and target right wins.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

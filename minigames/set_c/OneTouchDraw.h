@@ -5,6 +5,35 @@
 // counter below zero or, when asked for, counts finished away from the end lose: the lose dialog
 // shows or the board starts again. Skip starts the board again and clicks the stored path step by
 // step. No state text: a restored board starts from its first layout.
+// Data keys of COneTouchDraw_3:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file, element "Behavior":
+//     "spawn_objects": entries of object description names; required: the node objects (the game's
+//     objects of each entry's name; "count" is not read).
+//   the behaviour file, "params", group "Field":
+//     "actions": list of description names, one a node; required: the i-th node of a name takes the i-th
+//     object of it (none left over: the node is left out). States: 1 free, 2 reachable, 3 used, 4 the end.
+//     "actions2": list of whole numbers, one a node; default 0. Its id.
+//     "actions3": list of "id|id", one a node; default none. The nodes linked to it.
+//     "points": x,y points, one a node; default 0,0. Its place.
+//     "value": whole number; required: the start node's id.
+//     "value3": whole number; required: the end node's id; reaching it with every counter at 0 wins.
+//     "value2": sprite name; default none. The line drawn along the path.
+//   the behaviour file, "params", group "Display":
+//     "actions": list of node object names; default none. One counter each: a step onto such a node uses
+//     one up (below 0 loses).
+//     "actions2": list of whole numbers, one a counter; default 0. Its start count.
+//     "points": x,y points, one a counter; default 0,0. Where its number is drawn.
+//     "value2": font name; default none (counters not drawn). "value3" (a number) its scale when given.
+//     "value5": text; default empty. "easy": reaching the end node wins whatever the counters show.
+//   the behaviour file, "params", group "AddParams":
+//     "value7": text; default empty. Not empty: a step after which only the last counter is left above 0
+//     and the end is not linked to the new end of the path loses.
+//   the behaviour file, "params", group "Skip":
+//     "points": x,y points; default none. The skip's clicks.
+//     "value7": number, seconds; default 0. The pause between two of them.
+//   the behaviour file, "params", group "LoseDialog":
+//     "value": dialog name of the game screen's layout; default none (a loss starts again at once).
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

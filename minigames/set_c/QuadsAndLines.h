@@ -4,6 +4,26 @@
 // set time, and a board with no way left shows the restart dialog (or starts again at once).
 // Solved when every quad has exactly its number of lines. No state text: a restored board starts
 // from its first layout.
+// Data keys of CQuadsAndLines:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Quad":
+//     "value": object name (in "puzzle_objects"); required (else the group is skipped): the quad. Its state
+//     counts its lines from 1; every quad at its number of lines + 1 wins.
+//     "value2": whole number; default 0. The number of lines it needs.
+//     "actions": list of quad names; default none. The quads it may be linked to.
+//   the behaviour file, "params", group "AddParams":
+//     "value": sprite name; required (no line without it, with one log line): the line sprite.
+//     "vec_val5": x,y offset from the first quad to a line's start; default 0,0.
+//     "points": x,y offsets; default none. For successive lines between one pair of quads, side by side.
+//     "value2": number, seconds; default none (lines never decay). The newest line goes after this.
+//     "value3": dialog name of the game screen's layout; default none (a stuck board starts again at
+//     once). The restart dialog.
+//   the behaviour file, "params", group "QuadParam":
+//     "value", "value2", "value3": object names (in "puzzle_objects"); default none. The hover, selection
+//     and candidate highlights.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. A quad selected.
+//     "value2": sound name; default none. A link drawn.
+//   Worked example: demo/generator/workshop_quads.cpp; tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

@@ -3,6 +3,21 @@
 // solves the game after a wait; a computer's line, or a board the computer finds full, starts the
 // board again (or shows the restart dialog, whose close starts it again). Its state text keeps the
 // cells' owners and the turn, so that a restored board stands as it was left.
+// Data keys of CTickTackToe:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
+//     "value": object description name; required: the cells (the game's objects of it, in order). A cell's
+//     state is its owner: 1 empty, 2 the player's, 3 the computer's.
+//     "vec_val1": x,y point; required: x the rows, y the columns (more cells than objects or points: no
+//     board, with one log line).
+//     "points": x,y points, row by row; required: the cells' places.
+//   the behaviour file, "params", group "AddParams":
+//     "value2": text; default empty. Not empty: the computer blocks a threatening line only half the time.
+//     "value3": dialog name of the game screen's layout; default none (a lost board starts again at once).
+//     The restart dialog; its close starts again.
+//     "value5": number, seconds; default 0. The wait from the player's line to the win.
+//   the behaviour file, "params", group "Sounds":
+//     "value": sound name; default none. The player claims a cell.
+//   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -3,6 +3,46 @@
 // object with score and combo (or hands it to the object-action dispatch), runs the timed and
 // scripted objects and the win delay, and draws the hint markers and the location's interface.
 // It is also the base of every mini-game class, so its operations form the table all games share.
+// Data keys of CFindObject:
+//   the location's game record (`<game>` in the location's main.xml):
+//     "path": file name of the game's scene file (root "Scene"); required: it places the location's world
+//     objects (their descriptions and states' actions: docs/making-a-game.md).
+//     "level_time": whole number, seconds; default 0 (no limit). The time limit, counted down in the
+//     interface control named by "level_time_text_ctrl".
+//   the game record's "game_params" (entries "key:value"; a value ends at a further ":"):
+//     "finds": list "type#count|type#count" of the objects to find; default none. An entry ending in "*" is
+//     optional; an entry without "#" is left out.
+//     "find_count": whole number; default 0. How many finds the list shows at once.
+//     "finds_last_state": list "type|type"; default none. Types that count as found only in their last state.
+//     "remove_find_object_from_list": text; default empty. Not empty: a listed type with no object is kept
+//     on the list (the game's "remove_findobject_list" would drop it).
+//     "alternative_font_in_state": whole number; default 2. A find shows its "alternative_font" until its
+//     object stands within this many states of its last.
+//     "click_score": whole number; default 0. Points of a find, times the combo.
+//     "time_per_click": whole number, seconds; default 0. How long the combo lasts after a find.
+//     "take_away_time_false_clicks": whole number, seconds; default 0. The penalty of a wrong click.
+//     "money": whole number; default 0. The money the game holds.
+//     "promts": list "kind%dialog#key|..."; default none. Prompt dialogs shown once: kind "time" (key: after
+//     that many seconds), "find" (key: a type found) or "count" (key: that many found).
+//     "achievements": list "kind$achievement#key%value|..."; default none. Achievements awarded at the end:
+//     kind "end", "find", "attentiveness", "false_clicks", "finds_all" or "speed".
+//     "block_render_back": whole number; default 0. Not 0: the background is not drawn.
+//     "inventory": text; default as it stands. "on" shows the toolbar while the game runs, "off" hides it.
+//     "block_drag": text; default off. "on": nothing is dragged out of the inventory panel.
+//     "trans_area_ignore_inventory": text; default empty. Not empty: transition areas ignore the inventory.
+//     "pause_sounds": list "a;b"; default none. Sounds paused while the game runs.
+//     "set_invisible": list "a|b" of object description names; default none. Hidden at the start.
+//     "level_time_text_ctrl": control name of the side menu; default none. Shows the time limit.
+//     "active_scene_effect": scene effect name; default none. Active while the game runs.
+//     "wrong_object_use_sound": sound name; default none. An item dropped on no target.
+//     "enable_skip_minigame_btn": text; default empty. Not empty: the skip button is enabled.
+//     "parent_minigame": text; default empty. Not empty: a mini-game with a parent mini-game.
+//     "cheat_active": list "a|b" of control names; default none. The developer's key * shows them.
+//     "list_game_pos_x", "list_game_pos_y": numbers, pixels; default the box's own. The find-list box's place.
+//     "list_game_max_in_column": whole number; default the box's own. Its rows a column.
+//     "list_game_width_step", "list_game_height_step": numbers, pixels; default the box's own. Its steps.
+//     "disable_render_hint_arrow": text; default empty. Not empty, on a mini-game: no hint arrow to it.
+//   Worked example: demo/generator/garden.cpp; tests/minigames/harness/fixtures/FrameworkFixtures.cpp
 #pragma once
 #include <list>
 #include <map>

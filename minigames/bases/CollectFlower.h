@@ -5,6 +5,29 @@
 // through their midpoint or, with "blink_mg_objects_particle", along curves the description gives.
 // Solved when every petal sits on its target disc ("paint"). The state is per sprite its two
 // angles, ("paint", "sequence") and its place, a running turn or exchange finished first.
+// Data keys of CCollectFlower:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, radians a second; default 1 (also for 0). A disc's turning speed.
+//     "coeff_swap": number, 1 = 333 pixels a second; default 1 (also for 0). The speed of an exchange.
+//     "divide_max_lim": number, pixels; default 0. The two petals of an exchange must point within this.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the exchange test compares the petals' anchor points, and
+//     a disc's "rotate" (degrees) is added to its petals.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: exchanges follow curves (below).
+//     "states_interpolation_speed": number; default 0. In the curve mode, the progress of an exchange a frame.
+//   each sprite record ("mutex" 1 to 99 a disc, 100 a selectable petal, above 100 a fixed one, else scenery):
+//     "angles": whole number; required on the disc of "mutex" 1: the steps in a full turn of every disc.
+//     "Points": x,y points on a disc; default none. Its links: x a disc's "mutex", y above 0 turns it the
+//     other way, else the same way. In the curve mode, two points of a curve record (below).
+//     "sequence": whole number on a petal; required: the "mutex" of the disc it sits on.
+//     "paint": whole number on a petal; required: the "mutex" of the disc it must end on; all there wins.
+//     "first_angle": whole number, steps; default 0. A disc's start angle, a petal's angle on its disc.
+//     "press_sound": sound name; default none. A disc or a selectable petal clicked.
+//     "user_sound3": sound name; default none. The pointer comes onto a sprite.
+//     "user_sound1": sound name on a petal; default none. Looped during its exchange.
+//     "render_up": flag 0/1; default 0. Set: drawn over the interface.
+//     "icon_position": x,y point; default 0,0. In the curve mode, a record whose "icon_position" is (disc of
+//     petal A, disc of petal B) gives in its "Points" the two middle points of the curve from A to B.
+//   Worked example: demo/generator/study_collect_flower.cpp; tests/minigames/harness/fixtures/BaseFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -2,6 +2,15 @@
 // and the player gives them back to the scene through the location's inventory use. Every item that
 // leaves an item list counts as a find; the game completes a little over a second after the
 // inventory panel has become empty. While it runs, the panel carries a title of the game's own.
+// Data keys of CRevertXO:
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params" (entries "key:value"):
+//     "finds": list "type#count|type#count"; required: the objects handed to the player as items, to be
+//     given back to the scene; the game completes a little over a second after the inventory is empty.
+//     "inventory_title": localisation key; default none (the title stays). The inventory panel's title
+//     while the game runs.
+//   the main game's "game_params":
+//     "no_collect_sound": text; default empty. Not empty: an item given back plays no found sound.
+//   Worked example: tests/minigames/harness/fixtures/BaseFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

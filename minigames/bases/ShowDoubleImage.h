@@ -5,6 +5,42 @@
 // unfound cards, turns every card down or shows a dialog. With "blink_mg_objects_particle" one card
 // is opened by the game whenever no pair is under way. Solved when every card that counts is found.
 // The state is which cards are found and where every card lies, so a restore keeps the found pairs.
+// Data keys of CShowDoubleImage:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0. How long an open pair shows before it is judged.
+//     "step": number, alpha a second; default 0 (the turn is not faded). The card turn's fade (above
+//     300000 the fade-out is skipped).
+//     "back_translate_1": text; default empty. Not empty: a wrong pair restarts the whole game.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a wrong pair reshuffles the unfound cards.
+//     "steam_time": number, the reshuffle's glide speed (1 = 333 pixels a second); default 0.
+//     "type_no_demo": flag 0/1; default 0. Set: a wrong pair turns every card face down, found ones too.
+//     "height": whole number; default 0. Not 0: only cards of that "need_delta_first_angle" are opened by the
+//     game, and a wrong pair shows the dialog "spec_obj_matrix" (or restarts).
+//     "spec_obj_matrix": dialog name of the game screen's layout; default none.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: a card opens by itself while no pair is under way.
+//     "words": text; default empty. Not empty: found cards shrink away.
+//     "divide_anim_arroy": font name; default none (no caption). The caption box, at "arroy_pos" (x,y), of
+//     size "fire_position" (x,y), aligned by "back_counter_check_spt1" (style words), showing the
+//     localisation key "iterations_matrix".
+//     "user_sound1", "bonus_matrix": sound names; default none. Looped while the game runs.
+//     "user_sound2", "sound_lose", "sound_win": sound names; default none. A pair, a wrong pair, the win.
+//   each sprite record ("mutex" 100 a card; any other scenery):
+//     "sequence": whole number; required on a card: its pair; two open cards of one pair stay found.
+//     "States": sprite names; required: image 1 face down, 2 under the pointer, 3 face up, 4 found. Every
+//     card that counts found wins.
+//     "min_height": number; default 0. 1 or more: the card need not be found.
+//     "active_factor": flag 0/1; default 0. Set: the card need not be found.
+//     "accept_good_state": flag 0/1; default 0. Set: the card keeps its place in a reshuffle.
+//     "need_delta_first_angle": whole number; default 0. The card's group for opening by the game.
+//     "movie": movie name; default none. Played on the card when its pair is found.
+//     "movie2": movie name; default none. Runs on the sprite for the whole game; both movies at the
+//     sprite's place plus "icon_position" (x,y).
+//     "velocity_angle": number; default 0. Above 0: the caption is drawn in this sprite's turn.
+//     "max_height": number; default 0. Above 0: the caption's scale in that turn.
+//     "press_sound": sound name; default none. A click on the card.
+//     "position", "first_angle" (whole number, degrees), "visible": its place, angle and showing; default
+//     0,0, 0 and 1.
+//   Worked example: tests/minigames/harness/fixtures/BaseFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <memory>

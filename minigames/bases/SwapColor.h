@@ -5,6 +5,22 @@
 // the pointer, 3 picked, 4 done). A piece's indicator (the sprite whose "mutex" is the piece's
 // "min_length") shows image 2 once the piece wears its colour; with "gun_default_strings" 1 such a
 // piece is frozen and shows image 4. The state is every sprite's "paint".
+// Data keys of CSwapColor:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "gun_default_strings": whole number; default 0. 1: a piece wearing its colour is frozen, and then it
+//     and every sprite of "mutex" 0 show image 4.
+//   each sprite record ("mutex" not 0 a piece; 0 scenery):
+//     "first_state": whole number, from 1; default 0. The colour it wears at the start.
+//     "need_state": whole number; required: the colour it must wear; every piece wearing its colour wins.
+//     "sequence": whole number; required: images a colour. Colour c shows images (c - 1) x n + 1 to c x n
+//     of "States" (n the sequence): 1 normal, 2 under the pointer, 3 picked, 4 done.
+//     "States": sprite names; required: the images of every colour, in order.
+//     "min_length": number; default 0 (none). The "mutex" of the piece's indicator, which shows image 2
+//     once the piece wears its colour.
+//     "press_sound": sound name; default none. The piece picked first.
+//     "user_sound3": sound name; default none. A swap puts the piece in its colour.
+//     "user_sound1": sound name; default none. A swap puts neither piece in its colour.
+//   Worked example: demo/generator/study_swap_color.cpp; tests/minigames/harness/fixtures/BaseFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

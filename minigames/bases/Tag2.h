@@ -2,6 +2,28 @@
 // next to an empty cell ("mutex" 1000) glide into it, the cell gliding to the tile's old place, in one
 // click or, in the two-click mode, by choosing the tile and then an offered cell. Solved when every
 // tested tile stands on its "need_position" at its "need_angle". The state is every position.
+// Data keys of CTag2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "width_segment": whole number, pixels; default 0. A tile and an empty cell in one row are neighbours
+//     at most this far apart.
+//     "height_segment": whole number, pixels; default 0. The same for one column.
+//     "type_no_demo": flag 0/1; default 0 (one click moves a tile next to the first empty cell). Set: the
+//     two-click mode, a click on a tile offers its neighbouring cells and a click on one moves it.
+//     "sound_win": sound name; default none. The game solved.
+//   each sprite record ("mutex" 1000 an empty cell; any other non-zero "mutex" a tile; 0 is neither):
+//     "States": sprite names; required: image 1 normal, 2 hovered (or an offered cell), 3 chosen, 4 chosen
+//     and hovered, 5 in place.
+//     "position": x,y point; default 0,0. Its place.
+//     "need_position": x,y point; default 0,0 (not tested). A tile's target: every tested tile within 2
+//     pixels of it, at its angle within 0.08 rad, solves the game.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "need_angle": whole number, degrees; default 0. Its target angle.
+//     "speed": number, the glide speed (1 = 333 pixels a second); default 1.
+//     "parent": a "mutex" value; default none. The sprite is placed relative to the first sprite whose
+//     kind is that value.
+//     "press_sound": sound name; default none. A click on the tile (or, two-click mode, the cell).
+//     "move_sound": sound name; default none. Kept playing while the tile glides.
+//   Worked example: demo/generator/observatory_sliding_tiles.cpp; tests/minigames/harness/fixtures/BaseFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

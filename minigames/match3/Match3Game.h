@@ -3,6 +3,87 @@
 // check boxes and remembers the chosen one in the player's location entry, populates the board,
 // keeps the board's state text, and runs the frame: the intro, the change of board, the level's end
 // with its artefact, the interface and then the board's own steps.
+// Data keys of CMatch3:
+//   the keys of CPuzzleGame (game/minigames/PuzzleGame.h), and in the game record's "game_params":
+//     "game_accept": goal name; default none (the level is never won). One of: scores, clear_cells,
+//     clear_cells_casual, find_objects, accepted_cells_cnt, fallen_cells, pair_cells, find_bonus,
+//     solve_all_problems.
+//     "game_accept_param": whole number; default 0. The threshold of the goals scores and accepted_cells_cnt.
+//     "game_type": whole number; default 0. The first game type: 0 classic (swap), 1 group (click), 2 spend
+//     (drag a chain), 3 stretch (slide a line), 4 gun; the type the player chose is remembered instead.
+//     "skip_types": text; default none. Each of the words classic, group, spend, stretch in it offers no
+//     button for that type.
+//     "click_limit": whole number; default 0 (no limit). The moves, shown in the control "clicks_text".
+//     "no_spawn": whole number; default 0. Not 0: no rotation buttons, and the board's no-spawn rule.
+//     "disable_rotate": whole number; default 0. Not 0: the rotation buttons show disabled.
+//     "bonus_artefact": object name; default none. Given into the inventory at the level's end.
+//     "one_counter_score": whole number; default 50 (also for 0). Points a removed piece.
+//     "bonus_score_coeff": whole number; default 5 (also for 0). Points a piece beyond the shortest run.
+//     "retry_score_coeff": whole number; default 15. Kept; no rule uses it.
+//     "finds": list "type#count|type#count"; default none. The pieces to collect (goal find_objects).
+//   the description ("path"), element "TWordsDesc":
+//     "width", "height": whole numbers; required: the columns and rows.
+//     "width_segment", "height_segment": whole numbers, pixels; required: a cell's size.
+//     "Puzzle": its "field_data" "position" (x,y); default 0,0. The top left of cell 0.
+//     "words": text of digits separated by blanks, one a cell, row by row; required: the cell kinds. 0 hole,
+//     1 plain, 2 and 3 covering layers (3 makes a new piece), 4 a layer under a free piece, 5 stone, 6 gap,
+//     7 to 9 plain (8 with hits: a collector of artefact pieces), 10 and above act as plain.
+//     "iterations_matrix": text laid out as "words"; default none. The hits each layer takes.
+//     "bonus_matrix": text laid out as "words"; default none. The "index" of each cell's hidden bonus.
+//     "alpha_matrix": text laid out as "words"; default none. Not 0: the cell is kept out of matches.
+//     "spec_obj_matrix": text laid out as "words"; default none. Each cell's special object code.
+//     "matrix_fill": text laid out as "words"; default none. 0: the cell gets no piece at the start.
+//     "random_objects": list of object description names; required: the piece types, colour 0 upward. A
+//     type flagged blocked, hard_blocked, wall, fallen_down or artefact fills the cells of its kind.
+//     "bonuses_desc_array", "special_counters_pos", "special_objects_up": lists (below); default none.
+//     "find_counters_interface_pos", "bonus_special_array": lists (below); default none.
+//     "back_counter_spt", "wall_spt": sprite names; default none. The counter's back, the wall.
+//     "back_counter_check_spt1" ... "back_counter_check_spt5": sprite names; default none. The counter checks.
+//     "border_spt", "dynamic_border_spt": sprite names; default none. Drawn over the board at the x,y points
+//     of "border_local_position" and "dynamic_border_local_position".
+//     "back_translate_1", "back_translate_2", "back_translate_3": animation names; default none. A layer hit
+//     with 0, 1, or 2 to 4 hits left.
+//     "hint_anim", "gun_anim", "trap_anim": animation names; default none. The hint, the gun, the trap.
+//     "divide_anim_arroy": animation name; default none. The divider, at "arroy_pos" (x,y), turned by
+//     the radians of "arroy_rotation".
+//     "divide_min_lim", "divide_max_lim": numbers, seconds; default 0. The divider's random wait.
+//     "divide_life_Time": number, seconds; default 0. How long the divider shows.
+//     "prompt_time_min_limit", "prompt_time_max_limit": numbers, seconds; default 0. The hint's random wait.
+//     "prompt_life_time": number, seconds; default 3. How long the hint shows.
+//     "min_time_limit", "max_time_limit": numbers, seconds; default 0. A piece's random idle wait.
+//     "time_spawn_period": number, seconds; default 0. The timed spawns of the gun type.
+//     "time_gun_spawn": number, seconds; default 0. The gun's reload.
+//     "gun_default_strings": whole number; default 0. The refill passes plus one.
+//     "gun_delta_pos", "gun_delta_pos_kernel": x,y offsets; default 0,0. The gun below the board, its shot.
+//     "back_fx", "back_fx_up": particle names; default none. Background effects, shown at the x,y points
+//     of "back_fx_pos" and "back_fx_up_pos" every "back_fx_time_on" and "back_fx_up_time_on" seconds.
+//     "accept_particle": particle name; default none. On every new piece.
+//     "start_origin": x,y offset of the board; default 0,0.
+//     "cursor": cursor name; default none. Shown over the board.
+//   each "promt" item of "bonuses_desc_array" (a hidden bonus):
+//     "index": whole number; required: the id "bonus_matrix" names.
+//     "type": whole number; required: 0 points ("param1", a whole number), 1 an inventory object.
+//     "object_name": object name; default none. The inventory object of type 1.
+//     "animation": animation name; default none. Shown on its cell.
+//   each "special_counter" item of "special_counters_pos":
+//     "type_name": a type of "random_objects"; required: the piece a counter cell holds.
+//     "x", "y": whole numbers; default -1. The cell.
+//     "random": flag 0/1; default 0. Set: placed at random rather than at its cell.
+//   each "object" item of "special_objects_up":
+//     "name": object name; required: placed on the cells of the code "index" (whole number, default -1).
+//   each "counter" item of "find_counters_interface_pos":
+//     "position": x,y point; default 0,0. "counter_type" (sprite name) and "index" (default -1) of a find
+//     counter on screen.
+//   each "object" item of "bonus_special_array" (a special bonus piece):
+//     "type_bonus", "type_init": texts; default empty. Its kind and how it first appears.
+//     "percent": number; default 0. "max" (whole number, default 0) limits how many.
+//     "min_limit_start", "max_limit_start": numbers; default 0. The start's random range.
+//     "special_bonus_cell_fx": particle name; default none. At "special_bonus_cell_fx_delta" (x,y).
+//     "no_active_cell_spt": sprite name; default none. "no_active_cell_index" (default 0) and
+//     "no_active_collect" (flag, default 0) of an inactive cell.
+//   the location's sounds:
+//     "level_start": sound name; default none. Played when the board is set up.
+//   Worked example: demo/generator/table_match3_game.cpp; tests/minigames/harness/fixtures/Match3Fixtures.cpp
 #pragma once
 #include <map>
 #include <memory>

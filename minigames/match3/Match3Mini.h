@@ -3,6 +3,11 @@
 // board's corners, it freezes under a modal dialog, keeps the hint button disabled until the goal,
 // rebuilds on any type click, and its bonuses hit their cells at once through the panel the game
 // screen shows.
+// Data keys of CMatch3Mini:
+//   the keys of CMatch3 (minigames/match3/Match3Game.h), and in the description, element "TWordsDesc":
+//     "back_fx", "back_fx_up": particle names; default none. Read, not shown: this board has no background
+//     effects, no intro, no scroll and no bonus-use effects.
+//   Worked example: demo/generator/table_match3_mini_bomb.cpp; tests/minigames/harness/fixtures/Match3Fixtures.cpp
 #pragma once
 #include <map>
 #include <set>

@@ -4,6 +4,11 @@
 // between editing and playing the scene, make an object with a placeholder picture, load textures,
 // cut and edit sprites, choose an object by name and export the textures and sprites. Played, the
 // location runs as in the game but never reports completion. One editor at a time.
+// Data keys of CEditor:
+//   the keys of CFindObject (game/FindObject.h), and in the game folder:
+//     "Data/Sprites/test_wo.png": picture file; default none (a new object then has no picture). The
+//     placeholder picture of every object the editor makes.
+//   Worked example: tests/minigames/harness/fixtures/EditorFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

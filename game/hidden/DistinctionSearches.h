@@ -2,6 +2,21 @@
 // the object at the same point of every registered picture and marks each find with a fading sign;
 // the riddle scene (type 3), whose description panel shows the game's riddle; the silhouette
 // search (type 2), whose find list shows one picture line per description, four at a time.
+// Data keys of CFindDistinction:
+//   the keys of CFindObject (game/FindObject.h), and in the location's resources:
+//     "spt_sign_found": sprite name; default none (no sign). The sign that fades in on every found difference.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
+//
+// Data keys of CCoincidenceObjects:
+//   the keys of CFindObject (game/FindObject.h), and in the location's game record:
+//     "game_desc_local": localisation key; default none. The riddle, shown in the panel's "place_desc".
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
+//
+// Data keys of CFindSilhouette:
+//   the keys of CFindObject (game/FindObject.h), and in each object description to find:
+//     "sprite_silhouette": sprite name; required: the picture its find-list line shows (a description
+//     without one is not listed); one line stands for every object of the description, four lines at a time.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
 #pragma once
 #include <vector>
 

@@ -2,6 +2,23 @@
 // objects by a share of their travel; an object within a threshold of its needed position is in
 // place, which shows or hides the objects its state lists. The slider values are kept in the
 // game's record of saved texts, so the scene comes back as the player left it.
+// Data keys of CFindCrossObject:
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params" (entries "key:value"):
+//     "gametype_2010_slider_x", "gametype_2010_slider_y": control names; default none. The horizontal and
+//     vertical slider (values 0 to 100).
+//     "gametype_2010_max_x", "gametype_2010_max_y": numbers, pixels; default 0. The travel of an object of
+//     factor 1 over the whole of each slider.
+//     "gametype_2010_movecheck_trashhold": number, pixels; default 0. An object at most this far from its
+//     needed place is in place.
+//     "gametype_2010_slider_x_proc", "gametype_2010_slider_y_proc": numbers, 0 to 100; default 0. The
+//     sliders' start values when the saved game holds none.
+//     "move_slider": sound name; default none. A slider moved.
+//   the states of the moving objects (parameters of an object's current state):
+//     "gametype_2010_moveable": number; default none (the object stands). It moves by this times the travel.
+//     "gametype_2010_need_pos": two numbers "XxY"; required for a moving object: its place when in place.
+//     "gametype_2010_visible_objs", "gametype_2010_invisible_objs": lists "a|b" of object names; default
+//     none. Shown (and hidden) while the object is in place, the other way round when it is not.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
 #pragma once
 #include <map>
 

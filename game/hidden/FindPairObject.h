@@ -2,6 +2,13 @@
 // or more objects of it; finds are counted by the object's "type" without money, the scene's
 // riddle goes into the description panel, and the game offers its pair operations (a two-click
 // pairing by "type", a random partner for a hint, the number of pairs of a type).
+// Data keys of CFindPairObject:
+//   the keys of CFindObject (game/FindObject.h), and in the location's game record:
+//     "game_desc_local": localisation key; default none. The riddle, shown in the panel's "place_desc".
+//   each object description to find:
+//     "type": text; required: the find-list name; a name counts as present only while the scene holds two
+//     or more objects of it.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
 #pragma once
 #include <list>
 #include <map>

@@ -3,6 +3,35 @@
 // image box, names in the toolbar's list, or items handed to the inventory and used back on the
 // scene), with the riddle of the next object, a counter, found sounds, and an end it announces a
 // second after the last find. Clicks, actions and flights stay the location's (CFindObject).
+// Data keys of CHiddenObject:
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params" (entries "key:value"):
+//     "finds": list "name|name" (or "type#count" entries); required: the objects of stage 1.
+//     "finds2", "finds3", ...: the same for stage 2, 3, ...; default none (one stage).
+//     "finds_stage_count": whole number; default 0 (one stage). The number of stages.
+//     "finds_type", "finds2_type", ...: text; default the stage before's. A stage's mode: empty shows
+//     pictures in the "imagebox" control, "object_list" names in the toolbar's list, "revert_xo" hands the
+//     objects to the inventory to be used back on the scene.
+//     "finds_toolbar_panel_layer", "finds2_toolbar_panel_layer", ...: whole number; default none. The game
+//     layer at which the game draws the toolbar panel in that stage.
+//     "imagebox": control name; default none. The picture box of the picture mode.
+//     "speed_image", "offset_image": numbers; default the box's own. Its speed and its spacing (pixels).
+//     "max_image": whole number; default the box's own. How many pictures it shows.
+//     "countctrl": control name; default none. The counter of finds left.
+//     "counter_active_on_levels": list "n|n" of stage numbers; default none. The stages that show it.
+//     "title_control": control name; default none. Its text is "title_text" (a localisation key), else its own.
+//     "place_desc_font": font name; default the control's "default_font". The riddle text's font.
+//     "count_token": text; default none. Replaced in a riddle by the number of finds left in the stage.
+//     "typewriter": text; default empty. Not empty: the riddle is typed in the stages "typewriter_level"
+//     lists ("n|n") at the speed "typewriter_speed" (number; 0 or none: 10).
+//     "set_inventory_skin": whole number; default the panel's own. The inventory panel's skin meanwhile.
+//     "play_find_sound": text; default empty. "1": no found sound.
+//     "dont_kill_event_items", "match3_ignore_items": lists "a;b"; default none. Revert mode: items used
+//     back that send no found event, and that are not recorded.
+//     "special_vo": text; default empty. Not empty: every paused sound resumes at the start.
+//   each object description to find:
+//     "global_desc": localisation key or sprite name; default none. The riddle shown for the next object (a
+//     sprite name shows that sprite instead); coloured by its state's "global_desc_text_color" (hexadecimal).
+//   Worked example: demo/generator/garden_search.cpp; tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
 #pragma once
 #include <map>
 #include <set>

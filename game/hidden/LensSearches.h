@@ -2,6 +2,29 @@
 // what the player sees around the mouse changes. The glass and the magnifier draw the scene and
 // game layers into the render target "LupaEmulation" each frame and show a window of it at the
 // mouse (the magnifier enlarged); the lantern draws a large light sprite under a dark panel.
+// Data keys of CGlassFinding:
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params":
+//     "glass": sprite name; default none. The glass drawn round the pointer.
+//     "width", "height": whole numbers, pixels; default 0. The glass window's size.
+//     "dx", "dy": whole numbers, pixels; default 0. How far the view shown through it is shifted.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
+//
+// Data keys of CLupaFinding:
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params":
+//     "scale": number; default 0. The magnification inside the lens.
+//     "width", "height": whole numbers, pixels; default 0. The lens window's size.
+//     "dx", "dy": whole numbers, pixels; default 0. How far the enlarged view is shifted.
+//     "radius": whole number; default 0. Read, not used.
+//   the location's resources:
+//     "spt_lupa": sprite name; default none. The magnifier drawn round the pointer.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
+//
+// Data keys of CFindObjectLantern:
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params":
+//     "hint_alpha": whole number, 0 to 255; default 0. The alpha of the object a hint shows in the dark.
+//   the location's resources:
+//     "spt_lantern": sprite name; default none. The light round the pointer; the rest of the scene is dark.
+//   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
 #pragma once
 #include <list>
 

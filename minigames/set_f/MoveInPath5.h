@@ -4,6 +4,51 @@
 // is refused. In the flip mode ("type_no_demo") every move turns the piece over. Solved when every
 // piece stands on a node of its colour ("paint"), face up in the flip mode. The state text is every
 // sprite's "brush" (the node a piece stands on).
+// Data keys of CMoveInPath_5:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "CheckButtonNeed": flag 0/1; default 0. 1: paths run through any sprites and one is refused while
+//     a sprite on it holds a piece; 0: paths join two nodes through waypoints only.
+//     "type_no_demo": flag 0/1; default 0 (1: the flip mode, every move turns the piece over and a
+//     piece counts only face up).
+//     "divide_min_lim": number, the travel speed (1 = 333 units a second); default 0 (a piece lands at
+//     once).
+//     "arroy_rotation": number, radians a second of the flip; default 0 (the flip ends at once).
+//     "steam_def_anim": movie name of the background, drawn at "arroy_pos" (x,y pair); default none.
+//     "fire_anim": particle effect name of the win, at "fire_position" (x,y pair); default none.
+//     "user_sound1": sound name looped while a piece travels; default none.
+//     "back_translate_1": sound name played when the pointer comes onto a new sprite; default none.
+//     "back_translate_2": sound name played when a piece sets off; default none.
+//     "back_translate_3": sound name played when it arrives; default none.
+//     "sound_win": sound name of the win and of a flip off its place; default none.
+//     "sound_lose": sound name of a flip face down on its own colour; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the name the links and the pieces use; default 0.
+//     "vector_int": list of whole numbers, the ids of the sprites this one links to; default empty.
+//   each piece ("mutex" 100), chosen by a click, then sent to a free node by a click on it:
+//     "sequence": whole number, the id of its start node (it starts on that node's place); default 0.
+//     "paint": whole number, its colour; default 0.
+//     "accept_good_state": flag 0/1; default 0 (1: the piece starts face down, turned half round).
+//     "press_sound": sound name played when it is chosen; default none.
+//     "States": images 1 normal, 2 under the pointer, 3 chosen, 4 on a node of its colour; required.
+//     "visible": flag 0/1; default 1 (0: not drawn).
+//   each node ("mutex" 210):
+//     "paint": whole number, its colour; default 0. The game is won when every piece stands on a node
+//     of its colour.
+//     "press_sound": sound name played when a piece is sent to it; default none.
+//     "States": images 1 normal, 2 under the pointer, 3 a possible target; required.
+//   each other sprite, a waypoint:
+//     "position": x,y pair, a point of the paths through it; default 0,0.
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <cstddef>
 #include <optional>

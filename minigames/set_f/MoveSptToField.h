@@ -4,6 +4,34 @@
 // place enters the field ("mutex" 777) hides the piece and shows the field's next image; no piece
 // left solves. Each piece's "particle_fx" follows it at "particle_fx_delta"; the "steam_def_anim"
 // movie plays behind everything at "steam_position". No state text.
+// Data keys of CMoveSptToField:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "steam_def_anim": movie name of the background; default none.
+//     "steam_position": x,y pair, the movie's place; default 0,0.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each piece ("mutex" 100), pushed away from the pointer when the pointer touches it:
+//     "speed": number; default 1. The piece moves 2 x "speed" units a second; 0 or less: never pushed.
+//     "max_height": number, units, the longest push; default 0 (a push ends at once).
+//     "particle_fx": particle effect name that follows the piece; default none.
+//     "particle_fx_delta": x,y pair, the effect's offset from the piece; default 0,0.
+//   the target field (the first "mutex" 777), where a piece that reaches it goes:
+//     "States": the field's images; each piece received shows the next one; required.
+//     The game is won when no piece is left.
+//   the obstacle (the first "mutex" 999):
+//     "States": its picture stops a piece; default none (nothing stops them).
+//   Worked example: demo/generator/tower_push_field.cpp; tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <string>
 

@@ -6,6 +6,46 @@
 // ("sound_win"; "user_sound1" for every three of a "brush" home); all home solves. With
 // "type_no_demo" sprite 500 is the pointer; the "back_fx" movie plays behind at "back_fx_pos". No
 // state text.
+// Data keys of CSpriteOnTheWay_2:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "divide_min_lim": number, units a second a held piece follows the pointer; default 0 (it never
+//     moves).
+//     "divide_max_lim": number, units; default 0. The piece stops following while the pointer is
+//     closer than this in both x and y.
+//     "coeff_swap": number, units, the snap radius round a piece's target; default 0 (no piece ever
+//     snaps: the game is not won).
+//     "type_no_demo": flag 0/1; default 0 (1: the sprite of "id" 500 follows the pointer in place of
+//     the cursor).
+//     "back_fx": movie name played behind the sprites, at "back_fx_pos" (x,y pair); default none.
+//     "sound_win": sound name played when a piece snaps onto its target; default none.
+//     "user_sound1": sound name played when a third piece of one "brush" stands on its target; default
+//     none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0. 11 is the way, 500 the cursor sprite.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   the way ("id" 11):
+//     A point is on the way where the way's picture (or its "mask_spt") is hit; pieces travel only on
+//     it. Without it no piece moves.
+//   each piece ("mutex" 100), dragged while the button is held:
+//     "need_position": x,y pair, the target; default 0,0.
+//     "States": images 1 normal, 2 under the pointer, 3 dragged, 4 on its target; required.
+//     "mask_spt": picture name that keeps pieces apart; default none (pieces pass through each other).
+//     "brush": whole number, the piece's group; default 0.
+//     "press_sound": sound name of the grab; default none.
+//     "user_sound_place": sound name looped while the piece moves; default none.
+//     "move_sound": sound name of the release; default none.
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <string>
 

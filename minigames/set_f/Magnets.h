@@ -37,9 +37,9 @@
 //     (it never moves).
 //     "strings": list of texts "piece|range|edge|centre|attract"; default empty (nothing moves it).
 //     One per piece number ("sequence"): within "range" of the magnet's start the piece pushes it
-//     by "edge" at the range's edge growing evenly to "centre" at distance 0 (distance units); with
-//     "attract" 1 it pulls the magnet toward the piece, with 0 away. A text of fewer than five fields
-//     is passed over.
+//     by "edge" at the range's edge growing evenly to "centre" at distance 0 (distance units). The
+//     push goes toward the piece when "attract" is 1, away from it when 0. A text of fewer than five
+//     fields is passed over.
 //     Images: 1 the normal look, 2 the placed look.
 //   every sprite with a "mutex" other than 0 and 200 (the pieces too):
 //     Images: 1 normal, 2 while the pointer is over it.

@@ -4,6 +4,34 @@
 // "sound_win"; a wrong one plays "sound_lose", releases every pressed button and restarts the
 // stage. A solved stage plays its "movie" at its position, then the stage its "parent" names
 // follows; none: the lock is open. No sprite 1: open at once. No state text.
+// Data keys of CCombinationLock_9:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "sound_win": sound name played after every right press; default none.
+//     "sound_lose": sound name played after a wrong press (the stage starts over); default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the name stages use; default 0 (1 is the first stage).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each stage (the sprite of "id" 1 first, then each one's "parent"):
+//     "vector_int": list of whole numbers; required. The "id"s of its buttons in the order they are
+//     pressed; only these buttons show during the stage.
+//     "movie": movie name played at the stage's "position" when it is done; default none.
+//     "parent": whole number, the "id" of the next stage; default none (the lock opens: the game is
+//     won).
+//   each button ("mutex" 1000), judged when the button is released over it:
+//     "press_sound": sound name of the release; default none.
+//     "States": images 1 normal, 2 under the pointer, 3 pressed; required.
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <string>
 

@@ -4,6 +4,40 @@
 // "paint" removes both and shows the next hit effect of the anchors ("mutex" 200), another
 // deselects both. The sight (sprites 100 and 101) follows the hidden pointer and is drawn last.
 // Solved when no target is left; no state text (K).
+// Data keys of CShootingRange:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "step": number, a disc turns "step" / 100 radians a frame; default 0 (discs never turn).
+//     "max_count": whole number; default 0 (discs never turn). A turn step is made only while the step
+//     divided by the angle still to turn is below it.
+//     "sound_win": sound name played when a pair is removed; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "first_angle": whole number, degrees, the sprite's start angle; default 0.
+//     "press_sound": sound name played when the button is released over the sprite; default none.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor shot).
+//   each disc ("mutex" 10), turned by holding the button on it:
+//     "parent": whole number, the "mutex" of its targets, which stand at its place; required.
+//     "rotate": number, degrees one turn moves it; default 0.
+//     "brush": whole number; default 0 (0 turns it the positive way, any other value back).
+//   each target (a "mutex" from 1 to the largest disc "parent"), shot in pairs:
+//     "paint": whole number, the pair value; default 0. A second shot at a target of the same value removes
+//     both. The game is won when every target is gone.
+//     "States": images 1 normal, 3 chosen by the first shot; required.
+//   each effect anchor ("mutex" 200):
+//     "particle_fx": particle effect name; default none. Shown from the next pair removed on (one anchor per
+//     pair, in list order).
+//   the sight ("mutex" 100 and 101), drawn last at the pointer in place of the cursor:
+//     "States": its image; default none (no sight).
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

@@ -34,8 +34,8 @@
 //     places are the row's places.
 //   each piece ("mutex" 1), rearranging the row when clicked:
 //     "need_position": x,y pair, its own place; default 0,0. The game is won when every piece is on its own.
-//     "need_state": whole number, the "id" of its indicator (image 3 while the piece is home, else 1);
-//     default 0 (none).
+//     "need_state": whole number, the "id" of its indicator; default 0 (none). The indicator shows image 3
+//     while the piece is home, else 1.
 //     "press_sound": sound name of the click; default none.
 //     "accept_good_state": flag 0/1; default 0 (1: it neither lights nor sets the cursor under the pointer).
 //     "States": images 1 away, 2 under the pointer, 4 on its place; required.

@@ -31,8 +31,8 @@
 //     empty.
 //     "neighbors": text "a|b|c", its code (blanks removed); default empty (any row opens). The lock opens
 //     when every ring's row starts with its code.
-//     "drop_spt": picture name of a pin, drawn for each value not 0 at the ring's place (no field origin)
-//     plus i x "min_height" along x; default none.
+//     "drop_spt": picture name of a pin; default none. Drawn for each value not 0 at the ring's place (no
+//     field origin) plus i x "min_height" along x.
 //     "min_height": number, units between two pins; default 0.
 //     "need_position": x,y pair, its test place; default 0,0.
 //   each turn button ("mutex" 20):

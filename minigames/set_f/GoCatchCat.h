@@ -10,6 +10,68 @@
 // the edge escapes: the lose dialog "steam_wrong_anim" or a new board. After the win the effect,
 // the win movie and the fade, then the window closes at once. The intro "back_translate_1" plays
 // once. State: one number, 1 while the intro is still to show.
+// Data keys of CGoCatchCat:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "width", "height": whole numbers, the board's columns and rows (at most 64); default 0 (no board).
+//     "max_count": whole number; default 0. Above 0 it gives both the columns and the rows.
+//     "width_segment", "height_segment": whole numbers, a cell's pitch and hit size; default 0.
+//     "border_local_position": x,y pair, the top left of cell 0,0 on the screen (no field origin); default
+//     0,0.
+//     "divide_min_lim": number, units the even rows (0, 2, ...) are shifted right; default 0.
+//     "points": list of x,y pairs, the cells' places in row order in place of the grid's; default empty.
+//     "iterations_matrix": text "a|b|c"; default empty (all ordinary). Per cell in row order: 0 not a cell, 2
+//     a special cell, any other an ordinary one.
+//     "alpha_matrix": text; default empty. Any text swaps which rows are shifted in the neighbour rule.
+//     "step": number, about one cell in "step" starts blocked at random; default 0 (none).
+//     "gun_delta_pos_kernel": x,y pair; default 0,0. The cell effects' offset from a cell, and the shot's
+//     from its curve.
+//     "blink_mg_objects_particle": flag 0/1; default 0 (a click blocks the cell at once). 1: a shot flies to
+//     it first.
+//     "gun_anim": particle effect name of the shot; default none.
+//     "gun_delta_pos": x,y pair, where the shot starts; default 0,0.
+//     "fire_anim": particle effect name of the win, at "fire_position" (x,y pair); default none.
+//     "steam_right_anim": movie name of the win; default none.
+//     "pause_time": number, seconds between the win and the win movie; default 0.
+//     "steam_wrong_anim": dialog name; default none (the game restarts at once). A dialog of the game screen
+//     shown when the cat escapes; its close restarts the game.
+//     "steam_def_anim": text; default empty. Any text: the cat never turns.
+//     "back_translate_1": movie name of the intro, played once before the first turn; default none.
+//     "matrix_fill": text; default empty. Any text: a trapped cat does not win by itself; the cat stepping on
+//     a special cell does.
+//     "user_sound1": sound name played when the cat starts walking; default none.
+//     "user_sound2": sound name of the ambience, looped; default none.
+//     "sound_lose": sound name played when the cat escapes; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0 (1 is the cell look, 101 the cat, 10000 a sprite drawn on top).
+//     "visible": flag 0/1; default 1 (0: not drawn).
+//     Sprites other than these are drawn below the board.
+//   the cell look ("id" 1), drawn for every cell:
+//     "States": images 1 free, 2 under the pointer, 3 blocked; required.
+//     "particle_fx": particle effect name of each cell, drawn on blocked ones; default none.
+//     "press_sound": sound name of a click on a cell; default none.
+//     "cursor": cursor name shown over the cells; default none.
+//   the cat ("id" 101), required:
+//     "need_position": x,y pair, its start cell: x the column, y the row; default 0,0.
+//     "first_angle", "need_delta_first_angle": whole numbers, degrees; default 0. Facing d (0 up right, 1
+//     right, 2 down right, 3 down left, 4 left, 5 up left) is "first_angle" + d x "need_delta_first_angle".
+//     "Animations": list of video files; default empty (the cat moves as its picture). The videos of a move:
+//     item 0 walking on, item k turning k steps clockwise.
+//     "movie": video file of the idle cat; default none.
+//     "need_position2": x,y pair, the videos' offset from the cat; default 0,0.
+//     "icon_position": x,y pair, the videos' hot spot; default 0,0.
+//     "move_sound": sound name looped while it walks; default none.
+//     "user_sound_rotate": sound name looped while it turns; default none.
+//   Worked example: demo/generator/tower_cat_trap.cpp; tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -4,6 +4,44 @@
 // or along the spokes about the rings' mean centre, and the gap takes its place. Solved at a glide's
 // end when every ball lies inside its ring's band. Skip lays every ball on a place of its ring's
 // band. The game keeps no state text.
+// Data keys of CRotationAround_17:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "CheckButtonNeed": flag 0/1; default 0 (a gap is next to a ball within "divide_max_lim"). 1: the radial
+//     mode, a ball is next to a gap along the spokes of "divide_min_lim" degrees.
+//     "divide_min_lim": number, degrees; default 0 (read as 1). The angle between the spokes of the radial
+//     mode, cut to a whole number.
+//     "divide_max_lim": number, units, the neighbour distance of the plain mode; default 0 (no ball ever
+//     moves).
+//     "arroy_rotation": number, degrees, every ring's snap step; default 0 (each ring's "velocity_angle").
+//     "fire_anim": particle effect name shown from the start, at "fire_position" (x,y pair); default none.
+//     "debug_info": flag 0/1; default 0 (1: the rings' bands are drawn).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the name "parent" uses; default 0.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each ring ("mutex" 100), turned by dragging round its centre ("position"); a release snaps it to a whole step:
+//     "min_height", "max_height": numbers, units from the centre; default 0. They bound the band whose balls
+//     belong to the ring.
+//     "velocity_angle": number, degrees, its snap step when "arroy_rotation" is 0; default 0.
+//     "press_sound": sound name of the press; default none.
+//     "move_sound": sound name looped while it turns; default none.
+//   each ball ("mutex" 200), gliding into a gap next to it when clicked:
+//     "parent": whole number, the "id" of its ring; required. The game is won when every ball lies in its
+//     ring's band.
+//     "accept_good_state": flag 0/1; default 0 (1: the ball is a gap, an empty place).
+//     "press_sound": sound name of the click; default none.
+//     "move_sound": sound name played when it starts to glide; default none.
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

@@ -5,6 +5,46 @@
 // which takes the socket's "paint". Ropes join the plugs of a group ("sequence"), drawn stretched
 // with the group's "strings" image or the one "border_spt" image. Solved when every counter ("mutex"
 // 200) sums its group's values to its "paint". No state text (rule K).
+// Data keys of CConnectRope_5:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "strings": list of picture names, the rope of group 1, 2, ... (each entry may also be "a|b"); default
+//     empty.
+//     "border_spt": picture name of every group's rope when "strings" names none; default none (no rope
+//     drawn).
+//     "user_sound1": sound name played when a plug is picked up; default none.
+//     "user_sound2": sound name played on every click while a plug is carried; default none.
+//     "type_no_demo": flag 0/1; default 0 (1: tuning texts are written beside every plug).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each plug ("mutex" 100), picked up by a click and dropped by the next on a free socket of its kind:
+//     "sequence": whole number, its group; the two plugs of a group are joined by the group's rope; default 0
+//     (no rope).
+//     "brush": whole number, its kind; default 0.
+//     "mask_spt": picture name standing in for it in the drop and recount tests; default none (its image).
+//     "States": images 1 normal, 2 under the pointer, 3 carried; required.
+//   each socket ("mutex" 150):
+//     "paint": whole number, the value a plug in it takes; default 0.
+//     "brush": whole number, its kind; default 0.
+//     "need_position": x,y pair, where a dropped plug stands; default 0,0.
+//     "mask_spt": picture name standing in for it in the drop test; default none (its image).
+//     "States": image 1 its look; required.
+//   each counter ("mutex" 200):
+//     "sequence": whole number, the group it sums; default 0.
+//     "paint": whole number, the sum required; default 0. The game is won when every counter's sum is its
+//     own.
+//     "States": images 1 unsatisfied, 3 satisfied; required.
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

@@ -8,6 +8,63 @@
 // movie sprite (111) plays "movie" from the start and "movie2" on a click, hint buttons (228) open
 // their "dialog", level signs (210) light on their level. The skip may turn the switches to their
 // targets one by one. State: every sprite's "paint".
+// Data keys of CStateRelation4:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "gun_default_strings": whole number, the levels; default 0 (no levels: every switch at its "need_state"
+//     wins).
+//     "pause_time": number, seconds between two steps of the self-solving after a skip; default 0.
+//     "user_sound1": sound name played when a level is done (and, grouped, when a group is solved); default
+//     none.
+//     "sound_win": sound name of the win; default none.
+//     "type_no_demo": flag 0/1; default 0 (1: the grouped variant, a solved group's switches take no more
+//     clicks).
+//     "show_skip": flag 0/1; default 0 (the skip ends the game at once). 1: the skip turns the switches home
+//     one by one.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0 (777 carries the game's effect).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "render_up": flag 0/1; default 0 (1: drawn in the interface pass, above the game).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each switch ("mutex" 1 to 99; one "mutex" is one group), a click moves it to its next state:
+//     "States": list of picture names; required. Three per state (normal, pointed at, pressed), state 1
+//     first.
+//     "States_Over": list of picture names, the hit mask of state k at place 3(k - 1); default empty (its
+//     image).
+//     "first_state": whole number, its state at the start, from 1; default 0.
+//     "need_state": whole number, its target state; default 0.
+//     "vector_int": list of whole numbers, its target state in each level (level variant); default empty.
+//     "Points": list of x,y pairs, its links; default empty. Each moves the first switch of "mutex" x one
+//     state on (y 0) or back (y not 0).
+//     "sequence": whole number, the "mutex" of its indicator; default 0 (none).
+//     "user_sound1": sound name played when it is pointed at; default none.
+//     "press_sound": sound name of the click; default none.
+//     "user_sound3": sound name of every step on that does not wrap round; default none.
+//     "particle_fx_highlight": particle effect name shown when its group is solved (grouped); default none.
+//     "particle_fx_highlight_delta": x,y pair, that effect's place; default 0,0.
+//   each relay button ("mutex" 50), a click on which acts on the switch of "mutex" its "sequence":
+//     "sequence": whole number; default 0 (it acts on itself).
+//   each indicator (the sprite whose "mutex" a switch's "sequence" names):
+//     "States": images 1 the switch off target, 3 on target; required.
+//   the movie sprite ("mutex" 111):
+//     "movie": movie name played from the start, at "particle_fx_delta" (x,y pair); default none.
+//     "movie2": movie name a click on it starts, at "particle_fx_highlight_delta" (x,y pair); default none.
+//   each level sign ("mutex" 210):
+//     "paint": whole number, its level, from 0; default 0. It shows image 2 in its level, else 1.
+//   each hint button ("mutex" 228):
+//     "dialog": hint dialog name a click opens; default none.
+//   the effect sprite ("id" 777):
+//     "particle_fx": particle effect name run at its place from the start; default none.
+//   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

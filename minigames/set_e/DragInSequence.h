@@ -8,6 +8,54 @@
 // sprite. Positions are screen positions. The skip ends at once. State text: per sprite an
 // "intAndVector" item (main: state movie index and sequence; sub-receiver: its last number and
 // sequence; others 0 and empty), saved after the result movies end.
+// Data keys of CDragInSequence:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "max_count": whole number; default 0. Seconds into the main result movie after which the state movie
+//     changes.
+//     "back_translate_1": text; default empty (the cursor is hidden while dragging). Any text: it stays.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair (elements "x", "y"), the sprite's centre on the screen (no field origin); default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     Looks: image 1 normal, 2 under the pointer, 3 held or showing a number; the token and the receivers
+//     show a number n as image 3 + n.
+//   the token (the first "mutex" 100), taken by a click; its number is dropped by a click on a receiver:
+//     "accept_good_state": flag 0/1; default 0 (1: locked, it cannot be taken).
+//     "cursor": cursor name over it while free; default none.
+//     "neighbors": cursor name over it while locked; default none.
+//     "error_dialog": hint dialog name opened by a click on it while locked; default none.
+//   each source ("mutex" 200), a click on which loads its number into the carried token:
+//     "paint": whole number, the number it gives; default 0.
+//     "press_sound": sound name of the loading; default none.
+//   the main receiver ("mutex" 300):
+//     "need_states": text "a|b|c", the target sequence; required. The game is won when the numbers given
+//     equal it; a number out of order resets the game.
+//     "movie": text "a|b|c", its state movies in turn; default empty.
+//     "particle_fx_delta": x,y pair, the state movies' place; default 0,0.
+//     "movie2": text "a|b|c", the result movie of each number (number n the name at place n); default empty.
+//     "particle_fx_highlight_delta": x,y pair, the result movies' place; default 0,0.
+//   each sub-receiver ("mutex" 400):
+//     "id": whole number, its place among the sub-receivers, from 1; required.
+//     "need_states": text "a|b|c", its target sequence; required.
+//     "movie2": text "a|b|c", its result movie of each number; default empty.
+//     "particle_fx_highlight_delta": x,y pair, their place; default 0,0.
+//     "paint": whole number, the number it stands for once solved and carried to the main receiver; default
+//     0.
+//     "accept_good_state": flag 0/1; default 0 (1: locked, even solved it cannot be carried).
+//     "timer": number, seconds into its result movie after which its look changes; default 0 (at the movie's
+//     end).
+//     "dialog": hint dialog name opened by a click on it unsolved; default none.
+//     "error_dialog": hint dialog name opened by a click on it solved but locked; default none.
+//     "cursor", "neighbors": cursor names over it unsolved or locked, and solved and free; default none.
+//   the hide button ("mutex" 500), a click on which hides every other sprite or shows them again:
+//     "States": images 1 normal, 3 hiding; required.
+//   Worked example: tests/minigames/harness/fixtures/DragInSequenceFixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -2,6 +2,36 @@
 // centres ("mutex" 200); rings 201 to 204 share the pieces where they cross. Turn buttons (500
 // counter-clockwise, 501 clockwise, "brush" the centre) turn a ring one position. Won when every
 // ring that asks for a colour ("need_state") holds only that colour.
+// Data keys of CRotationAround_20:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the name lists use; default 0. The centres 201 to 204 share the pieces where their
+//     rings cross.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//     A sprite with a "mutex" not 0 shows image 2 while the pointer is over it.
+//   each ring centre ("mutex" 200):
+//     "min_height": number, units, the ring's radius; default 0.
+//     "neighbors": text "a,b,c"; default empty. The "id"s of the piece templates put evenly round the ring, a
+//     copy of each, from the top.
+//     "need_state": whole number, the colour its ring must hold; default 0 (no demand). The game is won when
+//     every ring that asks holds only pieces of its colour.
+//   each piece template ("mutex" 100):
+//     "sequence": whole number, its colour; default 0.
+//   each turn button ("mutex" 500 turns counter-clockwise, 501 clockwise, one place at 3 radians a second):
+//     "brush": whole number, the "id" of the centre it turns; required.
+//     "press_sound": sound name of the press; default none.
+//   Worked example: tests/minigames/harness/fixtures/RotationAround20Fixture.h
 #pragma once
 #include <map>
 #include <string>

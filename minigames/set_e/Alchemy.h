@@ -8,6 +8,65 @@
 // element's "drop_spt" accepts it fulfils a recipe of "need_states"; the game is won once every
 // recipe is used up. Step movies ("movie"), idle movies per image ("States_Over"), a sliding scene
 // and a book of "max_count" pages. The skip ends at once; no state text.
+// Data keys of CAlchemy:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "CheckButtonNeed": flag 0/1; default 0 (the free mode: recipes decide, the game is won when every
+//     recipe is used up). 1: the sequence mode, the levels' orders decide.
+//     "matrix_fill": text; default empty (sequence mode: won at once). The levels cut by "x", each a list of
+//     element "id"s "a|b|c" acted on in order.
+//     "spec_obj_matrix": dialog name; default none. A dialog of the game screen shown after a wrong action;
+//     its close resets the game.
+//     "wall_spt": hint dialog name opened by a click where there is no element; default none.
+//     "step": number, the speed of a shift (1 = 333 units a second); default 0 (at once).
+//     "pause_time": number, alpha units a second of a page fade; default 0 (at once).
+//     "max_count": whole number, the book's pages; default 0 (one).
+//     "type_no_demo": flag 0/1; default 0 (1: debug texts in the "words" font).
+//     "words": font name of the debug texts; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record, an element (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is no element).
+//     "position": x,y pair (elements "x", "y"), the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number; default 0 (never found under the pointer). Give the elements one; the recipes
+//     and drop lists name ingredients by it.
+//     "id": whole number, the element's name in the levels; default 0.
+//     "neighbors": text "kind|n", the element's kind (the first of exactly two numbers); default empty (kind
+//     0: plain).
+//     "States_Over": list of movie names, the idle movie per image index ("0" or empty: none); default empty.
+//     "States_Error": list of picture names drawn while it is carried; default empty.
+//     "movie": text "a|b|c", its step movies; default empty.
+//     "particle_fx": text "a|b|c"; default none. The effects the cyclers show per position,
+//     at "particle_fx_delta" (x,y pair).
+//     "min_height": number; default 0 (3: a carried ingredient hides during a step movie).
+//     "error_dialog": hint dialog name; default none.
+//     "cursor": cursor name shown over it; default none.
+//     "visible": flag 0/1; default 1.
+//     An element's image starts at 2 and grows with its progress.
+//   each shift button (kind 10), never drawn; a click slides every sprite:
+//     "need_position2": x,y pair, how far; default 0,0.
+//     "movie": movie name played with the shift; default none.
+//   each page button (kind 11) and the book's close button (kind 12), shown with the book:
+//     "need_angle": whole number, pages a page button turns (below 0 back); default 0.
+//     "need_position": x,y pair, how far the old page moves out; default 0,0.
+//   each cycler (kind 25), a click showing its next image:
+//     "brush": whole number, its highest position; default 0.
+//     "icon_spt": text "a|b|c", the images it must show, one per step of the sequence; default empty.
+//   each book page (kind 50):
+//     "paint": whole number, its page, from 1; default 0.
+//     "need_position2": x,y pair, where the open book stands; default 0,0.
+//   each container (kind 100), receiving ingredients:
+//     "need_states": text of recipes cut by "x"; default empty. Each "ingredient|paint|image|count|e": a
+//     carried sprite of that "mutex", "paint" and image, needed "count" times.
+//     "drop_spt": text "a|b|c", the "mutex"es that may be dropped on it (free mode); default empty.
+//   each ingredient (kind 500), picked up and dropped on a container:
+//     "paint": whole number, compared with the recipes; default 0.
+//     "sequence": whole number; default 0 (1: it goes home after a drop; 2: the container sends it home when
+//     clicked).
+//   Worked example: tests/minigames/harness/fixtures/AlchemyFixture.h
 #pragma once
 #include <map>
 #include <string>

@@ -9,6 +9,49 @@
 // the middle, the turn passes; a shot leaving the screen passes it ("sound_lose"). Won with no bubble
 // left and the player ahead (not with "type_no_demo"). Counters "bonus_matrix" and "matrix_fill":
 // font|x hundreds|x tens|x units|y; with "type_no_demo" debug texts in the "words" font. State text: the scores, the turn and every cell's state.
+// Data keys of CBubblesSwap:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "alpha_matrix": text of eight whole numbers "x0|y0|dx|dy|columns|rows|a|b"; required (no grid without
+//     it). The grid on the screen (the last two unused).
+//     "iterations_matrix": text "a|b|c"; default empty (all 2). Each cell's start row by row: 0 no bubble, 1
+//     the computer's, 2 neutral, 3 the player's.
+//     "max_count": whole number, the looks: the sprites of "id" 1 to this; required (the bubbles have no look
+//     without it).
+//     "prompt_time_max_limit": number; default 0. Units, half the width of a bubble's hit box and the reach
+//     of the aim line.
+//     "prompt_time_min_limit": number, units, half the height of a bubble's hit box; default 0.
+//     "bonus_matrix": text "font|x100|x10|x1|y"; default empty (none). The player's counter: font name and
+//     the places of its three digits.
+//     "matrix_fill": text, the computer's counter in the same form; default empty.
+//     "type_no_demo": flag 0/1; default 0 (1: no win test, and debug texts in the "words" font).
+//     "words": font name of the debug texts; default none.
+//     "user_sound1", "user_sound2": sound names; default none. A removal of three or more on the player's and
+//     on the computer's turn.
+//     "sound_lose": sound name of a shot that leaves the screen; default none.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair (elements "x", "y"), the sprite's centre on the screen (no field origin); default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0. 1 to "max_count" the looks, 100 and 101 the guns, 200 and 201 the shots.
+//     "visible": flag 0/1; default 1 (0: not drawn).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each look ("id" 1 to "max_count"), given to the cells at random:
+//     "States": images 1 the computer's colour, 2 neutral, 3 the player's (four names at least); required.
+//     "States_Error": images of a bubble under the aim; default empty.
+//     "mutex": whole number; default 0 (10: the look itself is not drawn).
+//   the player's and the computer's gun ("id" 100 and 101); the player's turns toward the pointer:
+//     "States": its image; required.
+//   the player's and the computer's shot ("id" 200 and 201); a press fires the player's:
+//     "speed": number, units a second; default 1 (0 or less: the shot misses at once). The player wins when
+//     no bubble is left and the player's counter is higher.
+//     "press_sound": sound name of the shot; default none.
+//     "user_sound1": sound name of the hit; default none.
+//   Worked example: tests/minigames/harness/fixtures/BubblesSwapFixture.h
 #pragma once
 #include <optional>
 #include <string>

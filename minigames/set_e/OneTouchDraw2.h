@@ -7,6 +7,35 @@
 // once. After the order the next level begins; past "max_count" levels (0: endless) it is solved.
 // A level without its point set, points or order is solved there; order entries naming no point
 // are left out. The skip ends at once; no state text.
+// Data keys of COneTouchDraw_2:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "max_count": whole number, the levels, from 1; default 0 (no count: the game is won on reaching a level
+//     without a point set).
+//     "bonus_matrix": dialog name of the game screen shown after a wrong press; default none (the level
+//     restarts at once).
+//     "sound_win": sound name played when a level's order is complete; default none.
+//     "sound_lose": sound name played after a wrong press; default none.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     "mutex": whole number, the sprite's role (below); default 0 (decoration).
+//     "id": whole number, the level the sprite serves; default 0.
+//     "position": x,y pair (elements "x", "y"), the sprite's centre on the screen; default 0,0.
+//   each level's point set ("mutex" 100, "id" the level):
+//     "Points": list of x,y pairs, the points' top left corners on the screen (point n the n-th); required.
+//     "need_states": text "a|b|c", the point numbers in the order they are pressed; required. A right press
+//     draws a line from the last point.
+//     "States": its images; required. Image 1 a point's normal look, 2 under the pointer, 3 pressed; the
+//     first image's size is a point's press area.
+//     "press_sound": sound name of every right press; default none.
+//   each level's pen ("mutex" 200, "id" the level):
+//     "States": image 3 the line picture (its height the line's thickness); required.
+//   each decoration ("mutex" 0):
+//     "id": whole number; default 0. Shown only while it is the level.
+//   Worked example: demo/generator/cellar_points.cpp; tests/minigames/harness/fixtures/OneTouchDrawFixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -8,6 +8,39 @@
 // that changes plays its "particle_fx_highlight" at "particle_fx_highlight_delta"; the description's
 // "back_translate_1" plays all the time at "arroy_pos". Solved once every counter equals its target.
 // The skip closes the game at once; no state text: a restore starts from the description.
+// Data keys of CStateRelation5:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "back_translate_1": movie name of the background; default none. Played all the time at "arroy_pos" (x,y
+//     pair).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the name "need_states" uses; default 0.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//     Looks: 1 normal, 2 under the pointer, 3 target reached; a sprite that is not playing shows its look as
+//     its image.
+//   each playing sprite ("mutex" 100), a press on which raises its counter by one:
+//     "brush": whole number, the counter at the start (a reset sets 1); default 0.
+//     "paint": whole number, the counter's target; default 0. The game is won when every playing sprite's
+//     counter is its target.
+//     "sequence": whole number, the images per counter value; default 0. Counter b shows the image at (b - 1)
+//     x "sequence" + look.
+//     "need_states": text "a|b|c"; default empty. The "id"s of the sprites linked to it; a press moves each
+//     linked one not on target one step (up from 0 or 1, down from 2 up).
+//     "particle_fx": movie name played when it reaches its target by a press; default none.
+//     At "particle_fx_delta" (x,y pair).
+//     "particle_fx_highlight": movie name played when it changes as a linked sprite; default none.
+//     At "particle_fx_highlight_delta" (x,y pair).
+//   Worked example: tests/minigames/harness/fixtures/StateRelation5Fixture.h
 #pragma once
 #include <string>
 #include <vector>

@@ -32,10 +32,12 @@
 //     "user_sound1", "user_sound2": sound names; default none. A removal of three or more on the player's and
 //     on the computer's turn.
 //     "sound_lose": sound name of a shot that leaves the screen; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
 //   each sprite record (the items of "Sprites_Desc_States"):
 //     "States": list of picture names, one element each; required (a sprite without one is not drawn).
 //     Image k is the name at place k counted from 0; the first shows until the game picks another.
-//     "position": x,y pair (elements "x", "y"), the sprite's centre on the screen (no field origin); default 0,0.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
 //     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
 //     "id": whole number; default 0. 1 to "max_count" the looks, 100 and 101 the guns, 200 and 201 the shots.
 //     "visible": flag 0/1; default 1 (0: not drawn).

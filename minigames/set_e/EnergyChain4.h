@@ -10,6 +10,57 @@
 // won when a placement or a move meets them all. The game parameter "inventory_visible" "FALSE"
 // hides the toolbar panel, which comes back with the game's end. The skip ends at once; no state
 // text.
+// Data keys of CEnergyChain_4:
+//   the location's game record, list "game_params" (entries "name:value"):
+//     "inventory_visible": text; default none. "inventory_visible:FALSE" hides the toolbar panel while the
+//     game runs.
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "width", "height": whole numbers, the grid's columns and rows (at most 64); default 0 (no grid).
+//     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
+//     "border_local_position": x,y pair, the top left cell's corner on the screen (no field origin); default
+//     0,0.
+//     "iterations_matrix": text "a|b|c", the cells' types row by row: 1 playable, any other blocked; default
+//     empty (all blocked).
+//     "matrix_fill": text "a|b|c"; default empty. The row clues: per row the count of value-2 halves, then of
+//     value-1 halves.
+//     "alpha_matrix": text "a|b|c", the column clues in the same form; default empty. The game is won when
+//     every row and column count is met.
+//     "steam_right_anim": movie name played behind the grid, at "steam_position" (x,y pair); default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the sprite's role (below); default 0.
+//     "visible": flag 0/1; default 1 (0: not drawn).
+//     A sprite with a "mutex" not 0 shows image 2 and its cursor under the pointer.
+//   the cell look ("id" 1), drawn on every cell:
+//     "States": its images; required. Image 1 plain, 2 a valid target, 3 a valid target on an occupied cell,
+//     4 an invalid one, 5 occupied.
+//     "cursor": cursor name over the cells; default none.
+//   the piece in hand ("id" 2), two halves of value 1 and 2; a click on a cell places a copy:
+//     "need_position": x,y pair, where it rests; default 0,0.
+//     "need_position2": x,y pair, the width and height of one cell as the piece sees it; default 0,0.
+//     "paint": whole number, its first half's value, 1 or 2; default 0.
+//     "brush": whole number; default 0 (vertical). 100 horizontal (first half left), any other vertical
+//     (first half on top).
+//     "need_angle": whole number, degrees it turns per button press; default 0.
+//     "user_sound1": sound name of a placing; default none.
+//     "States": images 1 not armed, 3 armed; placed pieces are drawn with image 1 plain, 3 chosen; required.
+//   the turn buttons ("id" 3 against, 4 with the clock):
+//     "mutex": 100; required (any other value: no turn).
+//     "press_sound": sound name of the press; default none.
+//   the remove button ("id" 5), removing the chosen placed piece:
+//     "States": its images; required.
+//   the indicators ("id" 101 + 2r and 102 + 2r of row r, 201 + 2c and 202 + 2c of column c; value 2, value 1):
+//     "States": images 1 unmet, 3 met; required.
+//   Worked example: tests/minigames/harness/fixtures/EnergyChain4Fixture.h
 #pragma once
 #include <string>
 #include <vector>

@@ -26,8 +26,11 @@
 //     "gun_delta_pos_kernel": x,y pair, the counter's place; default 0,0.
 //     "divide_max_lim": number, the counter's scale; default 0 (as it is).
 //     "steam_right_anim": movie name drawn at "steam_position" (x,y pair); default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
 //   each sprite record (the items of "Sprites_Desc_States"):
 //     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     "position": x,y pair (elements "x", "y"), the sprite's centre from the field origin; default 0,0.
 //     "id": whole number, the sprite's role (below); default 0.
 //     "movie": movie name played on the sprite, at "particle_fx_delta" (x,y pair); default none.
 //     "visible": flag 0/1; default 1 (0: not drawn).

@@ -41,8 +41,8 @@
 //     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
 //     "id": whole number; default 0 (1010 is the rotation socket).
 //     "first_angle": whole number, degrees, its start angle; default 0.
-//     "States": its images; required. Image 1 plain, 2 under the pointer, 3 chosen, 4 chosen and under the
-//     pointer, 5 in place or on a path.
+//     Images: 1 plain, 2 under the pointer, 3 chosen, 4 chosen and under the pointer, 5 in place or on a
+//     path.
 //   each piece ("mutex" 1 to 999):
 //     "need_position": x,y pair, its home; default 0,0 (no home: it does not count).
 //     "need_angle": whole number, degrees, its home angle; default 0.

@@ -24,7 +24,7 @@
 //     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
 //     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
 //     "id": whole number, the name "sequence" and "parent" use; default 0.
-//     "States": images 1 normal, 2 under the pointer, 3 finished; required.
+//     Images: 1 normal, 2 under the pointer, 3 finished.
 //     "cursor": cursor name shown over the sprite; default none.
 //   each spot in the scene ("mutex" 10):
 //     "sequence": whole number, the "id" of the panel it opens; default 0 (opens none). The game is

@@ -3,6 +3,38 @@
 // and then every column of one kind (not a "brush" 1 kind) vanishes once its movies end, and the
 // grid closes up. Won when no matchable tile is left; a stuck board shows the restart dialog or
 // deals anew. The state text is the words base's own.
+// Data keys of CSlidePuzzle:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "alpha_matrix", "iterations_matrix": texts "a|b|c"; required (no grid otherwise). Joined in that order
+//     into nine whole numbers: left, top, cell width, cell height, columns, rows (at most 64 each), kinds for
+//     a random fill, two unused.
+//     "matrix_fill": text "a|b|c", the kind (a sprite "id") of cell 0, 1, 2 ... in turn; default empty (kinds
+//     1 to the count, at random).
+//     "divide_anim_arroy": text "x|y|width|height", the tiles' clip rectangle; default empty (none).
+//     "step": number, units the pointer must move from the press before a line moves; default 0.
+//     "coeff_swap": number; default 0 (at once). The glide of the close-up after removals, at "coeff_swap" /
+//     100 (1 = 333 units a second).
+//     "back_counter_check_spt1": dialog name; default none (the game restarts at once). A dialog of the game
+//     screen offered when the board can no longer be solved.
+//     "user_sound1": sound name of the hover; default none.
+//     "user_sound2": sound name of the press; default none.
+//     "sound_lose": sound name of the release and of a stuck board; default none.
+//     "CheckButtonNeed": flag 0/1; default 0 (1: the developer keys R and Q and the cell overlay).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each kind sprite (the items of "Sprites_Desc_States"; every kind a tile may carry):
+//     "id": whole number, the kind; required.
+//     "States": images 0 normal, 2 highlighted (three names at least); required.
+//     "brush": whole number; default 0 (1: a kind that never completes a line and need not be cleared). The
+//     game is won when no tile of another kind is left.
+//     "paint": whole number, its colour group for the stuck test; default 0.
+//     "movie": movie name played where a tile of this kind is removed; default none.
+//     "visible": flag 0/1; default 1.
+//   Worked example: tests/minigames/harness/fixtures/SlidePuzzleFixture.h
 #pragma once
 #include <optional>
 #include <string>

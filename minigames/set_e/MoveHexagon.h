@@ -9,6 +9,94 @@
 // conflict ("bonus_matrix"). Skip with "show_skip" replays "final_cells", one click a frame.
 // State text: several pieces without a check button two points a sprite (position, ("paint",
 // "brush")), else the empty list.
+// Data keys of CMoveHexagon:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "type_no_demo": flag 0/1; default 0 (one piece, always chosen; a click on a cell sends it there). 1:
+//     several pieces, chosen by a click.
+//     "words": text; default empty (pieces slide on in the direction). Any text: one-step moves.
+//     "alpha_matrix": text; default empty. Any text: visited cells stay free.
+//     "wall_spt": text; default empty. Any text: the painting mode, every cell with a "need_state" must be
+//     painted.
+//     "back_translate_5": text; default empty. Any text: in the painting mode the piece must end on its
+//     target too.
+//     "back_counter_check_spt1": text; default empty. Any text: the toggle mode, no targets shown, an arrival
+//     cell toggles between images 4 and 1, no cell stays blocked.
+//     "back_counter_check_spt2": text; default empty. Any text: an arrival cell shows image 4 and the start
+//     cell starts visited.
+//     "back_counter_check_spt3": whole number as text; default empty. Sprites take their cursor only while
+//     their image is this one.
+//     "back_counter_check_spt5": text; default empty. Any text: the single piece first turns to the clicked
+//     sprite's "max_height".
+//     "back_translate_4": text; default empty. Any text: the arrows round the current cell show after every
+//     move and on a click on a piece.
+//     "points": list of x,y pairs; default empty. Forbidden moves: (from-cell "check_angle",
+//     to-cell "check_angle"); a forbidden move restarts the game.
+//     "bonus_matrix": text; default empty. Any text: pieces of different "error_dialog" groups must not stand
+//     on neighbouring cells.
+//     "ints": list of whole numbers, the direction angles in degrees (turning of several pieces); default
+//     empty.
+//     "wait_demo_step": number, radians a second of a turn; default 0 (a turn ends at once).
+//     "steam_time": number, how much a falling piece shrinks a frame; default 0.001 (0 reads as 0.001).
+//     "pause_time": number, seconds from the solve to the game's end; default 0.
+//     "steam_def_anim": movie name shown at "steam_position" (x,y pair); default none.
+//     "spec_obj_matrix": name of the restart control of the game screen; default none.
+//     "final_cells": list of x,y pairs; default empty. The stored solution: click points from the field
+//     origin, replayed by the skip.
+//     "show_skip": flag 0/1; default 0 (the skip ends the game at once). 1: the skip replays "final_cells".
+//     "mask_boiler": text; default empty. Any text: cell ids are drawn.
+//     "sound_win", "sound_lose", "user_sound1", "user_sound2", "trap_anim": sound names; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, the name cells and pieces use; default 0 (arrows: 500 + the direction number).
+//     "render_up": flag 0/1; default 0 (1: drawn above the interface).
+//     "press_sound": sound name of a click on it; default none.
+//     "max_height": number; default 0. Degrees the single piece faces when it is clicked
+//     (with "back_counter_check_spt5").
+//     "need_angle": whole number; default 0. Not 0: sets the painting row at a reset.
+//     "need_delta_first_angle": whole number, degrees; default 0. Not 0: the sprite turns to it before the
+//     end.
+//     "cursor": cursor name shown over the sprite; default none.
+//     Images: 1 normal, 2 under the pointer, 3 a reachable cell, the chosen piece or a shown arrow, 4 a
+//     visited cell or a piece on an allowed cell, 5 an arrival cell when painting.
+//   each cell ("mutex" 100):
+//     "vector_int": list of whole numbers, its neighbour's "id" per direction number, -1 none; default empty.
+//     "sequence": whole number; default 0. 1 a wall (a slide stops before it), 2 a trap (a piece ending there
+//     falls).
+//     "accept_good_state": flag 0/1; default 0 (1: a stop cell, a slide reaching it ends there).
+//     "need_state": whole number; default 0. Not 0: the cell must be painted.
+//     "check_angle": number, the cell's code in "points"; default 0.
+//     "neighbors": text; default empty. Any text: the cell starts visited at every reset.
+//     "States_Press", "States_Error": lists of picture names, the painting images; default empty.
+//   each piece ("mutex" 50):
+//     "first_state": whole number, its start cell's "id"; required.
+//     "need_state": whole number, its target cell's "id"; default 0. The game is won with the piece on it
+//     (several: on an allowed cell each).
+//     "need_states": text "a|b|c", its allowed cells' "id"s (several pieces and the check button); default
+//     empty.
+//     "error_dialog": text, its group for "bonus_matrix"; default empty.
+//     "icon_position": x,y pair, its offset from the cell's centre; default 0,0.
+//     "speed": number, its move speed (1 = 333 units a second); default 1.
+//     "move_sound", "user_sound_rotate", "user_sound2", "user_sound3": sound names; default none. A move
+//     (looped), a turn then a move (looped), a fall, a move's end.
+//   each direction arrow ("mutex" 500; "id" 500 + its direction):
+//     "icon_position": x,y pair, its offset from the cell's centre; default 0,0.
+//   each direction button ("mutex" 800):
+//     "sequence": whole number, the direction it stands for; default 0.
+//   the check button ("mutex" 600), moving the mechanism sprites and testing the pieces' places:
+//     "press_sound": sound name of its click; default none.
+//   each mechanism sprite ("mutex" 700):
+//     "need_position": x,y pair, where the check button sends it; default 0,0.
+//     "speed": number, its speed (1 = 333 units a second); default 1.
+//   Worked example: tests/minigames/harness/fixtures/HexagonFixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -10,6 +10,46 @@
 // won with fewer cells of its colours than others; else the dialog "words" shows and the board is
 // dealt anew. Counts in "%.2d" at "steam_position" and "fire_position" ("steam_def_anim" font).
 // The skip ends at once; no state text.
+// Data keys of CColorflood:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "width", "height": whole numbers, the board's columns and rows (at most 64); default 0 (no board).
+//     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
+//     "arroy_pos": x,y pair, the board's top left on the screen (no field origin); default 0,0.
+//     "divide_life_Time": number, seconds the computer thinks before its move; default 0.
+//     "steam_time": number, how much a used move chip shrinks a frame; default 0.001 (0 reads as 0.001).
+//     "steam_def_anim": font name of the two counters; default none (no counters).
+//     "steam_position": x,y pair, where the count of the other cells is written; default 0,0.
+//     "fire_position": x,y pair, where the count of the computer's cells is written; default 0,0.
+//     "words": dialog name; default none. A dialog of the game screen shown when the game is lost; its close
+//     deals the board anew.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair (elements "x", "y"), the sprite's centre on the screen (no field origin); default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0 (11 and 12 the chip templates, 50 and 60 the colour lists).
+//     "paint": whole number, the colour value the turn rules compare; default 0.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//     Images: 1 normal, 2 under the pointer, 3 chosen, 4 used (with five names or more).
+//   each colour tile ("mutex" 100), the board being dealt from them at random:
+//     "sequence": whole number, the "id" of the computer's colour button for this colour; required.
+//     Two cells are of one colour for a patch when their "States" hold the same names in the same order.
+//   the player's and the computer's chip template ("id" 11 and 12):
+//     "paint": whole number, the moves of that side (one chip each); default 0.
+//     "max_height": number, units between two chips down the screen; default 0.
+//     "position": x,y pair, the first chip's place; default 0,0.
+//   the colour lists ("id" 50 the player's colours, also the cells the computer takes; 60 the computer's):
+//     "floats": list of numbers, those "paint" values; required. The game is won, once the computer's chips
+//     are used, when fewer cells carry its colours than the others.
+//   each player colour button (a visible sprite whose "paint" sprite 50 lists), chosen before a click on a cell:
+//     "press_sound": sound name of the choice; default none.
+//     "move_sound": sound name of the repaint; default none.
+//   Worked example: tests/minigames/harness/fixtures/ColorfloodFixture.h
 #pragma once
 #include <string>
 #include <vector>

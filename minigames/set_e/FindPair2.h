@@ -6,6 +6,39 @@
 // partner ("brush") turn on their holders (the sprites whose "paint" is their "id"), which swap
 // angles. Solved when every entry is found. The skip ends at once; the state text is the empty
 // float list, and a restore only parses it.
+// Data keys of CFindPair2:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "ints": list of whole numbers, the "id"s of the objects to find, in order; required. The game is won
+//     when all are found.
+//     "coeff_swap": number, scale units a second the objects grow and shrink; default 0 (at once).
+//     "pause_time": number, seconds the objects stay grown after a click; default 0.
+//     "CheckButtonNeed": flag 0/1; default 0 (1: each found object turns with its partner on two holders that
+//     swap their angles).
+//     "user_sound1": sound name played while the holders turn; default none.
+//     "user_sound2": sound name played when the turn ends; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number, what a click names; default 0.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   each object (a "mutex" not 0), shown for a moment, then shrunk away; a click grows the unfound ones back:
+//     "States": images 1 normal, 2 under the pointer, 3 found; required.
+//     "States_Over": list of picture names; default empty. Its entry in the list: name 0 while sought, name 1
+//     once found.
+//     "need_position2": x,y pair, where its list entry is drawn from the field origin; default 0,0.
+//     "brush": whole number, the "id" of its partner (turning variant); default 0.
+//   each holder (turning variant):
+//     "paint": whole number, the "id" of the object it holds; required.
+//   Worked example: tests/minigames/harness/fixtures/FindPairFixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -12,6 +12,54 @@
 // The skip resets and plays "bonus_matrix" ("|"-separated values) with the cursor "gun_anim"
 // ("fire_anim" pressed) moving at "max_time_limit" (5 when not above 0). State text: the stage and
 // the indicator's count as a float list; a stage outside 1 to "step" reads as 1.
+// Data keys of CClickOnSprite:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "step": number, the stages; default 0 (won after the first stage's tiles).
+//     "coeff_swap": number, alpha units a second while a tile turns over; default 0 (at once).
+//     "pause_time": number, seconds of the wait after a wrong turn and of the pause between stages; default
+//     0.
+//     "divide_life_Time": number, seconds after a wrong tile ("paint" 0) before the try ends; default 0.
+//     "max_time_limit": number, the speed of the skip's cursor (1 = 333 units a second); default 5 (0 or less
+//     reads as 5).
+//     "bonus_matrix": text "a|b|c", the solution the skip plays: "paint" values in order; default empty.
+//     "gun_anim", "fire_anim": picture names of the skip's cursor, normal and pressed; default none.
+//     "spec_obj_matrix": dialog name; default none. A dialog of the game screen shown when a try fails; its
+//     close starts the game over.
+//     "sound_win": sound name played when a stage is complete; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "sequence": whole number, the stage the sprite belongs to, from 1; default 0.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "user_sound_place": sound name of the hover (with a "mutex" not 0); default none.
+//     "cursor": cursor name shown over the sprite; default none.
+//     Images: 1 normal, 2 under the pointer, 3 turned.
+//   each tile ("mutex" 100), turned over by a click:
+//     "paint": whole number, its value; default 0 (a wrong tile: it ends the try). A stage is done when every
+//     tile of it with a value is turned.
+//     "user_sound1": sound name of a right tile; default none.
+//     "user_sound2": sound name of a wrong tile; default none.
+//   each sprite turned back with the tiles after a wrong tile ("mutex" 200), and each scenery ("mutex" 300):
+//     "States": its images; required. Scenery is hidden while its stage's closing movie plays, and shows
+//     image 3 once the stage is passed.
+//   each stage's movie holder ("mutex" 400, "sequence" its stage):
+//     "movie": movie name; default none. Played when its stage begins, at "particle_fx_highlight_delta" (x,y
+//     pair; at "particle_fx_delta" after a reset or restore).
+//     "particle_fx": movie name of its stage's closing, played at its "position"; default none.
+//   each decoration ("mutex" 50):
+//     "movie": movie name played at "particle_fx_delta" (x,y pair); default none.
+//   the progress indicator (the first "mutex" 777), counting a stage's right tiles (image count + 3):
+//     "vector_int": list of whole numbers, the "paint" values in the order they must be clicked; default
+//     empty (any order).
+//   Worked example: tests/minigames/harness/fixtures/ClickOnSpriteFixture.h
 #pragma once
 #include <optional>
 #include <string>

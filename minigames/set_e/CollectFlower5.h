@@ -1,6 +1,66 @@
 // Discs whose petals orbit them (317): a click turns a disc and the discs its "Points" link by one
 // step; two petals facing each other across discs trade places; a trigger sends the petal it points
 // at over to the disc "angles_dep" names. Solved when every petal and trigger sits on its own disc.
+// Data keys of CCollectFlower_5:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "coeff_swap": number, the petals' speed (1 = 333 units a second); default 1 (0 reads as 1).
+//     "states_interpolation_speed": number, 0 to 1, the progress of a curved exchange a frame; default 0.
+//     "step": number, the discs' turning speed: a turn moves dt x "step" a frame; default 1 (0 reads as 1).
+//     "divide_max_lim": number, units, the largest distance between two petals that may be exchanged; default
+//     0.
+//     "arroy_rotation", "divide_min_lim": numbers; default 0. X and y of the offset that, taken from a
+//     parent's place and turned with the child, gives the child's reference point.
+//     "CheckButtonNeed": flag 0/1; default 0 (1: each parent's "rotate" in degrees is added to its children's
+//     angles, and the reference-point exchange test is used).
+//     "hide_hint": flag 0/1; default 0 (1: an exchange goes straight to the other place, not meeting in the
+//     middle).
+//     "blink_mg_objects_particle": flag 0/1; default 0 (1: exchanges follow curves).
+//     "back_fx": movie name drawn behind the game, at "back_fx_pos" (x,y pair); default none.
+//   the game description, "params" (groups "param" with "name" and "actions"):
+//     "properties": "actions" five numbers; required (missing ones read as 0). 0 the petals' orbit radius, 1
+//     the triggers', 2 the radius of a child's movie layers, 3 the wait in seconds before a transfer when the
+//     departing petal shows image 1, 4 the wait otherwise.
+//     "angles_dep": "actions" per step of a disc the "mutex" of the disc that receives a transfer; default
+//     none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     "position": x,y pair (elements "x", "y"), the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role and the name others use; default 0 (decoration, never picked).
+//     "sequence": whole number, the "mutex" of the sprite it is attached to (its parent); default 0.
+//     "first_angle": whole number, a child's start: that many of its parent's "velocity_angle" steps; default
+//     0.
+//     "need_position": x,y pair, a child's offset from its parent; default 0,0.
+//     "accept_good_state": flag 0/1; default 0 (1: at a reset its "velocity_angle" becomes 2 pi / "angles"
+//     and it starts at that angle).
+//     "paint": whole number; default 0 (999: drawn first, below everything).
+//     "need_angle": whole number; default 0 (not 0: drawn last, above everything).
+//     "press_sound": sound name of a click on it; default none.
+//     "cursor": cursor name shown over the sprite; default none.
+//     Images: 1 normal, 2 under the pointer, 3 a petal on a wrong disc, 4 on its own disc.
+//   each disc ("mutex" 1 to 99), turned one step by a click:
+//     "velocity_angle": number, radians, its step; default 0.
+//     "angles": whole number, its steps per turn; default 1.
+//     "Points": list of x,y pairs; default empty. Linked discs: x the "mutex" of one, y above 0 turns it the
+//     other way.
+//     "check_angle": number, the angle at which a transfer lands on it; default 0.
+//   each petal ("mutex" 100), orbiting its parent; two facing petals of neighbouring discs clicked change places:
+//     "paint": whole number, the "mutex" of the disc it belongs on; default 0 (4: its image is left alone).
+//     The game is won when every attached sprite's "paint" is its parent's "mutex".
+//     "user_sound1": sound name looped while it is exchanged; default none.
+//   each trigger ("mutex" 1000), attached like a petal; a click sends a petal over to a linked disc:
+//     "movie": movie name played with a valid transfer; default none.
+//     "movie2": movie name played when no transfer is possible; default none.
+//     "need_state": whole number, the "paint" a landing petal must have; default 0 (any).
+//   each path sprite (with "icon_position" and two "Points"):
+//     "icon_position": x,y pair; default 0,0. The "mutex" pair of the two discs whose curved exchange
+//     its "Points" shape.
+//   Worked example: tests/minigames/harness/fixtures/CollectFlower5Fixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -8,6 +8,46 @@
 // flies home ("coeff_swap", 3 when 0). Solved when no piece stands at its start. State text: per
 // sprite its position, then (lifted, look); a save first drops a lifted piece and ends a flight,
 // and a restored lifted piece takes the cells under its pattern again.
+// Data keys of CDragInSlots:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "width", "height": whole numbers, the grid's columns and rows (at most 64); default 0 (no grid).
+//     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
+//     "border_local_position": x,y pair, the grid's top left on the screen; default 0,0.
+//     "iterations_matrix": text "a|b|c", the cells' numbers row by row (0 a hole; missing ones 0); default
+//     empty.
+//     "coeff_swap": number, the speed of a dropped piece's flight back (1 = 333 units a second); default 3 (0
+//     reads as 3).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0 (1 is the cell look).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//     Sprites of "mutex" 0 are drawn first, as background; any other "mutex" lights under the pointer (image
+//     2).
+//   the cell look ("id" 1), drawn on every cell:
+//     "States": images 1 normal, 2 matching, 3 not matching; required (no grid without it).
+//   each piece ("mutex" 100), picked up by a click and dropped on the grid by the next:
+//     "neighbors": text of nine whole numbers "a|b|c"; required. Its 3 x 3 pattern row by row (missing ones
+//     0). It stays only when every number not 0 lies over a free cell of that number; the game is won when no
+//     piece stands at its start.
+//     "sequence": whole number, the images added for its lifted look; default 0.
+//     "icon_position": x,y pair, the offset from the pointer to the point that picks the anchor cell; default
+//     0,0.
+//     "mask2_spt": picture name, its hit shape at its start; default none (its image).
+//     "icon_spt": picture name, its hit shape once lifted; default none (its image).
+//     "press_sound": sound name of the pick-up; default none.
+//     "user_sound1": sound name played when it goes into the grid; default none.
+//     "user_sound2": sound name played when it flies back; default none.
+//   Worked example: demo/generator/cellar_slots.cpp; tests/minigames/harness/fixtures/DragInSlotsFixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -9,6 +9,55 @@
 // plays "bonus_matrix" (-1 the key at the keyhole, else a "mutex"); a demonstration that runs out
 // with keys left ends solved. State text: (1, 0) or (0, 0) for the demonstration, then each key's
 // "icon_position"; a restore of (1, 0) plays the demonstration again.
+// Data keys of CKeyInHole:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "gun_delta_pos": x,y pair, the keyhole: only a free key within 30 units of it can be pushed in; default
+//     0,0.
+//     "gun_delta_pos_kernel": x,y pair, the offset from a key's place to its pushed-in place; default 0,0.
+//     "step": number, degrees, the tolerance of the angle test; default 0 (exact).
+//     "CheckButtonNeed": flag 0/1; default 0 (a click pushes the key at the keyhole in). 1: the swap mode,
+//     clicks swap keys and the check button tries them.
+//     "bonus_matrix": text "a|b|c", the skip's demonstration steps; default empty (the skip ends the game at
+//     once).
+//     "back_fx_time_on": number; default 0. Above 0, during the demonstration each frame lasts it / 100
+//     seconds.
+//     "back_counter_check_spt1": dialog name; default "WrongDialog". A dialog of the game screen shown when a
+//     key is refused.
+//     "blink_mg_objects_particle": flag 0/1; default 0 (1: a refused key shows that dialog).
+//     "back_translate_4": sound name played when a check or demonstration run ends with keys left; default
+//     none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "cursor": cursor name shown over the sprite; default none.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//   each key ("mutex" 200), standing in the column of free keys:
+//     "brush": whole number, degrees, the lock's angle at which it fits; default 0. It stays in only when the
+//     lock is at its angle and no other key holds that angle; the game is won when every key is in.
+//     "user_sound_place": sound name played when it goes in; default none.
+//     "user_sound_rotate": sound name played when it is refused; default none.
+//   each cycle button ("mutex" 100), moving the column of free keys one place:
+//     "accept_good_state": flag 0/1, the direction of the move; default 0.
+//     "sequence": whole number, degrees it also turns the lock; default 0 (no turn).
+//     "paint": whole number, the "mutex" of the lock; required.
+//     "press_sound": sound name of the click; default none.
+//   each turn button ("mutex" 101), turning the lock (the keys in it turn along):
+//     "paint": whole number, the "mutex" of the lock; required.
+//     "press_sound": sound name of the click; default none.
+//   the lock (the sprite whose "mutex" the buttons name):
+//     "angles": whole number, degrees per turn of a turn button; default 1.
+//     "parent": whole number; default none. 1: a turn also moves the column one way, 2 the other.
+//   the check button ("mutex" 777, swap mode):
+//     "States": its images; required.
+//   Worked example: tests/minigames/harness/fixtures/KeyInHoleFixture.h
 #pragma once
 #include <optional>
 #include <string>

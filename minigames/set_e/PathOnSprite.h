@@ -6,6 +6,33 @@
 // the game restarts once (the track's "error_dialog" control clicked, then a reset). Effect points
 // ("mutex" 101: "Points" with particle names in "strings") run their emitters while touched and are
 // never needed. Without pen or track the game does nothing. The skip ends at once; no state text.
+// Data keys of CPathOnSprite:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "time_spawn_period": number, seconds from a failed try to the restart; default 0.
+//     "debug_info": flag 0/1; default 0 (1: the points are drawn, and the hit masks in cheat mode).
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair (elements "x", "y"), the sprite's centre on the screen (no field origin); default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "mask_spt": picture name tested in place of the shown image; default none.
+//   the track (the first "mutex" 1), traced with the button held from a checkpoint, never leaving it:
+//     "States": images 1 idle, 2 the pen on a checkpoint, 3 tracing, 4 failed; required.
+//     "error_dialog": name of the restart control of the game screen; default none.
+//   the pen (the first "mutex" 2), following the pointer in place of the cursor:
+//     "press_sound": sound name of the start of a trace; default none.
+//   each checkpoint carrier ("mutex" 100):
+//     "Points": list of x,y pairs, checkpoints; default empty. The game is won when the trace has passed
+//     every checkpoint.
+//   each effect-point carrier ("mutex" 101):
+//     "Points": list of x,y pairs, effect points; default empty.
+//     "strings": list of particle effect names, the i-th started when the pen touches the i-th point; default
+//     empty.
+//   Worked example: tests/minigames/harness/fixtures/PathOnSpriteFixture.h
 #pragma once
 #include <string>
 #include <vector>

@@ -14,6 +14,50 @@
 // "gun_default_strings" right answers. Box styles from each sprite's "strings" ("font", "font_over",
 // "font_wrong", "font_right", "size" WxH, "scale", "align", "angle"). The reset clears the counters.
 // State text: the count as an integer list.
+// Data keys of CQuizMinigame_01:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "steam_def_anim": file name of the question file (below); required (no question without it).
+//     "gun_default_strings": whole number, the right answers that win the game; default 0.
+//     "time_spawn_period": number, seconds from an answer to its result movie; default 0.
+//     "time_gun_spawn": number; default 0. Seconds before the next question after a right answer (and after
+//     the first delay).
+//     "divide_life_Time": number, seconds of the first delay after a reset; default 0.
+//     "gun_anim": movie name played after a right answer, at "arroy_pos" (x,y pair); default none.
+//     "trap_anim": movie name played after a wrong answer, at "gun_delta_pos" (x,y pair); default none.
+//     "user_sound1": sound name of a right answer; default none.
+//     "user_sound2": sound name of a wrong answer; default none.
+//   the question file ("steam_def_anim"), each child of its root element a question:
+//     "question_text_token": localisation token of the question, also its answered counter's name; required.
+//     A question answered right is not asked again until a reset.
+//     "question_sound_name": sound name played once the question has faded in; default none.
+//     "answers": list of localisation tokens of the answers, in display order (one child each); required.
+//     "right_answer_text_token": the token among "answers" of the right one; required.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "visible": flag 0/1; default 1 (0: its image is not drawn).
+//     "strings": list of texts "key:value" styling the sprite's text box (blanks removed); default empty.
+//     Keys: "font", "font_over", "font_wrong", "font_right" (font names), "size" ("WxH"), "scale" (above
+//     0), "align" (e.g. "TS_ALIGNHCENTER"), "angle".
+//     "movie2": movie name shown once in place of the sprite's image, at "icon_position" (x,y pair); default
+//     none.
+//     "cursor": cursor name shown over the sprite; default none.
+//     Images: 1 normal, 2 under the pointer (any "mutex" not 0).
+//   the question text ("mutex" 100), the answers (200 to 300, in list order), the progress text (500):
+//     "position": x,y pair, the place of its text box; default 0,0. A click on an answer answers.
+//   the intro sprite ("mutex" 110):
+//     "movie": movie name played before a question after a right answer or a reset; default none.
+//   each sprite drawn only while a question shows ("mutex" 90):
+//     "States": its images; required.
+//   Worked example: tests/minigames/harness/fixtures/QuizFixture.h
 #pragma once
 #include <map>
 #include <memory>

@@ -8,6 +8,36 @@
 // the game resets at once. Complete after "max_count" turns (0: after the first showing). Images:
 // 1 covered, 2 under the pointer, 3 the item's cup, 4 another cup, 5 found. The skip closes the
 // game at once; no state text: a restore starts from the description.
+// Data keys of CJackFind:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "max_count": whole number, the turns; default 0 (won at the first right pick).
+//     "pause_time": number, seconds the item's cup stays shown each turn; default 0.
+//     "max_time_limit": number, the speed of the shuffle (1 = 333 units a second); default 0 (the cups land
+//     at once).
+//     "spec_obj_matrix": dialog name of the game screen shown after a wrong pick; its close starts the game
+//     over; default none.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "cursor": cursor name shown over the sprite; default none.
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     Any "mutex" not 0 lights the sprite under the pointer (image 2).
+//   each cup ("mutex" 100), shuffled among the cups' start places each turn and picked by a click:
+//     "paint": whole number, the turn (from 1) in which it hides the item; default 0 (never).
+//     "States": its images; required. Image 1 covered, 2 under the pointer, 3 the item's cup shown, 4 another
+//     cup shown, 5 found.
+//     "press_sound": sound name of a pick; default none.
+//     "user_sound1": sound name of a right pick; default none.
+//     "user_sound2": sound name of a wrong pick; default none.
+//   Worked example: tests/minigames/harness/fixtures/JackFindFixture.h
 #pragma once
 #include <string>
 

@@ -18,8 +18,8 @@
 //     "pause_time": number, seconds the item's cup stays shown each turn; default 0.
 //     "max_time_limit": number, the speed of the shuffle (1 = 333 units a second); default 0 (the cups land
 //     at once).
-//     "spec_obj_matrix": dialog name of the game screen shown after a wrong pick; its close starts the game
-//     over; default none.
+//     "spec_obj_matrix": dialog name; default none (the game starts over at once). A dialog of the game
+//     screen shown after a wrong pick; its close starts the game over.
 //   the game description, "Puzzle" > "field_data":
 //     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
 //   each sprite record (the items of "Sprites_Desc_States"):

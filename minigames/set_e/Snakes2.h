@@ -7,6 +7,38 @@
 // never into its own body), the body following; a release slides every segment onto its cell. Won
 // when every segment rests within 0.1 px of a cell whose target is its number, never while held or
 // settling. The state text is the empty float list.
+// Data keys of CSnakes_2:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "width", "height": whole numbers, the grid's columns and rows (1 to 64); required (no grid otherwise).
+//     "width_segment", "height_segment": whole numbers, a cell's width and height (above 0); required.
+//     "gun_delta_pos_kernel": x,y pair, the grid's top left from the field origin; default 0,0.
+//     "words": text "a|b|c", per cell (row by row) the segment number that must end on it; default empty. The
+//     game is won when every segment rests on a cell of its number.
+//     "matrix_fill": text "a|b|c"; default empty. Per cell the segment number placed on it at the start and
+//     at every reset (0 none).
+//     "iterations_matrix": text "a|b|c", per cell 1 or more walkable; default empty (none).
+//     "alpha_matrix": text "a|b|c"; default empty. Per cell the order of the segment placed there within its
+//     snake (1 one end, then 2, 3 ... along the body).
+//     "user_sound1": sound name looped while a snake is dragged; default none.
+//     "user_sound2": sound name looped while it moves; default none.
+//     "user_particle1", "user_particle2": particle effect names; default none. Drawn
+//     at "user_particle_fx_delta" (x,y pair).
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "cursor": cursor name shown over the sprite; default none.
+//     A sprite stands on a cell when its "position" is the cell's top left corner.
+//   each segment ("mutex" 1 to 9, the number of its snake); a snake is dragged by one of its ends:
+//     "States": its image; required.
+//   Worked example: tests/minigames/harness/fixtures/Snakes2Fixture.h
 #pragma once
 #include <optional>
 #include <string>

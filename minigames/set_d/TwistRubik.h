@@ -5,6 +5,54 @@
 // cross-fade of the pieces. Every slot holding its target value solves. Hovered objects light the
 // highlights their group names; indicators light when their slot conditions hold. The skip lays the
 // pieces out at the "Skip" end places. The state text is the slot values.
+// Data keys of CTwistRubik:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params2", group "particles":
+//     "value": whole number, the slots; default 0 (none).
+//     "actions": list of particle effect names, one per value (value v shows name v, from 1); default empty.
+//     "actions2": list of whole numbers, the start value of each slot (taken only with one per slot); default
+//     empty.
+//     "actions3": list of whole numbers, the target value of each slot; required. The game is won when every
+//     slot holds its own.
+//   the behaviour file, list "params2", group "particles_param":
+//     "actions": list of numbers per slot; default empty. The emitter's direction (particle mode) or the
+//     piece's angle in degrees (sprite mode).
+//     "actions2": list of texts "x|y" per slot, its place; default empty (0,0).
+//   the behaviour file, list "params2", group "particles_between":
+//     "actions", "actions2": lists of particle effect names per value; default empty. The first and the
+//     second phase of a change.
+//     "vec_val1": x,y pair, the seconds of the first (x) and the second (y) phase; default 0,0.
+//   the behaviour file, list "params2", group "intersect_obj":
+//     "actions": list of object names, the highlights the hover groups name (from 1); default empty.
+//     "actions2": list of object names drawn again above the slots; default empty.
+//   the behaviour file, list "params2", group "sprites":
+//     "actions": list of object names, the piece of each value (value v the name v); default empty (the
+//     particle mode).
+//     "actions2": list of whole numbers, the start value of each slot in the sprite mode; default empty.
+//     "actions3": list of whole numbers; default empty. Per slot the value for which the piece shows
+//     its "mask_sprite" image.
+//   the behaviour file, list "params2", group "back_particle":
+//     "value": particle effect name of the background; default none.
+//     "vec_val1": x,y pair, its place; default 0,0.
+//   the behaviour file, list "params2", group "SwapPair":
+//     "value": text; default empty (a control turns its slots' values one place round). Any text: it swaps
+//     them in pairs.
+//   the behaviour file, list "params3", group "indicators":
+//     "value": whole number, the indicator objects; default 0.
+//     "actions": list of object names, the indicators; default empty.
+//     "actions2": list of texts; default empty. Only whether it is empty counts.
+//   the behaviour file, list "params3", group "Skip":
+//     "value": number, the glide speed of the skip's end picture; default 0.
+//     "value2": number, its turn speed; default 0.
+//     "actions2": list of numbers per slot, its end angle in degrees; default empty.
+//     "points": list of x,y pairs per slot, its end place; default empty.
+//   the behaviour file, list "params", a group named after each object:
+//     "actions": list of whole numbers; default empty. On a control: the slots (from 1) a click moves. On a
+//     hover target: the "intersect_obj" highlights it lights.
+//   each indicator object's current state, list "additional_params":
+//     "parameter", "value": whole numbers; default none. A slot number from 0 and the value it must hold for
+//     the indicator to light.
+//   Worked example: demo/generator/library_slot_rotation.cpp; tests/minigames/harness/fixtures/TwistRubikFixture.h
 #pragma once
 #include <optional>
 #include <string>

@@ -11,6 +11,38 @@
 // "LabyrinthMask": the corridor object. State entries: a button's "direction" ("up", "down",
 // "left", "right"), a link's "ChainObject", the mask's further corridor objects (any entry's
 // value), a mechanism's objects to turn and their degrees (cut to whole radians).
+// Data keys of CLabyrinthMove:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "MovePoint":
+//     "value": object name, the object that moves first; required (nothing moves without it).
+//     "value2": sound name of a move; default none.
+//   the behaviour file, list "params", group "Control_Params":
+//     "value": whole number, units, the snap radius round the nodes; default 0 (no snapping).
+//     "value2": number, the speed factor; default 0 (a move lasts its length x 10 ms). A move lasts its
+//     length / (100 x "value2") x 10 ms.
+//     "value3": number, ms between one chain link's start and the next's; default 0.
+//   the behaviour file, list "params", group "points":
+//     "actions": list of texts "x|y", the labyrinth's nodes; required. The game is won when the mover stands
+//     on the last.
+//   the behaviour file, list "params", group "Buttons":
+//     "actions": list of object names, the direction buttons; default empty.
+//   the behaviour file, list "params", group "Mechanisms":
+//     "actions": list of texts "x|y", the mechanism nodes; default empty.
+//     "actions2": list of object names, the mechanism object of each node (by place); default empty.
+//     "value2": sound name of a mechanism's turn; default none.
+//   the behaviour file, list "params", group "LabyrinthMask":
+//     "value": object name of the mask: its opaque pixels are the corridor; default none (no corridor test).
+//   each button object's current state, list "additional_params":
+//     "direction": "up", "down", "left" or "right"; required.
+//   the mover's and each chain link's current state, list "additional_params":
+//     "ChainObject": object name of the next link; default none.
+//   the mask's current state, list "additional_params":
+//     "parameter", "value": any text and an object name; default none. Each such object's opaque pixels count
+//     as corridor too.
+//   each mechanism object's current state, list "additional_params":
+//     "parameter", "value": an object name and a number of degrees; default none. Each names an object the
+//     mechanism turns when the mover reaches its node, and how far (cut to whole radians).
+//   Worked example: demo/generator/library_labyrinth.cpp; tests/minigames/harness/fixtures/LabyrinthMoveFixture.h
 #pragma once
 #include <optional>
 #include <string>

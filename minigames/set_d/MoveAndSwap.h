@@ -6,6 +6,47 @@
 // stands on its target; lost when the moves of "display" run out (the lose dialog, or a restart).
 // The skip restarts and clicks the "Skip" points one per idle frame. "Sounds": the move loop, start,
 // arrival, a new reachable cell, a new object hovered. The state text is an empty integer list.
+// Data keys of CMoveAndSwap:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", one group per piece:
+//     "name": object name, the piece; required. A click chooses it, a click on a free cell of its group sends
+//     it there.
+//     "value": whole number, its group; default 0.
+//     "value2": whole number, the "id" of its start cell; required.
+//     "value4": whole number as text, the "id" of its target cell; required. The game is won when every piece
+//     stands on its own.
+//     "vec_val2": x,y pair; default 0,0 (500). x the ms of each of a move's three legs.
+//   the behaviour file, list "params2", one group per cell, drawn by the game:
+//     "name": picture name, the cell's look and clickable area; required.
+//     "value": picture name of its look while the chosen piece can reach it; default none.
+//     "value7": picture name, read and not drawn; default none.
+//     "vec_val1": x,y pair, its place; default 0,0.
+//     "vec_val2": x,y pair, where a piece stands from its place; default 0,0.
+//     "value2": whole number, its group; default 0.
+//     "value3": whole number, its "id"; required.
+//     "value4": text "a|b|c", the "id"s of the cells that must be empty to enter it or leave it; default
+//     empty.
+//   the behaviour file, list "params3", group "display":
+//     "value": whole number, the moves; running out of them loses the game; required.
+//     "value2": font name of the moves counter; default none (no counter).
+//     "value3": number, the counter's scale; default empty (the font's own).
+//     "vec_val1": x,y pair, the counter's place; default 0,0.
+//     "vec_val2": x,y pair, its place for counts below 10; default 0,0 (as "vec_val1").
+//   the behaviour file, list "params3", group "labyrint_point":
+//     "vec_val1": x,y pair; default 0,0. Its y is the height of the passage line the pieces travel along.
+//   the behaviour file, list "params3", group "cursors":
+//     "value": cursor name over a reachable cell; default none.
+//   the behaviour file, list "params3", group "Sounds":
+//     "value", "value2", "value3": sound names looped during a move, at its start and at the arrival; default
+//     none.
+//     "value4", "value5": sound names played when a new reachable cell and a new object come under the
+//     pointer; default none.
+//   the behaviour file, list "params3", group "LoseDialog":
+//     "value": dialog name; default none. A dialog of the game screen shown when the moves run out; its close
+//     restarts the game.
+//   the behaviour file, list "params3", group "Skip":
+//     "points": list of x,y pairs, the places the skip clicks in order; default empty.
+//   Worked example: tests/minigames/harness/fixtures/MoveAndSwapFixture.h
 #pragma once
 #include <optional>
 #include <string>

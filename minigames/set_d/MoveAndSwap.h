@@ -39,8 +39,8 @@
 //   the behaviour file, list "params3", group "Sounds":
 //     "value", "value2", "value3": sound names looped during a move, at its start and at the arrival; default
 //     none.
-//     "value4", "value5": sound names played when a new reachable cell and a new object come under the
-//     pointer; default none.
+//     "value4", "value5": sound names; default none. Played when a new reachable cell and a new object come
+//     under the pointer.
 //   the behaviour file, list "params3", group "LoseDialog":
 //     "value": dialog name; default none. A dialog of the game screen shown when the moves run out; its close
 //     restarts the game.

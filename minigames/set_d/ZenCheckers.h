@@ -8,6 +8,25 @@
 // the cell states by role ("piece|selected|landing|empty"). "Sounds": select, jump. "LoseDialog".
 // The cells are made from the template at the first set-up, or collected in order when the scene
 // already holds them (a restored game). No state text of its own.
+// Data keys of CZenCheckers:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "MapGenerator":
+//     "value": text "a|b|c", the layout row by row: 1 a piece at the start, any other value empty; required.
+//     The game is won when exactly one piece is left.
+//     "actions": list of texts "a|b|c" whose numbers together are exactly six: origin x; required (the board
+//     has no cells otherwise). Origin y, step x, step y, columns, rows.
+//   the behaviour file, list "params", group "MapCell":
+//     "value": text; required. The description name of the cell objects (the template new cells are made
+//     from).
+//     "value2": text "a|b|c|d"; required. A cell object's state numbers for a piece, a chosen piece, a
+//     landing place and empty.
+//   the behaviour file, list "params", group "Sounds":
+//     "value": sound name played when a piece is chosen; default none.
+//     "value2": sound name played at a jump; default none.
+//   the behaviour file, list "params", group "LoseDialog":
+//     "value": dialog name; default none. A dialog of the game screen shown when no jump is left; the board
+//     then starts again.
+//   Worked example: demo/generator/library_peg_solitaire.cpp; tests/minigames/harness/fixtures/ZenCheckersFixture.h
 #pragma once
 #include <map>
 #include <optional>

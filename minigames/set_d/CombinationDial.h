@@ -4,6 +4,31 @@
 // "lock") still locks, and uses that stop up. Stopping on the angles of "TrueList" in order lights
 // each stop's indicator and solves after the last; a wrong stop sounds the error, turns the dial
 // back to 0 and loses (the lose dialog, or a restart). The state text is an empty integer list.
+// Data keys of CUnlockRotate:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "MainRotatos":
+//     "value": object name of the dial; required.
+//   the behaviour file, list "params", group "AllAngles":
+//     "actions": list of whole numbers, the dial's angles in degrees in dial order; required.
+//     "value": whole number, the place of the start angle in that list; default 0.
+//   the behaviour file, list "params", group "TrueList":
+//     "actions": list of whole numbers, the angles of the right stops in order; required. The game is won
+//     when the dial stops on all of them; a wrong stop turns it back to 0.
+//   the behaviour file, list "params", group "Sounds":
+//     "value": sound name looped while the dial turns; default none.
+//     "value2": sound name of a wrong stop; default none.
+//   the behaviour file, list "params", group "LoseDialog":
+//     "value": dialog name of the game screen shown after a wrong stop; its close restarts the game; default
+//     none.
+//   the behaviour file, list "params", a group named after each button object:
+//     "value": "left" or "right", the way a press turns the dial to its next stop; required.
+//     "value3": number, ms of the turn; default 1000.
+//   the behaviour file, list "params2", one group per stop angle:
+//     "name": whole number as text, the angle in degrees; required.
+//     "value": object name of its indicator, lit (state 1) by a right stop; default none.
+//     "value2": text; default empty (the dial passes the angle by). "lock": the dial stops there (until it
+//     has been turned to it).
+//   Worked example: demo/generator/library_combination_dial.cpp; tests/minigames/harness/fixtures/CombinationDialFixture.h
 #pragma once
 #include <optional>
 #include <string>

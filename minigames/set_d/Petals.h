@@ -4,6 +4,34 @@
 // petal's angle; a click on a top petal moves a ball between it and the centre when exactly one of
 // the two holds one. Enough petals holding a ball of their wanted kind solve. The set-up runs in
 // ResolveObjects, so a reset builds the pieces anew; the state text is an empty integer list.
+// Data keys of CPetals:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "other_params":
+//     "value": number, the balls' speed (1 = 333 units a second); default 5 (0 reads as 5).
+//     "value2": whole number, the petals that must hold the ball of the kind they want; required (with 0 the
+//     game is never won).
+//   the behaviour file, list "params", group "Sounds":
+//     "value": sound name of a ball's move; default none.
+//     "value2": sound name of the centre's turn; default none.
+//   the behaviour file, list "params", group "cursors":
+//     "value": cursor name over every piece; default none.
+//   the behaviour file, list "params2", each group "petal" and the group "center" (the turning centre):
+//     "value": picture name, drawn and hit-tested; required.
+//     "value2": picture name drawn while the pointer is over it; default none.
+//     "vec_val1": x,y pair, the top left where it is drawn; default 0,0.
+//     "vec_val2": x,y pair, where a ball on it stands; default 0,0.
+//     "vec_val3": x,y pair; default 0,0. x the ball kind the petal wants, y its stacking slot (higher drawn
+//     later and hit first).
+//     "vec_val4": x,y pair; default 0,0. x its number (balls name it), y degrees: the direction the centre
+//     turns to when the petal is clicked (on the centre: its start angle).
+//     A click on a petal not in the top slot brings it (and the two after it) to the top; a click on a top
+//     petal moves a ball between it and the centre when one of the two holds one.
+//   the behaviour file, list "params2", each group "ball":
+//     "value": picture name; required.
+//     "value2": picture name shown while it sits on a petal that wants its kind; default none.
+//     "vec_val1": x,y pair; default 0,0. x the number of the piece it starts on, y its kind.
+//     "vec_val2": x,y pair; default 0,0. x its number (not 0).
+//   Worked example: tests/minigames/harness/fixtures/PetalsFixture.h
 #pragma once
 #include <memory>
 #include <optional>

@@ -5,6 +5,49 @@
 // to the lose dialog. With "KillPets" the targets move in their bands and a hit kills them; no
 // moving target alive wins. The state text keeps the score, the arrows thrown and the stuck arrows
 // (or the targets' alive flags).
+// Data keys of CDarts:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", one group per target:
+//     "name": picture name of the target, tested pixel by pixel; required (no target without it).
+//     "value": whole number, the points a hit adds; default 0.
+//     "vec_val1": x,y pair, its top left, where its picture and movies are drawn; default 0,0.
+//     "value2": movie name while it lives; default none.
+//     "value3": movie name played when it is hit (variant "KillPets"); default none.
+//     "value4": text; default empty (it stands still). "left": it moves toward smaller x, any other text
+//     toward larger x.
+//     "value5": number, units a second of its move; default 50.
+//     "points": list of two x,y pairs; default empty. Their x give the band it moves to and fro in.
+//   the behaviour file, list "params2", group "aim":
+//     "value": object name of the sight, which follows the pointer over the board with a wobble; required (no
+//     arrow is thrown without it).
+//     "vec_val1": x,y pair; default 0,0. x the wobble's step in radians a frame.
+//     "vec_val2", "vec_val3": x,y pairs; default 0,0. The range the wobble's horizontal and vertical sizes
+//     are drawn from.
+//   the behaviour file, list "params2", group "aim_mask":
+//     "value": picture name of the board's mask (never drawn): a press over it throws; required.
+//     "vec_val1": x,y pair, the mask's top left; default 0,0.
+//     "value2": whole number, the arrows; default 0.
+//     "value3": whole number, the score required exactly; default 0. The game is won when the arrows are
+//     thrown and the score is it (with "KillPets", once no moving target lives).
+//   the behaviour file, list "params2", group "arrows":
+//     "value": number, seconds after the last arrow before the verdict; default 0.
+//     "actions": list of picture names, the stuck arrow of each throw in turn; default empty.
+//     "actions2": list of object names, the arrow counters hidden one per throw; default empty.
+//   the behaviour file, list "params2", group "display":
+//     "value2": font name of the score; default none (no score shown).
+//     "value3": number, the font's scale; default empty (the font's own).
+//     "vec_val1", "vec_val2", "vec_val3": x,y pairs; default 0,0. The score's place below 10, below 100 and
+//     from 100 on.
+//     "value4": number, the font's scale from 100 on; default empty.
+//   the behaviour file, list "params2", group "Sounds":
+//     "value": sound name of a hit; default none.
+//     "value2": sound name of a loss; default none.
+//   the behaviour file, list "params2", group "KillPets":
+//     "name": "KillPets"; default none. The group's presence alone turns on the moving-target variant: a hit
+//     kills a living target.
+//   the behaviour file, list "params2", group "LoseDialog":
+//     "value": dialog name of the game screen shown at a loss; its close starts the game again; default none.
+//   Worked example: demo/generator/library_darts.cpp; tests/minigames/harness/fixtures/DartsFixture.h
 #pragma once
 #include <cstdint>
 #include <optional>

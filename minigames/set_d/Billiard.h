@@ -4,6 +4,36 @@
 // friction, bounce off the boards and each other ("ball_param"), and a ball touching a fixed ball of
 // its key glides onto its target. Every ball resting exactly on its target solves. The state text
 // keeps each ball's position and each fixed ball's state.
+// Data keys of CBilliard:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", one group per ball:
+//     "name": object name, the ball; required.
+//     "vec_val1": x,y pair, its start place; default 0,0.
+//     "vec_val3": x,y pair, its target place; default 0,0. The game is won when, once every ball has stopped,
+//     each rests exactly on its own.
+//     "vec_val2": x,y pair; default 0,0. x its friction factor a frame, y its power factor.
+//     "value": text, its key: a fixed ball pockets the moving balls of the same key; default empty.
+//     "value2": text; default empty (a movable ball, shot by pressing on it, pulling away and releasing). Any
+//     text: a fixed ball.
+//     "value3": movie name of its trail; default none.
+//   the behaviour file, list "params2", group "boards":
+//     "vec_val1": x,y pair, the left (x) and top (y) boards; default 0,0.
+//     "vec_val2": x,y pair; default 0,0. x the right board.
+//     "vec_val3": x,y pair; default 0,0. y the bottom board.
+//   the behaviour file, list "params2", group "ball_param":
+//     "value": number, divides the hitting ball's speed when it hits a movable ball; default 0.
+//     "value2": number, the share of that speed given to the hit ball; default 0.
+//   the behaviour file, list "params2", group "cue":
+//     "value": picture name of the cue; default none.
+//     "value2": number; default 0. Units, the dead radius: a release closer than this to the press shoots
+//     nothing.
+//     "value3": object name of the cue indicator (state 1 idle, 2 aiming); default none.
+//     "vec_val1": x,y pair; default 0,0. x divides the pull, y is the largest power.
+//   the behaviour file, list "params2", group "Sounds":
+//     "value", "value2", "value3", "value4": sound names of a pick; default none. The shot, a bounce off a
+//     board and a ball hitting another.
+//     "actions": list of sound names; default empty. The first plays when a ball is pocketed.
+//   Worked example: tests/minigames/harness/fixtures/BilliardFixture.h
 #pragma once
 #include <optional>
 #include <string>

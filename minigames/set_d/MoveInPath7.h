@@ -3,6 +3,46 @@
 // cost energy, restart the level, arm or disarm an energy cell, teleport the piece or lead to the
 // next level. Energy is counted one unit a pause and shown by the piece's image; below 1 the level
 // restarts. Leaving the third level wins. The state text is the level.
+// Data keys of CMoveInPath_7:
+//   the location's game record:
+//     "path": file name of the game description (root "TWordsDesc"); required.
+//   the game description:
+//     "Resource": file name of a resource script with the game's own pictures; default none (the
+//     location's pictures only).
+//     "step": number, units between neighbouring cells; default 0 (the piece does not move).
+//     "pause_time": number, seconds between two energy steps; default 0.
+//   the game description, "Puzzle" > "field_data":
+//     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
+//   each sprite record (the items of "Sprites_Desc_States"):
+//     "States": list of picture names, one element each; required (a sprite without one is not drawn).
+//     Image k is the name at place k counted from 0; the first shows until the game picks another.
+//     "position": x,y pair, the sprite's centre from the field origin; default 0,0.
+//     "mutex": whole number, the sprite's role (below); default 0 (drawn, plays no part).
+//     "id": whole number; default 0 (1 to 3 the pieces, 101 the level display, 201 to 204 the buttons).
+//     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
+//     "cursor": cursor name shown over the sprite; default none.
+//   the piece of each level ("mutex" 1, "id" the level 1, 2 or 3); leaving the third level wins:
+//     "Animations": list of texts "a:b:c", the level's square grid, one row each from the top; required. 0
+//     free, 1 costs a unit of energy, 2 restarts the level, 3 a wall, 4 the exit to the next level, any other
+//     the "id" of an energy or teleport cell.
+//     "need_position2": x,y pair, its start column (x) and row (y); default 0,0.
+//     "first_state": whole number, its start energy; default 0. Below 1 the level restarts.
+//     "sequence": whole number, images per energy unit; default 0. Energy e shows image s + (e - 1)
+//     x "sequence".
+//     "speed": number, its speed (1 = 333 units a second); default 1.
+//   each direction button ("mutex" 200; "id" 201 up, 202 left, 203 right, 204 down), moving the piece one cell:
+//     "press_sound", "move_sound": sound names of the press and of the move; default none.
+//     "user_sound1", "user_sound2", "user_sound3": sound names, on button 201 only; default none. A teleport
+//     or the next level, an energy cell that takes, one that gives.
+//   each energy cell ("mutex" 300):
+//     "accept_good_state": flag 0/1, armed; default 0.
+//     "need_state": whole number, the energy it gives (below 0 takes); default 0.
+//   each teleport cell ("mutex" 500):
+//     "need_position": x,y pair, where the piece lands; default 0,0.
+//     "need_position2": x,y pair, the landing column (x) and row (y); default 0,0.
+//   the level display ("id" 101):
+//     "States": its images by level; required.
+//   Worked example: tests/minigames/harness/fixtures/GridWalkFixture.h
 #pragma once
 #include <optional>
 #include <string>

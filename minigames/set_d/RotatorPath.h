@@ -8,6 +8,34 @@
 // every button done solves. While a button travels no object answers the pointer and the cursor is
 // hidden. The first skip lines the rotators up one per frame, the second solves. "Debug" draws a
 // line per button. The state text keeps the integers it was given.
+// Data keys of CRotatePath:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "Buttons":
+//     "actions": list of object names, the buttons in order; required.
+//     "actions2": list of texts "a|b|c"; required. Per button the state each rotator must be in (rotator j
+//     the j-th number).
+//     "value2": number, path length per time unit of a travel; default 0 (the length itself is the time).
+//     "value3": whole number, the done state of every button; required. The game is won when every button is
+//     done.
+//     "value4": text; default empty (a ready button starts at its click). Any text: ready buttons start by
+//     themselves.
+//     "value7": text "a|b|c|d", the wrap list of the "Combination" steps 11 and 10; default empty (no
+//     stepping: 11 and 10 read as states).
+//   the behaviour file, list "params", group "Rotators":
+//     "actions": list of object names, the rotators in order; required.
+//     "actions2": list of whole numbers, each rotator's start state; default empty.
+//     "value": whole number, ms: the k-th move of a travel waits k x this; default 0.
+//     "value2": whole number, the easing of the moves; default 0.
+//     "value3": number, the time factor: a move lasts time x factor x 100 ms; default 0.
+//     "value4": sound name looped while a button travels; default none.
+//   the behaviour file, list "params", group "Debug":
+//     "value": text; default empty. Any text: the debug lines are drawn.
+//   each rotator state, list "additional_params":
+//     "pos": text "AxB|CxD", the rotator's path points in this state; default empty.
+//     "NextState": whole number, the state a click on the rotator sends it to; default none (no change).
+//     "Combination": text "k:v|k:v"; default empty. Steps for other rotators: rotator k (from 1) takes state
+//     v, or with v 11 one state on and v 10 one back (wrapped by "value7").
+//   Worked example: tests/minigames/harness/fixtures/RotatorPathFixture.h
 #pragma once
 #include <optional>
 #include <string>

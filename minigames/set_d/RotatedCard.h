@@ -4,6 +4,31 @@
 // their centre and spinning. After the wait of "Times" the player clicks two cards: a pair stays
 // matched (state 4), a mismatch turns the cards to state 2 and whirls them faster for a while. Every
 // card matched solves. The state text is an empty integer list.
+// Data keys of CRotatedCard:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", one group per orbit:
+//     "name": object name of the orbit's centre; required.
+//     "value": whole number, its direction (1 or -1), multiplying its spin and its cards' motion; default 0
+//     (they stand still).
+//     "vec_val1": x,y pair, the centre's place; default 0,0.
+//     "actions": list of object names, its cards; default empty.
+//     "actions2": list of texts "x|y", each card's start place; default empty.
+//     "actions3": list of whole numbers, each card's pair number (0 no pair); default empty. Two clicked
+//     cards of one pair stay matched; the game is won when every card is.
+//   the behaviour file, list "params2", group "Speeds":
+//     "vec_val1": x,y pair, the common point the centres circle round; default 0,0.
+//     "value", "value2": numbers, radians a second the centres circle and spin; default 0.
+//     "value3", "value4": numbers, radians a second the cards circle their centre and spin; default 0.
+//   the behaviour file, list "params2", group "Times":
+//     "value": number, seconds of the phase between turns; default 0.
+//     "value2": number, seconds the cards whirl faster after a mismatch; default 0.
+//     "value3": whole number, how much faster they circle then; default 0.
+//   the behaviour file, list "params2", group "Sounds":
+//     "value": sound name of a found pair; default none.
+//     "value2": sound name of a mismatch; default none.
+//   each card object (its description's "states"):
+//     "states": its states; required. 1 playable, 2 between turns, 3 picked first, 4 matched.
+//   Worked example: tests/minigames/harness/fixtures/RotatedCardFixture.h
 #pragma once
 #include <optional>
 #include <string>

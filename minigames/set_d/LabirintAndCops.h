@@ -5,6 +5,38 @@
 // beams; either catches the hero while it walks or stands exactly on its start: seven blinks, back
 // to "start", and "WrongDialog" (its close resets the game) or play goes on. Reaching the goal point
 // wins, and the arrival object moves onto the hero. No state text.
+// Data keys of CLabirintAndCops:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "hero_obj_name":
+//     "value": object name of the hero; required (nothing moves or wins without it).
+//     "value2": whole number, the hero's speed along a path, units a second; default 0.
+//     "value3": object name of the arrival object, put on the hero when it reaches the goal; default none.
+//     "value4": text, the goal point's name; required. Reaching it wins the game.
+//     "value5": whole number, units, the hero's catch radius against the rays' beams; default 0.
+//     "vec_val1": x,y pair, the hero's start; default 0,0. The one place it can be caught standing, and where
+//     it returns after a catch; then the dialog "WrongDialog" of the game screen shows, whose close resets
+//     the game.
+//   the behaviour file, list "params", group "navi_point_type":
+//     "value": text, the world-object type of the navigation points (clicked to walk there); required.
+//   the behaviour file, list "params", every group "navi_path" (the hero's first point is named "start"):
+//     "value", "value2": texts, the names of the path's two end points; required.
+//     "value3": object name of its highlight, shown while the pointer rests on a reachable end; default none.
+//     "points": list of x,y pairs, the path's points (at least four, a smooth curve through them); required.
+//   the behaviour file, list "params", every group "mao_path" (a pursuer patrolling to and fro):
+//     "value": object name of the pursuer; required.
+//     "value2": whole number, its speed; default 0.
+//     "value3": whole number, seconds before it starts; default 0.
+//     "value4": whole number, seconds it waits at each end; default 0.
+//     "points": list of x,y pairs, its patrol; default empty. Touching the hero while it walks (or stands on
+//     its start) catches it.
+//   the behaviour file, list "params", every group "ray" (a turning beam that catches the hero):
+//     "value": object name of the ray; required.
+//     "value2": number, radians a second it turns; default 0.
+//     "value3": number, degrees, its start angle; default 0.
+//     "points": list of x,y pairs, its beam's end points in its picture's pixels; default empty.
+//   the behaviour file, list "params", group "sounds":
+//     "value", "value2", "value3": sound names of a move, a catch and the hero's hiding; default none.
+//   Worked example: tests/minigames/harness/fixtures/FirstCopsChaseFixture.h
 #pragma once
 #include <memory>
 #include <optional>

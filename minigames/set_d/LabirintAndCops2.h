@@ -7,6 +7,63 @@
 // hero catches it: seven blinks, "WrongDialog", and the game starts again, in the hard variant
 // ("hard_game" not -1) from the last hiding place with the objects' states, places and the item.
 // Reaching the hero's goal point wins. The state text (hard variant only) is the safe point.
+// Data keys of CLabirintAndCops_2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "hero_obj_name":
+//     "value": object name of the hero; required (nothing moves or wins without it).
+//     "value2": number, the hero's speed (1 = 333 units a second; along a curve, its share a second); default
+//     0.
+//     "value4": text, the goal point's name; required. Reaching it wins the game.
+//     "vec_val1": x,y pair, the hero's start: the navigation point nearest to it is the start; default 0,0.
+//     "actions": list of whole numbers; default empty. The hero's state facing each direction (entry i for
+//     direction i).
+//   the behaviour file, list "params", group "target_point_type":
+//     "value": text, the world-object type of the targets the player clicks; required.
+//   the behaviour file, list "params", group "navi_points", its nested "params", one group per point:
+//     "value": text, the point's name; required.
+//     "vec_val1": x,y pair, its place; default 0,0.
+//   the behaviour file, list "params", group "target_points_info", nested "params", a group per target:
+//     "value": object name of the target; required.
+//     "value2": text, the navigation point where the hero stands at it; required.
+//     "value3": text; default empty. Its action: "hide" (a hiding place,
+//     safe), "iterate", "get_item", "use_item", or any other word (a plain destination).
+//     "value4": text; default empty. "hide": the state it takes when the hero leaves; "iterate": the object
+//     moved to its next state; "get_item", "use_item": the item object.
+//     "value5": text; default empty. "hide": the state it takes when the hero hides in it.
+//     "params": nested group "on_lose_iteration_list"; default none. "actions" texts "object:state" applied
+//     when the hero is caught there.
+//   the behaviour file, list "params", every group "navi_path":
+//     "value", "value2": texts, the names of its two end points; required.
+//     "points": list of x,y pairs, the points between them; required.
+//   the behaviour file, list "params", every group "full_navi_path":
+//     "value", "value2": texts, its first and last point names; required.
+//     "actions": list of texts, the point names between them in order; default empty.
+//   the behaviour file, list "params", every group "mao_path" (a pursuer patrolling to and fro):
+//     "value": object name of the pursuer; required. Only an object in state 0 patrols.
+//     "value2": number, its speed; default 0.
+//     "value3": whole number, seconds before it starts; default 0.
+//     "value4": whole number, seconds it waits at each end; default 0.
+//     "actions": list of whole numbers, its facing states as the hero's; default empty.
+//     "points": list of x,y pairs, its patrol; default empty. Touching the hero catches it; the
+//     dialog "WrongDialog" of the game screen then shows.
+//   the behaviour file, list "params", group "config_path_steps":
+//     "value": object name carrying the path preview's step pictures; default none.
+//     "value2": picture name of a step; default none.
+//     "value3": number, units between steps; default 10 (below 1 reads as 10).
+//   the behaviour file, list "params", group "config_save":
+//     "actions": list of object names whose state is kept when the hero hides; default empty.
+//   the behaviour file, list "params", every group "objects_with_dynamic_layer":
+//     "actions": list of object names whose drawing layer follows their y; default empty.
+//   the behaviour file, list "params", every group "objects_stop_dynamic_layer":
+//     "actions": list of texts "object:1,2", the states in which that object's layer stops following; default
+//     empty.
+//   the behaviour file, list "params", group "sounds" (the last one counts):
+//     "value", "value2", "value3": sound names of a move, a catch and the hero's hiding; default none.
+//   the behaviour file, list "params", group "AddParam":
+//     "value": text; default empty. "true": the developer mode.
+//     "value2": text; default empty. Any text: every mover follows its path as one curve.
+//     "value3": text; default empty. Any text: movers face only left or right.
+//   Worked example: demo/generator/library_chase.cpp; tests/minigames/harness/fixtures/CopsChaseFixture.h
 #pragma once
 #include <map>
 #include <optional>

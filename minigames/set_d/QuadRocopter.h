@@ -5,6 +5,37 @@
 // it, a ghost puts the row back (or the whole game, "field" "value4"). A finished flight advances
 // the row's indicator and the end object ("end_control"); the conditions decide the win. The game
 // keeps no state text.
+// Data keys of QuadRocopter:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "field":
+//     "value2", "value3": whole numbers, the grid's columns and rows; required.
+//     "vec_val1": x,y pair, the top left of cell 0,0; default 0,0.
+//     "vec_val2": x,y pair, a cell's width and height; default 0,0.
+//     "actions": list of object names; required. One per row: every object of that name is the row's cloud of
+//     a column, in order. Clouds the flyer passes go to state 1; the "conditions" decide the win.
+//     "actions2": list of object names, each row's start object (a click flies the row); required.
+//     "actions3": list of object names, each row's indicator, moved on by a done flight; default empty.
+//     "value4": whole number; default 0 (touching a ghost puts the row back). Not 0: it resets the whole
+//     game.
+//   the behaviour file, list "params", group "flyer":
+//     "value": object name of the flyer, flying from 200 units left of a row to its last cell; required.
+//     "value2": number, its speed (1 = 333 units a second); required (with 0 it never arrives).
+//   the behaviour file, list "params", group "cloud_object":
+//     "value": object name shared by the slowing objects placed on cells; default none.
+//     "value2": whole number, the highest random start state of one; default 0.
+//     "value3": number, the speed factor while the flyer touches one; default 0 (it stops).
+//   the behaviour file, list "params", group "ghost":
+//     "value": object name shared by the ghosts wandering over the field; default none.
+//     "value2": number, their speed (1 = 333 units a second); default 0.
+//   the behaviour file, list "params", group "crazy_control":
+//     "value": whole number; default 0 (no ghost turns crazy). A ghost turns crazy for a second when a random
+//     number modulo it is 2.
+//   the behaviour file, list "params", group "end_control":
+//     "value": object name of the end object, moved on by a done flight; default none.
+//     "value2": whole number, its state after a reset; default 0.
+//   the behaviour file, list "params", group "Sounds":
+//     "value", "value2", "value3": sound names of a flight (looped), a crash and a done row; default none.
+//   Worked example: tests/minigames/harness/fixtures/QuadRocopterFixture.h
 #pragma once
 #include <optional>
 #include <string>

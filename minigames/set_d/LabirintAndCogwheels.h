@@ -9,6 +9,26 @@
 // the obstacles. "win_obj_name": the name of the targets, the rail sound, the move sound.
 // "params3": one rail each: "value" "horizontal" (else vertical), "value2" the half-length (30 when
 // empty or 0), "vec_val1" the centre, "actions" the wheels as "name:factor" (factor 1 without one).
+// Data keys of CLabirintAndCogwheels:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "main_obj_name":
+//     "value": object name of the main object, dragged with the button held; required.
+//     "value2": number, its speed, units a second; default 0 (it never moves).
+//     "value3": object name of the labyrinth, whose opaque pixels are the path; required.
+//     "value4": object name shared by the obstacles that push it back; default none.
+//   the behaviour file, list "params", group "win_obj_name":
+//     "value": object name shared by the targets; required. Each moved one state on every frame the main
+//     object lies on it. When all are at state 2 or more, the game ends 3 s later.
+//     "value2": sound name played while the object is on a rail; default none.
+//     "value3": sound name played when it has moved; default none.
+//   the behaviour file, list "params3", one group per rail:
+//     "value": text; default empty (a vertical rail). "horizontal": a horizontal one.
+//     "value2": number, half the rail's length; default 30.
+//     "vec_val1": x,y pair, its centre; default 0,0.
+//     "actions": list of texts "wheel:factor"; default empty. Each names a cogwheel that turns while the
+//     object travels the rail, factor x pi / 8 per half-length travelled (factor 1 when not given); leaving
+//     the rail snaps it to a multiple of pi / 8.
+//   Worked example: tests/minigames/harness/fixtures/CogwheelsFixture.h
 #pragma once
 #include <optional>
 #include <string>

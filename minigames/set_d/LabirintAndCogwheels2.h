@@ -9,6 +9,42 @@
 // Without mechanisms every target in state 2 or more solves. The skip lays the game out anew and
 // carries the "skip_param" objects along their paths. The state text is the node the last move
 // headed for, put under the selected object at the next set-up.
+// Data keys of CLabirintAndCogwheels2:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "main_obj_name":
+//     "value": object name of the object the buttons move (without mechanisms); required.
+//     "value2": number, its speed (1 = 333 units a second); default 0 (it never moves).
+//     "value4": object name shared by the obstacles, which send it back to the node it came from; default
+//     none.
+//     "value7": object name of a puzzle object that starts chosen, in its state 2; default none.
+//   the behaviour file, list "params", group "win_obj_name":
+//     "value": object name shared by the targets; required. Each moved one state on every frame the object
+//     lies on it. When all are at state 2 or more, the game ends 3 s later.
+//     "value2": sound name played while the object is on a rail; default none.
+//     "value3": sound name played when it has moved; default none.
+//   the behaviour file, list "params", groups "btn_left_id", "btn_right_id", "btn_up_id", "btn_down_id":
+//     "value": object name of that direction's button; default none. Moving the object to the neighbouring
+//     node that way.
+//   the behaviour file, list "params", group "new_mech":
+//     "value": text; default empty. Any text: the mechanism variant, a click chooses a mechanism and the
+//     buttons move it.
+//     "value2": number, units, how near its home a mechanism must rest; default 0. The variant is won when
+//     every mechanism rests at its home.
+//     "actions": list of object names, the mechanisms; default empty.
+//     "points": list of x,y pairs, each mechanism's home; default empty.
+//   the behaviour file, list "params", group "skip_param", nested "params", a group per object the skip moves:
+//     "value": object name; required.
+//     "points": list of x,y pairs, its path; default empty.
+//   the behaviour file, list "params2", one group per navigation node:
+//     "value": whole number, the node's id; required.
+//     "vec_val1": x,y pair, its place; default 0,0.
+//     "value2": text "a|b|c", the ids of the nodes it links to; default empty.
+//   the behaviour file, list "params3", a group per rail as CLabirintAndCogwheels's (set_d/LabirintAndCogwheels.h):
+//     "value", "value2", "vec_val1", "actions": the rail's direction; default empty, 30, 0,0 and none. Half
+//     length, centre and cogwheels. A rail turns its wheels only when a move runs along it.
+//   each mechanism's current state:
+//     "mg_indicator": object name of its indicator; default none.
+//   Worked example: tests/minigames/harness/fixtures/CogwheelsButtonsFixture.h
 #pragma once
 #include <deque>
 #include <map>

@@ -8,6 +8,29 @@
 // (1000), hop scale (1.5), the lose dialog. "Field": the cells' name, the playable colour ("1": row
 // and column of one parity), blocked cells ("a|b"), columns ("vec_val1" y), origin, spacing,
 // explicit positions. "Players", "Evils": pieces, start cells and goals by index. No state text.
+// Data keys of CWhoFirst:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "Field":
+//     "value": object name shared by the cell objects; required.
+//     "vec_val1": x,y pair; default 0,0. y the number of columns.
+//     "vec_val2": x,y pair, the place of the cell in row 0, column 0; default 0,0.
+//     "vec_val3": x,y pair, the distance between columns (x) and rows (y); default 0,0.
+//     "points": list of x,y pairs, cells' places by index in place of the grid's; default empty.
+//     "value2": whole number; default 0. 1: the cells whose row and column are both even or both odd are
+//     playable; any other value the other colour.
+//     "value3": text "a|b|c", playable-colour cells that are blocked; default empty.
+//   the behaviour file, list "params", groups "Players" (the player's pieces) and "Evils" (the computer's):
+//     "actions": list of object names, that side's pieces; required. A click chooses a player piece; a click
+//     on a free playable cell diagonally next to it (or beyond a piece there) moves it.
+//     "actions2": list of whole numbers, each piece's start cell (index: row x columns + column); required (a
+//     piece without one stands on no cell).
+//     "actions3": list of whole numbers, that side's goal cells; required. The player wins when every player
+//     goal holds a player piece; when the computer's all hold its pieces, the board starts again.
+//   the behaviour file, list "params", group "AddParams":
+//     "value": number, ms of a move; default 1000.
+//     "value2": number, the scale a piece reaches halfway through its hop; default 1.5.
+//     "value3": dialog name of the game screen shown when the computer wins; default none.
+//   Worked example: tests/minigames/harness/fixtures/WhoFirstFixture.h
 #pragma once
 #include <vector>
 

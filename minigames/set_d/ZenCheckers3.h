@@ -9,6 +9,27 @@
 // its goals held shows the lose dialog or lays the board out again. Skip glides every piece onto its
 // goal. "Players", "Evils": the pieces' description name, start cells and goals as (column, row).
 // No state text.
+// Data keys of CZenCheckers_3:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "Field":
+//     "value": object name shared by the cell objects; required.
+//     "vec_val1": x,y pair; default 0,0. y the number of columns.
+//     "vec_val2": x,y pair, the place of the cell in column 0, row 0; default 0,0.
+//     "vec_val3": x,y pair, the distance between columns (x) and rows (y); default 0,0.
+//     "points": list of x,y pairs, cells' places by index in place of the grid's; default empty.
+//   the behaviour file, list "params", groups "Players" (the player's pieces) and "Evils" (the computer's):
+//     "value": object name shared by that side's pieces; required. A click chooses a player piece; a click on
+//     a free cell next to it along a row or column (or beyond a piece there) moves it.
+//     "points": list of x,y pairs, each piece's start cell (column, row); required (a piece without one
+//     stands on no cell).
+//     "points2": list of x,y pairs, that side's goal cells (column, row); required. The player wins when
+//     every player goal holds a player piece; when the computer's all hold its pieces, the board starts
+//     again.
+//   the behaviour file, list "params", group "AddParams":
+//     "value": number, ms of a move; default 1000.
+//     "value2": number, the scale a piece reaches halfway through its hop; default 1.5.
+//     "value3": dialog name of the game screen shown when the computer wins; default none.
+//   Worked example: tests/minigames/harness/fixtures/ZenCheckers3Fixture.h
 #pragma once
 #include <vector>
 

@@ -5,6 +5,25 @@
 // by its step ("value6" ms). Every piece ("Objects": names, starts, homes) exactly home ends the
 // game through the final object and the finished flag. The skip glides every piece home. The
 // state text is an empty vector list.
+// Data keys of CRotateButtonMini:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "AddParams":
+//     "value5": picture name of a ray, tested for touching the pieces; required (no click moves anything
+//     without it).
+//     "value6": number, ms of a button's turn; default 0.
+//     "value7": number, ms of a piece's glide (the skip's too); default 0.
+//   the behaviour file, list "params", group "Buttons":
+//     "actions": list of object names, the dial buttons; required. A click moves the nearest piece each of
+//     its rays touches one place round, then turns the button by its step.
+//     "actions2": list of numbers, each button's start rotation in degrees; default empty (0).
+//     "actions3": list of texts "a|b|c", each button's ray angles in degrees; required.
+//     "value": number, every button's turn step in degrees; default 0.
+//   the behaviour file, list "params", group "Objects":
+//     "actions": list of object names, the pieces; required.
+//     "points": list of x,y pairs, each piece's start place; default empty.
+//     "points2": list of x,y pairs, each piece's home; required. The game is won when every piece stands
+//     exactly on its own.
+//   Worked example: tests/minigames/harness/fixtures/RotatingPointersFixture.h
 #pragma once
 #include <optional>
 #include <string>

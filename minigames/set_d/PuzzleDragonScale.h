@@ -4,6 +4,21 @@
 // top-bottom about its centre in a second, the turn buttons turn it a quarter either way until its
 // tiles land on the places they started from. Every tile at home, unturned and at scale (1, 1)
 // ends the game through the final object. No state text of its own.
+// Data keys of CPuzzleDragonScale:
+//   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
+//   the behaviour file, list "params", group "Field":
+//     "actions": list of object names, the tiles; required.
+//     "points": list of x,y pairs, each tile's start scale (-1 mirrors that way); default empty (1,1).
+//     "points2": list of x,y pairs, each tile's home; required. The game is won when every tile is home,
+//     unturned and unmirrored.
+//     "value": text "a|b", the top-bottom and the left-right mirror buttons' object names; required.
+//     "value2": text "a|b", the quarter-turn buttons' object names (+ then -); required.
+//     "value3": text "min|max", the smallest and largest usable selection (tiles); default 4 and 9999.
+//     "value4": text "a|b", picture names of the selection rectangle when usable and when not; default none.
+//     A drag selects a block of tiles; a button then mirrors or turns the block about its centre.
+//   the behaviour file, list "params", group "Blockers":
+//     "actions": list of object names the selection rectangle may not touch; default empty.
+//   Worked example: tests/minigames/harness/fixtures/DragonScaleFixture.h
 #pragma once
 #include <map>
 #include <set>

@@ -40,9 +40,9 @@
 //     by "edge" at the range's edge growing evenly to "centre" at distance 0 (distance units). The
 //     push goes toward the piece when "attract" is 1, away from it when 0. A text of fewer than five
 //     fields is passed over.
-//     Images: 1 the normal look, 2 the placed look.
+//     "States": images 1 the normal look, 2 the placed look; required.
 //   every sprite with a "mutex" other than 0 and 200 (the pieces too):
-//     Images: 1 normal, 2 while the pointer is over it.
+//     "States": images 1 normal, 2 while the pointer is over it; required.
 //   Worked example: demo/generator/tower_magnets.cpp; tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
 #include <map>

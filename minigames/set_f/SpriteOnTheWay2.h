@@ -35,8 +35,8 @@
 //     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
 //     "cursor": cursor name shown over the sprite; default none.
 //   the way ("id" 11):
-//     A point is on the way where the way's picture (or its "mask_spt") is hit; pieces travel only on
-//     it. Without it no piece moves.
+//     "States": the way's picture; required (without the way no piece moves). A point is on the way where it
+//     (or the way's "mask_spt") is hit; pieces travel only on it.
 //   each piece ("mutex" 100), dragged while the button is held:
 //     "need_position": x,y pair, the target; default 0,0.
 //     "States": images 1 normal, 2 under the pointer, 3 dragged, 4 on its target; required.

@@ -7,6 +7,51 @@
 // "speed"), the catch movies in sprite 201's "Animations", one level per entry.
 // Sprite 1 shows the level, only sprite 101 changes image under the pointer, the movies are drawn
 // after each "mutex" 200 sprite. Neither keeps a state of its own.
+// Data keys of CCatchRunner_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and the sprite record "id" 1 (the level display):
+//     "States": sprite names; default none. Level n shows image (n - 1) x "sequence" + 1.
+//     "sequence": whole number; default 0. The images per level.
+//   each runner ("id" 100 + the level, "mutex" 100; none: the level cannot be played):
+//     "need_position": x,y point; default 0,0. It runs from its "position" to here and back.
+//     "speed": number, "MoveTowards" speed x 10 (10 = 333 units a second); default 1. Its run.
+//     "particle_fx_delta", "particle_fx_highlight_delta": x,y points; default 0,0. The top left and the
+//     bottom right of its catch zone (the runner's place strictly inside).
+//     "vector_int": list of sprite ids; default none. Not empty: at its level every "mutex" 100 sprite is
+//     hidden and these are shown.
+//     "movie": movie name; default none (the next level at once). Played at its place when it is caught.
+//     "accept_good_state": flag 0/1; default 0. Set: catching it solves the game.
+//   the sprite record "id" 101:
+//     "States": sprite names; required: image 1 normal, 2 under the pointer (the only sprite that changes).
+//   the sprite record "id" 202 (the miss):
+//     "movie": movie name; default none. Played at its "position" after a miss.
+//   each sprite record "mutex" 200:
+//     "States": sprite names; default none. The movies are drawn right after each of them.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
+//
+// Data keys of CCatchRunner:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. A catch.
+//     "sound_lose": sound name; default none. A miss.
+//     "user_sound1": sound name; default none. The button held off the runner.
+//   the sprite record "id" 1 (the level display):
+//     "States": sprite names; default none. Level n shows image (n - 1) x "sequence" + 1.
+//     "sequence": whole number; default 0. The images per level.
+//   the sprite record "id" 101 (the runner; none: nothing runs):
+//     "need_position": x,y point; default 0,0. It runs from its "position" to here and back.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//   each zone ("id" 300 + the level, "mutex" 300; shown only at its level; none: the level cannot be played):
+//     "position": x,y point; default 0,0. The zone's left edge is its x.
+//     "min_length": number, pixels; default 0. Its width: the runner's x strictly inside wins the level.
+//     "speed": number, "MoveTowards" speed x 10 (10 = 333 units a second); default 1. The runner's run at
+//     this level.
+//   the sprite record "id" 201:
+//     "Animations": list of movie names; required: one a level, their number the levels. Each is played
+//     at the sprite's "position" after its level's catch.
+//   the sprite record "id" 202 (the miss):
+//     "movie": movie name; default none. Played at its "position" after a miss.
+//   each sprite record "mutex" 200:
+//     "States": sprite names; default none. The movies are drawn right after each of them.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <string>
 

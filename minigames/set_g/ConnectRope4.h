@@ -6,6 +6,31 @@
 // no two ropes crossed plays "fire_anim" and "sound_win" and solves a second later once the effect
 // has ended. "mutex" 30 nodes open their "dialog" when grabbed; "steam_def_anim" plays as an intro.
 // The state is every sprite's position.
+// Data keys of CConnectRope_4:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_spt", "dynamic_border_spt": object names (else sprite names); default none (no ropes are
+//     drawn unless both resolve). The pictures stretched along a rope and along a crossing rope.
+//     "gun_delta_pos", "arroy_pos": x,y points; default 0,0. The play area: its top left (from the origin)
+//     and its size; a drop outside it sends the node back.
+//     "type_no_demo": flag 0/1; default 0 (a node drops only on a free place). Set: a node stays where
+//     it is dropped.
+//     "steam_def_anim": movie name; default none. The intro movie, at "steam_position" (x,y, default 0,0).
+//     "fire_anim": particle name; default none. The win effect at "fire_position" (x,y, screen, default
+//     0,0); the game completes a second after the win once it has died out.
+//     "sound_win": sound name; default none. A drop that leaves no ropes crossed.
+//   each node ("mutex" 1 to 99, its number; visible and with a picture):
+//     "vector_int": list of node numbers; default none. The nodes it is tied to (a number of no node is
+//     left out; a tie given from both ends is one rope).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 grabbed, 4 on a crossing
+//     rope, 5 on a crossing rope and under the pointer.
+//     "press_sound": sound name; default none. The node grabbed.
+//     "user_sound1": sound name; default none. The node dropped.
+//   each node "mutex" 30:
+//     "dialog": hint dialog name; default none. Opened when it is grabbed.
+//   the sprite record "mutex" 1000 (the places; the first one):
+//     "Points": x,y points; required unless "type_no_demo": the places a node may be dropped on.
+//     "min_length": number, pixels; default 0. A node dropped nearer a free place than this snaps to it.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

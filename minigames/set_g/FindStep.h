@@ -5,6 +5,40 @@
 // ("max_count") moves the counter (id 777) on, and "gun_default_strings" of them solve with the win
 // effect. A wrong stone finished with no clue left fails: the game resets after a pause. The
 // toolbar panel stays hidden while the game runs. No state.
+// Data keys of CFindStep:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number; required: the right kind; a finished stone whose "paint" is this counts.
+//     "gun_default_strings": whole number; default 0 (the first right stone solves). How many right stones
+//     solve the game.
+//     "pause_time": number, seconds; default 0. How long a sign is shown (a click after 0.2 s hides it).
+//     "min_time_limit", "max_time_limit": numbers, seconds; default 0. After a failure a click restarts the
+//     game once more than the first have passed; after the second it restarts by itself.
+//     "steam_def_anim": particle name; default none. Started at "steam_position" (x,y, screen, default 0,0)
+//     when the walker lands on a stone that is not good.
+//     "fire_anim": particle name; default none (the game completes at once). The win effect at
+//     "fire_position" (x,y, screen, default 0,0); the game completes once it has died out.
+//     "sound_win": sound name; default none. Played again and again until the win effect has died out.
+//   every sprite record:
+//     "first_angle": whole number, radians; default 0. Its angle at every reset.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer (not the counter), 3 a stone
+//     done (four images or more).
+//   the sprite record "id" 1 (the walker; none: no stone can be clicked):
+//     "particle_fx_delta": x,y point; default 0,0. From a stone's place to where the walker stops.
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1. The walk.
+//     "move_sound": sound name; default none. Played while it walks.
+//   each stone ("mutex" 100; used once):
+//     "paint": whole number; required: its kind.
+//     "accept_good_state": flag 0/1; default 0. Set: the stone is done on arrival; else the steam starts
+//     and a click on a clue finishes it.
+//     "need_position": x,y point; default 0,0. Where its sign is shown.
+//     "press_sound": sound name; default none. A clue finishes it.
+//   each sign ("id" 200 + the kind of its stones, "mutex" 200):
+//     "position": x,y point; default 0,0. Where it is parked while not shown.
+//   each clue ("mutex" 300):
+//     "visible": flag 0/1; default 1. A clicked clue is hidden; a wrong stone finished with none left fails.
+//   the sprite record "id" 777 (the counter):
+//     "States": sprite names; default none. Its image steps on by one per right stone from 1.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

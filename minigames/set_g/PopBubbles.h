@@ -8,6 +8,33 @@
 // Keys: "states_interpolation_speed", "user_sound1" (pop), "user_sound2" (background), "sound_win"
 // (level cleared); the cat's "speed", "press_sound", "user_sound_rotate", "move_sound", "movie" at
 // "particle_fx_delta"; the arrow id 31 (its image 0 stretched from the cat to the pointer).
+// Data keys of CPopBubbles:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "states_interpolation_speed": number, "MoveTowards" speed x 10 (10 = 333 units a second); default 0
+//     (the scroll ends at once, with one log line). The scroll of the scenery between levels. As in the
+//     base it is also the cross-fade speed of every sprite's looks.
+//     "user_sound1": sound name; default none. A bubble pops.
+//     "user_sound2": sound name; default none. The background, played again whenever it is silent.
+//     "sound_win": sound name; default none. A level cleared.
+//   each level sprite ("id" 1, 2, 3 ... in turn; the first id missing ends the game):
+//     "paint": whole number; required: the bubbles of the level (at most 256; 0 ends the game here).
+//     "States": sprite names; required: image 0 is the water the cat may swim in.
+//     "mask_spt": sprite name; required (else no bubble appears, with one log line): the area in which the
+//     bubbles appear.
+//   the sprite record "id" 11 (the sea cat; none: no shot can start, with one log line):
+//     "speed": number, units a second; default 1. The swim, faster by the distance to the target / 200.
+//     "press_sound", "user_sound_rotate", "move_sound": sound names; default none. The cat pressed, the
+//     pull released, the swim.
+//     "movie": movie name; default none. Follows the cat at "particle_fx_delta" (x,y, default 0,0).
+//   the sprite record "id" 31 (the arrow, never drawn itself):
+//     "States": sprite names; default none (no arrow). Image 0 is stretched from the cat to the pointer.
+//   the sprite record "id" 41 (the shot counter; none: shots without limit):
+//     "paint": whole number; default 0. Its image at the start of a level; each shot steps it down by one,
+//     and shots remain while it shows image 2 or above.
+//   each sprite record "mutex" 20 (a bubble kind) or "mutex" 1 (scenery):
+//     "States": sprite names; required. A bubble kind's image 0 is its picture; the scenery is scrolled 800
+//     units up between levels.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

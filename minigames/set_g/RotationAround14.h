@@ -4,6 +4,26 @@
 // ("mutex" 150) at the check angle "arroy_rotation" pair when B's id is A's + 10: both show their
 // solved row and the shutter (id A + 20) slides to its place. Four solved pairs win. The state text
 // lists the visible tokens of A; it is never read back.
+// Data keys of CRotationAround_14:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "arroy_rotation": number, degrees; default 0. The check angle at which the pieces are compared.
+//   the sprite records "id" 2000 (disc A) and "id" 1000 (disc B), "mutex" 1000 (both required):
+//     "first_angle": whole number, degrees; default 0. Its angle at the start. Without both discs a click
+//     turns nothing (one log line).
+//     "need_delta_first_angle": whole number n; required (below 1 a turn ends at once, with one log line):
+//     the disc turns by pi / n radians a frame.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. The disc clicked.
+//   each piece ("mutex" 100 on disc A, 150 on disc B):
+//     "id": whole number; required: a piece of B whose id is A's + 10 pairs with it.
+//     "first_angle": whole number, degrees; default 0. Its angle on its disc.
+//     "sequence": whole number; default 0. The images a row: row r shows image (r - 1) x "sequence" + 1;
+//     row 1 normal, 2 a wrong pair, 3 solved. Four solved pairs win.
+//   each shutter ("id" the disc A piece's + 20, "mutex" 300):
+//     "need_position": x,y point; default 0,0. Where it slides once its pair is solved.
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1. The slide.
+//     "move_sound": sound name; default none. Played when it opens away from its place.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -2,6 +2,22 @@
 // "max_height" degrees at "velocity_angle" radians a second, and every token ("mutex" 1-999) closer
 // than its "min_length" orbits its centre by the same step. A token within "wait_demo_step" of one
 // of its "Points" is placed; every token placed solves. The state text keeps every sprite's position.
+// Data keys of CRotationAround15:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "wait_demo_step": number, pixels; default 0. How near one of its "Points" a token must stop to be
+//     placed.
+//   each token ("mutex" 1 to 999):
+//     "Points": x,y points, relative to the origin; required (a token without one is never placed): its
+//     goal places, any one of them places it.
+//     "States": sprite names; required: image 1 normal, 3 placed.
+//     "user_sound1": sound name; default none. The token stops on a goal.
+//   each rotator ("mutex" 1001 to 1999; another "mutex" is scenery, never moved):
+//     "max_height": number, degrees; default 0. The step of a turn.
+//     "velocity_angle": number, radians a second; default 0 (a turn ends at once, with one log line).
+//     "min_length": number, pixels; default 0. A token nearer the rotator's place than this orbits with it.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. The rotator clicked.
+//   Worked example: demo/generator/greenhouse_orbits.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

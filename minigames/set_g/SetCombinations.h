@@ -7,6 +7,38 @@
 // be clicked in the order of "ints", each sending sprite 300 + k to its place, a wrong click sending
 // them all back. The texts are drawn by a text box of the font "gun_anim" ("iterations_matrix" its
 // style, "fire_position" its size, "arroy_pos" the place of the last found text). No state.
+// Data keys of CSetCombinations:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "height": whole number; required: the states of a button, 1 to this (a step past it wraps round).
+//     "type_no_demo": flag 0/1; default 0. Set: the sequence mode.
+//     "width": whole number; default 0. Sequence mode: the combinations found before the sequence starts.
+//     "ints": list of whole numbers; default none. Sequence mode: the "id"s of the combinations in the
+//     order they must be clicked.
+//     "steam_time": number, "MoveTowards" speed x 10 (10 = 333 units a second); default 0 (a flight ends at
+//     once, with one log line). The flights.
+//     "gun_anim": font name; default none (no text is drawn). The font of the texts.
+//     "iterations_matrix": text style words (e.g. "TS_ALIGNHCENTER"); default none. The texts' alignment.
+//     "fire_position": x,y point, pixels; default 0,0. The width and height of the text box.
+//     "arroy_pos": x,y point; default 0,0. Where the text of the last combination found is drawn.
+//   each button ("mutex" 100):
+//     "first_state": whole number; default 0. Its state after a reset ("brush" holds the state).
+//     "sequence": whole number; default 0. The images a state: state s shows its row from image
+//     (s - 1) x "sequence", image 1 of the row normal, 2 under the pointer.
+//     "Points": x,y points; default none. Its linked buttons: x a button's "id", y 0 one state on, any
+//     other value one back.
+//     "press_sound": sound name; default none. The button clicked.
+//   each combination ("mutex" 10):
+//     "id": whole number; required in the sequence mode: "ints" names it.
+//     "vector_int": list of button ids; required: the buttons it tests (an id of no sprite matches).
+//     "floats": list of whole numbers, one a button; default 0. The state each must show.
+//     "States": sprite names; required: image 3 waiting, 1 found, 4 clicked in the sequence.
+//     "dialog": text token; default none. Shown once it is found, at its "need_position2" (x,y, default 0,0).
+//     "press_sound", "user_sound1": sound names; default none. Played when it is found.
+//   the sprite records "id" 200 + k and "id" 300 + k (k from 1):
+//     "need_position": x,y point; default 0,0. Where the sprite flies when the k-th combination is found
+//     (200 + k) or the k-th sequence entry is clicked right (300 + k, "mutex" 300: sent back by a wrong
+//     click).
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <memory>
 #include <string>

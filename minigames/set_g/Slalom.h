@@ -5,6 +5,44 @@
 // The track model (SlalomTrack, spawning, road segments, drawing) serves the scrolling variant too,
 // which answers the two hooks (SpawningHeld, ShiftAt) and sets the tracks' first-spawn delays.
 // The game keeps no state of its own and leaves the hint button alone while it runs.
+// Data keys of CSlalom:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_time_limit": number, seconds; default 0 (the run ends at once). The length of the run.
+//     "coeff_swap": number, pixels; default 0. Added to the player's x before it is compared with a click.
+//     "user_sound1", "user_sound2": sound names; default none. Two ambient sounds, each started again
+//     whenever it is silent.
+//   each track ("mutex" 10, not drawn; the player's track index i runs on the track of "id" i + 1):
+//     "id": whole number; required: 1 upward (obstacles on tracks 1 to 3 spawn on plain time, the others
+//     on time scaled by the run's speed).
+//     "need_position", "need_position2": x,y points; default 0,0. The top (where obstacles and the road
+//     start) and the bottom of the track.
+//     "position": x,y point, seconds; default 0,0 (the track never spawns). The shortest and the longest
+//     time between two obstacles.
+//     "min_height", "max_height": numbers; default 0. The drawing scale at the top and at the bottom.
+//     "brush": whole number, percent a second; default 0. The track's part of the obstacle speed, grown
+//     with the obstacle's progress.
+//     "need_states": list "id|id" of sprite ids; default none (no obstacles). The obstacle kinds.
+//     "drop_spt": list "id|id" of sprite ids; default none (no road). The first is the road segment.
+//     "first_state": whole number, seconds, 0 to 30; default 0. Warm-up run in advance (the scrolling
+//     variant only).
+//   each obstacle kind, road segment or finish object ("mutex" 100, 101 or 200; never drawn in place):
+//     "speed": number, percent of the track a second; default 1. An obstacle kind's own part of its speed.
+//     "id": whole number; required: named by the tracks' lists. The sprites of "id" 1001 and 1002 are the
+//     finish objects, set on the second and the fourth track once the time is over.
+//     "min_height", "max_height": numbers; required for a road segment ("min_height" above 0, else no road,
+//     with one log line): a segment under another is scaled by that one's scale x its "max_height" / the
+//     lower one's "min_height".
+//   the sprite record "mutex" 300 (the player; the last one):
+//     "Points": x,y points; required (three or more): the player's place on each track index; it starts on
+//     index 1.
+//     "floats": list of numbers, radians; default none. The player's angle on each track index.
+//     "move_sound": sound name; default none. A track step.
+//     "press_sound": sound name; default none. A hit; three hits start the run again.
+//   the sprite record "mutex" 500 (the lives):
+//     "States": sprite names; default none. Image n shows n hits left.
+//   the sprite record "mutex" 600 (the time bar; the first one):
+//     "max_height": number, pixels; default 0. How far along x it slides over the run.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

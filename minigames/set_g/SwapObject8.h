@@ -4,6 +4,21 @@
 // until its steps reach the "paint" of the place it has reached. Every ring sprite exactly on its
 // "need_position" after a travel solves. Images: 1 normal, 2 under the pointer, 3 on the goal.
 // No state text of its own.
+// Data keys of CSwapObject_8:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0 (a step every frame). The time between two steps of a
+//     travelling sprite.
+//   each ring sprite ("mutex" 100; another non-zero "mutex" only reacts to the pointer):
+//     "id": whole number; required: a distinct one per ring sprite (the ring is kept by id).
+//     "position": x,y point; default 0,0. Its place on the ring; the places close into a ring in list order.
+//     "need_position": x,y point; required: its goal, met only exactly.
+//     "paint": whole number; default 0. The steps a sprite travels that arrives on this place (the count
+//     goes with the place; at most 1000).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 on its goal.
+//     "press_sound": sound name; default none. A click starts its travel.
+//     "user_sound1": sound name; default none. The pointer comes onto it.
+//     "user_sound2": sound name; default none. Each step of its travel.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <vector>
 

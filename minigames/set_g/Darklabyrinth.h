@@ -2,6 +2,24 @@
 // it faces it and walks at its "speed", sliding along the walls (id 101) in x or y when the way
 // ahead is blocked. The light (id 11) follows it, the rest of the field is dark unless
 // "CheckButtonNeed". The goal (id 501) solves, the trap (id 401) puts everything back. No state.
+// Data keys of CDarklabyrinth:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "divide_max_lim": number, pixels; default 0. The walker has arrived once nearer the target than this
+//     on both axes.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: no darkness is drawn.
+//   the sprite record "id" 301 (the walker; none: nothing walks):
+//     "speed": number, units a second; default 1. The walk.
+//     "need_delta_first_angle": whole number, degrees; default 0. Its angle at every reset.
+//     "mask_spt": sprite name; required (else it touches nothing): its collision shape.
+//     "States": sprite names; required: image 1 while walking.
+//   the sprite record "id" 11 (the light; drawn over the darkness round it):
+//     "States": sprite names; required: image 0 is the lit window; it follows the walker.
+//   the sprite records "id" 101 (the walls), 401 (the trap) and 501 (the goal):
+//     "mask_spt": sprite name; required: the shape the walker is tested against. The goal touched solves,
+//     the trap touched sets everything back.
+//   each other sprite record with a non-zero "mutex":
+//     "States": sprite names; default none. Image 2 under the pointer, 1 after.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -6,6 +6,42 @@
 // "mutex" 40 objects run the reveal chain instead: a free holder ("mutex" 50) is claimed, the reveal
 // movie ("mutex" 90) plays and the first waiting sprite ("mutex" 80) becomes an object. The state
 // text is the step and each sprite's found flag, alpha and image.
+// Data keys of CFlashlight:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, alpha 0 to 255; default 0 (no darkness). The darkness at full game alpha.
+//     "time_spawn_period": number, seconds; default 0. The wait before the cross-fade to the next step.
+//     "wait_demo_step": number, alpha a second; default 0 (the step changes at once). The cross-fade.
+//     "time_gun_spawn": number, seconds; default 0. From the last find to completion.
+//     "back_fx": particle name; default none. The background effect at "back_fx_pos" (x,y, default 0,0).
+//     "gun_default_strings": whole number, a sprite id; default 0. The sprite a reset turns back into a
+//     waiting one ("mutex" 80); the saved state keeps its image.
+//   every sprite record:
+//     "sequence": whole number; default 0 (every step). The step it belongs to: shown only at that step.
+//   the sprite record "mutex" 10 (the flashlight; the first one):
+//     "States": sprite names; required: image 0 is the light window; it follows the pointer with darkness
+//     round it.
+//   each sprite record "mutex" 1:
+//     "States": sprite names; required. It is turned so that its top points at the pointer.
+//   each object ("mutex" 30, counted for its step; "mutex" 40 not counted, it runs the reveal chain):
+//     "id": whole number; required: its movies and indicators name it by their "brush".
+//     "min_length": number, pixels; default 0. It fades in as the pointer comes within this.
+//     "brush": whole number, a sprite id; default 0. Its indicator, which shows image 2 once its movie
+//     has ended.
+//     "particle_fx": particle name; default none. Started at "particle_fx_delta" (x,y, default 0,0) when
+//     the step ends with its movie.
+//   each movie sprite ("mutex" 60) and the reveal movie ("mutex" 90, the first one):
+//     "brush": whole number; required for "mutex" 60: the id of its object.
+//     "movie": movie name; required: played when its object is found (the reveal: by the chain), at its
+//     place plus "icon_position" (x,y, default 0,0).
+//   each indicator ("mutex" 70):
+//     "brush": whole number; required: the id of its object; it shows image 5 when the object is found.
+//   each holder ("mutex" 50, the reveal chain):
+//     "States": sprite names; required: image 2 free, 3 claimed (the free one of the lowest id first).
+//   each waiting sprite ("mutex" 80; the first one is turned next):
+//     "States": sprite names; required: it becomes an object showing image (its holder's id - 49).
+//   each one-shot movie ("mutex" 100):
+//     "movie": movie name; required: started with the game, drawn at its place until it ends.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

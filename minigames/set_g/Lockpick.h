@@ -7,6 +7,33 @@
 // the lock (a wrong first entry below 4 first opens the hint "wall_spt"). The last entry solves.
 // Parents are linked by "mutex". The state: solved or not, each sprite's position and angle, the
 // entries made.
+// Data keys of CLockpick:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "ints": list of whole numbers; required: the stop numbers to enter, in order; all entered solves.
+//     "coeff_swap": number, "MoveTowards" speed (1 = 333 units a second); default 0 (a pin lands at once,
+//     with one log line). The pins' slide.
+//     "user_sound1": sound name; default none. A right entry.
+//     "wall_spt": hint dialog name; default none. Opened for a wrong first entry below 4 (a name with ".xml"
+//     opens "hint_obj_dialog" of that file, any other text the text dialog with it).
+//   every sprite record:
+//     "parent": whole number, the "mutex" of the sprite it hangs on (not an "id"); default none.
+//     "first_angle": whole number, degrees; default 0. Its angle at the start and at every reset.
+//     "need_state": whole number, a "mutex"; default 0. A sprite restored at x 10000 or more makes the first
+//     sprite of that "mutex" show image 2.
+//   the sprite record "mutex" 1000 (the slider; the first one) and "mutex" 2000 (the lever):
+//     "floats": list of numbers, ascending; required (a tool without stops stays put). The slider's stops
+//     as x places (it moves between the first and the last), the lever's as angles in radians clockwise
+//     from straight up. Slider stop i is number i; lever stop j from 1 is (slider stops) - 1 + j, lever
+//     stop 0 is 0, which is never wrong.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer or dragged.
+//     "press_sound": sound name; default none. The tool grabbed.
+//     "move_sound": sound name; default none. The tool released (it snaps to its nearest stop).
+//     "user_sound1": sound name; default none. A wrong entry (the lock resets).
+//   each indicator ("id" 100 + a stop number from 1, "mutex" 500, visible):
+//     "States": sprite names; required: image 1 off, 3 lit (the nearest stop while dragging).
+//   each pin ("id" 1, 2, ... in the order of "ints", "mutex" 100):
+//     "need_position": x,y point; default 0,0. Where it slides when its entry is made.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -6,6 +6,60 @@
 // a lens ("mutex" 5000). The scene ("mutex" 1000) pans by scroll buttons ("mutex" 3000) or the edge
 // area ("mutex" 50). All found: the closing movie, the win sound, solved. The state text is the
 // step, once per sprite.
+// Data keys of COwl:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: several guides, each wanting one item a step.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the layer mode (items on four layers, a lens).
+//     "matrix_fill": list "a|b|c" of whole numbers, degrees; default none (0). Entry k the lens angle of
+//     layer k (1 to 4).
+//     "step": number, radians a second; default 0 (the lens turns at once, with one log line). The lens.
+//     "max_time_limit": number, pixels; default 0. The arrow shows only while the wanted item lies at least
+//     this far from it.
+//     "user_sound1": sound name; default none. Looped while the edge area pans.
+//     "fire_anim": movie name; default none (solved at once). The closing movie, at "fire_position" (x,y,
+//     default 0,0); "mutex" 999 sprites are hidden meanwhile.
+//     "sound_win": sound name; default none. The game solved.
+//     "back_fx_pos", "back_fx_up_pos": x,y points; default 0,0. Both x not 0: the sprites of "mutex" 1000,
+//     100 and 777 are drawn clipped to the rectangle of that place and size.
+//     "ints", "final_cells": list of item ids and list of x,y points, as many; default none (a skip solves
+//     at once). The skip's script: step k pans the scene to point k and finds item k (several guides).
+//   every sprite record:
+//     "parent": whole number, the "mutex" of the sprite it hangs on (not an "id"); default none.
+//     "first_angle": whole number, degrees; default 0. Its angle at the start.
+//   each guide ("mutex" 2000; the first one asks, without one the first "mutex" 2500):
+//     "vector_int": list of item ids; required: the items in search order (several guides: each guide's
+//     entry of the current step).
+//     "Animations": list of movie names; default none. One a step, played at the guide's place.
+//     "States": sprite names; required: image k + 1 at step k, 5 satisfied.
+//   each group ("mutex" 2500, layer mode):
+//     "vector_int": list of item ids; required: its items; it shows image 1 + the number found.
+//   each item ("mutex" 100):
+//     "id": whole number; required: the guides name it; "id" + 100 is its indicator (image 3 once found).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed, 5 found.
+//     "min_length", "speed": numbers; default 0 and 1. Under the pointer its alpha goes toward "min_length"
+//     (0 to 255) at "speed" alpha a second.
+//     "press_sound": sound name; default none. A right click.
+//     "user_sound1": sound name; default none. A wrong click.
+//     "particle_fx": particle name; default none. Its found effect.
+//     "brush", "sequence": whole numbers; default 0. Layer mode: its layer, and the key its group's entry
+//     must match.
+//     "States_Error": sprite names; default none. Layer mode: two images a layer L for the other layers'
+//     items, 2L normal and 2L - 1 under the pointer.
+//   the sprite record "mutex" 777 (the arrow):
+//     "icon_position": x,y point; default 0,0. The direction its picture points at angle 0.
+//   each sprite record "mutex" 1000 (the scene, panned):
+//     "rect": rectangle "x1", "y1", "x2", "y2"; default 0. Its smallest and largest place.
+//   the sprite record "mutex" 50 (the edge area):
+//     "mask_spt": sprite name; required for panning: the area; pointing into it pans the scene away from its
+//     "icon_position" (x,y, default 0,0), slower by its "speed" (default 1; 0: no panning).
+//   each scroll button ("mutex" 3000):
+//     "icon_position": x,y point, pixels a second; default 0,0. The pan while it is held.
+//     "user_sound3": sound name; default none. Played while it is held.
+//   each layer button ("mutex" 5001):
+//     "accept_good_state": flag 0/1; default 0. Set: the next layer, else the one before.
+//   the sprite record "mutex" 5000 (the lens; the first one):
+//     "user_sound3": sound name; default none. Played while it turns to the layer's angle.
+//   Worked example: demo/generator/greenhouse_owl.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <map>
 #include <memory>

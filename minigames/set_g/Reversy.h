@@ -6,6 +6,29 @@
 // when the player is not behind (1.5 s later), else the lose sound and the dialog "fire_anim" (its
 // close starts anew). Counters in the fonts "gun_anim" and "trap_anim". With "show_skip" the skip
 // plays the game out. The state: the turn flag, then 1, 10 or 0 per cell.
+// Data keys of CReversy:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "strings": list of texts; required: the board, a row a text, its cells "x,y|x,y|..." (places from
+//     the origin; white space is ignored; at most 1024 cells). A cell's column is its place in the text.
+//     "random_objects": list of texts; required: the start, each text "column,row|column,row|...": the
+//     first text's cells get the player's pieces, every later text's the computer's.
+//     "divide_min_lim": number, pixels; default 0. A cell is picked within this of its place less
+//     "gun_delta_pos_kernel" (x,y, default 0,0).
+//     "back_translate_1", "back_translate_2", "back_translate_3", "back_translate_4": sound names; default
+//     none. A player's move, a computer's move, a click on a cell with no move, a loss.
+//     "fire_anim": dialog name of the game screen's layout; default none (a loss starts again at once). The
+//     lose dialog; its close starts a new game.
+//     "gun_anim": font name; default none (no counter). The player's counter, at "arroy_pos" (x,y), its box
+//     "fire_position" (width,height; default 0,0).
+//     "trap_anim": font name; default none (no counter). The computer's counter, at "gun_delta_pos" (x,y),
+//     its box "steam_position" (width,height; default 0,0).
+//     "show_skip": flag 0/1; default 0 (a skip wins at once). Set: a skip plays the game out.
+//   the sprite records "mutex" 1, 2, 10 and 11 (the first of each):
+//     "States": sprite names; required: the look of a player's piece (1), a player's move (2: image 0, and
+//     image 2 under the pointer), a computer's piece (10) and a computer's move (11).
+//   each sprite record "mutex" 100:
+//     "States": sprite names; default none. The board and the counters are drawn in its turn.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

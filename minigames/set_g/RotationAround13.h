@@ -3,6 +3,23 @@
 // 102, 103 and 104 drive each other at fixed ratios. A group ("paint") whose sprites all stand at one
 // angle is opened by a click on one of its buttons ("mutex" 200): its buttons go and its results
 // ("mutex" 300) show; every result shown solves. No state text.
+// Data keys of CRotationAround_13:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "divide_min_lim": number, degrees; default 0 (no group is ever aligned). The alignment tolerance.
+//     "user_sound1": sound name; default none. A piece let go.
+//   every sprite record:
+//     "rotate": number, degrees here (not radians); default 0. Its angle at every reset.
+//     "paint": whole number; default 0. Its group: a group is aligned when all its sprites stand at one
+//     angle (each less its own "rotate").
+//     "vector_int": list of sprite ids; default none. The sprites that turn with it.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer (a non-zero "mutex").
+//   each piece ("mutex" 100; the sprites of "id" 102, 103 and 104 are the wheels, which drive each other):
+//     "press_sound": sound name; default none. The piece grabbed; it turns by the angle the pointer sweeps
+//     round its place.
+//   each button ("mutex" 200, shown after a reset) and result ("mutex" 300, hidden after a reset):
+//     "paint": whole number; required: its group. A click on a button of an aligned group hides the
+//     group's buttons and shows its results; every result shown solves.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -9,6 +9,63 @@
 // across a collectable the rope picture ("mutex" 888) would touch; on arrival the piece shrinks and
 // comes out at its "icon_position" (a tube's "need_position2"), and a collectable touched on the way
 // fails. The state text is the start id alone.
+// Data keys of CMoveInPath_4:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, pixels; required unless "type_no_demo": the reach, the farthest node that can be clicked.
+//     "type_no_demo": flag 0/1; default 0. Set: the row mode (the piece drops into tubes and must not touch
+//     a collectable); the reach is then "max_time_limit" (number, pixels, default 0) up or down.
+//     "pause_time": number, seconds; default 0. From an arrival to the budget's step.
+//     "steam_time": number, scale a second; default 0 (at once, with one log line). Row mode: the shrink.
+//     "steam_right_anim": movie name; default none. The trap movie, played where the piece fell.
+//     "spec_obj_matrix": dialog name of the game screen's layout; default none (the game starts again at
+//     once). Shown when the budget is spent; its close starts again.
+//     "alpha_matrix": list "id|id" of sprite ids; default none (a skip solves at once). The skip's route.
+//     "back_fx_time_on": number; default 0. Not 0: the piece's speed is multiplied by it during a skip,
+//     with no pause.
+//     "back_fx": particle name; default none. Started at "back_fx_pos" (x,y, default 0,0).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the reachable nodes are not lit.
+//     "hide_hint": flag 0/1; default 0. Set: a fall starts the game again, else only the places are reset.
+//     "trap_anim": text; default empty. Not empty: a skip plays only its first sound.
+//     "back_translate_2", "back_translate_3", "back_translate_5": texts; default empty. Not empty: a hovered
+//     node must be within the reach, within "max_time_limit" up or down, and (5) the path mode: moves go
+//     along the nodes' "vector_int" links to a jump or exit node.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Row mode: the partner node at "need_position2" is lit
+//     with a hovered node.
+//     "back_counter_check_spt5": text; default empty. Not empty and without "podsvetka two": in the partner
+//     rule a sprite with a "parent" lying between the piece and the node blocks the move.
+//     "user_sound2": sound name; default none. Row mode: the drop.
+//     "sound_lose": sound name; default none. A fall, or a collectable touched (row mode).
+//     "debug_info": flag 0/1; default 0. Set: "id" and image are written beside sprites of "id" above 250.
+//   the sprite record "id" 1 (the piece; none: only a skip acts, with one log line):
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1. Its moves.
+//     "need_state": whole number; default 0. The "id" of its start node (the path mode).
+//     "mask_spt": sprite name; default none. Row mode: its shape, tested against the collectables.
+//   the sprite record "id" 2 (the budget counter):
+//     "first_state": whole number; required: the budget at every reset; each step costs one, none left fails.
+//     "sequence": whole number; default 0. The images a row: the budget b shows image 1 + (b - 1) x this.
+//   each node ("mutex" 250):
+//     "paint": whole number; required: what an arrival does: 1 a step, 2 a trap, 3 blocked, 4 the exit
+//     (solves), 5 a sign, 6 a teleport, 300 a collectable, 500 a jump (row mode: a tube).
+//     "parent": whole number; default 0. A collectable: the budget it adds once.
+//     "need_position2": x,y point; default 0,0. A jump's landing place, a tube's bottom, a partner's place.
+//     "first_angle": whole number, a node id; default 0. A teleport's target.
+//     "vector_int": list of node ids; default none. The path mode: its links.
+//     "States": sprite names; required: image 1 normal, 2 reachable or hovered, 3 visited, 4 visited and
+//     reachable (a sign: 4 when reached).
+//     "press_sound", "move_sound": sound names; default none. The node chosen.
+//     "user_sound1": sound name; default none. A collectable taken.
+//     "user_sound3": sound name; default none. The pointer comes onto a reachable node.
+//   each direction button ("mutex" 200; with them nodes are not clicked):
+//     "need_angle": whole number, degrees; required: 0 up, 90 right, 180 down, 270 left.
+//   the sprite record "mutex" 888 (the rope, row mode):
+//     "icon_position": x,y point; default 0,0. Its offset from the piece.
+//   every sprite record:
+//     "particle_fx", "particle_fx_highlight": particle names; default none. Started at its place plus (in
+//     turn) its "particle_fx_delta" and its "particle_fx_highlight_delta".
+//     "movie": movie name; default none. Played at its place.
+//     "visible": flag 0/1; default 1. Sprites of "mutex" 1 are hidden at every reset. No sprite hangs on
+//     another here ("parent" is a number); the sprite of "id" 101 shows image 1.
+//   Worked example: demo/generator/greenhouse_node_path.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <deque>
 #include <optional>

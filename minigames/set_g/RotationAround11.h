@@ -5,6 +5,32 @@
 // entry of the level; the one of id 209 + ring touching the pin throws it back to ring 1 behind the
 // fire movie. Past ring 6 the level rises behind the level movie; three levels solve. The state
 // text keeps the level.
+// Data keys of CRotationAround_11:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "steam_right_anim": movie name; default none. Played between levels, at "steam_position" (x,y,
+//     default 0,0).
+//     "fire_anim": movie name; default none. Played when the pin touches an obstacle, at "fire_position"
+//     (x,y, default 0,0).
+//   the sprite record "id" 1 (the dial, turned by dragging round its place; none: nothing to play):
+//     "vector_int": list of whole numbers, pixels, one a ring (seven rings); required: how far in from the
+//     dial's edge the pin sits on each ring.
+//     "States": sprite names; required: a row of "sequence" images a ring (image n of ring b is
+//     n + (b - 1) x "sequence"; 1 normal, 3 a ring change); the picture at place 4 gives the dial's height.
+//     "sequence": whole number; default 0. The images a row.
+//     "move_sound": sound name; default none. Looped while the game runs.
+//     "user_sound1", "user_sound2", "user_sound3": sound names; default none. A ring change, an obstacle
+//     touched, the fire movie ended.
+//   the sprite record "id" 2:
+//     "States": sprite names; default none. Image n shows level n (1 to 3).
+//   the sprite records "id" 101, 102 and 103 ("mutex" 100, the blockers of levels 1 to 3):
+//     "States": sprite names; required: image 0 is where neither the dial nor the pin may enter.
+//   each obstacle ("mutex" 200; "id" 209 + a ring is the danger on that ring):
+//     "vector_int": list of numbers, one a level; default none (it stands still). Its turn: 5 degrees a
+//     second per unit at "speed" 1.
+//     "speed": number; default 1.
+//     "accept_good_state": flag 0/1; default 0. Set: it turns clockwise.
+//     "mask_spt": sprite name; default none (image 0). The shape the pin is tested against.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

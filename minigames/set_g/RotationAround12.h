@@ -4,6 +4,28 @@
 // "mutex" 200 against its "need_angle" within "divide_min_lim" / 2 degrees: in place, the success
 // movie "steam_right_anim" plays and the game is solved; else the error movie "steam_wrong_anim"
 // plays and play goes on. Both movies stand at "steam_position". No state text.
+// Data keys of CRotationAround_12:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "steam_right_anim": movie name; required (without it a right check does nothing and the game is never
+//     won): the success movie; the game is solved when it ends.
+//     "steam_wrong_anim": movie name; default none (a wrong check does nothing). The error movie.
+//     "steam_position": x,y point; default 0,0. Where both movies are drawn.
+//     "divide_min_lim": number, degrees; default 0. A part is in place within half this of its target.
+//   the sprite records "id" 201 and 202 (the turning parts; both required):
+//     "speed": number, 5 degrees a second (1 = 5 degrees a second); default 1. While the lever is held 201
+//     turns forward and 202 backward at its speed. Without both parts only a skip ends the game (one log
+//     line).
+//   each tested part ("mutex" 200; hidden on success):
+//     "first_angle": whole number, degrees; default 0. Its angle at every reset.
+//     "need_angle": whole number, degrees; default 0. Its target.
+//   the sprite record "id" 101 (the lever, a non-zero "mutex"):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 held.
+//     "press_sound": sound name; default none. Looped while it is held.
+//   the sprite record "id" 100 (the check button, a non-zero "mutex"):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed.
+//   the sprite record "id" 102 (the idle picture):
+//     "visible": flag 0/1; default 1. Hidden while a movie plays, and after the success.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <string>
 

@@ -9,6 +9,36 @@
 // "steam_position"; out of moves the dialog "words" shows and a board is dealt (its close deals
 // again). The intro "back_translate_1" plays once per saved game (counter "StateRelationMovieEnd").
 // The state: one integer, whether the intro is still to come.
+// Data keys of CStateRelation_3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "width", "height": whole numbers, 0 to 64; required: the cells a row and the rows (grid); in the
+//     staggered layout the longest and the shortest column.
+//     "width_segment", "height_segment": whole numbers, pixels; required: the cell pitch and hit box.
+//     "arroy_pos": x,y point, screen; default 0,0. The top left of the first cell.
+//     "type_no_demo": flag 0/1; default 0 (a grid). Set: staggered columns, growing from "height" to
+//     "width" and back, each shifted by "step" (number, pixels, default 0) from the one before.
+//     "max_time_limit": number, pixels; default 0. Staggered layout: cells nearer than this on both axes
+//     with kinds of one "id" are neighbours.
+//     "debug_info": flag 0/1; default 0. Set: the last target crossed off stops the play unsolved.
+//     "steam_def_anim": font name; default none. The move counter ("%.2d"), at "steam_position" (x,y).
+//     "back_translate_1": movie name; default none. The intro, played once for each saved game.
+//     "words": dialog name of the game screen's layout; default none. Shown when the moves run out; its
+//     close deals a new board.
+//     "user_sound1": sound name; default none. A move.
+//   each kind ("mutex" 100; the cells are dealt from them at random):
+//     "States": sprite names; required: image 1 a cell normal, 2 hovered, 3 selected.
+//     "paint": whole number; required: the target the kind crosses off.
+//     "id": whole number; default 0. Staggered layout: kinds of one "id" join.
+//     "press_sound": sound name; default none. A group selected.
+//     "cursor": cursor name; default none. Shown over its cells.
+//   each target ("mutex" 200):
+//     "paint": whole number; required: a board finished in the kind of this "paint" hides it; every target
+//     hidden solves.
+//   the sprite record "id" 11 (the move token):
+//     "paint": whole number, 0 to 256; default 0. The moves a board.
+//     "position": x,y point; default 0,0. The top of the column of tokens.
+//     "max_height": number, pixels; default 0. The tokens' spacing.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,36 @@
 // ("mutex" 100, "vector_int") whole groups; every piece right solves after "pause_time". With
 // "show_skip" the skip plays the solution, one exchange every "pause_time". An opening movie
 // ("steam_right_anim" at "steam_position") plays once over the field. State: the empty integer list.
+// Data keys of CSwapStates_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0. From the solution to completion, and between two exchanges
+//     of the skip's play.
+//     "steam_right_anim": movie name; default none. The opening movie, played once at "steam_position" (x,y,
+//     default 0,0) over the field.
+//     "type_no_demo": flag 0/1; default 0. Set: a piece trades only with the partners its "floats" names.
+//     "words": text; default empty. Empty: every right piece shows image 4 after each exchange.
+//     "show_skip": flag 0/1; default 0 (a skip solves at once). Set: a skip plays the solution.
+//     "sound_win": sound name; default none. The game solved.
+//   each piece ("mutex" 1):
+//     "first_state": whole number; required: its state at every reset ("brush" holds the state).
+//     "need_state": whole number; required: its target state.
+//     "need_states": list "a|b" of states; default none. Not empty: the states accepted instead.
+//     "sequence": whole number; default 0. The images a state: state s shows image n + (s - 1) x this; n 1
+//     normal, 2 under the pointer, 3 selected, 4 right.
+//     "States_Over": sprite names; default none. The entry of the shown image's place is the piece's hit
+//     mask.
+//     "need_angle": whole number, degrees; default 0. Its angle.
+//     "paint": whole number; default 0. The "id" of its lamp (image 2 while the piece is right, else 1),
+//     and what its partners' "floats" name.
+//     "floats": list of numbers; default none (any partner). With "type_no_demo": its partners' "paint"s.
+//     "parent": whole number; default none (0: none). The sprite whose "paint" is this trades its state
+//     along with the piece.
+//     "press_sound": sound name; default none. The piece selected or let go.
+//     "move_sound": sound name; default none. An exchange.
+//     "user_sound_place": sound name; default none. An exchange leaves the piece on its target state.
+//   each group indicator ("mutex" 100):
+//     "vector_int": list of piece ids; required: its pieces; image 1 once all are right, else 3.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -7,6 +7,28 @@
 // are the three sequences ("|" between ids), its "brush" the level, its start position,
 // "need_position" and "need_position2" the places. The state is every sprite's visibility, the level
 // and the base kept since the last reset.
+// Data keys of CAccordion:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0. How long an error sign stays; the player's ready signal
+//     lasts half of it.
+//   each key (an "id" below 99):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Played for every clicked sprite.
+//   the sprite record "id" 401 (the player):
+//     "strings": list of three texts of key ids "a|b|c"; required: the sequences of levels 1, 2 and 3
+//     (spaces left out).
+//     "brush": whole number; default 0 (a reset makes it 1). The current level.
+//     "sequence": whole number; default 0. Images a level: row image k is image k + ("brush" - 1) x n.
+//     "position", "need_position", "need_position2": x,y points; default 0,0. Its places for levels 1, 2, 3.
+//     "user_sound1", "user_sound2", "user_sound3": sound names; default none. Levels 1, 2, 3 passed.
+//     "move_sound": sound name; default none. An error sign ends.
+//   each indicator ("id" 100 x level + place, from 1; "mutex" 100 x level):
+//     "States": sprite names; required: image 1 normal, 2 once its key is hit.
+//   each error sign ("id" (100 x level + place) x 10, "mutex" 1000 or more, hidden at a reset):
+//     "States": sprite names; required: image k + 1 for a wrong key of "id" k.
+//   the sprite record "id" 501 (the level display):
+//     "States": sprite names; required: image n at level n.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <array>
 #include <optional>

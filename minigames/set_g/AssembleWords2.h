@@ -3,6 +3,23 @@
 // one pair left or right ("width_segment" and "height_segment" skip the pair across a gap between
 // words), 203 swaps the two letters under it. A letter on its "need_position" or "need_position2"
 // shows image 2, else 1; a swap that leaves every letter right solves. No state text.
+// Data keys of CAssembleWords_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "width_segment": whole number; default 0 (none). A left move from pair i jumps to i - 2 when this is
+//     i + 1.
+//     "height_segment": whole number; default 0 (none). A right move from pair i jumps to i + 2 when this
+//     is i + 1 (the pair across a gap between words is skipped).
+//   each letter ("mutex" 100; its start place is its slot, in list order):
+//     "need_position", "need_position2": x,y points; default 0,0. The two places where the letter is right
+//     (exactly).
+//     "States": sprite names; required: image 1 wrong, 2 right.
+//   each button ("mutex" 200; "id" 201 the carriage left, 202 right, 203 swap the two letters under it):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Pressed.
+//   the sprite record "id" 999 (the carriage):
+//     "speed": number, "MoveTowards" speed x 10 (10 = 333 units a second); default 1. The carriage's move;
+//     0: it lands at once.
+//   Worked example: demo/generator/greenhouse_letters.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

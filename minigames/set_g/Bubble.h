@@ -10,6 +10,43 @@
 // cell deals anew), "divide_min_lim", "gun_default_strings", "user_sound1" (pop), "user_sound2"
 // (push-down), "sound_win"; the bubble's "speed" and "user_sound1"; the gun's "user_sound1" (turning)
 // and "press_sound"; the aim arrow id 101.
+// Data keys of CBubble:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number; default 0 (read as 1, with one log line). The colours: a random bubble
+//     is colour 1 to "max_count".
+//     "step": number, pixels; default 0 (no two cells are neighbours). Two cells are neighbours when their
+//     places differ by less than this in x and in y; also the reach of the free-cell search.
+//     "height_segment": whole number; default 0. Cells of a greater "id" start empty.
+//     "width_segment": whole number; default 0. Cells of a greater "id" are the bottom part: all of them
+//     full and no free cell for a shot deals the field anew.
+//     "divide_min_lim": number, pixels; default 0. A press shoots only this far above the loaded bubble's
+//     start place.
+//     "gun_default_strings": whole number; default 0. Misses allowed in a row; one more moves the field a
+//     row down.
+//     "strings": list of movie names; default none. Movie k (from 0) plays where bubbles of colour k + 1 pop.
+//     "user_sound1": sound name; default none. A group pops or falls away.
+//     "user_sound2": sound name; default none. The field moves down.
+//     "sound_win": sound name; default none. The field emptied.
+//   each cell ("mutex" 1000):
+//     "id": whole number; required: rows of 100 (the cell under n is n + 100); below 1100 the top row, to
+//     which the field hangs.
+//     "visible": flag 0/1; default 1. Set: the cell holds a bubble; its colour is its image number.
+//     "States": sprite names; required: image k the bubble of colour k (1 to "max_count").
+//   the sprite record "id" 11 (the loaded and flying bubble):
+//     "speed": number, pixels a second; default 1. The flight.
+//     "States": sprite names; required: image k colour k.
+//     "user_sound1": sound name; default none. The bubble settles.
+//   the sprite record "id" 31 (the gun, turned toward the pointer):
+//     "States": sprite names; required: image k shows the loaded colour k.
+//     "user_sound1": sound name; default none. Turning.
+//     "press_sound": sound name; default none. A shot.
+//   the sprite record "id" 101 (the aim arrow):
+//     "States": sprite names; default none (no arrow). Its first image is stretched from the gun to the
+//     pointer.
+//   the sprite records "mutex" 20 (side walls), 30 (the bubble settles, the touched "id" taken) and 31
+//   (the bubble settles, the touched "id" kept):
+//     "States": sprite names; required: the picture the bubble touches.
+//   Worked example: demo/generator/greenhouse_bubble.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,16 @@
 // the images of the meter (id 51), the flight that many times as fast and falling by the bubble's
 // "min_height"; a release below the line resets the charge. A reset fills the cells up to
 // "height_segment" again; an empty field completes at once.
+// Data keys of CBubbleGravitation:
+//   the keys of CBubble (minigames/set_g/Bubble.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: shots are charged while the button is held and fall.
+//     "time_gun_spawn": number, seconds; default 0. Holding time a charge level.
+//   the sprite record "id" 11 (the bubble):
+//     "min_height": number, pixels a frame a second; default 0. The fall of a charged shot.
+//   the sprite record "id" 51 (the charge meter):
+//     "States": sprite names; required for charged shots: image n charge level n (the levels end at its
+//     last image).
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <cstdint>
 

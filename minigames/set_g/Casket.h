@@ -8,6 +8,28 @@
 // "user_sound1" a failed run and its "user_sound2" loops on a channel of its own during a run. The
 // "neighbors" of sprite 26 names a movie shown at its place during a run; "steam_right_anim" and
 // "steam_wrong_anim" are the strikes' particles. The state is the selection, (key id, image) each.
+// Data keys of CCasket:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0 (every strike at once). The time between two strikes.
+//     "steam_right_anim", "steam_wrong_anim": particle names; default none. A right and a wrong strike.
+//   each key ("mutex" 100):
+//     "need_delta_first_angle": whole number; required: the key's code, shared with its indicator.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 + place once selected.
+//     "press_sound": sound name; default none. The key clicked.
+//   each indicator ("mutex" 10):
+//     "need_delta_first_angle": whole number; required: the code of its key.
+//     "States": sprite names; required: image 1 normal, 3 a wrong strike, 4 a right one.
+//   the sprite record "id" 24 (the hammer):
+//     "max_height": number, pixels; default 0. Its home x.
+//     "press_sound": sound name; default none. Each strike.
+//     "user_sound1": sound name; default none. A failed run.
+//     "user_sound2": sound name; default none. Looped during a run.
+//   the sprite record "id" 25 (the start button):
+//     "vector_int": list of key codes; required: the sequence to strike.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 during a run.
+//   the sprite record "id" 26:
+//     "neighbors": movie name; default none. Shown at the sprite's place during a run.
+//   Worked example: demo/generator/greenhouse_casket.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -4,6 +4,34 @@
 // the turn buttons 103 and 104 turn every gear ("mutex" 10) linked to it by "brush" teeth of its
 // "rotate" steps a turn, one way or the other; when a turn ends with every gear of sprite 1's list on
 // its "need_angle" the game is solved. No state text.
+// Data keys of CClock2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "states_interpolation_speed": number, radians a second x the gear's "rotate"; default 0 (a turn lands
+//     at once, with one log line). How fast the gears turn.
+//     "user_sound1": sound name; default none. Played while the gears turn.
+//     "user_sound2": sound name; default none. Played while the runner travels to a station.
+//   every sprite record:
+//     "first_angle": whole number, degrees; default 0. Its angle at the start and at a reset.
+//     "press_sound": sound name; default none. The sprite clicked.
+//   the sprite record "id" 777 (the runner):
+//     "vector_int": list of sprite ids; required: the points of its path, in order.
+//     "need_delta_first_angle": whole number; default 0. Its start place in the path (from 0).
+//     "brush": whole number; default 0 (a reset makes it 1). Teeth turned a turn, and its row of images.
+//     "sequence": whole number; default 0. Images a row: row image k is image k + ("brush" - 1) x n.
+//   each path point (a sprite named by the runner):
+//     "check_angle": number; default 0. Above 0: a pass-through point (the runner goes on).
+//   each station ("mutex" 200, standing on a path point):
+//     "vector_int": list of sprite ids; default none. The gears it turns.
+//     "accept_good_state": flag 0/1; default 0. Set: it turns them the other way.
+//   each gear ("mutex" 10):
+//     "rotate": number; default 0 (read as 1). Steps in a full turn.
+//     "accept_good_state": flag 0/1; default 0. Set: it turns the other way.
+//     "need_angle": whole number, degrees; required: its angle for the solution.
+//   the buttons "id" 101 (a step forward), 102 (a step back), 103 (turn), 104 (turn the other way):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//   the sprite record "id" 1:
+//     "vector_int": list of gear ids; required: the gears the solved test checks.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -14,6 +14,50 @@
 // (the play area in the mini window); the gun's "min_length" (shot speed), "icon_position"
 // (muzzle), "accept_good_state" (loaded ball hidden), "user_sound1/2/3"; a kind's "paint",
 // "brush" (score) and "min_length" (radius for the opponent's line of fire).
+// Data keys of DEdudu:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "strings": list of texts; required: one a path, its control points "x,y|x,y|..." (spaces left out;
+//     at most 16 paths of 256 points).
+//     "ints": list of whole numbers, one a path; default none (0: no limit). The most balls on the path.
+//     "max_count": whole number; default 0 (read as 1). The score that wins; the full length of the bars.
+//     "coeff_swap": number, units a second along the path; default 0. The chains' speed.
+//     "points": list of x,y points; default none. The walls: points 0-1, 2-3, ... each a segment.
+//     "max_time_limit": number, pixels; default 0. The radius with which a flying ball meets a wall.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: no opponent; the player shoots again.
+//     "type_no_demo": flag 0/1; default 0. Set: free fire, a shot every "pause_time" seconds (default 0).
+//     "show_skip": flag 0/1; default 0. Set: the skip solves at full score.
+//     "hide_hint": flag 0/1; default 0. Set: the score bars fill left to right, else bottom up.
+//     "random_objects": list of whole numbers; default none (the list order of the sprites). The drawing
+//     order: 0 the chains, 1 the gun, 2 the overlay, 3 the loaded ball, 4 the flying balls, 5 and 6 the
+//     bars, any other the first sprite of that "mutex".
+//     "arroy_pos": x,y point; default 0,0. Where the player's score is written.
+//     "trap_anim": font name; default none (no score text).
+//     "fire_anim": dialog name (interface layout 2); default none. The loss dialog.
+//     "back_translate_3": sound name; default none. Each ball a match removes.
+//     "back_translate_4": sound name; default none. A shot joins a chain; the opponent reaches the score.
+//     "back_translate_5": sound name; default none. Looped while the game plays.
+//     "user_sound1": sound name; default none. A shot hits a chain.
+//     "sound_lose": sound name; default none. A shot leaves the area.
+//     "fire_position", "back_fx_up_pos": x,y points; default 0,0. Corners of the zone that counts as the
+//     interface.
+//     "back_fx_pos": x,y point (width, height); default 0,0. The play area in the mini window.
+//   the gun ("mutex" 1):
+//     "min_length": number, pixels a second; default 0. The shot's speed.
+//     "icon_position": x,y point from its place, unturned; default 0,0. The muzzle.
+//     "accept_good_state": flag 0/1; default 0. Set: the loaded ball is not drawn.
+//     "States": sprite names; required: image k the loaded kind "paint" k.
+//     "user_sound1": sound name; default none. Turning. "user_sound2", "user_sound3": a shot.
+//   the overlay ("mutex" 2, drawn last at the muzzle, turned with the gun):
+//     "States": sprite names; default none.
+//   the score bars ("mutex" 100 the player's, 101 the opponent's):
+//     "States": sprite names; required: the bar's picture, cut to the score.
+//   each chain ball kind ("mutex" 10; the first of each "paint"):
+//     "paint": whole number; required: the kind.
+//     "brush": whole number; default 0. The score of a removed ball.
+//     "min_length": number, pixels; default 0. Its radius for the opponent's line of fire.
+//   each shot ball kind ("mutex" 20): "paint" as above; a shot becomes the chain kind of its "paint".
+//     "paint": whole number; required: the kind.
+//   Worked example: demo/generator/greenhouse_ball_chain.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <list>
 #include <map>

@@ -5,6 +5,12 @@
 // movie ("gun_anim") a click plays the movie at the muzzle and the ball leaves when it has ended;
 // the gun does not turn meanwhile. Keys beside the shooter's: "steam_time", "gun_anim",
 // "trap_anim" (the second score text).
+// Data keys of DEdudu_2:
+//   the keys of DEdudu (minigames/set_g/Dedudu.h), and in the description, element "TWordsDesc":
+//     "steam_time": number, seconds; default 0. The time between two balls entering one path.
+//     "gun_anim": movie name; default none (a shot leaves at once). Played at the muzzle before each shot.
+//     "trap_anim": font name; default none. Also the font of the second score text.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <map>
 #include <string>

@@ -7,6 +7,34 @@
 // shuffle their places ("CheckButtonNeed", after "max_time_limit", at "steam_time"); the counter
 // past its last group solves. A pair or join is judged after "pause_time". The state: per sprite
 // its ("brush", visible), in group mode the counter's (group, 0) after it.
+// Data keys of CPlate:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: the group mode, else the chain mode.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the group mode picks one piece at a time.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a wrong pair lights every piece and shuffles them.
+//     "back_translate_1": text; default empty (a finished pair disappears). Not empty: it stays.
+//     "gun_default_strings": whole number; default 0. The "id" of the piece that carries first.
+//     "pause_time": number, seconds; default 0. The wait before a link or a pair is judged.
+//     "max_time_limit": number, seconds; default 0. The lit time before a shuffle.
+//     "steam_time": number, "MoveTowards" speed (1 = 333 units a second); default 0 (the shuffle ends at
+//     once, with one log line).
+//     "sound_win": sound name; default none. A group finished.
+//     "sound_lose": sound name; default none. A wrong pair.
+//   each piece ("mutex" 10):
+//     "sequence": whole number; default 0. Images a row; "brush" (1 plain, 2 carrying; set by the game)
+//     picks row image k + ("brush" - 1) x n.
+//     "paint": whole number; required: in the chain mode the "id" of the piece it joins when it carries,
+//     in the group mode its group.
+//     "States": sprite names; required: row image 1 normal, 2 under the pointer, 3 selected.
+//     "press_sound": sound name; default none. Every click on it.
+//     "user_sound1", "user_sound2": sound names; default none. Chain mode: a link made, a click that
+//     makes none.
+//   the counter ("id" 100 and "mutex" 100):
+//     "first_state": whole number; default 0. The first group.
+//     "need_state": whole number; required: the last group; the counter past it solves.
+//     "sequence", "States": whole number and sprite names; required: its images in rows of n, row 2 at the
+//     start and one more a finished group.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -3,6 +3,17 @@
 // sprite that passes the button's "icon_position" y jumps to its x. Solved once every flagged
 // sprite ("first_state" 1) stands exactly at its "max_height"; a reset puts each at its
 // "min_length". The state is each column sprite's position with its (column, place).
+// Data keys of CScheduleFilm:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each column sprite ("mutex" 100 + k, column k from 0 to 10):
+//     "first_state": whole number; default 0. 1: the solved test checks the sprite.
+//     "max_height": number, pixels; default 0. Its y for the solution (exactly).
+//     "min_length": number, pixels; default 0. Its y after a reset.
+//   each column button ("id" 55 + k, column k):
+//     "min_height": number, pixels; default 0. Added to the y of every sprite of its column a click.
+//     "icon_position": x,y point; default 0,0. A sprite whose y passes y jumps to x (the top).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -6,6 +6,30 @@
 // "MinigameHexagonLoseDialog" opens, whose close starts again. Sprites' "particle_fx" emitters blink
 // every "timer"; the ring's emitter "fire_anim" turns with it; "user_sound1" plays without pause.
 // The state is the empty integer list.
+// Data keys of CTabletop:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound1": sound name; default none. The ambient sound, restarted whenever it stops.
+//     "steam_wrong_anim": movie name; default none (the dialog opens at once). Played when the ball falls
+//     into the hole, at "gun_delta_pos" (x,y, default 0,0) from the ball.
+//     "fire_anim": particle name; default none. Started at a reset at "fire_position" (x,y, default 0,0)
+//     and turned with the ring.
+//     "arroy_rotation": number, degrees; default 0. That emitter's direction while the ring is at angle 0.
+//   every sprite record:
+//     "first_angle": whole number, degrees; default 0. Its angle at a reset.
+//     "particle_fx": particle name; default none. A blinking emitter at its place + "particle_fx_delta".
+//     "timer": number, seconds; default 0 (no blinking). The emitter's blink period.
+//   the sprite record "id" 101 (the labyrinth):
+//     "mask_spt": sprite name; required: the walls (its opaque pixels).
+//     "user_sound1", "user_sound2", "user_sound3": sound names; default none. The ring grabbed, let go;
+//     the ball falls into the hole.
+//   the sprite record "id" 201 (the ring, dragged round):
+//     "user_sound1": sound name; default none. Played while it turns.
+//   the sprite record "id" 301 (the ball; it falls toward the ring's place + 300,0, turned with the ring):
+//     "speed": number, pixels a second; default 1. Its roll.
+//     "mask_spt": sprite name; default its shown image. Its collision image.
+//   the sprite records "id" 401 (the hole) and 501 (the exit, which solves):
+//     "mask_spt": sprite name; required: the picture the ball must touch.
+//   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -55,7 +55,7 @@
 //     "paint": whole number; required: the kind.
 //     "brush": whole number; default 0. The score of a removed ball.
 //     "min_length": number, pixels; default 0. Its radius for the opponent's line of fire.
-//   each shot ball kind ("mutex" 20): "paint" as above; a shot becomes the chain kind of its "paint".
+//   each shot ball kind ("mutex" 20; a shot becomes the chain kind of its "paint"):
 //     "paint": whole number; required: the kind.
 //   Worked example: demo/generator/greenhouse_ball_chain.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once

@@ -6,6 +6,26 @@
 // angles; solved when every layer-2 piece stands within 0.1 rad of its "need_angle" (degrees).
 // Sounds "press_sound", "user_sound_place" (twice on a snap), "move_sound", "sound_win". The state
 // text is (layer, 0), (0, 0), then per sprite its place and (angle, 0).
+// Data keys of CCollectLayers3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The game solved.
+//   every sprite record ("mutex" 1000 a cell, any other but 0 a piece, 0 drawn only):
+//     "sequence": whole number; default 0 (outside the layers: drawn, never played). Its layer, 1 or 2.
+//     "first_angle": whole number, degrees; default 0. Its angle at the start.
+//     "movie": movie name; default none. Drawn with it.
+//   each cell ("mutex" 1000):
+//     "vector_int": list of "mutex" values; required: the pieces that fit it.
+//     "need_angle": whole number, degrees; default 0. The angle a piece takes on it.
+//   each piece of layer 1:
+//     "min_length": number, pixels; default 0 (never snaps). How near a cell a drop snaps onto it.
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1. Its flight home.
+//     "press_sound": sound name; default none. Clicked.
+//     "user_sound_place": sound name; default none. Dropped, and home again.
+//   each piece of layer 2 (it takes the place and angle of the layer-1 piece of its "mutex"):
+//     "paint": whole number; default 0. Its swap group: only pieces of one group exchange.
+//     "need_angle": whole number, degrees; required: its angle for the solution (within 0.1 rad).
+//     "move_sound": sound name; default none. A swap.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

@@ -6,6 +6,25 @@
 // while active ("active_factor"); its "user_sound1" sounds when the pointer comes over it. The
 // description's "user_sound1" is the ambient sound, "steam_right_anim" at "steam_position" an
 // effect. The game keeps no state text.
+// Data keys of CCombinationLock_8:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound1": sound name; default none. The ambient sound, restarted whenever it stops.
+//     "sound_win": sound name; default none. A right pair.
+//     "sound_lose": sound name; default none. A wrong pair (the lock goes back to step 1).
+//     "steam_right_anim": particle name; default none. Started at "steam_position" (x,y, default 0,0).
+//   each button ("mutex" 100; "id" k + 10 and k + 20 open step k, 1 to 4):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 chosen, 4 opened.
+//     "user_sound1": sound name; default none. The pointer comes over it.
+//     "press_sound": sound name; default none. Chosen first.
+//   each part ("mutex" 200; "id" k + 200 and k + 210 of step k; hidden until the step is open):
+//     "need_position": x,y point; required: where it flies and vanishes.
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. Played while it flies.
+//   each bar ("mutex" 300; it drops 60 pixels a right pair):
+//     "press_sound": sound name; default none. The bar starts to drop.
+//   each indicator ("mutex" 400, "id" k; hidden until step k is done):
+//     "States": sprite names; required: its picture.
+//   Worked example: tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

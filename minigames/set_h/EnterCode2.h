@@ -3,6 +3,15 @@
 // "need_state". A wheel starts on "first_state"; it shows image ("brush" - 1) x "sequence" + k, k 1
 // normal and 2 under the pointer or just clicked; "press_sound" plays on every click. The state
 // text is every wheel's "brush" in list order.
+// Data keys of CEnterCode_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each wheel ("mutex" 100; four of them make the code):
+//     "first_state": whole number, 1 to 4; default 0. Its symbol at the start and after a reset.
+//     "need_state": whole number, 1 to 4; required: its symbol in the code.
+//     "sequence": whole number; required: images a symbol. Symbol s shows image (s - 1) x n + k, k 1
+//     normal, 2 under the pointer or just clicked.
+//     "press_sound": sound name; default none. Every click on it.
+//   Worked example: demo/generator/observatory_symbol_wheels.cpp; tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

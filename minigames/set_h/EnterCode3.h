@@ -5,6 +5,27 @@
 // "sound_lose". The code is "gun_default_strings" read from its last digit to its first. The
 // display 501 hides while a key movie plays; sprite 666 stands for the ambient movie of its "movie".
 // The game keeps no state text.
+// Data keys of CEnterCode_3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "gun_default_strings": whole number; required: the code, entered from its last digit to its first
+//     (4071 wants the keys 1, 7, 0, 4).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a pressed key stays lit "max_time_limit" seconds
+//     (default 0) and the entry is judged once no key is lit.
+//     "sound_win": sound name; default none. The code entered.
+//     "sound_lose": sound name; default none. A wrong digit.
+//   each key ("mutex" 100):
+//     "id": whole number; required: the digit it enters.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 lit.
+//     "press_sound": sound name; default none. Pressed.
+//     "movie": movie name; default none (the display's). Played after the press, at "particle_fx_delta"
+//     (x,y, default 0,0).
+//   each indicator ("id" 50 + place, from 0):
+//     "States": sprite names; required: image 1 normal, 3 while the entry is right up to its place.
+//   the sprite record "id" 501 (the display, hidden while a key movie plays):
+//     "neighbors": movie name; default none (no movie). The movie of the keys without one, at its place.
+//   the sprite record "id" 666:
+//     "movie": movie name; default none. The ambient movie, looped at its place instead of its image.
+//   Worked example: tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

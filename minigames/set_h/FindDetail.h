@@ -5,6 +5,18 @@
 // Description: "sound_win". Sprites: "mutex", "parent" (the "mutex" of the sprite it is drawn on),
 // "first_angle" (degrees), "position", "press_sound"; images 1 normal, 2 under the pointer,
 // 3 clicked.
+// Data keys of CFindDetail:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. Every detail found.
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 999: a detail to click; any other but 0 only shows image 2
+//     under the pointer.
+//     "parent": whole number, the "mutex" of the sprite it is placed on (not an "id"); default none.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//   each detail ("mutex" 1 to 999):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked (it stays).
+//     "press_sound": sound name; default none. Clicked.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -8,6 +8,38 @@
 // per sprite its place and ("sequence", 0).
 // Sprites by "mutex": 1-20 pieces, 100 slots ("need_position" the place taken), 200 arrows, 300 the
 // final movie's anchor, 500 indicators ("vector_int": the "need_state" values they watch).
+// Data keys of CPutSpriteInPoint_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "gun_default_strings": whole number; default 0. 1: the belt mode.
+//     "gun_delta_pos": x,y point; default 0,0. The belt's offset at the start.
+//     "gun_delta_pos_kernel": x,y point; default 0,0. The least (x) and greatest (y) offset before it wraps.
+//     "arroy_rotation": number, pixels; default 0. The belt's wrap length.
+//     "step": number, pixels a second; default 0. The scroll while an arrow is under the pointer; / 1100
+//     the "MoveTowards" speed of the final glide (0: it lands at once).
+//     "arroy_pos": x,y point; default 0,0. The belt's offset at the end.
+//     "type_no_demo": flag 0/1; default 0. Set: a piece in its own slot is locked.
+//     "sound_lose": sound name; default none. A piece dropped outside a fitting slot.
+//   every sprite record ("mutex" 1 to 20 pieces, 100 slots, 200 arrows, 300 the final movie's anchor,
+//   500 indicators):
+//     "sequence": whole number; default 0. 1: on the belt (its x moves with the belt).
+//     "particle_fx": particle name; default none. Started at its place + "particle_fx_delta".
+//   each piece:
+//     "paint": whole number; default 0. Its group: it fits the slots of the same "paint".
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 carried or in its own slot.
+//     "press_sound": sound name; default none. Dropped into a slot.
+//   each slot ("mutex" 100):
+//     "paint": whole number; default 0. Its group.
+//     "need_state": whole number; required: the "mutex" of the piece that belongs there.
+//     "need_position": x,y point; required: the place a dropped piece takes.
+//     "States": sprite names; required: image 3 while the carried piece overlaps it.
+//   each arrow ("mutex" 200; "id" 201 scrolls forward, 202 back):
+//     "press_sound": sound name; default none. Played while the pointer is over it.
+//   the first sprite record "mutex" 300:
+//     "movie": movie name; default none. The final movie, at its place.
+//   each indicator ("mutex" 500):
+//     "vector_int": list of "need_state" values; default none. The slots it watches; image 3 once all hold
+//     their pieces.
+//   Worked example: demo/generator/observatory_slots.cpp; tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

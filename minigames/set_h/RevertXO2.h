@@ -4,6 +4,12 @@
 // such object in its last state. While it runs the inventory panel centres its items, may wear the
 // skin "set_inventory_skin" names, and the toolbar holds its inventory panel open. With the
 // developer's list switch the objects still short of their end are listed and the game solves.
+// Data keys of CRevertXO_2:
+//   the keys of CRevertXO (minigames/bases/RevertXO.h), and in the game record's "game_params" (entries "key:value"):
+//     "set_inventory_skin": whole number; default none (the skin stays). The inventory panel's skin.
+//     "finds_last_state": list "a|b|c" of object names; default none. The objects that are on the find list
+//     only while they stand one state short of their last.
+//   Worked example: tests/minigames/harness/fixtures/SetHStateFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <string>

@@ -3,6 +3,11 @@
 // (image k of state s is k + (s - 1) x "sequence"), so no image groups are copied. A piece that
 // comes into place lights its indicator; solved when every piece shows its "need_state". The input
 // opens 500 ms after the first set-up and stays open. The state text is the base's.
+// Data keys of CSwapStates:
+//   the keys of CSwapColor (minigames/bases/SwapColor.h), and in each sprite record:
+//     "sequence": whole number; required: images a state. Image k of state s is image k + (s - 1) x n of
+//     "States" (k 1 normal, 2 under the pointer, 3 picked, 4 in place when frozen).
+//   Worked example: tests/minigames/harness/fixtures/SetHStateFixtures.cpp
 #pragma once
 #include <string>
 

@@ -11,6 +11,26 @@
 // "press_sound"; a piece's "position" (its start cell), "Points" (its target cells) and "speed"
 // (1: 333 units a second; none ends a slide at once); "first_angle" (degrees), "movie" (drawn with
 // the sprite); images 1 normal, 2 under the pointer, 3 the clicked button.
+// Data keys of CCollectLayers4:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The last layer done.
+//   every sprite record ("mutex" 1 to 99 a button, 101 to 999 a piece, 1000 the layer's grid, the first
+//   counts; else drawn only):
+//     "sequence": whole number; default 0 (drawn always, never played). Its layer, played from 1 upward.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "movie": movie name; default none. Drawn with it.
+//   the grid ("mutex" 1000):
+//     "rect": "x1" columns, "y1" rows, "x2" cell width, "y2" cell height; required.
+//   each button:
+//     "need_position": x,y point; required: x 0 or more shifts the column x (y then below 0), else the row y.
+//     "accept_good_state": flag 0/1; default 0. Set: right or down, else left or up.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked.
+//     "press_sound": sound name; default none. Clicked.
+//   each piece:
+//     "position": x,y point, its start cell (column, row); default 0,0.
+//     "Points": list of x,y cells (column, row); required: its target cells (any one).
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1 (0: a slide lands at once).
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

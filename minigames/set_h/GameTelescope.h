@@ -11,6 +11,27 @@
 // an object's "sequence" (its group), "paint" (its number) and "neighbors" (numbers at "|"); a
 // button's "icon_position" (the view's velocity a second while held); "press_sound" (an object's
 // or a button's press, a button's release); images 1 normal, 2 under the pointer, 3 clicked or held.
+// Data keys of CGameTelescope:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The last group found.
+//   every sprite record ("mutex" 1000 the view, 2000 the sequence sprite, the first of each counts; 100
+//   a sky object; 3000 a direction button):
+//     "parent": whole number, the "mutex" of the sprite it is drawn on (not an "id"); default none.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked or held.
+//     "press_sound": sound name; default none. An object or a button pressed, a button let go.
+//   the view ("mutex" 1000; the sky objects are its children):
+//     "rect": rectangle "x1", "y1", "x2", "y2"; default 0. The limits of its place.
+//   the sequence sprite ("mutex" 2000):
+//     "vector_int": list of group numbers; required: the groups to find, in order; it shows image step + 1.
+//   each sky object ("mutex" 100):
+//     "sequence": whole number; required: its group.
+//     "paint": whole number; default 0. Its number for the lines.
+//     "neighbors": list "a|b|c" of object numbers; default none. A line joins it to each once both are
+//     clicked.
+//   each direction button ("mutex" 3000):
+//     "icon_position": x,y point, pixels a second; default 0,0. The view's velocity while it is held.
+//   Worked example: demo/generator/observatory_telescope.cpp; tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

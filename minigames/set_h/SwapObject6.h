@@ -9,6 +9,36 @@
 // "mutex" 100 stands on its "need_position"; else when no slider is visible, and a slider at its
 // last point loses (the dialog "words", then a reset). "render_up" sprites are drawn over the
 // interface. The state text (slider mode) is per sprite its place and ("visible", 0).
+// Data keys of CSwapObject_6:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: every sprite below "mutex" 100 on its "need_position"
+//     wins; unset: no slider visible wins, a slider at its last point loses.
+//     "words": dialog name; default none (the game resets at once). Opened by a loss.
+//     "sound_win": sound name; default none. The game solved.
+//   every sprite record ("mutex" 1 to 99 pieces, 101 to 199 sliders, above 500 levers, 777 covers,
+//   0 not pointed at):
+//     "parent": whole number, the "mutex" of the sprite it hangs on (not an "id"); default none.
+//     "first_angle": whole number, degrees; default 0. Its angle at the start and at a reset.
+//     "render_up": flag 0/1; default 0. Set: drawn over the interface.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked.
+//     "press_sound": sound name; default none. Clicked.
+//   each piece:
+//     "need_position": x,y point; default 0,0. Its home (with "type_no_demo").
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1 (0: it lands at once).
+//     "max_height": number, radians a second; default 0 (it turns at once). Its turn.
+//     "move_sound": sound name; default none. While it glides. "user_sound2": it arrives.
+//   each slider ("mutex" 101 to 199):
+//     "Points": list of x,y points; required: its path; a wrong lever moves it one point on.
+//   each lever ("mutex" above 500):
+//     "need_position": x,y point; required: where it picks up a piece.
+//     "paint": whole number; required: the "mutex" of its target (the first sprite of it).
+//   each target:
+//     "sequence": whole number; required: the "mutex" of the piece that belongs there.
+//     "movie": movie name; default none. Played by a right delivery.
+//   each cover ("mutex" 777; also a lever):
+//     "need_position2": x,y point; required: the spot it covers (what stands there shows while it is open).
+//     "States_Press": sprite names; required: its open looks (they change places with "States").
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <list>
 #include <optional>

@@ -8,6 +8,28 @@
 // next level has no sprites. With "blink_mg_objects_particle" each level is laid out at random so
 // that the sequence runs along neighbouring places, and the reach is the distance "step". The
 // state text is the level number.
+// Data keys of CTrueClick2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "Memory_Desc": list of items "object_pair" ("name": text, "cnt": whole number); required: level k's
+//     sequence is the "name" of the first item of "cnt" k, "mutex" values "a|b|c".
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: each level is laid out at random along the
+//     sequence, and the reach is the distance "step".
+//     "step": number, pixels; default 0. The reach between two right clicks (random layout).
+//     "pause_time": number, seconds; default 0. The pause after a wrong click.
+//     "spec_obj_matrix": control name (interface layout 2); default none. Pressed by a wrong click; its
+//     close resets the game.
+//     "debug_info": flag 0/1; default 0. Set: a dot on every place of the random path.
+//     "sound_lose": sound name; default none. A wrong click. "sound_win": the game solved.
+//   every sprite record:
+//     "sequence": whole number; required: its level (from 1).
+//     "mutex": whole number; default 0 (not clicked). The value the sequence names; with the random layout
+//     equal to its "id".
+//     "vector_int": list of sprite ids; default none (any). The sprites that may be clicked after it.
+//     "movie": movie name; default none. Played when it is shown, clicked right and flashed.
+//     "accept_good_state": flag 0/1; default 0. Set: hidden while its movie plays.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked.
+//     "press_sound": sound name; default none. Every click. "user_sound1": a right click.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

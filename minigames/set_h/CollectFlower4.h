@@ -4,6 +4,26 @@
 // button ("mutex" 300) exchanges the piece at one angle of a disc with the piece at an angle of
 // another ("rect"). Solved when, after a swap, every rule "value|angle" of every disc finds a piece
 // of that value at that angle. The state text holds every angle and place and each disc's pieces.
+// Data keys of CCollectFlower_4:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each disc ("mutex" 100 to 150):
+//     "vector_int": list of "mutex" values; required: the pieces on it.
+//     "angles": whole number; default 1. Steps in a full turn (0: it does not turn).
+//     "speed": number, radians a second; default 1 (0: a turn lands at once).
+//     "min_length": number, radians; default 0. The tolerance of its rules.
+//     "Animations": list of texts "value|angle"; required: its rules; each finds a piece of that "paint"
+//     at that angle (radians, from the disc's angle).
+//   each piece (a "mutex" a disc names):
+//     "paint": whole number; required: its value.
+//   each rotate button ("mutex" 200):
+//     "sequence": whole number; required: the "mutex" of its disc.
+//     "press_sound": sound name; default none. Clicked.
+//   each swap button ("mutex" 300):
+//     "rect": "x1" disc A's "mutex", "y1" the angle on A, "x2" disc B's "mutex", "y2" the angle on B
+//     (radians); required.
+//     "min_length": number, radians; default 0. The tolerance for finding the two pieces.
+//     "press_sound": sound name; default none. Clicked. "user_sound1": a swap made.
+//   Worked example: tests/minigames/harness/fixtures/SetHStateFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

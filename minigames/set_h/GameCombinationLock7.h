@@ -5,6 +5,21 @@
 // first of "mutex" 1000) shows image k + 1 after k right presses. Sprites whose "id" is at most the
 // count done are no longer hit. Solved with "sound_win" once the whole code is pressed. The game
 // keeps no state text.
+// Data keys of CGameCombinationLock_7:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": list "a|b|c" of button ids; required: the code, in order.
+//     "sound_win": sound name; default none. The whole code pressed.
+//   every sprite record:
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//   each button ("mutex" 100):
+//     "id": whole number; required: its code value.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 4 pressed right.
+//     "press_sound": sound name; default none. Every press.
+//     "movie", "user_sound2": movie and sound names; default none. A right press.
+//     "movie2", "user_sound1": movie and sound names; default none. A wrong press.
+//   the progress sprite (the first "mutex" 1000):
+//     "States": sprite names; required: image k + 1 after k right presses.
+//   Worked example: tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,26 @@
 // radians a second ("step" 0 or below: 1). Key pieces ("mutex" 15) show image 2 on one of their
 // "Points" (within 2) and play "user_sound1"; solved with every key piece on a target ("sound_win").
 // Drawn unturned; the state text is every sprite's position.
+// Data keys of CRotationAround6:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "arroy_rotation": number, pixels; default 0 (read as 60). How near a button a piece is gathered.
+//     "step": number; default 0 (read as 1). The "MoveTowards" speed (1 = 333 units a second) of the
+//     straight move, or radians a second of the circular one.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the pieces move along the circle.
+//     "type_no_demo": flag 0/1; default 0. The turning direction.
+//     "sound_win": sound name; default none. Every key piece on a target.
+//   each button ("mutex" 5):
+//     "sequence": whole number; default 0 (read as 4). The ring's size: it turns only when it gathers as
+//     many pieces.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed.
+//     "press_sound": sound name; default none. Clicked. "user_sound_rotate": played while its ring turns.
+//   each piece ("mutex" 10 or more):
+//     "position": x,y point; default 0,0. Its start place.
+//   each key piece ("mutex" 15):
+//     "Points": list of x,y points; required: its targets (within 2 pixels).
+//     "States": sprite names; required: image 1 normal, 2 on a target.
+//     "user_sound1": sound name; default none. It comes onto a target.
+//   Worked example: tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -25,7 +25,7 @@
 //   each piece:
 //     "need_position": x,y point; default 0,0. Its home (with "type_no_demo").
 //     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1 (0: it lands at once).
-//     "max_height": number, radians a second; default 0 (it turns at once). Its turn.
+//     "max_height": number, "ApproachAngle" speed; default 0 (it turns at once, with one log line).
 //     "move_sound": sound name; default none. While it glides. "user_sound2": it arrives.
 //   each slider ("mutex" 101 to 199):
 //     "Points": list of x,y points; required: its path; a wrong lever moves it one point on.

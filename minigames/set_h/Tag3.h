@@ -11,6 +11,24 @@
 // cells), "need_position" (a key block's target cell), "first_angle" (degrees), "parent" (the
 // "mutex" of the sprite it sits on), "speed" (1: 333 units a second; none ends a slide at once),
 // "press_sound", "move_sound"; images 1 normal, 2 under the pointer, 3 sliding.
+// Data keys of CTag3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point; default 0,0. Where cell (0, 0) lies.
+//     "width_segment", "height_segment": whole numbers, pixels; default 0 (read as 1). A cell's size.
+//     "back_fx": particle name; default none. The win effect, at "back_fx_pos" (x,y, default 0,0).
+//     "sound_win": sound name; default none. Played once the win effect has ended (5 s at most).
+//   every sprite record ("mutex" 0 a decoration, 1000 the empty cell (the first counts), 2000 a key
+//   block, any other a block):
+//     "position": x,y point; default 0,0. Its top-left cell (column, row); a decoration's place in pixels.
+//     "rect": "x1" width and "y1" height in cells; required for blocks and the empty cell.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "parent": whole number, the "mutex" of the sprite it sits on (not an "id"); default none.
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1 (0: a slide lands at once).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 sliding.
+//     "press_sound": sound name; default none. Clicked. "move_sound": while it slides.
+//   each key block ("mutex" 2000):
+//     "need_position": x,y point; required: its target cell (column, row).
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

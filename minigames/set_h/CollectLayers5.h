@@ -6,6 +6,43 @@
 // total below zero going back a layer; without quotas a layer ends once its collectables are all
 // taken. A bar ("mutex" 1000) fills from the bottom; solved after the last layer. While it runs the
 // window is not closed by a click. The state text holds the layer and the value collected.
+// Data keys of CCollectLayers5:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "ints": list of whole numbers; default none (catch-all: a layer ends when its collectables are all
+//     taken). Entry n the quota of layer n.
+//     "divide_anim_arroy": list "a|b|c" of layer numbers; default none. The layers whose objects blink.
+//     "user_sound1": sound name; default none. The ambient sound, restarted whenever it stops.
+//     "sound_win": sound name; default none. The last layer done.
+//   every sprite record ("mutex" 200 a collectable, 100 a decoy, 1000 the progress bar, 0 a decoration
+//   whose movie runs, any other still):
+//     "vector_int": list of layer numbers; default none. The layers it belongs to.
+//     "sequence": whole number; default 0 (no layer: always drawn, never hit). Its layer, without a list.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "movie": movie name; default none. Runs with it.
+//   each drifting object ("mutex" 100 or 200):
+//     "max_height", "min_height": numbers, pixels; default 0. The y where a pass starts and ends.
+//     "speed": number, pixels a second; default 1. Its fall.
+//     "need_position": x,y point; default 0,0. x the sway in radians a second, y its width.
+//     "velocity_angle": number, radians a second; default 0. Its turning.
+//     "min_length": number, seconds; default 0. The pause before each pass.
+//     "Points": list of x,y ranges, seconds; default none. Blinking: entry i the least and greatest time
+//     before the i-th change of looks.
+//     "icon_spt": sprite name; default none. Its look while it blinks off.
+//     "active_factor": flag 0/1; default 0. Set: it drifts from the start, else it pauses first.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 caught.
+//     "press_sound": sound name; default none. Any click on it.
+//   each collectable ("mutex" 200):
+//     "paint": whole number; default 0. What it adds to the layer's count (quota mode; may be below 0).
+//     "accept_good_state": flag 0/1; default 0. Set: it leaves its layer when next caught or at the end
+//     of its pass.
+//     "first_state": whole number; default 0 (none). The "id" of a sprite that shows image 3 once it is
+//     caught.
+//     "user_sound1": sound name; default none. Caught.
+//   each decoy ("mutex" 100):
+//     "user_sound2": sound name; default none. Clicked.
+//   the progress bar ("mutex" 1000):
+//     "States": sprite names; required: its picture, drawn clipped from the bottom by the progress.
+//   Worked example: tests/minigames/harness/fixtures/SetHMotionFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

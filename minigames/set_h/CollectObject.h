@@ -4,6 +4,28 @@
 // ("need_position") onto its pile, where it glides to its place. An object of another kind that
 // reaches a pile starts the game over; solved once no object is left on the curve. No state is
 // kept.
+// Data keys of CCollectObject:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; required: the closed path, 3n + 1 control points of n cubic segments
+//     (any other count: no path).
+//     "sound_win": sound name; default none. No object left on the path.
+//   every sprite record:
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//   each object ("mutex" 100):
+//     "min_height": number; default 0. Its start on the path: the whole part the segment, the fraction the
+//     place in it.
+//     "speed": number, path parameter a frame; default 1. Its travel (evened out by the segments' lengths).
+//     "paint": whole number; required: its kind.
+//     "move_sound": sound name; default none. Played while it travels.
+//   each catcher ("mutex" 1000; the only sprites the pointer hits):
+//     "need_position": x,y point from its place; default 0,0. Its catch point.
+//     "min_length": number, pixels; default 0. The catch radius.
+//     "paint": whole number; required: the kind it takes.
+//     "icon_position": x,y point from its place; default 0,0. The foot of its pile.
+//     "max_height": number, pixels; default 0. The spacing of the pile.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Clicked.
+//   Worked example: tests/minigames/harness/fixtures/SetHMotionFixtures.cpp
 #pragma once
 #include <map>
 #include <string>

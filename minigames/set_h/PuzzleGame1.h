@@ -4,6 +4,26 @@
 // back) only with a "mutex" 100 aboard, and no 100 may be left on a bank without its 200 guard of
 // the same "sequence"; a refused move shows an error image for "pause_time". Solved with the left
 // bank empty and at most one aboard. No state is kept.
+// Data keys of CPuzzleGame1:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0. How long a refused move shows its error image.
+//     "sound_win": sound name; default none. The crossing done.
+//   every sprite record ("mutex" 1000 the boat, 1 to 999 characters, 0 scenery):
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//   the boat ("mutex" 1000):
+//     "Points": list of x,y points from the boat; required: its seats.
+//     "vector_int": list of whole numbers, 0 a seat; default none (two seats).
+//     "need_position": x,y point; required: its place on the right side.
+//     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1. The crossing.
+//   each character:
+//     "need_position": x,y point; required: its place on the right bank.
+//     "sequence": whole number; default 0. Pairs a "mutex" 100 character with its "mutex" 200 guard.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer (five or more: images 1 and
+//     3, 2 and 4 change places when it lands on the other bank).
+//     "States_Error": sprite names; default none. Entry 0 facing left, 1 facing right: shown by a refused
+//     move.
+//     "press_sound": sound name; default none. Clicked.
+//   Worked example: tests/minigames/harness/fixtures/SetHMotionFixtures.cpp
 #pragma once
 #include <string>
 #include <vector>

@@ -12,6 +12,26 @@
 // "press_sound"; a piece's "need_position" (its target; within 2 of (0, 0) none) and "min_length"
 // (its snap distance); a pusher's "min_length" (its step) and "press_sound"; "first_angle"
 // (degrees), "position", "parent"; images 1 normal, 2 under the pointer, 3 pressed.
+// Data keys of CRotationAround7:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. Stage 2's pieces all placed.
+//   every sprite record ("mutex" 100 a turning object, 200 a piece, 300 a row pusher, 400 a column
+//   pusher):
+//     "sequence": whole number; default 0 (never drawn nor hit). Its stage, 1 or 2.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed.
+//     "press_sound": sound name; default none. Clicked.
+//   each turning object:
+//     "angles": whole number, degrees; default 1. Its turn a click (at most a full turn).
+//     "min_length": number, pixels; default 0. How near it a piece is carried.
+//     "speed": number, radians a second; default 1 (0: a turn lands at once).
+//     "user_sound_rotate": sound name; default none. Played while it turns.
+//   each piece:
+//     "need_position": x,y point; default 0,0 (within 2 of 0,0: no target). Its target.
+//     "min_length": number, pixels; default 0. How near its target it snaps on in stage 2.
+//   each pusher:
+//     "min_length": number, pixels; default 0. Its push step.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

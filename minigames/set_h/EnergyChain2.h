@@ -4,6 +4,22 @@
 // connectors ("Points": x direction to the piece's angle, y value) differ by exactly 1, lighting
 // what it reaches (image 4). Solved when every source reaches the target (id 2000). The state text
 // holds every sprite's angle; a save during a turn ends the turn first.
+// Data keys of EnergyChain2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a debug overlay of ids, angles and links.
+//   every sprite record ("mutex" 100 a piece that turns; "id" 1000 and 1001 the sources, 2000 the target):
+//     "Points": list of x,y points; default none. Its connectors: x the direction in degrees from its
+//     angle, y the value (0 none); facing connectors pass energy when their values differ by 1.
+//     "Animations": list of texts "A|B"; default none. Its neighbours: the piece of "id" B lies in the
+//     direction A (degrees).
+//     "rotate": number, degrees; default 0. Its turn step.
+//     "vector_int": list of piece ids; default none. The pieces turned with it.
+//     "speed": number, "ApproachAngle" speed; default 1.
+//     "first_angle": whole number, degrees; default 0. Its angle at the start.
+//     "States", "States_Over": sprite names; required: image 1 not lit, 2 under the pointer, 3 turning,
+//     4 lit; the "States_Over" image is drawn at "need_position2" (x,y, default 0,0).
+//     "press_sound": sound name; default none. Pressed. "user_sound_rotate": played while it turns.
+//   Worked example: demo/generator/observatory_energy_chain.cpp; tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

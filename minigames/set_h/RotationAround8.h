@@ -7,6 +7,25 @@
 // ("Points" or "need_position"), or by the rotor-relative rule of "type_no_demo". Item images: 1
 // normal, 3 on target, 4 in the place facing a rotor slot. The description's "back_fx" plays under
 // the sprites. The state text is every sprite's position and angle.
+// Data keys of CRotationAround_8:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "back_fx": movie name; default none. Drawn under the sprites at "back_fx_pos" (x,y, default 0,0).
+//     "type_no_demo": flag 0/1; default 0. Set: the rotor-relative rule: items of "id" 1 to 5 right of the
+//     rotor, level with their "parent" about it, every other item left of it.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: debug dots on the sprites and slots.
+//   the rotor (the first "mutex" 10):
+//     "first_angle": whole number, degrees; default 0. Its start angle and first stop angle.
+//     "sequence": whole number; default 0. Its stop angles, evenly spaced.
+//     "Points": list of x,y points in its own frame; required: its slots.
+//     "vector_int": two whole numbers, degrees; required: the angle of items in even and in odd slots.
+//     "press_sound": sound name; default none. Looped while it is dragged.
+//   each item ("mutex" 50; the others but 0 only show image 2 under the pointer):
+//     "first_angle": whole number, degrees; default 0. Its angle in a fixed place.
+//     "need_position": x,y point; default 0,0. Its target, unless "Points" lists several.
+//     "Points": list of x,y points; default none. Its targets (any one).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 on target, 4 facing a slot.
+//     "press_sound": sound name; default none. It is sent.
+//   Worked example: tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -4,6 +4,33 @@
 // chosen switch shows a chosen value) are turned to their angles; when every dial is aligned the
 // game is solved, else a new stage gives the switches new values. The state text holds the state
 // and every sprite's value and angle.
+// Data keys of CSwitchPicture:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts "a|b|c" of switch ids; required: the grid's rows.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: a click steps only the upper and left
+//     neighbours (not the lower and right).
+//     "bonus_matrix": list "a|b|c" of values; default none (each switch gets its value from the start). The
+//     switches' values at a new stage, in list order.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: opening the pictures solves (no dials).
+//     "sound_win": sound name; default none. The pictures open.
+//   each switch ("mutex" 10):
+//     "brush": whole number, 1 to "sequence"; default 0. Its value at the start.
+//     "sequence": whole number; required: its values; images in blocks of n a value (1 normal, 2 under
+//     the pointer).
+//     "press_sound": sound name; default none. Clicked.
+//   each picture ("mutex" 20):
+//     "paint": whole number; required: the value that opens it.
+//     "sequence", "States": its images in blocks of n, block 2 open; required.
+//     "press_sound": sound name; default none. Opened.
+//   each dial ("mutex" 30):
+//     "need_position": x,y point; required: active only while the switch of "id" x shows value y.
+//     "need_angle": whole number, degrees; required: its target (within 0.26 rad).
+//     "first_angle": whole number, degrees; default 0. Its angle at the start.
+//     "press_sound": sound name; default none. Grabbed. "user_sound1": let go.
+//   the stage sprite (the first "mutex" 40):
+//     "particle_fx": particle name; default none. Started at a new stage, at "particle_fx_delta" (x,y).
+//     "movie": movie name; default none. Played at a new stage, at "particle_fx_highlight_delta" from it.
+//   Worked example: tests/minigames/harness/fixtures/SetHBeamFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -6,6 +6,33 @@
 // ends, won when no active bar is left partly filled; a lost run leaks ("particle_fx"), plays
 // "sound_lose" and empties. The button stops a run. The first "mutex" 999 hides during a run. The
 // state text is every sprite's "brush".
+// Data keys of CSpeedControl_1:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "fire_anim": particle name; default none. Made at the start at "fire_position" (x,y, default 0,0).
+//     "user_sound1": sound name; default none. The ambient sound, restarted whenever it stops.
+//     "user_sound2": sound name; default none. Played during a run whenever it stops.
+//     "sound_lose": sound name; default none. A run lost.
+//   each lever ("mutex" 50):
+//     "brush": whole number, from 1; default 0. Its position at the start.
+//     "max_height": number; required: its positions (after the last comes 1).
+//     "sequence": whole number; required: images a position: position b shows (b - 1) x n + 1 normal, + 2
+//     under the pointer.
+//     "press_sound": sound name; default none. Clicked.
+//   each fill bar ("mutex" 10; drawn cut to its fill):
+//     "need_position": x,y point; default 0,0. Active while the lever of "id" x stands at y (no such
+//     lever: always).
+//     "neighbors": list "a|b|c" of sprite ids; default none (it fills from the start). It fills while one
+//     of them is full.
+//     "speed": number, percent a second; default 1. It fills at "speed" + 20 percent a second.
+//     "accept_good_state": flag 0/1; default 0. Set: a final bar; the run ends once it is full.
+//     "particle_fx": particle name; default none. A lost run while it is partly full, at "particle_fx_delta".
+//     "particle_fx_highlight": particle name; default none. The run ends while it is full, at
+//     "particle_fx_highlight_delta".
+//   the start button ("mutex" 100):
+//     "press_sound": sound name; default none. Pressed.
+//   the first sprite record "mutex" 999 (hidden during a run):
+//     "States": sprite names; required: its picture.
+//   Worked example: tests/minigames/harness/fixtures/SetHFlowFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -7,6 +7,38 @@
 // ("velocity_angle") times. Solved when the goal end ("parent" 1) gets exactly its "min_length".
 // Gauges (a node's "paint") turn 270 degrees at their "max_height". The state text is per sprite its
 // position index and used flag.
+// Data keys of CSteamControl_1:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each scenery sprite ("mutex" 0):
+//     "particle_fx": particle name; default none. Runs all the time at its place + "particle_fx_delta".
+//   each valve handle ("mutex" 10):
+//     "brush": whole number, from 1; default 0. Its position at the start (1 open, 2 closed, 3 vented).
+//     "max_height": number; required: its positions.
+//     "first_angle": whole number, degrees; default 0. Its angle.
+//     "neighbors": list "a|b|c" of whole numbers, degrees; default none. The turn added at each position.
+//     "floats": list of numbers, radians; default none. Turns added at each position (before "neighbors").
+//     "accept_good_state": flag 0/1; default 0. Set: it can be clicked once.
+//     "press_sound": sound name; default none. Clicked.
+//   each node ("mutex" 500 source, the last counts; 501 fork; 502 faucet; 503 change; 504 end):
+//     "id": whole number; required: the node's id.
+//     "vector_int": list of node ids; default none. The nodes it feeds.
+//     "paint": whole number; default 0 (none). The "id" of its gauge, which turns 270 degrees at its own
+//     "max_height" of pressure.
+//   the source ("mutex" 500):
+//     "speed": number; default 1. Its pressure.
+//   each faucet ("mutex" 502):
+//     "parent": whole number; required: the "id" of its valve handle (none: closed).
+//   each change node ("mutex" 503):
+//     "first_state": whole number; default 0. Above 0: active from the start.
+//     "velocity_angle": number; default 0. The factor it multiplies by while active.
+//   faucets and change nodes:
+//     "particle_fx": particle name; default none. Steam while vented or active, at "particle_fx_delta"
+//     (a field point), turned to "need_angle" (whole number).
+//   each end node ("mutex" 504):
+//     "min_length": number; default 0. The pressure it needs.
+//     "need_state": whole number; default 0. The "id" of a change node active exactly while it gets it.
+//     "parent": whole number; default none. 1: the goal; exactly its "min_length" there solves.
+//   Worked example: demo/generator/observatory_steam_valves.cpp; tests/minigames/harness/fixtures/SetHFlowFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

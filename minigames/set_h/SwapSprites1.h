@@ -6,6 +6,23 @@
 // Eight line indicators ("mutex" 200, ids 201-208) light when their line of the centre 3 x 3 cells
 // adds up to "max_count"; solved when all eight do after a click. Every sprite runs its
 // "particle_fx". The state text is every position and both grids' rows.
+// Data keys of CSwapSprites_1:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts "a|b|c" of tile ids; required: the tile grid, a text a row.
+//     "strings": list of texts "a|b|c" of numbers; required: the value grid, a text a row.
+//     "max_count": whole number; required: the sum every line of the centre 3 x 3 cells must reach.
+//   every sprite record:
+//     "particle_fx": particle name; default none. Runs all the time at its place + "particle_fx_delta".
+//   each tile ("mutex" 10):
+//     "id": whole number; required: its entry in the tile grid.
+//     "sequence": whole number; required: images a number: number b shows (b - 1) x n + 1 normal, + 2
+//     under the pointer.
+//     "min_height": number, pixels; default 0. How far its column slides when it is clicked.
+//     "press_sound": sound name; default none. Clicked. "user_sound_place": a column slid.
+//   each line indicator ("mutex" 200; "id" 206 to 208 rows 1 to 3, 202 to 204 columns 1 to 3, 201 and
+//   205 the diagonals):
+//     "States": sprite names; required: image 1 off, 2 on.
+//   Worked example: tests/minigames/harness/fixtures/SetHFlowFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -6,6 +6,24 @@
 // at 500 a second and back when the flow stops. A click selects a section ("mutex" 10), a second
 // swaps the two sections' settings and runs again each that carries water. Solved when a fade ends,
 // none runs and every indicator is wet. The state text is every sprite's "brush".
+// Data keys of CWaterFlow:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound1": sound name; default none. The running water, restarted whenever it stops.
+//   every sprite record ("mutex" 20 a source, 10 a swappable section, 30 an indicator, 0 no hover
+//   image, any other a section that only carries water):
+//     "brush": whole number, from 1; default 0. Its setting at the start.
+//     "Animations": list of texts "particle|dx|dy"; default none. Entry k the flow of setting k + 1: the
+//     particle and its offset (whole numbers) from its place.
+//     "strings": list of texts "setting|id|delay"; default none. A flow of that setting starts the sprite
+//     "id" after "delay" seconds.
+//     "need_position": x,y point; default 0,0. A flow of setting x wets the indicator of "id" y.
+//   each swappable section ("mutex" 10):
+//     "sequence": whole number; required: images a setting (a row a setting).
+//     "press_sound": sound name; default none. Selected. "move_sound": a swap.
+//   each indicator ("mutex" 30; it fades from image 1 (dry) to 3 (wet) at 500 alpha a second):
+//     "States": sprite names; required: image 1 dry, 3 wet.
+//     "press_sound": sound name; default none. Turns dry. "move_sound": turns wet.
+//   Worked example: tests/minigames/harness/fixtures/SetHFlowFixtures.cpp
 #pragma once
 #include <optional>
 #include <set>

@@ -10,6 +10,38 @@
 // indicators' ("mutex" 50, "paint") image 5. With "show_skip" the skip replays the clicks of "ints".
 // The state text holds per disc its place, ("brush", "brush") and (angle, 0); the pawn mode keeps
 // an empty list.
+// Data keys of CPuzzleDisc_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, degrees; default 0. What a click adds to a disc's angle.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the row and column rule.
+//     "coeff_swap": number; default 0 (read as 4). Discs that must be in place (slot rule).
+//     "type_no_demo": flag 0/1; default 0. Set: the linked sprites turn with the disc, else only their
+//     targets change.
+//     "user_sound2": sound name; default none. Looped while the game runs.
+//     "back_fx_pos", "back_fx_up_pos": x,y points; default 0,0. Both x not 0: drawing is clipped to that
+//     place and size.
+//     "show_skip": flag 0/1; default 0. Set: the skip clicks the sprite ids of "ints" in turn.
+//   each disc ("mutex" 100):
+//     "first_angle": whole number, degrees; default 0. Its angle at the start and at a reset.
+//     "sequence": whole number; required for the slot rule: the "id" of its slot sprite.
+//     "need_angle": whole number, degrees; default 0. Its accepted angle, unless "floats" lists several.
+//     "floats": list of numbers, degrees; default none. The accepted angles.
+//     "parent": whole number, a sprite "id"; default none. Turns with it.
+//     "vector_int": list of sprite ids; default none. More sprites turned with it.
+//     "Points": list of x,y points; default none. Pawn passages: (a neighbour disc's "id", its angle in
+//     degrees).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 4 in place.
+//     "press_sound": sound name; default none. Clicked.
+//   each swap button ("mutex" 10; "id" 11 swaps sprites 1 and 2, 12 3 and 4, 13 5 and 6, 14 7 and 8):
+//     "icon_position": x,y point; default 0,0. Else the pair by slot numbers x and y.
+//   each indicator ("mutex" 50):
+//     "paint": whole number; required: the slot it shows; image 5 once its disc is in place.
+//   the pawn ("mutex" 77):
+//     "first_state": whole number; required: the "id" of the disc it starts on.
+//     "need_state": whole number; required: the "id" of its goal disc.
+//     "speed", "timer": numbers; default 1 and 0. Its move and turn speeds.
+//     "icon_spt": sprite name; default none. Drawn while it travels.
+//   Worked example: tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

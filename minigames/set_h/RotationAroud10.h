@@ -6,6 +6,20 @@
 // when A's id is B's + 10, A's piece shows, B's hides, the button shows image 3 and plays
 // "move_sound" ("press_sound" when they differ); after the button's "speed" seconds exactly four
 // shown pieces of A solve. The state text is the ids of the shown pieces of A.
+// Data keys of CRotationAroud_10:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each wheel ("id" 1000 wheel A, 2000 wheel B):
+//     "first_angle": whole number, degrees; default 0. Its angle at a reset.
+//     "need_delta_first_angle": whole number; default 0 (a turn lands at once). Frames of a half turn.
+//     "press_sound": sound name; default none. Clicked.
+//   each piece ("mutex" 150 on wheel A, 100 on wheel B):
+//     "first_angle": whole number, degrees; default 0. Its place on its wheel.
+//     "visible": flag 0/1; default 1. Shown.
+//   the check button ("id" 200):
+//     "speed": number, seconds; default 1. How long a match shows.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 after a match.
+//     "move_sound": sound name; default none. A match. "press_sound": a check without one.
+//   Worked example: tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

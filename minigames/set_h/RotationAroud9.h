@@ -5,6 +5,19 @@
 // (a half turn in the ring's "need_delta_first_angle" frames, below 1 at once); button 1 moves the
 // queue on. A set piece stands at the entry plus the ring's "need_position". Solved with six set.
 // The state text is the ids of the set pieces.
+// Data keys of CRotationAroud_9:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each piece ("mutex" 200, "id" 11 to 16; the entry is sprite 13's place at the start):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Played while it glides in.
+//   the ring ("id" 1000):
+//     "need_delta_first_angle": whole number; default 0 (a turn lands at once). Frames of a half turn.
+//     "need_position": x,y point; default 0,0. A set piece's place from the entry.
+//     "press_sound": sound name; default none. A piece set. "move_sound": a piece refused.
+//   the buttons ("id" 1 moves the queue on, 2 turns the ring 60 degrees):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Clicked.
+//   Worked example: tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <array>
 #include <optional>

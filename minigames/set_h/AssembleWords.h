@@ -5,6 +5,22 @@
 // the movie ("steam_right_anim" at "steam_position") during which the cup 501 turns to the next
 // stage at its "max_height" seconds and the cups 601-604 ("mutex" 600) open; the next word's pieces
 // come when the movie ends. Solved after the fourth word's effect. The state text is the stage.
+// Data keys of CAssembleWords:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "fire_anim": particle name; default none. The finish effect, at "fire_position" (x,y, default 0,0).
+//     "steam_right_anim": movie name; default none. Played after each word, at "steam_position" (x,y).
+//     "sound_win": sound name; default none. A word finished.
+//   each letter piece ("mutex" 100; "id" 10 (n - 1) + 1 to 10 n make word n, 1 to 4):
+//     "need_position": x,y point; required: x the "id" of the sprite whose start place is its place; y,
+//     when not 0, a second such sprite (a letter that occurs twice).
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 chosen.
+//     "user_sound1": sound name; default none. Every click on it.
+//   each opening cup ("mutex" 600, "id" 601 to 604; stage L hides 601 to 599 + L):
+//     "press_sound": sound name; default none. It opens.
+//   the cup "id" 501 (its row of images is the stage):
+//     "sequence": whole number; required: images a row; row image k is (stage - 1) x n + k.
+//     "max_height": number, seconds; default 0. When into the movie it moves to the next stage.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -7,6 +7,19 @@
 // "sound_win", "sound_lose". Sprites: "mutex" (100 a piece), "sequence" (the piece's kind; 0 does
 // not decide the kind), "id", "press_sound" (every click on a piece); images 1 normal, 2 under the
 // pointer, 3 chosen.
+// Data keys of CClickSameSprites:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "fire_anim": particle name; default none. Drawn behind the field at "fire_position" (x,y, default 0,0).
+//     "max_time_limit": number, seconds; default 0. How long a wrong choice stays shown.
+//     "sound_win": sound name; default none. Three pieces removed.
+//     "sound_lose": sound name; default none. A wrong click.
+//   each piece ("mutex" 100):
+//     "sequence": whole number; required: its kind (0 does not decide the kind).
+//     "id": whole number; required: kept in the state once it is removed.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 chosen (with four images
+//     or more).
+//     "press_sound": sound name; default none. Every click on it.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <optional>
 #include <set>

@@ -5,6 +5,18 @@
 // discs stand within 0.01 rad of their "need_angle". A disc starts on "first_angle" (degrees) and
 // plays "press_sound" on every click; images 1 normal, 2 under the pointer. The description's
 // "fire_anim" plays behind the discs at "fire_position". The state text is per disc (degrees, 0).
+// Data keys of CPuzzleDisc_3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "fire_anim": movie name; default none. Played behind the discs at "fire_position" (x,y, default 0,0).
+//   each disc ("mutex" 100; a click turns it 45 degrees):
+//     "first_angle": whole number, degrees; default 0. Its angle at the start and at a reset.
+//     "need_angle": whole number, degrees; required: its solved angle (within 0.01 rad; five discs on
+//     theirs solve).
+//     "vector_int": list of pairs "id, degrees"; default none. A click also sets the disc "id" to turn to
+//     its angle plus the degrees.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Every click.
+//   Worked example: demo/generator/observatory_eighth_discs.cpp; tests/minigames/harness/fixtures/SetHTurningFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -3,6 +3,27 @@
 // to that side and colouring the segment ("mutex" 200) between them. The sides' weights ("angles")
 // are shown as two numbers; the beam (id 301) tilts by their difference while its pans (302, 303)
 // rise and fall. Solved with exactly 11 nodes taken and equal weights. No progress is saved.
+// Data keys of CMaze_3:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "divide_max_lim", "divide_min_lim": numbers, pixels; default 0. The greatest horizontal and vertical
+//     distance (exclusive) between neighbouring nodes.
+//     "steam_def_anim", "steam_right_anim": font names; default none. The numbers of sides 2 and 3.
+//     "steam_position", "fire_position": x,y points; default 0,0. Where those numbers are written.
+//     "step": number, pixels; default 0. The leftward shift of a number of two digits or more.
+//   every sprite record ("mutex" 10 start nodes, "id" 11 side 2 and 12 side 3; 100 nodes; 200 segments;
+//   "id" 301 the beam, 302 and 303 the pans):
+//     "sequence": whole number; required: images a colour; state k shows (colour - 1) x n + k.
+//     "first_state": whole number; default 0. 1: hidden at the start.
+//     "press_sound": sound name; default none. A node clicked; the beam: played while it turns.
+//   each node ("mutex" 100):
+//     "angles": whole number; default 1. Its weight.
+//     "States": sprite names; required: state 1 normal, 2 offered, 3 a path's head, 4 the head clicked last.
+//   the beam ("id" 301):
+//     "rotate": number, radians a frame; default 0. Its turning.
+//     "need_delta_first_angle": whole number, degrees; default 0. Its tilt a 10 of weight difference.
+//   the pans ("id" 302 and 303):
+//     "speed": number, pixels a frame; default 1. Their rise and fall.
+//   Worked example: tests/minigames/harness/fixtures/SetHPathFixtures.cpp
 #pragma once
 #include <memory>
 #include <optional>

@@ -6,6 +6,24 @@
 // pipe ("mutex" 100) turns it to its next orientation (1 after "max_height") and runs its feeder's
 // flow (its "need_state") again when that carries water. Solved when every target ("need_angle" 1)
 // carries a flow. The state text is every sprite's "brush".
+// Data keys of CWaterFlow2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound1": sound name; default none. The running water, restarted whenever it stops.
+//   every sprite record ("mutex" 20 a source, 100 a pipe, 0 no hover image, any other a flow sprite):
+//     "brush": whole number, from 1; default 0. Its orientation at the start.
+//     "need_state": whole number; default 0 (its own). The "id" of the sprite whose orientation decides
+//     its flow; a pipe: the "id" whose flow runs again when it is turned.
+//     "Animations": list of texts "particle|x|y"; default none. Entry k the flow of orientation k + 1: the
+//     particle and its place (whole numbers) from the field's origin.
+//     "strings": list of texts "orientation|id|delay"; default none. A flow of that orientation starts
+//     the sprite "id" after "delay" seconds.
+//     "need_angle": whole number; default 0. 1: a target that must carry a flow.
+//   each pipe ("mutex" 100):
+//     "max_height": number; required: its orientations (after the last comes 1).
+//     "sequence": whole number; required: images an orientation: orientation b shows (b - 1) x n + k, k 1
+//     normal, 2 under the pointer.
+//     "press_sound": sound name; default none. Clicked.
+//   Worked example: demo/generator/observatory_rotating_pipes.cpp; tests/minigames/harness/fixtures/SetHFlowFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -5,6 +5,23 @@
 // sprite 203 shows image 3 and the game is solved. The button "mutex" 900 plays the figure's help
 // movie (the "neighbors" of sprite 501-503, drawn at its place). "user_sound1" loops in place of
 // the background music. The state text is the figure reached.
+// Data keys of CAssembleFigure:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound1": sound name; default none. The game's music, looped whenever it stops.
+//     "user_sound2": sound name; default none. A figure completed.
+//   every sprite record ("mutex" 100 a piece, 500 fixed (never scrolls), 900 the movie button, any
+//   other scrolls with the field):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 chosen or pressed.
+//   each piece ("mutex" 100):
+//     "brush": whole number, 1 to 3; required: its figure.
+//     "sequence": whole number; required: the "id" of the sprite whose start place (raised 800 pixels a
+//     figure) is its place.
+//     "press_sound": sound name; default none. Clicked. "user_sound2": the second click of a swap.
+//   the sprite records "id" 501, 502, 503 (the help movies of figures 1, 2, 3):
+//     "neighbors": movie name; default none. Drawn at its place when the button is pressed.
+//   the sprite record "id" 203:
+//     "States": sprite names; required: image 3 once every figure is done.
+//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

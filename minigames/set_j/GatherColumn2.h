@@ -5,6 +5,23 @@
 // their pieces in "vector_int") play their movie while each piece stands on one of its "Points"
 // cells. Won when every movable piece does ("max_count" below 1: the first glide). The state text
 // keeps every sprite's cell.
+// Data keys of CGatherColumn2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point; default 0,0. The grid's top-left corner.
+//     "width", "height": whole numbers; required: the grid's columns and rows.
+//     "width_segment", "height_segment": whole numbers, pixels; required: a cell's width and height.
+//     "fire_anim": sprite name; default none. The highlight drawn on the cells a chosen piece reaches.
+//     "coeff_swap": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 100).
+//     "max_count": whole number; default 0 (the first glide wins). Below 1 the win test always holds.
+//   every sprite record ("mutex" 1 to 499 movable, 500 to 999 fixed, above 1000 a group, else decoration):
+//     "movie": movie name; default none. A group's movie, played while the group is complete.
+//   each piece:
+//     "position": x,y cell (column, row); default 0,0. Its cell at the start.
+//     "Points": list of x,y cells; required for movable pieces: the cells where it belongs.
+//     "press_sound": sound name; default none. Chosen. "user_sound1": it starts to glide.
+//   each group ("mutex" above 1000):
+//     "vector_int": list of "mutex" values; required: its pieces.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,28 @@
 // becomes the layer; past the last the game is solved. Options: a reshuffle when a swap puts neither
 // piece home ("CheckButtonNeed"), a skip flight home ("show_skip") and a hint of the game's own
 // ("color_cast"). The state text holds the layer's number.
+// Data keys of CCollectLayers:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). Every piece's
+//     move.
+//     "user_sound1": sound name; default none. Played while the pointer is over a piece.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a swap that puts neither piece home reshuffles the layer.
+//     "show_skip": flag 0/1; default 0. Set: the skip flies the pieces home.
+//     "color_cast": text; default empty. Not empty: the game runs its own hint.
+//     "type_no_demo": flag 0/1; default 0. Set: the two picked pieces are drawn under the others.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the scenery is drawn again above the layer.
+//     "spec_obj_matrix": text; default empty. Not empty: the field is not clipped.
+//   every sprite record:
+//     "sequence": whole number; default 0 (scenery, always drawn). Its layer, played from 1 upward.
+//     "mutex": whole number; default 0 (fixed, never picked). Not 0: a piece.
+//     "paint": whole number; default 0 (swaps with any). Its swap group.
+//     "need_position": x,y point; required: its target.
+//     "accept_good_state": flag 0/1; default 0. Set: it need not be on its target.
+//     "States": sprite names; required: image 1 off its target, 2 under the pointer, 3 picked, 4 on target.
+//     "movie": movie name; default none. Drawn while its layer is current, played once it is complete.
+//     "render_up": flag 0/1; default 0. Set: drawn above the interface.
+//     "press_sound": sound name; default none. Clicked. "move_sound": while it glides.
+//   Worked example: demo/generator/study_collect_layers.cpp; tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

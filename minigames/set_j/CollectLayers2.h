@@ -6,6 +6,29 @@
 // "vector_int" of the "mutex" 500 record), then the pieces are scrambled. Every picture collected,
 // or the "max_count" one formed, wins: the final effect ("back_fx") plays out, then the flag. The
 // state text: the collected pictures ascending, -1, every record's image index.
+// Data keys of CCollectLayers2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number; default 0 (every picture must be collected). Not 0: the picture whose
+//     combination wins at once.
+//     "back_fx": particle name; default none. The win effect, at "back_fx_pos" (x,y, default 0,0).
+//     "user_sound1": sound name; default none. The win.
+//   every sprite record ("mutex" 1 to 99 pieces, 100 buttons, 500 the indicator list, 501 to 999
+//   indicators, 1000 the movie list):
+//     "movie": movie name; default none. Drawn on it.
+//     "particle_fx": particle name; default none. Started at once, at its place + "particle_fx_delta".
+//   each piece:
+//     "first_state": whole number; default 0. Its picture (image index) at the start.
+//     "accept_good_state": flag 0/1; default 0. Set: a button turns it one picture back.
+//     "States": sprite names; required: its pictures, as many as every other piece's.
+//   each button ("mutex" 100):
+//     "vector_int": list of "mutex" values; required: the pieces it turns.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed.
+//     "press_sound": sound name; default none. Pressed.
+//   the indicator list ("mutex" 500):
+//     "vector_int": list of sprite "mutex" values; default none. Entry k the indicator of picture k.
+//   the movie list ("mutex" 1000):
+//     "Animations": list of movie names; default none. Entry k played when picture k is collected.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

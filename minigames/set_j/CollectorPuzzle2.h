@@ -4,6 +4,26 @@
 // ("mutex" 100) switches the indicator's mode behind a movie ("steam_right_anim" 0 -> 1,
 // "steam_wrong_anim" 1 -> 0); placed pieces show only in their own mode. Solved when every piece lies
 // on its place. The state text is every sprite's position, a carried piece at home.
+// Data keys of CCollectorPuzzle2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "steam_right_anim", "steam_wrong_anim": movie names; default none. The lever's movies from mode 0 to
+//     1 and back, drawn at "steam_position" (x,y, default 0,0).
+//     "divide_min_lim": number, pixels; default 0. How near its place a dropped piece is kept.
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). A piece's way
+//     home.
+//   every sprite record ("mutex" 1 to 99 pieces, 100 the lever, any other but 0 only reacts):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked or placed.
+//     "press_sound": sound name; default none. Any click.
+//   each piece:
+//     "need_position": x,y point; required: its place.
+//     "sequence": whole number, 0 or 1; default 0. Its mode: it is kept only while the indicator shows it.
+//     "mask2_spt": sprite name; default none. Its drop area.
+//     "user_sound1": sound name; default none. Accepted. "user_sound2": refused.
+//   the lever ("mutex" 100):
+//     "sequence": whole number; required: the "mutex" of the indicator.
+//   the indicator:
+//     "States": sprite names; required: two images, mode 0 and mode 1 (fewer: it never switches).
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -2,6 +2,19 @@
 // turning movie ("dialog" from face 0, "need_states" from face 1) with the tile and its partner (the
 // tile whose "mutex" is its "sequence") hidden; then both turn over. Solved while every tile shows
 // its "need_state". The state text holds every record's face.
+// Data keys of CExchangeMirror:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each tile ("mutex" not 0):
+//     "first_state": whole number; default 0. Not 0: it starts on face 1.
+//     "need_state": whole number, 0 or 1; required: the face it must show.
+//     "sequence": whole number; default 0 (none). The "mutex" of its partner, hidden during the movie and
+//     turned with it.
+//     "dialog": movie name; default none. Played when it is clicked on face 0.
+//     "need_states": movie name; default none. Played when it is clicked on face 1.
+//     "States": sprite names; required: 1 and 2 normal and under the pointer of the face up, 3 and 4 of
+//     the other face.
+//     "press_sound": sound name; default none. Clicked.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -5,6 +5,33 @@
 // pots are judged: by their x against "need_position", or with "CheckButtonNeed" by the amount the
 // place of "points" asks in "ints". A wrong result stays for "pause_time" seconds. The state text
 // keeps every position.
+// Data keys of CFillingPot:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound1": sound name; default none. The background sound, restarted whenever it stops.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a pot is judged by its amount: the pot at entry k of
+//     "points" (list of x,y points) must get entry k of "ints" (whole numbers).
+//     "pause_time": number, seconds; default 0. How long a wrong result stays.
+//     "coeff_swap": number, "MoveTowards" speed a frame (/ 60 a second); default 0 (read as 1). The exchange.
+//   every sprite record ("mutex" 100 a column, 200 a pot, 201 to 999 pickable, 1000 and above a tap):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked (a column: 3 while
+//     filling, 4 its pot full and right).
+//     "press_sound": sound name; default none. Clicked.
+//   each column ("mutex" 100):
+//     "particle_fx": particle name; default none. Started at "particle_fx_delta" (a field point).
+//     "min_length": number, units a frame (/ 60 a second); default 0. How fast a pot at its x fills.
+//   each pot ("mutex" 200):
+//     "paint": whole number; required: the amount it receives.
+//     "need_position": x,y point; required: its right place (x only).
+//     "States_Press": sprite names; required: its liquid: entry 0 too much (the only one without
+//     "CheckButtonNeed"), 1 right, 2 too little; at "icon_position" (x,y, default 0,0) from it.
+//     "movie": movie name; default none. Played while it is full and away from its place.
+//     "particle_fx", "particle_fx_highlight": particle names; default none. The good and bad effects, at
+//     "particle_fx_delta" and "particle_fx_highlight_delta" from it.
+//     "Points": list of x,y pairs of sprite ids; default none. Picked first, each pair trades x too.
+//     "user_sound1": sound name; default none. It moves. "user_sound2": it arrives; "user_sound3": filling.
+//   each tap ("mutex" 1000 and above):
+//     "user_sound1": sound name; default none. Played while it fills.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

@@ -4,6 +4,19 @@
 // speed of 1 moves 333 units a second); solved while every link meets a node that links back.
 // Connector sprites ("mutex" 1 to 4, one per direction) are drawn under each node for its links,
 // never alone. The state text keeps every position.
+// Data keys of CCommunicationLink:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point; default 0,0. The place of cell (0, 0).
+//     "width_segment", "height_segment": whole numbers, pixels; required: a cell's size.
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The exchange.
+//   every sprite record ("mutex" 1 to 4 the connectors left, right, up, down; 100 nodes; 200 grid sprites
+//   placed like nodes):
+//     "position": x,y cell (column, row) for nodes and grid sprites; default 0,0.
+//   each node ("mutex" 100):
+//     "sequence": whole number; required: the links it needs.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked.
+//     "user_sound1": sound name; default none. Picked. "user_sound2": the first node, an exchange starts.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <array>
 #include <cstdint>

@@ -5,6 +5,23 @@
 // there (when an indicator, "mutex" 300, shows the node's "need_state" image); a step elsewhere
 // sends it home and shows its "dialog". Solved while the token stands exactly on its goal
 // ("need_position"). The state text keeps every position.
+// Data keys of CLabirint:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number, pixels; default 0. The reach: how near the token a node may be stepped to.
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The token's glide.
+//   each node ("mutex" 100):
+//     "need_position": x,y point; required: where the token must step next from it.
+//     "need_state": whole number; default 0. The indicator's image while the token stands on it.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 within reach.
+//     "press_sound": sound name; default none. Clicked.
+//   the token ("mutex" 200):
+//     "need_position": x,y point; required: the goal.
+//     "icon_position": x,y point; default 0,0. The first right step.
+//     "dialog": dialog name; default none. Shown after a wrong step.
+//     "user_sound1": sound name; default none. While it moves. "user_sound2": it arrives.
+//   the indicator ("mutex" 300):
+//     "States": sprite names; required: the images the nodes name.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,19 @@
 // "points" pair places two by two, both ways (an odd last point pairs with the one before); solved
 // while the "sequence" numbers of the two pieces on every pair add up to "max_count". The state
 // text keeps every position.
+// Data keys of CSwapObject_2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; required: the places, paired two by two.
+//     "max_count": whole number; required: the sum the two pieces of every pair must show.
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The exchange.
+//   each piece ("mutex" 100):
+//     "sequence": whole number; required: its number.
+//     "need_position": x,y point; default 0,0 (none). Its waypoint.
+//     "movie": movie name; default none. Drawn on it.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked.
+//     "press_sound": sound name; default none. Clicked. "user_sound1": the first piece, while they move;
+//     "user_sound2": the first piece, once the exchange ends.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,29 @@
 // ball in a hole of its own kind ("paint") lights its indicator and the next one starts; another
 // hole or the fall out shows the failure dialog ("steam_def_anim") and the game starts again when it
 // closes, or at once without it. Solved once every ball is in. The game keeps no state text.
+// Data keys of CEqualDiameters:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point; default 0,0. The centre the field turns about.
+//     "divide_max_lim": number, pixels; default 0. Below this y a ball has left the field.
+//     "steam_def_anim": dialog name (interface layout 2); default none (the game starts again at once).
+//     The failure dialog.
+//     "coeff_swap": number, radians a second; default 0 (read as 1). A turn's speed.
+//     "step": number, pixels a frame; default 0 (read as 1). A ball's fall.
+//   every sprite record ("mutex" 100 balls, queued in list order; 200 obstacles; 300 holes; 1000 rotate
+//   buttons; every other but 0 turns with the field):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed or lit.
+//   each ball ("mutex" 100):
+//     "paint": whole number; required: its kind.
+//     "min_length": number, pixels; default 0. From its picture's centre to its lowest point.
+//     "sequence": whole number; default 0. The "mutex" of its indicator (image 3 once it is in).
+//     "user_sound1": sound name; default none. In its hole. "user_sound2": a wrong hole;
+//     "user_sound3": it comes to rest.
+//   each hole ("mutex" 300):
+//     "paint": whole number; required: the kind it takes.
+//   each rotate button ("mutex" 1000):
+//     "angles": whole number, degrees; default 1. Its turn (the sign the direction).
+//     "user_sound1": sound name; default none. Pressed. "user_sound2": the turn ends.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <deque>

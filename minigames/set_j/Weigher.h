@@ -4,6 +4,23 @@
 // the pan and of its weights) less the other's and glides there; a rope ("sequence" of a pan) is
 // stretched down to its pan. Solved when both pans hang level and, with "max_count", both loads
 // equal it. The state text is per pan its place count and the weight on each place.
+// Data keys of CWeigher:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The pans' glide.
+//     "max_count": whole number; default 0 (no target). The load each pan must carry.
+//   every sprite record ("mutex" 100 the first pan, 200 the second, above 999 weights, 0 scenery):
+//     "max_height": number; default 0. Its mass (a pan's own, a weight's).
+//     "mask_spt": sprite name; default its shown image. The picture of the drop test.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked up.
+//   each pan:
+//     "Points": list of x,y points from the pan; required: its places, in order.
+//     "sequence": whole number; default 0 (none). The "mutex" of its rope sprite.
+//     "user_sound1": sound name; default none. The first pan: played while the pans move.
+//   each weight:
+//     "Animations": list of texts "pan:x,y"; default none. On the pan of that "mutex" it is drawn at the
+//     pan's place + x,y.
+//     "press_sound": sound name; default none. Picked up. "user_sound1": put down or sent back.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

@@ -11,7 +11,7 @@
 //     "divide_max_lim": number, pixels; default 0. Below this y a ball has left the field.
 //     "steam_def_anim": dialog name (interface layout 2); default none (the game starts again at once).
 //     The failure dialog.
-//     "coeff_swap": number, radians a second; default 0 (read as 1). A turn's speed.
+//     "coeff_swap": number, "ApproachAngle" speed; default 0 (read as 1). A turn's speed.
 //     "step": number, pixels a frame; default 0 (read as 1). A ball's fall.
 //   every sprite record ("mutex" 100 balls, queued in list order; 200 obstacles; 300 holes; 1000 rotate
 //   buttons; every other but 0 turns with the field):

@@ -7,6 +7,29 @@
 // ("fire_anim"). Every shot rerolls every ring's kinds, as does a check every "min_time_limit"
 // seconds that finds no wanted item anywhere. The bar (400) fills with the count; the full count
 // shows the success dialog ("steam_def_anim"), whose close solves the game. No state text.
+// Data keys of CVacuumGun:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number; default 0 (read as 1). The rings' turning and the items' flight speed.
+//     "min_time_limit": number, seconds; default 0. The period of the check that rerolls the kinds.
+//     "steam_def_anim": dialog name (interface layout 2); default none. The success dialog; its close
+//     solves.
+//     "fire_anim": dialog name (interface layout 2); default none. The failure dialog.
+//   each item kind ("mutex" 1 to 99; not drawn itself):
+//     "min_length": number, pixels; default 0. Its orbit radius.
+//     "States": sprite names; required: its first image is the item's picture.
+//   each ring ("mutex" 100 to 199):
+//     "first_angle": whole number, degrees; default 0. Its direction from its home.
+//     "min_length": number, pixels; default 0. How far from its home it stands.
+//     "first_state": whole number; default 0. The items on it.
+//     "paint": whole number; required: the kind it wants.
+//     "sequence": whole number; required: how many it wants.
+//   the gun ("mutex" 300):
+//     "max_height": number, pixels; default 0. From the gun to its aiming point.
+//     "min_height": number, pixels; default 0. How far an item flies toward the gun.
+//     "user_sound1": sound name; default none. A wanted item. "user_sound2": a wrong one.
+//   the progress bar ("mutex" 400):
+//     "brush": whole number; default 0 (from the top). Not 0: it fills from the bottom.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <map>

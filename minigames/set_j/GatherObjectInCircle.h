@@ -5,6 +5,32 @@
 // rings and slots. Indicators (400) want named items at an angle ("angles", degrees) and radius
 // ("Points": item, radius); solved while all are met. The state text keeps per sprite (angle,
 // ring) and (slot, radius).
+// Data keys of CGatherObjectInCircle:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, radians a second; default 0 (read as 1). A released ring's settling.
+//     "coeff_swap": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). An
+//     exchange.
+//   every sprite record ("mutex" 1 to 99 rings, 100 to 199 items, 300 zones, 400 indicators):
+//     "press_sound": sound name; default none. A ring or an item pressed.
+//   each ring:
+//     "angles": whole number; default 1. Its steps in a full turn; the ring "mutex" 1 sets every slot step.
+//     "first_angle": whole number, slot steps; default 0. Its start angle.
+//     "min_height": number, pixels; default 0. Its radius.
+//     "user_sound_rotate": sound name; default none. While it is dragged, and when it settles.
+//     "user_sound2": sound name; default none. While a dragged ring stands nearest its zero step.
+//   each item:
+//     "sequence": whole number; required: the "mutex" of its ring.
+//     "first_angle": whole number; default 0. Its slot on the ring.
+//     "min_length": number, pixels; default 0. How near another item it can be exchanged (the first
+//     picked counts).
+//     "user_sound1": sound name; default none. During an exchange.
+//   each zone ("mutex" 300; two items exchange only inside one):
+//     "States": sprite names; required: its hit picture.
+//   each indicator ("mutex" 400):
+//     "angles": whole number, degrees; default 1. The angle it wants.
+//     "Points": list of x,y points; required: x an item's "mutex", y the radius it must have.
+//     "States": sprite names; required: image 1 not met, 3 met.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

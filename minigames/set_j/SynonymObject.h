@@ -4,6 +4,23 @@
 // candidate of the target's "sequence" snaps on, its success effect plays and after "pause_time" the
 // next stage ("mutex" + 1) comes; anything else flies home, a wrong candidate over the target with its
 // failure effect. Solved at the first stage number without sprites. The state text is the stage.
+// Data keys of CSynonymObject:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds; default 0. The wait between a match and the next stage.
+//     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). A piece's way
+//     home.
+//   every sprite record:
+//     "mutex": whole number; default 0 (always drawn, in no stage). Its stage, played from 1 upward.
+//     "accept_good_state": flag 0/1; default 0. Set: a candidate to drag, else the stage's target.
+//     "sequence": whole number; required: the pairing; a candidate belongs on the target of its number.
+//     "mask_spt": sprite name; default its shown image. The picture of the drop test.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 carried.
+//   each candidate:
+//     "particle_fx", "particle_fx_highlight": particle names; default none. Its success and failure
+//     effects, at the target's "particle_fx_delta" (x,y, default 0,0).
+//     "press_sound": sound name; default none. Picked up and dropped. "user_sound1": a match;
+//     "user_sound2": refused.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

@@ -4,6 +4,18 @@
 // other way) turn with it; on release it settles on its nearest step at "coeff_swap" radians a
 // second, carrying its linked discs, and then every disc snaps to its step. Solved while every
 // disc stands within 0.05 of angle 0.
+// Data keys of CPuzzleDisc:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "coeff_swap": number, radians a second; default 0 (read as 1). A released disc's settling.
+//   each disc (any "mutex" but 0):
+//     "angles": whole number; default 1. Its steps in a full turn.
+//     "first_angle": whole number, steps; default 0. Its start angle.
+//     "Points": list of x,y points; default none. Its linked discs: x a "mutex", y 0 the same way, else
+//     the other way.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 grabbed.
+//     "user_sound1": sound name; default none. Grabbed. "user_sound2": while it stands nearest its zero
+//     step; "press_sound": while it is dragged.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,32 @@
 // (50-54) hit in its "need_state" colour fills, blinks and adds time, any other colour loses. The
 // countdown shows while playing; time out or a wrong hit shows the dialog and starts over. Won at
 // "max_count" right hits. The state text is (time left, hits).
+// Data keys of CColorGun:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "time_spawn_period": number, seconds; default 0. The countdown at the start of an attempt.
+//     "time_gun_spawn": number, seconds; default 0. The wait after each shot.
+//     "prompt_life_time": number, seconds; default 3. Added to the countdown by each right hit.
+//     "max_count": whole number; required: the right hits that win.
+//     "fire_anim": font name; default none. The countdown's font, written at "fire_position" (x,y).
+//     "random_objects": list of texts "name|value"; default none. "wrong_shot_dialog_name|d" names the
+//     dialog shown when an attempt is lost.
+//   the gun ("mutex" 1):
+//     "first_angle": whole number, degrees; default 0. Its start angle.
+//     "Points": two x,y points from the gun; required: the muzzle (where shots start and the colour
+//     shows) and where the next colour shows.
+//     "min_length": number, pixels a second; default 0. The shots' speed.
+//     "user_sound1": sound name; default none. While it turns. "user_sound2": a shot.
+//   the progress bar ("mutex" 2):
+//     "States": sprite names; required: its picture.
+//   the play button ("mutex" 3):
+//     "user_sound1": sound name; default none. Pressed.
+//   the colours ("mutex" 10 to 14; never drawn):
+//     "States": sprite names; required: the first image is the shot's and the colour's picture.
+//   each segment ("mutex" 50 to 54):
+//     "need_state": whole number; required: the "mutex" of the colour that fills it.
+//     "particle_fx": particle name; default none. Its effect, at its place + "particle_fx_delta".
+//     "user_sound1": sound name; default none. A right hit. "user_sound2": a wrong one.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -6,6 +6,38 @@
 // movie. The flag follows "max_time_limit" seconds after the solution. A piece may carry a movie,
 // a second movie a click starts and a hint dialog a click opens. The state text is per sprite its
 // position and (target angle, target angle).
+// Data keys of CBasRelief2:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, degrees; default 0 (read as 90). A click's turn.
+//     "arroy_rotation": number, "ApproachAngle" speed; default 0 (read as 5). The turning speed.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: solved when every piece shows one common angle.
+//     "type_no_demo": flag 0/1; default 0. Set: solved once every trigger ("mutex" 999) has fired.
+//     "max_time_limit": number, seconds; default 0. The wait between the solution and the end.
+//     "pause_time": number; default 0. The turning speed of the skip.
+//     "show_skip": flag 0/1; default 0. Set: the skip turns the pieces into place.
+//     "user_sound2": sound name; default none. More pieces in place than before.
+//     "mask_boiler": text; default empty. Not empty: the angles are written (debug).
+//   each piece (any "mutex" but 0 and 999):
+//     "first_angle": whole number, degrees; default 0. Its start angle.
+//     "accept_good_state": flag 0/1; default 0. Set: a click turns it backwards.
+//     "neighbors": list "a|b|c" of "mutex" values; default none. The pieces that turn with it.
+//     "angles": whole number, degrees; default 1. Its required angle, unless "floats" lists several.
+//     "floats": list of numbers, degrees; default none. Its accepted angles.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 4 in place, 5 in place under
+//     the pointer.
+//     "movie": movie name; default none. Drawn at its place. "movie2": started by a click, drawn in place
+//     of its image while it plays.
+//     "dialog": dialog name; default none. A hint a click opens.
+//     "user_sound1": sound name; default none. Clicked. "user_sound2": looped while it turns;
+//     "user_sound3": the pointer comes onto it.
+//   each trigger ("mutex" 999):
+//     "Points": list of x,y points; required: x a piece's "mutex", y the angle (degrees) it must show.
+//     "particle_fx": movie name; default none. Played once it fires, at "particle_fx_delta" (x,y).
+//     "paint": whole number; default 0. The look offset of the sprite "id" 123.
+//   the sprite record "id" 123 (drawn last, without the field's origin):
+//     "need_state": whole number; default 0. Its image once every trigger has fired (after each: "paint"
+//     + 3).
+//   Worked example: demo/generator/study_bas_relief.cpp; tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -2,6 +2,18 @@
 // board ("position" is a cell) and jump like chess knights to free cells; the signs 300 and 400 are
 // drawn on the free cells a selected piece of their kind can reach. Solved while every piece
 // stands on one of its "Points" cells. The state text keeps every sprite's cell.
+// Data keys of CKnightsMove:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point; default 0,0. The board's top-left corner.
+//     "width", "height": whole numbers; required: the board's columns and rows.
+//     "width_segment", "height_segment": whole numbers, pixels; required: a cell's size.
+//   every sprite record ("mutex" 100 and 200 the two kinds of knights, 300 and 400 their target signs,
+//   any other but 0 an obstacle):
+//     "position": x,y cell (column, row); default 0,0.
+//   each knight:
+//     "Points": list of x,y cells; required: the cells where it counts as placed.
+//     "user_sound1": sound name; default none. Selected. "user_sound2": it has moved.
+//   Worked example: demo/generator/study_knights_move.cpp; tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -7,6 +7,28 @@
 // the next, inside the field (the description's "points" 0 and 1) or it goes home. Indicators
 // ("mutex" 1 to 6) light while at least that many fans spin; the game is solved once every fan
 // spins at the same time. The state text is every sprite's position.
+// Data keys of CVentilators:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; required: points 0 and 1 are the field's corners (a deflector put down
+//     outside goes home).
+//     "time_spawn_period": number, seconds; default 0. The time between two streams.
+//   every sprite record ("mutex" 20 fans, 50 the wind source (the last counts), 60 and 70 deflectors,
+//   1 to 6 indicators, any other but 0 met by streams but idle):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 lit (indicators).
+//   the wind source ("mutex" 50; streams start at its place):
+//     "particle_fx": particle name; required: every stream's effect.
+//     "min_length": number, pixels a second; default 0. The streams' speed.
+//     "first_angle": whole number, degrees; default 0. The streams' direction.
+//     "user_sound1": sound name; default none. Kept playing while streams exist.
+//   each deflector ("mutex" 60 turns a stream a quarter anticlockwise, 70 clockwise):
+//     "user_sound1": sound name; default none. Picked up. "user_sound2": put down in the field.
+//   each fan ("mutex" 20; it spins half a second when a stream meets it):
+//     "rotate": number, radians a second; default 0. Its spin.
+//     "sequence": whole number; default 0. Not 0: it spins backwards.
+//     "user_sound1": sound name; default none. Kept playing while it spins.
+//   each indicator ("mutex" 1 to 6; k lights while k fans spin):
+//     "user_sound1": sound name; default none. It lights.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <list>
 #include <map>

@@ -9,6 +9,32 @@
 // the "words" dialog, a restart); once the queue is empty and every pallet holds its layout, the
 // pallets glide to their "need_position" and the game is solved, else it starts again. The state
 // text is every sprite's position and angle; a restored game starts from its first arrangement.
+// Data keys of CTetrisFromFigure:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, pixels a second; default 0 (one pixel a frame). The fall.
+//     "coeff_swap": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The
+//     pallets' final move.
+//     "words": dialog name; default none. Shown when an attempt fails.
+//   every sprite record ("mutex" 2 and 3 pallets, 50 the lever, 100 and above figures queued in list
+//   order, 1 to 99 take the hover image):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "user_sound2": sound name; default none. While a pallet slides over it.
+//   each pallet:
+//     "Animations": list of texts "a|b|c" of "mutex" values; required: its wanted layout, a text a row
+//     from the lowest up, a value a column.
+//     "min_height", "max_height": numbers, pixels; default 0. The range of its x; the grid starts at the
+//     least.
+//     "min_length": number, pixels; required: its cell size.
+//     "need_position": x,y point; default 0,0. Where it glides once the game is solved.
+//     "user_sound1": sound name; default none. Taken. "user_sound3": a figure lands in a wrong cell.
+//   the lever ("mutex" 50):
+//     "need_position": x,y point; default 0,0. Where the next figure is brought to fall.
+//     "user_sound1": sound name; default none. Pulled.
+//   each figure:
+//     "min_length": number, pixels; default 0. The lowest y it may fall to before the attempt fails.
+//     "States": sprite names; required: image 2 landed over pallet 2, 3 over pallet 3.
+//     "user_sound1": sound name; default none. It lands or falls too far.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <deque>
 #include <map>

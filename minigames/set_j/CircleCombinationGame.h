@@ -5,6 +5,20 @@
 // show how many hold. Once all hold the game waits "wait_demo_step" seconds and completes. The
 // set-up turns the discs at random until no combination holds. The state text keeps each disc's
 // "mutex" and target angle.
+// Data keys of CCircleCombinationGame:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts "disc|degrees|disc|degrees|sum"; required: the combinations; each
+//     holds when the two discs' numbers seen in those directions add up to the sum.
+//     "coeff_swap": number, "ApproachAngle" speed; default 0 (read as 1). A released disc's settling.
+//     "wait_demo_step": number, seconds; default 0. The wait between the solution and the end.
+//     "user_sound1": sound name; default none. More combinations hold. "user_sound2": the end.
+//   each disc ("mutex" 1 to 4):
+//     "neighbors": list "a|b|c" of numbers; required: its numbers, a sector each, in order.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer or settled, 3 held.
+//     "user_sound1": sound name; default none. While it is turned. "user_sound2": it has settled.
+//   each indicator ("mutex" 6 to 9):
+//     "States": sprite names; required: image 1 off, 2 on.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

@@ -3,6 +3,28 @@
 // from the source (50). Mirrors turn or return it, splitters add a beam an eighth round, walls (10)
 // stop it, targets (20) light, bombs (30) end the try. Once every beam has stopped the game is won
 // when every target is lit, else the dialog shows and the beams clear. Saves positions and angles.
+// Data keys of CLaser:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of two x,y points; default none (no field rectangle). The field's corners.
+//     "step": number, pixels a second; default 0 (one pixel a frame). The beams' speed.
+//     "width_segment", "height_segment": whole numbers, pixels; default 0 (no grid). The grid's cell.
+//     "border_local_position": x,y point; default 0,0. The grid's origin.
+//     "pause_time": number, seconds; default 0. The wait between a bomb hit and the beams clearing.
+//     "steam_def_anim": dialog name (interface layout 2); default none. Shown when the beams stop with a
+//     target unlit.
+//   every sprite record ("mutex" 50 the source (the last counts), 40 the fire button, 60 splitters, 70
+//   mirrors, 10 walls, 20 targets, 30 bombs, 0 scenery):
+//     "first_angle": whole number, eighths of a turn; default 0. Its start angle.
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 hit or pressed.
+//   the source ("mutex" 50; beams start at its place):
+//     "particle_fx": particle name; required: every beam's effect.
+//     "angles": whole number, eighths of a turn; default 1. The beam's start direction.
+//   the fire button, mirrors and splitters:
+//     "press_sound": sound name; default none. Pressed or taken. "user_sound1": a mirror or splitter put
+//     down.
+//   each target ("mutex" 20):
+//     "user_sound2": sound name; default none. A beam reaches it.
+//   Worked example: demo/generator/study_laser.cpp; tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <map>
 #include <optional>

@@ -9,7 +9,7 @@
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "random_objects": list of texts "disc|degrees|disc|degrees|sum"; required: the combinations; each
 //     holds when the two discs' numbers seen in those directions add up to the sum.
-//     "coeff_swap": number, "ApproachAngle" speed; default 0 (read as 1). A released disc's settling.
+//     "coeff_swap": number, radians a second; default 0 (read as 1). A released disc's settling.
 //     "wait_demo_step": number, seconds; default 0. The wait between the solution and the end.
 //     "user_sound1": sound name; default none. More combinations hold. "user_sound2": the end.
 //   each disc ("mutex" 1 to 4):

@@ -3,6 +3,39 @@
 // onto the apex one after another and roll along open sticks. In the number mode a ball must pass
 // the crystals 1 to 7 in order, in the colour mode touch only its own colour; the last ball's end
 // decides the run (won: state 4; lost: a new board and the dialog).
+// Data keys of CRainbow:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts "key|value"; required: the game's own settings:
+//     "start_point|x|y" the apex; "width|w", "height|h" the lattice's column and row spacing (twice the
+//     step); "max_count|n" the points along each side; "ball_start_speed|v", "ball_max_speed|v" (pixels
+//     a second), "ball_acceleration|a" (pixels a second a second); "ball_reset_speed_on_point|0/1";
+//     "sound_win|s", "sound_lose|s" the run's sounds; "line_N|left,number,right|..." a fixed layout of
+//     row N (1 open, 0 closed, else left alone). Whole numbers; an absent key keeps 0 or none.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the player may change crystals in the set-up.
+//     "max_count": whole number; default 0. The top of the crystal cycle.
+//     "fire_anim": movie name; default none. The start movie, at "fire_position" (x,y, default 0,0).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the colour mode, else the number mode.
+//     "bonus_matrix": list "a|b|c" of "mutex" values; default none (one ball, "mutex" 11). The balls.
+//     "step": number, seconds; default 0 (read as 0.5). Between the starts of two balls.
+//     "hide_hint": flag 0/1; default 0. Set: a failed ball releases the next at once.
+//     "steam_def_anim": dialog name (interface layout 2); default none. Shown after a lost run.
+//   each crystal ("mutex" 1 to 7 of those numbers; 8 never changed by the player):
+//     "States": sprite names; required: image 1 normal, 2 lit.
+//     "paint": whole number; default 0 (colourless). Its colour.
+//     "user_sound1": sound name; default none. A ball arrives. "user_sound2": a ball rolls on from it.
+//   the stick sprite (the first "mutex" 10; it serves every stick):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer.
+//     "user_sound1": sound name; default none. A stick starts turning.
+//   each ball sprite ("mutex" 11, or those of "bonus_matrix"):
+//     "States": sprite names; required: its picture (its height places the ball).
+//     "paint": whole number; default 0. Its colour (colour mode).
+//     "move_sound": sound name; default none. While it rolls.
+//   the start button (the first "mutex" 20):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed.
+//     "user_sound1": sound name; default none. Pressed.
+//   each decoration ("mutex" 50, drawn last):
+//     "States": sprite names; required: its picture.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp; tests/minigames/harness/fixtures/CrystalLatticeFixture.cpp
 #pragma once
 #include <map>
 #include <memory>

@@ -2,6 +2,13 @@
 // piece; a click lights it (image 3) and puts out (image 1) every piece its "neighbors" names ("|"
 // between "mutex" numbers, itself too when it names itself). Solved while every piece is lit. The
 // state text keeps positions and angles, not the lights: a restored game shows every piece out.
+// Data keys of CPushNeighbor:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the sprite records:
+//   each piece (any "mutex" but 0; the "mutex" names it):
+//     "neighbors": list "a|b|c" of "mutex" values; default none. The pieces a click on it puts out.
+//     "States": sprite names; required: image 1 out, 2 under the pointer, 3 lit.
+//     "user_sound1": sound name; default none. Clicked.
+//   Worked example: demo/generator/study_push_neighbor.cpp; tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

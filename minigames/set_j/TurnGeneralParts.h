@@ -5,6 +5,26 @@
 // disc's parts. On release the disc settles on its step at "coeff_swap" radians a second; then each
 // sign in line with a disc (seen from the centre piece, "mutex" "max_count") is lit when the
 // disc's parts sum to its "paint". Solved while every such sign is lit.
+// Data keys of CTurnGeneralParts:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number; required: the "mutex" of the centre piece the signs are seen from.
+//     "coeff_swap": number, radians a second; default 0 (read as 1). A released disc's settling.
+//   every sprite record ("mutex" 1 to 999 discs, 1000 parts, 2000 signs):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 grabbed or matched.
+//   each disc:
+//     "angles": whole number; default 1. Its steps in a full turn; disc "mutex" 1 sets the step of all.
+//     "first_angle": whole number, steps; default 0. Its start angle (with "angles" not 0).
+//     "min_length": number, pixels; default 0. Its radius: the parts within it are carried and counted.
+//     "sequence": whole number; default 0 (none). The "mutex" of the disc it drives.
+//     "accept_good_state": flag 0/1; default 0. Set: the driven disc turns the same way, else the other.
+//     "user_sound1": sound name; default none. Grabbed. "press_sound": while it turns; "user_sound2":
+//     while it passes its home step.
+//   each part and sign:
+//     "first_state": whole number; required: the "mutex" of the sprite it is placed round at the start.
+//     "first_angle": whole number, degrees; default 0. Its angle round that sprite.
+//     "max_height": number, pixels; default 0. Its distance from that sprite.
+//     "paint": whole number; required: a part's value, a sign's wanted sum.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,26 @@
 // "accept_good_state", else the other way) and settles on its step; then every disc snaps and each
 // sign whose sector adds up lights. Solved while every named sign matches. The state text keeps
 // every sprite's angle.
+// Data keys of CFoldSumOnDisc:
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "coeff_swap": number, radians a second; default 0 (read as 1). A released disc's settling.
+//   every sprite record ("mutex" 1 to 999 discs, 1000 the ring (the last counts), the signs the ring
+//   names):
+//     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 grabbed or matched.
+//   each disc:
+//     "angles": whole number; default 1. Its steps in a full turn.
+//     "first_angle": whole number, steps; default 0. Its start angle.
+//     "Animations": list of whole numbers as texts; required: its numbers, one a step in order.
+//     "sequence": whole number; default 0 (none). The "mutex" of the disc it drives.
+//     "accept_good_state": flag 0/1; default 0. Set: the driven disc turns the same way, else the other.
+//     "user_sound1": sound name; default none. Grabbed. "press_sound": while it turns; "user_sound2":
+//     while it passes its home step.
+//   the ring ("mutex" 1000):
+//     "angles": whole number; required: its sectors.
+//     "Animations": list of whole numbers as texts; required: a sector's sign, by its "mutex", in order.
+//   each sign:
+//     "sequence": whole number; required: the sum wanted in its sector.
+//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

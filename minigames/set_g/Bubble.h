@@ -43,8 +43,9 @@
 //   the sprite record "id" 101 (the aim arrow):
 //     "States": sprite names; default none (no arrow). Its first image is stretched from the gun to the
 //     pointer.
-//   the sprite records "mutex" 20 (side walls), 30 (the bubble settles, the touched "id" taken) and 31
-//   (the bubble settles, the touched "id" kept):
+//   the sprite records "mutex" 20, 30 and 31 (what the bubble touches):
+//     "mutex": whole number; required: 20 a side wall (the bubble bounces), 30 it settles and takes the
+//     touched "id", 31 it settles and keeps it.
 //     "States": sprite names; required: the picture the bubble touches.
 //   Worked example: demo/generator/greenhouse_bubble.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once

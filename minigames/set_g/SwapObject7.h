@@ -13,8 +13,8 @@
 //     "CheckButtonNeed": flag 0/1; default 0. Set (without the above): every piece in the column of its
 //     reference wins; in any check the finale follows. Neither: every target full wins.
 //     "type_no_demo": flag 0/1; default 0. Set: exchanges are animated and pass the rule of "matrix_fill".
-//     "matrix_fill": text; default none (no rule). "NeighboursMechanics": the partner is in the piece's
-//     "neighbors"; "TestDistance": the two are closer than "divide_anim_arroy".
+//     "matrix_fill": text; default none (no rule). "NeighboursMechanics": the partner is in the
+//     piece's "neighbors"; "TestDistance": the two are closer than "divide_anim_arroy".
 //     "divide_anim_arroy": text, a whole number of pixels; default empty (no limit).
 //     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (an exchange lands at once,
 //     with one log line). The exchange and the skip.

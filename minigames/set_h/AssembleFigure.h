@@ -9,8 +9,9 @@
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "user_sound1": sound name; default none. The game's music, looped whenever it stops.
 //     "user_sound2": sound name; default none. A figure completed.
-//   every sprite record ("mutex" 100 a piece, 500 fixed (never scrolls), 900 the movie button, any
-//   other scrolls with the field):
+//   every sprite record:
+//     "mutex": whole number; default 0. 100 a piece, 500 fixed (never scrolls), 900 the movie button, any other
+//     scrolls with the field.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 chosen or pressed.
 //   each piece ("mutex" 100):
 //     "brush": whole number, 1 to 3; required: its figure.

@@ -19,8 +19,8 @@
 //     "sequence": whole number; required: the "mutex" of its disc.
 //     "press_sound": sound name; default none. Clicked.
 //   each swap button ("mutex" 300):
-//     "rect": "x1" disc A's "mutex", "y1" the angle on A, "x2" disc B's "mutex", "y2" the angle on B
-//     (radians); required.
+//     "rect": four numbers; required: "x1" the "mutex" of disc A, "y1" the angle on A, "x2" the
+//     same of disc B, "y2" the angle on B (radians).
 //     "min_length": number, radians; default 0. The tolerance for finding the two pieces.
 //     "press_sound": sound name; default none. Clicked. "user_sound1": a swap made.
 //   Worked example: tests/minigames/harness/fixtures/SetHStateFixtures.cpp

@@ -14,8 +14,9 @@
 // Data keys of CCollectLayers4:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "sound_win": sound name; default none. The last layer done.
-//   every sprite record ("mutex" 1 to 99 a button, 101 to 999 a piece, 1000 the layer's grid, the first
-//   counts; else drawn only):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 99 a button, 101 to 999 a piece, 1000 the layer's grid, the first
+//     counts; else drawn only.
 //     "sequence": whole number; default 0 (drawn always, never played). Its layer, played from 1 upward.
 //     "first_angle": whole number, degrees; default 0. Its angle.
 //     "movie": movie name; default none. Drawn with it.

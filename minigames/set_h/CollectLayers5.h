@@ -13,8 +13,9 @@
 //     "divide_anim_arroy": list "a|b|c" of layer numbers; default none. The layers whose objects blink.
 //     "user_sound1": sound name; default none. The ambient sound, restarted whenever it stops.
 //     "sound_win": sound name; default none. The last layer done.
-//   every sprite record ("mutex" 200 a collectable, 100 a decoy, 1000 the progress bar, 0 a decoration
-//   whose movie runs, any other still):
+//   every sprite record:
+//     "mutex": whole number; default 0. 200 a collectable, 100 a decoy, 1000 the progress bar, 0 a decoration whose
+//     movie runs, any other still.
 //     "vector_int": list of layer numbers; default none. The layers it belongs to.
 //     "sequence": whole number; default 0 (no layer: always drawn, never hit). Its layer, without a list.
 //     "first_angle": whole number, degrees; default 0. Its angle.

@@ -22,8 +22,8 @@
 //     "min_height", "max_height": numbers, pixels; default 0. The least and greatest x it may go to.
 //     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1 (0: it lands at once).
 //     "velocity_angle": number, pixels; default 0. How far below a rack's picture it is lowered.
-//     "move_sound": sound name; default none. A piece drops. "user_sound_place": a piece placed;
-//     "user_sound_rotate": a piece returned.
+//     "move_sound": sound name; default none. A piece drops. "user_sound_place": a piece
+//     placed; "user_sound_rotate": a piece returned.
 //   each rack (the first sprite of each "mutex" the crane names):
 //     "icon_position": x,y point; default 0,0. x: its first grid line from its own x.
 //     "sequence": whole number, pixels; required: its grid step.

@@ -14,8 +14,9 @@
 // Data keys of CGameTelescope:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "sound_win": sound name; default none. The last group found.
-//   every sprite record ("mutex" 1000 the view, 2000 the sequence sprite, the first of each counts; 100
-//   a sky object; 3000 a direction button):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1000 the view, 2000 the sequence sprite, the first of each counts; 100 a
+//     sky object; 3000 a direction button.
 //     "parent": whole number, the "mutex" of the sprite it is drawn on (not an "id"); default none.
 //     "first_angle": whole number, degrees; default 0. Its angle.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked or held.

@@ -24,8 +24,9 @@
 //     mirrors slide along their "Points".
 //     "back_counter_check_spt3", "back_counter_check_spt5": texts; default empty (off). Not empty:
 //     one-sided mirrors that targets no longer stop; targets hit by the pixels of the beam picture.
-//   every sprite record ("mutex" 0 a decoration, 10 a mirror, 20 a target, 30 a source, 50 a rotation
-//   button):
+//   every sprite record:
+//     "mutex": whole number; default 0. 0 a decoration, 10 a mirror, 20 a target, 30 a source, 50 a rotation
+//     button.
 //     "first_angle": whole number, degrees; default 0. Its angle at the start and at a reset.
 //     "render_up": flag 0/1; default 0. Set: also drawn in the last pass.
 //     "mask_spt": sprite name; default none (it cannot be picked). Its pick picture.

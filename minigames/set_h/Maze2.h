@@ -19,8 +19,9 @@
 //     "points": list of x,y points; default none. The clicks of the automatic play.
 //     "show_skip": flag 0/1; default 0. Set: the skip starts the automatic play.
 //     "back_counter_check_spt1": text; default empty. Not empty: the pointer's place is written.
-//   every node ("mutex" 100 a terminal, 130 the automatic start terminal, 200 a cell, 230 a gate
-//   terminal; 777 the traveller):
+//   every node:
+//     "mutex": whole number; default 0. 100 a terminal, 130 the automatic start terminal, 200 a cell, 230 a gate
+//     terminal; 777 the traveller.
 //     "id": whole number; required: the node's number, named by links and lists.
 //     "first_state": whole number; default 0. 1: hidden at the start and at a reset.
 //     "icon_spt": list "a|b|c" of sprite ids; default none. Revealed one by one once a path ends here.
@@ -31,8 +32,8 @@
 //     "press_sound": sound name; default none. It becomes current.
 //   each terminal ("mutex" 100 or 230):
 //     "need_state": whole number; required: its group.
-//     "particle_fx", "particle_fx_highlight": particle names; default none. Its completion effects, at
-//     "particle_fx_delta" and "particle_fx_highlight_delta".
+//     "particle_fx", "particle_fx_highlight": particle names; default none. Its completion effects,
+//     at "particle_fx_delta" and "particle_fx_highlight_delta".
 //   each link ("mutex" 300; "mutex" 600 sprites are kept in the state like links):
 //     "need_position": x,y point; required: the ids of the two nodes it joins.
 //     "sequence": whole number; default 0. Images a group (group colours).

@@ -10,8 +10,9 @@
 //     "steam_def_anim", "steam_right_anim": font names; default none. The numbers of sides 2 and 3.
 //     "steam_position", "fire_position": x,y points; default 0,0. Where those numbers are written.
 //     "step": number, pixels; default 0. The leftward shift of a number of two digits or more.
-//   every sprite record ("mutex" 10 start nodes, "id" 11 side 2 and 12 side 3; 100 nodes; 200 segments;
-//   "id" 301 the beam, 302 and 303 the pans):
+//   every sprite record:
+//     "mutex": whole number; default 0. 10 start nodes, "id" 11 side 2 and 12 side 3; 100 nodes; 200 segments; "id"
+//     301 the beam, 302 and 303 the pans.
 //     "sequence": whole number; required: images a colour; state k shows (colour - 1) x n + k.
 //     "first_state": whole number; default 0. 1: hidden at the start.
 //     "press_sound": sound name; default none. A node clicked; the beam: played while it turns.

@@ -19,19 +19,20 @@
 //     "user_sound1": sound name; default none. The ambient sound, restarted whenever it stops.
 //     "back_translate_1": sound name; default none. A pushing cell.
 //     "steam_right_anim": movie name; default none. Made at the start at "steam_position" (x,y).
-//   every sprite record ("mutex" 200 the figure, the last counts; 20 to 100 program tiles; 201 start;
-//   202 stop; 210 step-state sprites; 300 patrols; 999 the goal):
+//   every sprite record:
+//     "mutex": whole number; default 0. 200 the figure, the last counts; 20 to 100 program tiles; 201 start; 202
+//     stop; 210 step-state sprites; 300 patrols; 999 the goal.
 //     "particle_fx": particle name; default none. Runs on it at "particle_fx_delta", pointed by its "speed".
-//     "particle_fx_highlight": movie name; default none. Shown on it while a walk runs, at
-//     "particle_fx_highlight_delta".
+//     "particle_fx_highlight": movie name; default none. Shown on it while a walk runs,
+//     at "particle_fx_highlight_delta".
 //   the figure ("mutex" 200):
 //     "need_position": x,y cell (column, row); required: the goal.
 //     "Points": list of x,y cells; default none. Blocked cells.
 //     "neighbors": list "id,state,column,row|..."; default none. It is caught on that cell while the
 //     sprite "id" shows that state.
 //     "Animations": list of texts "kind:c,r;c,r,gate;..."; default none. Cell actions (push on, send off).
-//     "move_sound": sound name; default none. While it walks. "user_sound1": a failed walk or a catch;
-//     "press_sound": the goal reached.
+//     "move_sound": sound name; default none. While it walks. "user_sound1": a failed walk or a
+//     catch; "press_sound": the goal reached.
 //   each program tile ("mutex" 20 to 100, played in the order of their ids from 20):
 //     "brush": whole number; default 0. Its direction: 1 right, 2 down, 3 left, 4 up; a click steps it up
 //     to "sequence", then back to 1.

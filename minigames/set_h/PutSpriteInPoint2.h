@@ -19,8 +19,9 @@
 //     "arroy_pos": x,y point; default 0,0. The belt's offset at the end.
 //     "type_no_demo": flag 0/1; default 0. Set: a piece in its own slot is locked.
 //     "sound_lose": sound name; default none. A piece dropped outside a fitting slot.
-//   every sprite record ("mutex" 1 to 20 pieces, 100 slots, 200 arrows, 300 the final movie's anchor,
-//   500 indicators):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 20 pieces, 100 slots, 200 arrows, 300 the final movie's anchor, 500
+//     indicators.
 //     "sequence": whole number; default 0. 1: on the belt (its x moves with the belt).
 //     "particle_fx": particle name; default none. Started at its place + "particle_fx_delta".
 //   each piece:

@@ -15,8 +15,8 @@
 // Data keys of CRotationAround7:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "sound_win": sound name; default none. Stage 2's pieces all placed.
-//   every sprite record ("mutex" 100 a turning object, 200 a piece, 300 a row pusher, 400 a column
-//   pusher):
+//   every sprite record:
+//     "mutex": whole number; default 0. 100 a turning object, 200 a piece, 300 a row pusher, 400 a column pusher.
 //     "sequence": whole number; default 0 (never drawn nor hit). Its stage, 1 or 2.
 //     "first_angle": whole number, degrees; default 0. Its angle.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed.

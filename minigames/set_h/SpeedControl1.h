@@ -26,8 +26,8 @@
 //     "speed": number, percent a second; default 1. It fills at "speed" + 20 percent a second.
 //     "accept_good_state": flag 0/1; default 0. Set: a final bar; the run ends once it is full.
 //     "particle_fx": particle name; default none. A lost run while it is partly full, at "particle_fx_delta".
-//     "particle_fx_highlight": particle name; default none. The run ends while it is full, at
-//     "particle_fx_highlight_delta".
+//     "particle_fx_highlight": particle name; default none. The run ends while it is full,
+//     at "particle_fx_highlight_delta".
 //   the start button ("mutex" 100):
 //     "press_sound": sound name; default none. Pressed.
 //   the first sprite record "mutex" 999 (hidden during a run):

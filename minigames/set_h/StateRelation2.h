@@ -21,8 +21,8 @@
 //     "show_skip": flag 0/1; default 0. Set: the skip plays the solution.
 //     "back_fx_pos", "back_fx_up_pos": x,y points; default 0,0. Both x not 0: drawing is clipped to that
 //     place and size.
-//     "wall_spt": text; default empty. "HeightSounds": a step plays entry "paint" of "sound_lose" (a list
-//     "a|b|c" of sound names).
+//     "wall_spt": text; default empty. "HeightSounds": a step plays entry "paint" of "sound_lose" (a list "a|b|c"
+//     of sound names).
 //     "bonus_matrix": list "a|b|c" of localisation keys; default none. The texts of the text line.
 //     "gun_anim": font name; default none (no text line). "iterations_matrix": its style name;
 //     "fire_position": its width and height; "arroy_pos": its place (x,y, default 0,0).
@@ -32,8 +32,9 @@
 //     "blink_mg_objects_particle": flag 0/1; default 0. Set: the highlight effect is drawn above.
 //     "user_sound1": sound name; default none. A stage completed. "user_sound2": the ambient loop.
 //     "sound_win": sound name; default none. The game solved.
-//   every sprite record ("mutex" 0 scenery, 1 to 99 state sprites, a group a value, 50 step buttons,
-//   70 digit keys, 98 display slots, 100 and more counted only in the button mode, 210 stage indicators):
+//   every sprite record:
+//     "mutex": whole number; default 0. 0 scenery, 1 to 99 state sprites, a group a value, 50 step buttons, 70
+//     digit keys, 98 display slots, 100 and more counted only in the button mode, 210 stage indicators.
 //     "first_state": whole number, from 1; default 0. Its state at the start.
 //     "need_state": whole number; default 0 (no target). Its target state.
 //     "vector_int": list of whole numbers, one a stage; default none. Staged: its target state a stage.
@@ -54,12 +55,12 @@
 //     "States": sprite names; required: state p shows names 3p, 3p + 1, 3p + 2 (normal, under the
 //     pointer, lit), counted from 0.
 //     "States_Over": sprite names; default none. Hit masks, entry 3(p - 1) for state p.
-//     "States_Press": movie names; default none. A movie a state. "States_Finished": drawn over a
-//     "render_up" sprite that is finished.
+//     "States_Press": movie names; default none. A movie a state. "States_Finished": drawn over a "render_up"
+//     sprite that is finished.
 //     "Animations": movie names; default none. The step movie, by the state it leaves.
 //     "dialog": dialog name; default none. Opened by a click.
-//     "error_dialog": movie name; default none. Looped while it stands in its target state, at
-//     "need_position2" from it.
+//     "error_dialog": movie name; default none. Looped while it stands in its target state, at "need_position2"
+//     from it.
 //     "movie", "movie2": movie names; default none. Played by forward and backward steps (with "max_count").
 //     "user_sound1": sound name; default none. The pointer comes over it. "user_sound2": clicked.
 //     "press_sound", "user_sound3": sound names; default none. A step that made nothing right, or one that

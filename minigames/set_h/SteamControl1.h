@@ -22,8 +22,8 @@
 //   each node ("mutex" 500 source, the last counts; 501 fork; 502 faucet; 503 change; 504 end):
 //     "id": whole number; required: the node's id.
 //     "vector_int": list of node ids; default none. The nodes it feeds.
-//     "paint": whole number; default 0 (none). The "id" of its gauge, which turns 270 degrees at its own
-//     "max_height" of pressure.
+//     "paint": whole number; default 0 (none). The "id" of its gauge, which turns 270 degrees at its
+//     own "max_height" of pressure.
 //   the source ("mutex" 500):
 //     "speed": number; default 1. Its pressure.
 //   each faucet ("mutex" 502):

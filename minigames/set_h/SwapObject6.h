@@ -15,8 +15,9 @@
 //     wins; unset: no slider visible wins, a slider at its last point loses.
 //     "words": dialog name; default none (the game resets at once). Opened by a loss.
 //     "sound_win": sound name; default none. The game solved.
-//   every sprite record ("mutex" 1 to 99 pieces, 101 to 199 sliders, above 500 levers, 777 covers,
-//   0 not pointed at):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 99 pieces, 101 to 199 sliders, above 500 levers, 777 covers, 0 not
+//     pointed at.
 //     "parent": whole number, the "mutex" of the sprite it hangs on (not an "id"); default none.
 //     "first_angle": whole number, degrees; default 0. Its angle at the start and at a reset.
 //     "render_up": flag 0/1; default 0. Set: drawn over the interface.

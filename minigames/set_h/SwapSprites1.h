@@ -19,8 +19,9 @@
 //     under the pointer.
 //     "min_height": number, pixels; default 0. How far its column slides when it is clicked.
 //     "press_sound": sound name; default none. Clicked. "user_sound_place": a column slid.
-//   each line indicator ("mutex" 200; "id" 206 to 208 rows 1 to 3, 202 to 204 columns 1 to 3, 201 and
-//   205 the diagonals):
+//   each line indicator:
+//     "mutex": whole number; default 0. 200; "id" 206 to 208 rows 1 to 3, 202 to 204 columns 1 to 3, 201 and 205
+//     the diagonals.
 //     "States": sprite names; required: image 1 off, 2 on.
 //   Worked example: tests/minigames/harness/fixtures/SetHFlowFixtures.cpp
 #pragma once

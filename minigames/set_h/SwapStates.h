@@ -5,8 +5,8 @@
 // opens 500 ms after the first set-up and stays open. The state text is the base's.
 // Data keys of CSwapStates:
 //   the keys of CSwapColor (minigames/bases/SwapColor.h), and in each sprite record:
-//     "sequence": whole number; required: images a state. Image k of state s is image k + (s - 1) x n of
-//     "States" (k 1 normal, 2 under the pointer, 3 picked, 4 in place when frozen).
+//     "sequence": whole number; required: images a state. Image k of state s is image k + (s - 1) x n of "States"
+//     (k 1 normal, 2 under the pointer, 3 picked, 4 in place when frozen).
 //   Worked example: tests/minigames/harness/fixtures/SetHStateFixtures.cpp
 #pragma once
 #include <string>

@@ -17,8 +17,9 @@
 //     "width_segment", "height_segment": whole numbers, pixels; default 0 (read as 1). A cell's size.
 //     "back_fx": particle name; default none. The win effect, at "back_fx_pos" (x,y, default 0,0).
 //     "sound_win": sound name; default none. Played once the win effect has ended (5 s at most).
-//   every sprite record ("mutex" 0 a decoration, 1000 the empty cell (the first counts), 2000 a key
-//   block, any other a block):
+//   every sprite record:
+//     "mutex": whole number; default 0. 0 a decoration, 1000 the empty cell (the first counts), 2000 a key block,
+//     any other a block.
 //     "position": x,y point; default 0,0. Its top-left cell (column, row); a decoration's place in pixels.
 //     "rect": "x1" width and "y1" height in cells; required for blocks and the empty cell.
 //     "first_angle": whole number, degrees; default 0. Its angle.

@@ -9,13 +9,14 @@
 // Data keys of CWaterFlow:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "user_sound1": sound name; default none. The running water, restarted whenever it stops.
-//   every sprite record ("mutex" 20 a source, 10 a swappable section, 30 an indicator, 0 no hover
-//   image, any other a section that only carries water):
+//   every sprite record:
+//     "mutex": whole number; default 0. 20 a source, 10 a swappable section, 30 an indicator, 0 no hover image, any
+//     other a section that only carries water.
 //     "brush": whole number, from 1; default 0. Its setting at the start.
 //     "Animations": list of texts "particle|dx|dy"; default none. Entry k the flow of setting k + 1: the
 //     particle and its offset (whole numbers) from its place.
-//     "strings": list of texts "setting|id|delay"; default none. A flow of that setting starts the sprite
-//     "id" after "delay" seconds.
+//     "strings": list of texts "setting|id|delay"; default none. A flow of that setting starts the sprite "id"
+//     after "delay" seconds.
 //     "need_position": x,y point; default 0,0. A flow of setting x wets the indicator of "id" y.
 //   each swappable section ("mutex" 10):
 //     "sequence": whole number; required: images a setting (a row a setting).

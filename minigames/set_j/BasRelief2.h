@@ -28,8 +28,8 @@
 //     "movie": movie name; default none. Drawn at its place. "movie2": started by a click, drawn in place
 //     of its image while it plays.
 //     "dialog": dialog name; default none. A hint a click opens.
-//     "user_sound1": sound name; default none. Clicked. "user_sound2": looped while it turns;
-//     "user_sound3": the pointer comes onto it.
+//     "user_sound1": sound name; default none. Clicked. "user_sound2": looped while it turns; "user_sound3": the
+//     pointer comes onto it.
 //   each trigger ("mutex" 999):
 //     "Points": list of x,y points; required: x a piece's "mutex", y the angle (degrees) it must show.
 //     "particle_fx": movie name; default none. Played once it fires, at "particle_fx_delta" (x,y).

@@ -12,8 +12,9 @@
 //     combination wins at once.
 //     "back_fx": particle name; default none. The win effect, at "back_fx_pos" (x,y, default 0,0).
 //     "user_sound1": sound name; default none. The win.
-//   every sprite record ("mutex" 1 to 99 pieces, 100 buttons, 500 the indicator list, 501 to 999
-//   indicators, 1000 the movie list):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 99 pieces, 100 buttons, 500 the indicator list, 501 to 999 indicators,
+//     1000 the movie list.
 //     "movie": movie name; default none. Drawn on it.
 //     "particle_fx": particle name; default none. Started at once, at its place + "particle_fx_delta".
 //   each piece:

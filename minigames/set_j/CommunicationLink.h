@@ -9,8 +9,9 @@
 //     "border_local_position": x,y point; default 0,0. The place of cell (0, 0).
 //     "width_segment", "height_segment": whole numbers, pixels; required: a cell's size.
 //     "step": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The exchange.
-//   every sprite record ("mutex" 1 to 4 the connectors left, right, up, down; 100 nodes; 200 grid sprites
-//   placed like nodes):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 4 the connectors left, right, up, down; 100 nodes; 200 grid sprites
+//     placed like nodes.
 //     "position": x,y cell (column, row) for nodes and grid sprites; default 0,0.
 //   each node ("mutex" 100):
 //     "sequence": whole number; required: the links it needs.

@@ -5,12 +5,12 @@
 // decides the run (won: state 4; lost: a new board and the dialog).
 // Data keys of CRainbow:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "random_objects": list of texts "key|value"; required: the game's own settings:
-//     "start_point|x|y" the apex; "width|w", "height|h" the lattice's column and row spacing (twice the
-//     step); "max_count|n" the points along each side; "ball_start_speed|v", "ball_max_speed|v" (pixels
-//     a second), "ball_acceleration|a" (pixels a second a second); "ball_reset_speed_on_point|0/1";
-//     "sound_win|s", "sound_lose|s" the run's sounds; "line_N|left,number,right|..." a fixed layout of
-//     row N (1 open, 0 closed, else left alone). Whole numbers; an absent key keeps 0 or none.
+//     "random_objects": list of texts "key|value"; required: the game's own settings: "start_point|x|y" the
+//     apex; "width|w", "height|h" the lattice's column and row spacing (twice the step); "max_count|n" the
+//     points along each side; "ball_start_speed|v", "ball_max_speed|v" (pixels a second), "ball_acceleration|a"
+//     (pixels a second a second); "ball_reset_speed_on_point|0/1"; "sound_win|s", "sound_lose|s" the run's
+//     sounds; "line_N|left,number,right|..." a fixed layout of row N (1 open, 0 closed, else left alone). Whole
+//     numbers; an absent key keeps 0 or none.
 //     "blink_mg_objects_particle": flag 0/1; default 0. Set: the player may change crystals in the set-up.
 //     "max_count": whole number; default 0. The top of the crystal cycle.
 //     "fire_anim": movie name; default none. The start movie, at "fire_position" (x,y, default 0,0).
@@ -35,7 +35,7 @@
 //     "user_sound1": sound name; default none. Pressed.
 //   each decoration ("mutex" 50, drawn last):
 //     "States": sprite names; required: its picture.
-//   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp; tests/minigames/harness/fixtures/CrystalLatticeFixture.cpp
+//   Worked example: tests/minigames/harness/fixtures/CrystalLatticeFixture.cpp
 #pragma once
 #include <map>
 #include <memory>

@@ -13,15 +13,16 @@
 //     The failure dialog.
 //     "coeff_swap": number, "ApproachAngle" speed; default 0 (read as 1). A turn's speed.
 //     "step": number, pixels a frame; default 0 (read as 1). A ball's fall.
-//   every sprite record ("mutex" 100 balls, queued in list order; 200 obstacles; 300 holes; 1000 rotate
-//   buttons; every other but 0 turns with the field):
+//   every sprite record:
+//     "mutex": whole number; default 0. 100 balls, queued in list order; 200 obstacles; 300 holes; 1000 rotate
+//     buttons; every other but 0 turns with the field.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 pressed or lit.
 //   each ball ("mutex" 100):
 //     "paint": whole number; required: its kind.
 //     "min_length": number, pixels; default 0. From its picture's centre to its lowest point.
 //     "sequence": whole number; default 0. The "mutex" of its indicator (image 3 once it is in).
-//     "user_sound1": sound name; default none. In its hole. "user_sound2": a wrong hole;
-//     "user_sound3": it comes to rest.
+//     "user_sound1": sound name; default none. In its hole. "user_sound2": a wrong hole; "user_sound3": it comes to
+//     rest.
 //   each hole ("mutex" 300):
 //     "paint": whole number; required: the kind it takes.
 //   each rotate button ("mutex" 1000):

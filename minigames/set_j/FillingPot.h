@@ -8,8 +8,8 @@
 // Data keys of CFillingPot:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "user_sound1": sound name; default none. The background sound, restarted whenever it stops.
-//     "CheckButtonNeed": flag 0/1; default 0. Set: a pot is judged by its amount: the pot at entry k of
-//     "points" (list of x,y points) must get entry k of "ints" (whole numbers).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a pot is judged by its amount: the pot at entry k of "points"
+//     (list of x,y points) must get entry k of "ints" (whole numbers).
 //     "pause_time": number, seconds; default 0. How long a wrong result stays.
 //     "coeff_swap": number, "MoveTowards" speed a frame (/ 60 a second); default 0 (read as 1). The exchange.
 //   every sprite record ("mutex" 100 a column, 200 a pot, 201 to 999 pickable, 1000 and above a tap):
@@ -25,8 +25,8 @@
 //     "States_Press": sprite names; required: its liquid: entry 0 too much (the only one without
 //     "CheckButtonNeed"), 1 right, 2 too little; at "icon_position" (x,y, default 0,0) from it.
 //     "movie": movie name; default none. Played while it is full and away from its place.
-//     "particle_fx", "particle_fx_highlight": particle names; default none. The good and bad effects, at
-//     "particle_fx_delta" and "particle_fx_highlight_delta" from it.
+//     "particle_fx", "particle_fx_highlight": particle names; default none. The good and bad effects,
+//     at "particle_fx_delta" and "particle_fx_highlight_delta" from it.
 //     "Points": list of x,y pairs of sprite ids; default none. Picked first, each pair trades x too.
 //     "user_sound1": sound name; default none. It moves. "user_sound2": it arrives; "user_sound3": filling.
 //   each tap ("mutex" 1000 and above):

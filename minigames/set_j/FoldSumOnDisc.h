@@ -8,8 +8,8 @@
 // Data keys of CFoldSumOnDisc:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "coeff_swap": number, radians a second; default 0 (read as 1). A released disc's settling.
-//   every sprite record ("mutex" 1 to 999 discs, 1000 the ring (the last counts), the signs the ring
-//   names):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 999 discs, 1000 the ring (the last counts), the signs the ring names.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 grabbed or matched.
 //   each disc:
 //     "angles": whole number; default 1. Its steps in a full turn.

@@ -7,8 +7,9 @@
 //     "border_local_position": x,y point; default 0,0. The board's top-left corner.
 //     "width", "height": whole numbers; required: the board's columns and rows.
 //     "width_segment", "height_segment": whole numbers, pixels; required: a cell's size.
-//   every sprite record ("mutex" 100 and 200 the two kinds of knights, 300 and 400 their target signs,
-//   any other but 0 an obstacle):
+//   every sprite record:
+//     "mutex": whole number; default 0. 100 and 200 the two kinds of knights, 300 and 400 their target signs, any
+//     other but 0 an obstacle.
 //     "position": x,y cell (column, row); default 0,0.
 //   each knight:
 //     "Points": list of x,y cells; required: the cells where it counts as placed.

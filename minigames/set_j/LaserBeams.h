@@ -12,8 +12,9 @@
 //     "pause_time": number, seconds; default 0. The wait between a bomb hit and the beams clearing.
 //     "steam_def_anim": dialog name (interface layout 2); default none. Shown when the beams stop with a
 //     target unlit.
-//   every sprite record ("mutex" 50 the source (the last counts), 40 the fire button, 60 splitters, 70
-//   mirrors, 10 walls, 20 targets, 30 bombs, 0 scenery):
+//   every sprite record:
+//     "mutex": whole number; default 0. 50 the source (the last counts), 40 the fire button, 60 splitters, 70
+//     mirrors, 10 walls, 20 targets, 30 bombs, 0 scenery.
 //     "first_angle": whole number, eighths of a turn; default 0. Its start angle.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 hit or pressed.
 //   the source ("mutex" 50; beams start at its place):

@@ -18,8 +18,8 @@
 //     "words": text; default empty. Not empty: image 4 for placed pieces and turning objects.
 //     "back_translate_1": text; default empty. Not empty: the movie is drawn under the sprites.
 //     "back_translate_2": text; default empty. Not empty: the fill mode (every counted target filled).
-//     "back_translate_4": text; default empty. Not empty: a piece is offered only the target at its
-//     "need_position".
+//     "back_translate_4": text; default empty. Not empty: a piece is offered only the target at
+//     its "need_position".
 //     "back_counter_check_spt3": text; default empty. Not empty: every dropped piece stays highlighted.
 //     "steam_right_anim": movie name; default none. The game's movie, at "steam_position" (x,y).
 //     "steam_time": number, seconds; default 0. The wait after the win (mechanism mode).
@@ -31,8 +31,9 @@
 //     "user_sound2": sound name; default none. Looped while the game runs.
 //     "sound_win": sound name; default none. The mechanism mode's win, and after a skip.
 //     "show_skip": flag 0/1; default 0. Set: the skip animates the solution.
-//   every sprite record ("mutex" 1 to 99 pieces, 100 targets, 200 turning objects, 999 the chain holder,
-//   0 scenery):
+//   every sprite record:
+//     "mutex": whole number; default 0. 1 to 99 pieces, 100 targets, 200 turning objects, 999 the chain holder, 0
+//     scenery.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 carried, 4 placed or turning.
 //   each piece:
 //     "need_position": x,y point; default 0,0 (9999,9999: not counted). Its right place.
@@ -40,8 +41,8 @@
 //     "vector_int": list of "mutex" values; default none. What it is linked to (mechanism mode).
 //     "need_delta_first_angle": whole number, degrees a frame; default 0. Its turn while it turns.
 //     "States_Press": sprite names; default none. Its first image is drawn under it while highlighted.
-//     "press_sound": sound name; default none. Picked. "user_sound1": dropped on another target;
-//     "user_sound2": sent back; "user_sound3": dropped on its "need_position".
+//     "press_sound": sound name; default none. Picked. "user_sound1": dropped on another target; "user_sound2":
+//     sent back; "user_sound3": dropped on its "need_position".
 //   each target ("mutex" 100):
 //     "drop_spt": sprite name; default none. Drawn on it while free and a piece is carried.
 //     "icon_spt": sprite name; default none (not counted in the fill test). Drawn on it once filled.

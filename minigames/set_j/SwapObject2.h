@@ -14,8 +14,8 @@
 //     "need_position": x,y point; default 0,0 (none). Its waypoint.
 //     "movie": movie name; default none. Drawn on it.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked.
-//     "press_sound": sound name; default none. Clicked. "user_sound1": the first piece, while they move;
-//     "user_sound2": the first piece, once the exchange ends.
+//     "press_sound": sound name; default none. Clicked. "user_sound1": the first piece, while they
+//     move; "user_sound2": the first piece, once the exchange ends.
 //   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <cstdint>

@@ -18,8 +18,8 @@
 //   each candidate:
 //     "particle_fx", "particle_fx_highlight": particle names; default none. Its success and failure
 //     effects, at the target's "particle_fx_delta" (x,y, default 0,0).
-//     "press_sound": sound name; default none. Picked up and dropped. "user_sound1": a match;
-//     "user_sound2": refused.
+//     "press_sound": sound name; default none. Picked up and dropped. "user_sound1": a match; "user_sound2":
+//     refused.
 //   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
 #include <map>

@@ -15,8 +15,9 @@
 //     "coeff_swap": number, "MoveTowards" speed (1 = 333 units a second); default 0 (read as 1). The
 //     pallets' final move.
 //     "words": dialog name; default none. Shown when an attempt fails.
-//   every sprite record ("mutex" 2 and 3 pallets, 50 the lever, 100 and above figures queued in list
-//   order, 1 to 99 take the hover image):
+//   every sprite record:
+//     "mutex": whole number; default 0. 2 and 3 pallets, 50 the lever, 100 and above figures queued in list order,
+//     1 to 99 take the hover image.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer.
 //     "user_sound2": sound name; default none. While a pallet slides over it.
 //   each pallet:

@@ -12,8 +12,9 @@
 //     "points": list of x,y points; required: points 0 and 1 are the field's corners (a deflector put down
 //     outside goes home).
 //     "time_spawn_period": number, seconds; default 0. The time between two streams.
-//   every sprite record ("mutex" 20 fans, 50 the wind source (the last counts), 60 and 70 deflectors,
-//   1 to 6 indicators, any other but 0 met by streams but idle):
+//   every sprite record:
+//     "mutex": whole number; default 0. 20 fans, 50 the wind source (the last counts), 60 and 70 deflectors, 1 to 6
+//     indicators, any other but 0 met by streams but idle.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 lit (indicators).
 //   the wind source ("mutex" 50; streams start at its place):
 //     "particle_fx": particle name; required: every stream's effect.

@@ -19,11 +19,13 @@
 //     (spaces left out).
 //     "brush": whole number; default 0 (a reset makes it 1). The current level.
 //     "sequence": whole number; default 0. Images a level: row image k is image k + ("brush" - 1) x n.
+//     "States": sprite names; required: a row a level, row image 1 normal, 2 under the pointer, 3 while it
+//     signals.
 //     "position", "need_position", "need_position2": x,y points; default 0,0. Its places for levels 1, 2, 3.
 //     "user_sound1", "user_sound2", "user_sound3": sound names; default none. Levels 1, 2, 3 passed.
 //     "move_sound": sound name; default none. An error sign ends.
 //   each indicator ("id" 100 x level + place, from 1; "mutex" 100 x level):
-//     "States": sprite names; required: image 1 normal, 2 once its key is hit.
+//     "States": sprite names; required: image 1 normal, 3 once its key is hit.
 //   each error sign ("id" (100 x level + place) x 10, "mutex" 1000 or more, hidden at a reset):
 //     "States": sprite names; required: image k + 1 for a wrong key of "id" k.
 //   the sprite record "id" 501 (the level display):

@@ -29,7 +29,7 @@
 //     "accept_good_state": flag 0/1; default 0. Set: hidden while its movie plays.
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 clicked.
 //     "press_sound": sound name; default none. Every click. "user_sound1": a right click.
-//   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
+//   Worked example: tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,6 @@
 #include "minigames/bases/ShowDoubleImage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "core/Angles.h"
@@ -9,11 +8,11 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
-#include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -21,23 +20,13 @@
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
 #include "world/MovieManager.h"
-#include "xml/XmlFiles.h"
 
 namespace {
 constexpr double kShowDoubleImagePi = 3.1415927;
 constexpr float kShowDoubleImageOpaque = 255.0f;
-constexpr float kShowDoubleImageFound = 1.0f;
-// A restored found card of a shrinking game: just below nothing, as its shrink ends.
-constexpr float kShowDoubleImageShrunk = -0.01f;
-constexpr float kShowDoubleImageLargest = 1.0e7f;
 constexpr float kShowDoubleImageSlowest = 0.001f;
 
 uint32_t ShowDoubleImageWhite(int alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu; }
-
-bool ShowDoubleImageUsable(const engVector& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) <= kShowDoubleImageLargest &&
-           std::fabs(v.y) <= kShowDoubleImageLargest;
-}
 }  // namespace
 
 CShowDoubleImage::CShowDoubleImage() = default;
@@ -413,42 +402,11 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
 
 // ---- state ----
 
-std::optional<std::string> CShowDoubleImage::SaveState() {
-    // Per sprite its place (a reshuffled card's new one) and (1 when found, else 0, 0).
-    TSerializeEngVectorArray state;
-    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    state.eng_vec_array.reserve(2 * sprites.size());
-    for (TSpriteStates& sprite : sprites) {
-        engVector at = sprite.position;
-        for (size_t i = 0; i < m_vShuffleCards.size() && i < m_vShuffleTargets.size(); ++i)
-            if (m_vShuffleCards[i] == &sprite) at = m_vShuffleTargets[i];
-        state.eng_vec_array.push_back(at);
-        state.eng_vec_array.push_back({IsCard(&sprite) && sprite.m_nImage == kImageFound ? kShowDoubleImageFound : 0.0f, 0.0f});
-    }
-    return SaveObjectToXmlString(state, "Serialize");
-}
+std::optional<std::string> CShowDoubleImage::SaveState() { return SaveEmptyState(); }
 
+// The text is read as the empty state and kept nowhere: a restored game starts from its first cards.
 bool CShowDoubleImage::LoadState(const char* text) {
-    TSerializeEngVectorArray state;
-    const bool read = text && LoadObjectFromXmlString(state, text);
-    if (read) {
-        std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-        const std::vector<engVector>& values = state.eng_vec_array;
-        for (size_t i = 0; i < sprites.size() && 2 * i + 1 < values.size(); ++i) {
-            TSpriteStates& sprite = sprites[i];
-            if (ShowDoubleImageUsable(values[2 * i])) sprite.position = values[2 * i];
-            if (!IsCard(&sprite) || values[2 * i + 1].x != kShowDoubleImageFound) continue;
-            SetSpriteImage(&sprite, kImageFound);
-            sprite.paint = kTurnNone;
-            sprite.drawAlpha = kShowDoubleImageOpaque;
-            if (!words.words.empty()) sprite.m_fScale = kShowDoubleImageShrunk;
-        }
-        // The card the game opened at its start may be found now: another is opened.
-        if (m_pFirstCard && m_pFirstCard->m_nImage == kImageFound) {
-            m_pFirstCard = nullptr;
-            if (words.blink_mg_objects_particle) OpenRandomCard();
-        }
-    }
+    const bool read = text && LoadEmptyState(text);
     completeFlag = CheckSolved();
     return read;
 }

@@ -4,7 +4,7 @@
 // another turns back, and by the description the wrong pair restarts the game, reshuffles the
 // unfound cards, turns every card down or shows a dialog. With "blink_mg_objects_particle" one card
 // is opened by the game whenever no pair is under way. Solved when every card that counts is found.
-// The state is which cards are found and where every card lies, so a restore keeps the found pairs.
+// The empty state text: a restored game starts from its first cards.
 // Data keys of CShowDoubleImage:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "pause_time": number, seconds; default 0. How long an open pair shows before it is judged.

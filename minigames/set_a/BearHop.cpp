@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <set>
-#include <vector>
 
 #include "core/Angles.h"
 #include "core/EventManager.h"
@@ -13,7 +11,6 @@
 #include "core/Tween.h"
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
-#include "game/minigames/EmptyState.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/MovieManager.h"
@@ -102,7 +99,6 @@ void AngryBears::InitGame() {
     phase = kWaiting;
     monsterIndex = 0;
     falling = false;
-    kept.clear();
     ReadGroups();
     KeepLoseDialog(dialog, loseParams.value, BearHopLoseDialogClosed);
     columns = NumberOf(fieldParams.value3);
@@ -210,7 +206,6 @@ void AngryBears::ListenToControls() {
 // ---- the hop ----
 
 void AngryBears::Hop(int direction) {
-    const std::string before = phase == kWaiting && ballPath.empty() ? BoardText() : kept;
     if (firstHop) {
         if (direction != kRight) return;
         firstHop = false;
@@ -244,7 +239,6 @@ void AngryBears::Hop(int direction) {
         default:
             return;
     }
-    kept = before;
     Play(soundParams.value2, "m_SoundsParam.m_Value2.c_str()");
     hitTarget = nullptr;
     for (size_t i = 0; i < pointsParams.points2.size(); ++i) {
@@ -471,82 +465,6 @@ void AngryBears::RestartKeepingTargets() {
         monsters.back().object->IterateState(-1, false);
         monsters.pop_back();
     }
-}
-
-// ---- the state text ----
-
-std::string AngryBears::BoardText() const {
-    std::vector<engVector> points = {{ballColumn, ballRow}, ball ? *ball->GetPosition() : engVector{},
-                                     {firstHop ? 1.0f : 0.0f, static_cast<float>(monsterIndex)}};
-    for (const Bear& bear : bears) points.push_back({static_cast<float>(bear.direction), 0.0f});
-    for (const Monster& monster : monsters) {
-        points.push_back({monster.toggle ? 1.0f : 0.0f, 0.0f});
-        points.push_back(*monster.object->GetPosition());
-    }
-    for (size_t i = 0; i < pointsParams.points2.size(); ++i)
-        points.push_back({targetsReached.count(TextAt(pointsParams.actions, static_cast<long>(i))) ? 1.0f : 0.0f, 0.0f});
-    return SavePoints(points);
-}
-
-// Between hops the board as it stands; while a hop, a walk or a fall runs, the board from before
-// the hop.
-std::optional<std::string> AngryBears::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    if (phase == kWaiting && ballPath.empty() && !lost) return BoardText();
-    return kept.empty() ? SaveEmptyState() : kept;
-}
-
-bool AngryBears::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of another board (other bears, monsters or targets, a cell off the board, a flag other than
-// 0 or 1, a number out of range) leaves the board as laid out.
-bool AngryBears::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    const size_t targets = pointsParams.points2.size();
-    if (phase != kWaiting || !ball || !LoadPoints(text, points) || points.size() < 3 + bears.size() + targets) return false;
-    if (!PointsInRange(points)) return false;
-    auto whole = [](float v) { return v == std::floor(v); };
-    auto flag = [](const engVector& v) { return (v.x == 0.0f || v.x == 1.0f) && v.y == 0.0f; };
-    std::set<std::string> reached;
-    for (size_t i = points.size() - targets; i < points.size(); ++i) {
-        if (!flag(points[i])) return false;
-        if (points[i].x == 1.0f) reached.insert(TextAt(pointsParams.actions, static_cast<long>(i - (points.size() - targets))));
-    }
-    // One monster goes for every target reached.
-    if (reached.size() > monsters.size() || points.size() != 3 + bears.size() + 2 * (monsters.size() - reached.size()) + targets)
-        return false;
-    const engVector cell = points[0], turn = points[2];
-    if (!whole(cell.x) || !whole(cell.y) || cell.x < -1.0f || cell.x > columns - 1 || cell.y < 0.0f || cell.y > rows - 1)
-        return false;
-    if ((turn.x != 0.0f && turn.x != 1.0f) || !whole(turn.y) || turn.y < 0.0f || turn.y > static_cast<float>(monsters.size()))
-        return false;
-    for (size_t i = 0; i < bears.size(); ++i) {
-        const engVector direction = points[3 + i];
-        if (!whole(direction.x) || direction.x < 0.0f || direction.x > 3.0f || direction.y != 0.0f) return false;
-    }
-    for (size_t i = 3 + bears.size(); i + targets < points.size(); i += 2)
-        if (!flag(points[i])) return false;
-    for (const std::string& name : reached) {
-        if (CWorldObject* target = FindWorldObjectByName(name)) target->IterateState(-1, false);
-        monsters.back().object->IterateState(-1, false);
-        monsters.pop_back();
-    }
-    targetsReached = reached;
-    ballColumn = cell.x;
-    ballRow = cell.y;
-    ball->SetPosition(points[1].x, points[1].y);
-    firstHop = turn.x == 1.0f;
-    monsterIndex = static_cast<int>(turn.y);
-    for (size_t i = 0; i < bears.size(); ++i) bears[i].direction = static_cast<int>(points[3 + i].x);
-    for (size_t i = 0; i < monsters.size(); ++i) {
-        const engVector toggle = points[3 + bears.size() + 2 * i], at = points[4 + bears.size() + 2 * i];
-        monsters[i].toggle = toggle.x == 1.0f;
-        monsters[i].object->SetPosition(at.x, at.y);
-    }
-    return true;
 }
 
 void AngryBears::RenderInterface() {

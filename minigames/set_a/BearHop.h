@@ -3,9 +3,7 @@
 // quarter turn at every hop. After a hop one monster walks to the other end of its beat and
 // catches a ball on the row it arrives at; a ball landing in a mouth falls. Target cells each drive
 // a monster away; when the last is gone the game is won. A loss shows the lose dialog, then starts
-// the board again with the targets already reached counted again. Its state text keeps the board
-// between hops (the ball's cell and place, the bears' turns, the monsters' ends, the targets
-// reached), so that a restored board stands as it was left; a hop under way is written as not made.
+// the board again with the targets already reached counted again. The game keeps no state text.
 // Data keys of AngryBears:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "field":
 //     "value", "value2": numbers, pixels; required: the width and height of one bear unit (2 x 2 cells).
@@ -46,7 +44,6 @@
 //     "value2", "value3": whole numbers; default 0. Its column and row in bear units.
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,9 +83,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     void RenderInterface() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     void Hop(int direction);
     void MonsterWalk();
@@ -124,13 +118,8 @@ public:
     CBaseGui* dialog = nullptr;  // found once, kept across restarts
     std::set<std::string> targetsReached;
     bool replay = false;  // set while a restart runs
-    std::string kept;     // the board's text from before the hop under way; empty before any
 
 private:
-    // (the ball's column, row), its place, (the first hop still due 1/0, the next monster), per bear
-    // (its direction, 0), per monster left (the next walk to the second end 1/0, 0) and its place,
-    // per target (reached 1/0, 0).
-    std::string BoardText() const;
     void ReadGroups();
     void BuildBears();
     void PlaceTargets();

@@ -165,49 +165,6 @@ bool CChains::CheckFires() {
     return through == counted;
 }
 
-// Per wheel (its angle, its number of channels), then per channel (its connection, 0).
-std::optional<std::string> CChains::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    for (const auto& wheel : wheels) {
-        points.push_back({wheel->object->GetRotation(), static_cast<float>(wheel->channels.size())});
-        for (const ChainLink& link : wheel->channels) points.push_back({static_cast<float>(link.position), 0.0f});
-    }
-    return SavePoints(points);
-}
-
-bool CChains::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of other wheels, or with a connection a channel does not have, leaves the wheels as laid out.
-bool CChains::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (!LoadPoints(text, points) || wheels.empty()) return false;
-    size_t at = 0;
-    for (const auto& wheel : wheels) {
-        if (at >= points.size() || points[at].y != static_cast<float>(wheel->channels.size()) ||
-            !std::isfinite(points[at].x))
-            return false;
-        ++at;
-        for (const ChainLink& link : wheel->channels) {
-            if (at >= points.size()) return false;
-            const float position = points[at++].x;
-            if (!(position >= 0.0f) || position >= static_cast<float>(std::max<size_t>(link.connections.size(), 1)))
-                return false;
-        }
-    }
-    if (at != points.size()) return false;
-    at = 0;
-    for (const auto& wheel : wheels) {
-        wheel->object->SetRotation(points[at++].x);
-        for (ChainLink& link : wheel->channels) link.position = static_cast<int>(points[at++].x);
-    }
-    CheckFires();
-    return true;
-}
-
 void CChains::AdvanceLinks(ChainWheel& wheel) {
     for (ChainLink& link : wheel.channels)
         if (!link.connections.empty())

@@ -3,8 +3,7 @@
 // fire b). A click turns a wheel by a fixed angle and moves each of its channels to its next
 // connection; then every fire is traced from its starting wheel through the connected channels.
 // When every fire finds its way the final object moves on and the Behavior's conditions end the
-// game (the solved flag stays clear). The skip clicks a scripted list of points. Its state text
-// keeps every wheel's angle and its channels' connections, so that a restored game stands as left.
+// game (the solved flag stays clear). The skip clicks a scripted list of points. No state text.
 // Data keys of CChains:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Points":
 //     "value": object description name; required: the wheels (the objects of this description, in the
@@ -34,8 +33,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -73,9 +70,6 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     void Clear();
     // Whether fire b, coming from node f into node n, reaches its end; every node it came from is

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 #include "core/MediaServices.h"
 #include "data/LocationRecords.h"
@@ -12,7 +10,6 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
-#include "game/minigames/EmptyState.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
 #include "player/VariantSet.h"
@@ -64,7 +61,6 @@ void CMatrLaby::Clear() {
     playerCell = nullptr;
     passesLeft = 0;
     skipIndex = -1;
-    kept.clear();
 }
 
 CMoviePlayer* CMatrLaby::LiveLoseMovie() const {
@@ -358,7 +354,6 @@ void CMatrLaby::StepTurn(const PointerFrame& pointer) {
         }
         ++skipIndex;
     }
-    if (skipIndex < 0) kept = BoardText();
     MoveFigure(*playerCell, *to, true);
     playerCell = to;
     phase = kSliding;
@@ -451,118 +446,6 @@ void CMatrLaby::StepLoseMovie(float dt) {
 void CMatrLaby::Lose() {
     phase = kTurn;
     ShowResultDialogOrReinit(*this);
-}
-
-// ---- the state text ----
-
-std::string CMatrLaby::BoardText() const {
-    auto cellOf = [this](const CWorldObject* figure) {
-        for (const auto& row : rows)
-            for (const auto& cell : row)
-                if (figure && cell->occupant == figure) return static_cast<float>(cell->index);
-        return -1.0f;
-    };
-    std::vector<engVector> points = {{static_cast<float>(stage), 0.0f},
-                                     {cellOf(player), player ? static_cast<float>(player->GetStateIndex()) : 0.0f},
-                                     player ? *player->GetPosition() : engVector{}};
-    for (const TParam& entry : behavior.params2) {
-        CWorldObject* chaser = FindObject(entry.value);
-        points.push_back({cellOf(chaser), chaser ? static_cast<float>(chaser->GetStateIndex()) : 0.0f});
-        points.push_back(chaser ? *chaser->GetPosition() : engVector{});
-    }
-    for (const auto& row : rows)
-        for (const auto& cell : row) points.push_back({static_cast<float>(cell->waiting), 0.0f});
-    return SavePoints(points);
-}
-
-// On the player's turn the board as it stands; while a move, the chasers' passes or a stage's slide
-// run, the board from before the player's move.
-std::optional<std::string> CMatrLaby::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    if (phase == kTurn && skipIndex < 0) return BoardText();
-    return kept.empty() ? SaveEmptyState() : kept;
-}
-
-bool CMatrLaby::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-bool CMatrLaby::ApplyBoard(const std::vector<engVector>& points) {
-    size_t cells = 0;
-    for (const auto& row : rows) cells += row.size();
-    if (!player || !playerCell || points.size() != 3 + 2 * behavior.params2.size() + cells) return false;
-    auto whole = [](float v) { return v == std::floor(v); };
-    auto validState = [&whole](CWorldObject* object, float state) {
-        return whole(state) && state >= 0.0f && state < static_cast<float>(object->GetStateCount());
-    };
-    std::vector<Cell*> taken;
-    auto takeCell = [this, &whole, &taken](float index) -> Cell* {
-        Cell* cell = whole(index) ? CellAt(static_cast<int>(index)) : nullptr;
-        if (!cell || cell->blocked || std::find(taken.begin(), taken.end(), cell) != taken.end()) return nullptr;
-        taken.push_back(cell);
-        return cell;
-    };
-    Cell* playerAt = takeCell(points[1].x);
-    if (!playerAt || !validState(player, points[1].y)) return false;
-    std::vector<std::pair<CWorldObject*, Cell*>> chasers;
-    for (size_t i = 0; i < behavior.params2.size(); ++i) {
-        CWorldObject* chaser = FindObject(behavior.params2[i].value);
-        const engVector look = points[3 + 2 * i];
-        if (!chaser) {
-            if (look != engVector{-1.0f, 0.0f}) return false;
-            continue;
-        }
-        Cell* at = look.x == -1.0f ? nullptr : takeCell(look.x);
-        if ((look.x != -1.0f && !at) || !validState(chaser, look.y)) return false;
-        chasers.emplace_back(chaser, at);
-    }
-    const int most = GridChaseInt(fieldParams.value5);
-    for (size_t i = 3 + 2 * behavior.params2.size(); i < points.size(); ++i)
-        if (!whole(points[i].x) || points[i].x < 0.0f || points[i].x > static_cast<float>(std::max(most, 0)) ||
-            points[i].y != 0.0f)
-            return false;
-    for (const auto& row : rows)
-        for (const auto& cell : row) cell->occupant = nullptr;
-    playerCell = playerAt;
-    playerAt->occupant = player;
-    player->SetState(static_cast<int>(points[1].y), false);
-    player->SetPosition(points[2].x, points[2].y);
-    size_t next = 0;
-    for (size_t i = 0; i < behavior.params2.size(); ++i) {
-        if (next >= chasers.size() || chasers[next].first != FindObject(behavior.params2[i].value)) continue;
-        auto [chaser, at] = chasers[next++];
-        if (at) at->occupant = chaser;
-        chaser->SetState(static_cast<int>(points[3 + 2 * i].y), false);
-        chaser->SetPosition(points[4 + 2 * i].x, points[4 + 2 * i].y);
-    }
-    size_t wait = 3 + 2 * behavior.params2.size();
-    for (const auto& row : rows)
-        for (const auto& cell : row) cell->waiting = static_cast<int>(points[wait++].x);
-    Highlight(true);
-    return true;
-}
-
-// A text of another board (a stage past the last, other chasers or cells, a figure on a blocked or
-// taken cell, a look a figure lacks, a number out of range) leaves the chase as laid out.
-bool CMatrLaby::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (phase != kTurn || skipIndex >= 0 || !LoadPoints(text, points) || points.size() < 3) return false;
-    if (!PointsInRange(points)) return false;
-    const float savedStage = points[0].x;
-    if (savedStage != std::floor(savedStage) || savedStage < 0.0f || savedStage >= static_cast<float>(stageCount) ||
-        savedStage >= static_cast<float>(kMostStages) || points[0].y != 0.0f)
-        return false;
-    if (static_cast<int>(savedStage) == stage) return ApplyBoard(points);
-    // A later stage is laid out from its own data first; one the text does not fit is laid out again
-    // from the first.
-    const int first = stage;
-    stage = static_cast<int>(savedStage);
-    InitGame();
-    if (ApplyBoard(points)) return true;
-    stage = first;
-    InitGame();
-    return false;
 }
 
 bool CMatrLaby::Skip() {

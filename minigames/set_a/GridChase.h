@@ -2,10 +2,7 @@
 // between cells, blocked cells and chasers stop him. After each step every chaser steps toward him
 // for a set number of passes; a chaser on his cell catches him (a lose movie, then the lose dialog
 // or a restart). The exit cell ends the stage; up to four stages, each its own "Behavior", are
-// played in turn. Skip restarts the stage and plays its stored moves, stage after stage. Its state
-// text keeps the board on the player's turn (the stage, the player's and every chaser's cell, look
-// and place, the slow cells' waits), so that a restored chase stands as it was left; a move under
-// way is written as not made.
+// played in turn. Skip restarts the stage and plays its stored moves, stage after stage.
 // Data keys of CMatrLaby:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file:
 //     "Behavior2", "Behavior3", "Behavior4": elements of the form of "Behavior"; default none. Stages 2 to
@@ -51,7 +48,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,9 +86,6 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // The cell of the index; null outside the rows (or without rows).
     Cell* CellAt(int index) const;
@@ -118,16 +111,9 @@ public:
     int stage = 0;
     int stageCount = 1;
     int skipIndex = -1;  // -1 while Skip does not play
-    std::string kept;    // the board's text from before the move under way; empty before any
 
 private:
     void Clear();
-    // (the stage, 0), (the player's cell, its state), its place, per chaser entry of "params2"
-    // (its cell or -1, its state) and its place, per cell (its wait, 0).
-    std::string BoardText() const;
-    // The board of the text applied to this stage's layout; false, with nothing changed, when it
-    // does not fit.
-    bool ApplyBoard(const std::vector<engVector>& points);
     void ReadStage();
     void ReadGroups();
     void PlaceStageObjects();

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "core/CoreLog.h"
 #include "core/MediaServices.h"
 #include "core/Tween.h"
 #include "engine/util/StringSplit.h"
-#include "game/minigames/EmptyState.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
@@ -51,7 +49,6 @@ void CMoveHexagon_3::Clear() {
     guardedOffsets.clear();
     headingAngles.clear();
     winTimer = 0;
-    kept.clear();
 }
 
 void CMoveHexagon_3::InitGame() {
@@ -337,7 +334,6 @@ void CMoveHexagon_3::StepTurn(const PointerFrame& pointer) {
 }
 
 void CMoveHexagon_3::MoveSelectedTo(Place& to) {
-    kept = BoardText();
     if (Place* from = PlaceOfToken(selected)) from->token = nullptr;
     to.token = selected;
     ResetCells();
@@ -381,92 +377,6 @@ void CMoveHexagon_3::StepSkipRun() {
     winTimer = 0;
     phase = kWon;
     Play(soundParams.value5, "m_SoundParam.m_Value5.c_str()");
-}
-
-// ---- the state text ----
-
-std::string CMoveHexagon_3::BoardText() const {
-    std::vector<engVector> tokenPoints(2 * tokens.size(), engVector{-1.0f, -1.0f}), guardPoints;
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            const Place& place = *rows[r][c];
-            if (place.guard) guardPoints.push_back({static_cast<float>(place.heading), place.guard->GetRotation()});
-            const auto token = std::find(tokens.begin(), tokens.end(), place.token);
-            if (!place.token || token == tokens.end()) continue;
-            const size_t i = static_cast<size_t>(token - tokens.begin());
-            tokenPoints[2 * i] = {static_cast<float>(r), static_cast<float>(c)};
-        }
-    for (size_t i = 0; i < tokens.size(); ++i) tokenPoints[2 * i + 1] = *tokens[i]->GetPosition();
-    tokenPoints.insert(tokenPoints.end(), guardPoints.begin(), guardPoints.end());
-    return SavePoints(tokenPoints);
-}
-
-// On the player's turn and once won the board as it stands; while a move or the guards' turns run,
-// the board from before the move.
-std::optional<std::string> CMoveHexagon_3::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    if (phase == kTurn || phase == kWon) return BoardText();
-    return kept.empty() ? SaveEmptyState() : kept;
-}
-
-bool CMoveHexagon_3::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of another board (other tokens or guards, a token off its cells or two on one, a heading
-// the data does not give, a number out of range) leaves the board as laid out.
-bool CMoveHexagon_3::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    std::vector<Place*> guardPlaces;
-    for (const auto& row : rows)
-        for (const auto& place : row)
-            if (place->guard) guardPlaces.push_back(place.get());
-    if (phase != kTurn || !LoadPoints(text, points) || points.size() != 2 * tokens.size() + guardPlaces.size())
-        return false;
-    if (!PointsInRange(points)) return false;
-    std::vector<Place*> tokenPlaces;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const engVector cell = points[2 * i];
-        Place* place = nullptr;
-        if (cell != engVector{-1.0f, -1.0f}) {
-            const int r = GuardedCrossingWhole(cell.x), c = GuardedCrossingWhole(cell.y);
-            place = PlaceAt(r, c);
-            if (cell != engVector{static_cast<float>(r), static_cast<float>(c)} || !place || !place->cell ||
-                std::find(tokenPlaces.begin(), tokenPlaces.end(), place) != tokenPlaces.end())
-                return false;
-        }
-        tokenPlaces.push_back(place);
-    }
-    for (size_t g = 0; g < guardPlaces.size(); ++g) {
-        const float heading = points[2 * tokens.size() + g].x;
-        const bool known = headingAngles.empty() ? heading == static_cast<float>(guardPlaces[g]->heading)
-                                                 : heading >= 0.0f && heading < static_cast<float>(headingAngles.size());
-        if (!known || heading != std::floor(heading)) return false;
-    }
-    for (const auto& row : rows)
-        for (const auto& place : row) {
-            place->token = nullptr;
-            place->guarded = false;
-        }
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        if (tokenPlaces[i]) tokenPlaces[i]->token = tokens[i];
-        tokens[i]->SetPosition(points[2 * i + 1].x, points[2 * i + 1].y);
-    }
-    for (size_t g = 0; g < guardPlaces.size(); ++g) {
-        const engVector guard = points[2 * tokens.size() + g];
-        guardPlaces[g]->heading = static_cast<int>(guard.x);
-        guardPlaces[g]->guard->SetRotation(guard.y);
-    }
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            if (rows[r][c]->guard) GuardCellOf(static_cast<int>(r), static_cast<int>(c), *rows[r][c]);
-    // A board left won is won again: its timer runs anew.
-    if (!AnyTokenCaught() && AllTokensOnTargets()) {
-        phase = kWon;
-        winTimer = 0;
-    }
-    return true;
 }
 
 // ---- skip ----

@@ -2,9 +2,7 @@
 // player selects a token and moves it up to two cells along its row or column; after every move
 // each guard turns to its next heading and guards the cell it then points at. A token on a guarded
 // cell after the turn is caught (the lose dialog, or a restart); every token on a target cell wins.
-// Skip starts again, walks the tokens along stored routes and spins the guards, then wins. Its state
-// text keeps the board between moves (every token's cell and place, every guard's heading and
-// turn), so that a restored board stands as it was left; a move under way is written as not made.
+// Skip starts again, walks the tokens along stored routes and spins the guards, then wins.
 // Data keys of CMoveHexagon_3:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
 //     "value": object name; required: the cells (every object of the game of that name, in order). States:
@@ -45,7 +43,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,9 +79,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // The place at (row, column); null outside the board.
     Place* PlaceAt(int row, int column) const;
@@ -119,13 +113,9 @@ public:
     std::vector<float> headingAngles;                 // radians
     float winTimer = 0;
     CBaseGui* dialog = nullptr;  // found once, kept across restarts
-    std::string kept;            // the board's text from before the move under way; empty before any
 
 private:
     void Clear();
-    // Per token (its row, column; -1, -1 off the board) and its place, then per guard in board order
-    // (its heading, its turn).
-    std::string BoardText() const;
     void ReadGroups(TParam& helpParams);
     void LayOutBoard(const TParam& helpParams);
     void ReadHeadings();

@@ -52,7 +52,6 @@ void CMahjong::InitGame() {
     selected = underCursor = nullptr;
     skipTimer = 0.0f;
     levels.clear();
-    laidOut.clear();
     addParams = soundParams = TParam{};
     FindParamGroup(behavior.params, "AddParams", addParams);
     FindParamGroup(behavior.params, "Sounds", soundParams);
@@ -90,7 +89,6 @@ void CMahjong::LayOutLevel(const TParam& group, size_t levelIndex, std::vector<s
             break;
         }
         if (!tile) continue;
-        laidOut.push_back(tile);
         tile->SetState(kLaidOut, false);
         const engVector at = PointAt(group.points, static_cast<long>(i));
         tile->SetPosition(at.x, at.y);
@@ -106,44 +104,6 @@ void CMahjong::LayOutLevel(const TParam& group, size_t levelIndex, std::vector<s
     }
     // A level without tiles would keep the layout from ever emptying: the game could not end.
     if (!level.empty()) levels.push_back(std::move(level));
-}
-
-// Every laid-out tile's state in layout order, then the selected tile's number (-1 for none).
-std::optional<std::string> CMahjong::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers;
-    int chosen = -1;
-    for (size_t i = 0; i < laidOut.size(); ++i) {
-        numbers.push_back(laidOut[i]->GetStateIndex());
-        if (laidOut[i] == selected) chosen = static_cast<int>(i);
-    }
-    numbers.push_back(chosen);
-    return SaveNumbers(numbers);
-}
-
-bool CMahjong::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A text of another layout, or with a state the tiles do not have, leaves the layout as laid out.
-bool CMahjong::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    if (!LoadNumbers(text, numbers) || laidOut.empty() || numbers.size() != laidOut.size() + 1) return false;
-    for (size_t i = 0; i < laidOut.size(); ++i)
-        if (numbers[i] < 0 || numbers[i] >= laidOut[i]->GetStateCount()) return false;
-    const int chosen = numbers.back();
-    if (chosen < -1 || chosen >= static_cast<int>(laidOut.size()) ||
-        (chosen >= 0 && numbers[static_cast<size_t>(chosen)] >= kFirstGoneState))
-        return false;
-    for (size_t i = 0; i < laidOut.size(); ++i) {
-        laidOut[i]->SetState(numbers[i], false);
-        if (numbers[i] >= kFirstGoneState) RemoveTile(laidOut[i]);
-    }
-    RefreshFreeTiles();
-    selected = chosen < 0 ? nullptr : laidOut[static_cast<size_t>(chosen)];
-    if (selected) MahjongGlow(selected, true);
-    return true;
 }
 
 bool CMahjong::IsCovered(const CWorldObject* tile, size_t level) const {

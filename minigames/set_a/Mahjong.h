@@ -1,9 +1,8 @@
 // Tile pairs in rows (type 544). Tiles laid out in levels, each level in horizontal rows; only the
 // tile at either end of a row is free, and not while a tile of a higher level lies over it. Two free
 // tiles of the same name clicked one after the other go; the game is finished when every tile has
-// gone. The skip takes the remaining tiles away one by one. Its state text keeps every tile's state
-// (the gone ones leave the layout again) and the selection, so that a restored layout stands as it
-// was left.
+// gone. The skip takes the remaining tiles away one by one. No state text: a restored game lays its
+// tiles out from its data again.
 // Data keys of CMahjong:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file, element "Behavior":
 //     "spawn_objects": entries of object names; required: the tiles (every object of the game of each
@@ -18,8 +17,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <deque>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -40,9 +37,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
     // The reset destroys the objects: the layout of them goes first.
     void OnBeforeReset() override;
 
@@ -59,7 +53,6 @@ public:
     bool IsCovered(const CWorldObject* tile, size_t level) const;
 
     std::vector<Level> levels;
-    std::vector<CWorldObject*> laidOut;  // every tile the set-up laid out, in its order
     CWorldObject* selected = nullptr;
     CWorldObject* underCursor = nullptr;
     float skipTimer = 0.0f;

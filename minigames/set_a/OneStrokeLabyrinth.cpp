@@ -18,7 +18,6 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
-#include "game/minigames/EmptyState.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
@@ -60,7 +59,6 @@ void COneLaby::Clear() {
     nodes.clear();
     targets.clear();
     lastDirection = {};
-    kept.clear();
 }
 
 Sprite* COneLaby::TrailSprite() const {
@@ -221,10 +219,8 @@ void COneLaby::ClickArrow(const PointerFrame& pointer) {
     const long index = arrow - addParams.actions.begin();
     // An arrow without a direction entry is never used.
     if (static_cast<size_t>(index) >= addParams.points.size()) return;
-    const std::string walked = WalkText();
     const engVector dest = NextNode(addParams.points[static_cast<size_t>(index)]);
     if (dest == kOneLabyNoNode) return;
-    kept = walked;
     ISoundService* sounds = GetMediaServices().sound;
     if (sounds && !soundParams.value.empty()) sounds->Play(soundParams.value, false, "m_SoundParam.m_Value.c_str()");
     const engVector from = *player->GetPosition();
@@ -282,90 +278,6 @@ void COneLaby::UpdateGame(float) {
         case kReplay: StepReplay(); break;
         default: break;
     }
-}
-
-// (the player's place), (the last direction), (the count of nodes left, of trail segments), the
-// nodes left, per segment (its start) and (its angle, its length), per arrow of "AddParams" its
-// place, per target of "Path" (1 when taken, 0).
-std::string COneLaby::WalkText() {
-    if (!player) return {};
-    std::vector<engVector> points = {*player->GetPosition(), lastDirection,
-                                     {static_cast<float>(nodes.size()), static_cast<float>(finishedSegments.size())}};
-    points.insert(points.end(), nodes.begin(), nodes.end());
-    for (const TrailSegment& segment : finishedSegments) {
-        points.push_back(segment.start);
-        points.push_back({segment.angle, segment.length});
-    }
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    for (const std::string& name : addParams.actions) {
-        CWorldObject* arrow = registry.FindObjectInGame(name, this);
-        points.push_back(arrow ? *arrow->GetPosition() : engVector{});
-    }
-    for (const std::string& name : pathParams.actions) {
-        CWorldObject* target = registry.FindObjectInGame(name, this);
-        const bool taken = target && std::find(targets.begin(), targets.end(), target) == targets.end();
-        points.push_back({taken ? 1.0f : 0.0f, 0.0f});
-    }
-    return SavePoints(points);
-}
-
-// While the player waits for an arrow the walk as it stands; while it moves, the walk from before
-// the move (a move that loses is not kept).
-std::optional<std::string> COneLaby::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    const std::string text = phase == kWaiting ? WalkText() : kept;
-    return text.empty() ? SaveEmptyState() : text;
-}
-
-bool COneLaby::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of another labyrinth (other counts, a node the data does not give, a taken flag other than
-// 0 or 1, a number that is no finite one) leaves the labyrinth as laid out.
-bool COneLaby::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (phase != kWaiting || !player || !LoadPoints(text, points) || points.size() < 3) return false;
-    if (!PointsInRange(points)) return false;
-    const engVector counts = points[2];
-    const size_t nodeCount = static_cast<size_t>(std::max(counts.x, 0.0f));
-    const size_t segmentCount = static_cast<size_t>(std::max(counts.y, 0.0f));
-    const std::vector<engVector>& allNodes = playerParams.points;
-    if (counts.x != static_cast<float>(nodeCount) || counts.y != static_cast<float>(segmentCount) ||
-        nodeCount > allNodes.size() || segmentCount > allNodes.size() + 1 ||
-        points.size() != 3 + nodeCount + 2 * segmentCount + addParams.actions.size() + pathParams.actions.size())
-        return false;
-    const auto node = points.begin() + 3;
-    for (auto at = node; at != node + static_cast<std::ptrdiff_t>(nodeCount); ++at)
-        if (std::find(allNodes.begin(), allNodes.end(), *at) == allNodes.end()) return false;
-    const size_t firstArrow = 3 + nodeCount + 2 * segmentCount, firstTarget = firstArrow + addParams.actions.size();
-    for (size_t i = firstTarget; i < points.size(); ++i)
-        if ((points[i].x != 0.0f && points[i].x != 1.0f) || points[i].y != 0.0f) return false;
-    const engVector at = points[0];
-    player->SetPosition(at.x, at.y);
-    *player->GetBasePosition() = at;
-    player->SetStartPosition(at);
-    lastDirection = points[1];
-    nodes.assign(node, node + static_cast<std::ptrdiff_t>(nodeCount));
-    finishedSegments.clear();
-    Sprite* sprite = TrailSprite();
-    for (size_t i = 0; i < segmentCount; ++i) {
-        const engVector start = points[3 + nodeCount + 2 * i], shape = points[4 + nodeCount + 2 * i];
-        finishedSegments.push_back(TrailSegment{sprite, start, shape.x, shape.y});
-    }
-    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
-    for (size_t i = 0; i < addParams.actions.size(); ++i)
-        if (CWorldObject* arrow = registry.FindObjectInGame(addParams.actions[i], this))
-            arrow->SetPosition(points[firstArrow + i].x, points[firstArrow + i].y);
-    for (size_t i = 0; i < pathParams.actions.size(); ++i) {
-        CWorldObject* target = registry.FindObjectInGame(pathParams.actions[i], this);
-        const auto held = std::find(targets.begin(), targets.end(), target);
-        if (points[firstTarget + i].x == 0.0f || !target || held == targets.end()) continue;
-        target->IterateState(-1, false);
-        targets.erase(held);
-    }
-    return true;
 }
 
 bool COneLaby::Skip() {

@@ -2,9 +2,7 @@
 // to node; behind it a trail is stretched. A node is used once, the player never turns straight
 // back, never touches the walls or its own trail, and takes the targets in a fixed order (from the
 // end of "Path" "actions"). The last target wins; a broken rule or a node with no way on loses.
-// Skip starts again and replays "Player" "points2". Its state text keeps the walk so far (where the
-// player and the arrows stand, the nodes left, the last direction, the trail, the targets taken),
-// so that a restored labyrinth goes on where it was left; a move under way is written as not made.
+// Skip starts again and replays "Player" "points2".
 // Data keys of COneLaby:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Player":
 //     "value": object name of the game; required: the player, placed at "vec_val1" (x,y) in state 1.
@@ -64,9 +62,6 @@ public:
     void Render() override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // The node a move in the direction reaches from the player's position; (0, 0) for none.
     // NextNode commits (the node is used up, the direction kept), PeekNode only looks.
@@ -94,12 +89,9 @@ public:
     int replayIndex = 0;
     engVector lastDirection;
     CBaseGui* dialog = nullptr;  // found once, kept across restarts
-    std::string kept;            // the walk's text from before the move under way; empty before any
 
 private:
     void Clear();
-    // The walk's state text as it stands; empty without a player.
-    std::string WalkText();
     // The node search of NextNode and PeekNode: the node and the unit move toward it, or none.
     std::optional<engVector> FindNode(const engVector& direction, engVector* unit) const;
     void ClickArrow(const PointerFrame& pointer);

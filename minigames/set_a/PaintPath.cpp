@@ -1,7 +1,6 @@
 #include "minigames/set_a/PaintPath.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/MediaServices.h"
@@ -63,65 +62,6 @@ void CPaintPath::InitGame() {
         goal->SetPosition(at.x, at.y);
         goal->SetState(kGoalState, false);
     }
-}
-
-std::vector<CWorldObject*> CPaintPath::PawnObjects() {
-    std::vector<CWorldObject*> objects;
-    for (const std::string& name : playerParams.actions)
-        objects.push_back(GetWorldObjectRegistry().FindObjectInGame(name, this));
-    return objects;
-}
-
-// Per cell (its colour, 0); per pawn of the data its place and (its state, 0).
-std::optional<std::string> CPaintPath::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    for (CWorldObject* cell : cells) points.push_back({static_cast<float>(cell->GetStateIndex()), 0.0f});
-    for (CWorldObject* pawn : PawnObjects()) {
-        points.push_back(pawn ? *pawn->GetPosition() : engVector{});
-        points.push_back({pawn ? static_cast<float>(pawn->GetStateIndex()) : 0.0f, 0.0f});
-    }
-    return SavePoints(points);
-}
-
-bool CPaintPath::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of another board, or with a colour or state the objects do not have, leaves the board as
-// laid out. A pawn saved at its goal is out of play again.
-bool CPaintPath::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    const std::vector<CWorldObject*> objects = PawnObjects();
-    if (!LoadPoints(text, points) || cells.empty() || points.size() != cells.size() + 2 * objects.size()) return false;
-    auto fits = [](CWorldObject* object, float state) {
-        return !object || (state >= 0.0f && state < static_cast<float>(object->GetStateCount()));
-    };
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (!fits(cells[i], points[i].x)) return false;
-    for (size_t k = 0; k < objects.size(); ++k) {
-        const engVector at = points[cells.size() + 2 * k];
-        if (!fits(objects[k], points[cells.size() + 2 * k + 1].x) || !std::isfinite(at.x) || !std::isfinite(at.y))
-            return false;
-    }
-    for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetState(static_cast<int>(points[i].x), false);
-    for (size_t k = 0; k < objects.size(); ++k) {
-        CWorldObject* pawn = objects[k];
-        if (!pawn) continue;
-        const engVector at = points[cells.size() + 2 * k];
-        const int state = static_cast<int>(points[cells.size() + 2 * k + 1].x);
-        pawn->SetPosition(at.x, at.y);
-        *pawn->GetBasePosition() = at;
-        pawn->SetState(state, false);
-        if (state == kPawnAtGoal) std::erase_if(pawns, [pawn](const auto& p) { return p.first == pawn; });
-        if (state != kPawnSelected) continue;
-        const auto held = std::find_if(pawns.begin(), pawns.end(), [pawn](const auto& p) { return p.first == pawn; });
-        if (held == pawns.end()) continue;
-        selected = pawn;
-        selectedColour = held->second;
-    }
-    return true;
 }
 
 void CPaintPath::AdvanceCellAt(const engVector& point) {

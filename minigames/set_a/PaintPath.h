@@ -1,9 +1,8 @@
 // Coloured pawns on changing cells (type 538): each cell shows a colour (its state). A selected
 // pawn steps onto a cell of its own colour within its reach, and the cell it leaves turns to the
 // next colour; a pawn that steps onto a goal of its colour leaves the game. Once every pawn has
-// reached a goal the game is finished. Skip starts again and sends every pawn to its goal. Its state
-// text keeps the cells' colours and every pawn's place and look, so that a restored board stands as
-// it was left.
+// reached a goal the game is finished. Skip starts again and sends every pawn to its goal. No state
+// text: a restored board is laid out from its data again.
 // Data keys of CPaintPath:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "CellParam":
 //     "value": object name; required: the cells (every object of the game of that name, in order). A cell's
@@ -28,7 +27,6 @@
 //     "value": sound name; default none. A pawn steps.
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,9 +44,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Every cell standing exactly on the point turns to its next colour: states 1 to n - 2 in turn
     // (n the states of its description).
@@ -68,8 +63,6 @@ public:
 
 private:
     void Clear();
-    // The pawns of the data in their order, those gone to a goal too (null where none is found).
-    std::vector<CWorldObject*> PawnObjects();
     void RefreshCellHitTests();
     void Press(CWorldObject* object);
     void Finish();

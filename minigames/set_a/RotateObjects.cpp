@@ -67,8 +67,13 @@ void CRotateObjects_02::InitGame() {
     skipping = false;
     skipStep = 0;
     ++generation;
-    // The first build reads the data just loaded, without reloading it once more: a reload gives
-    // the same pieces but registers the game's scene a second time, so saved scenes would differ.
+    // The first build reloads the game's data, so that a game restored from a saved scene starts
+    // from its data; the reset builds the game again.
+    if (!initialisedOnce) {
+        initialisedOnce = true;
+        Reset();
+        return;
+    }
     BeginSetUp();
     skipParams = TParam{};
     FindParamGroup(behavior.params, "Skip", skipParams);

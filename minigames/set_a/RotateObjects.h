@@ -94,4 +94,5 @@ private:
     void EndPressWithoutTweens(int before);
     void PlaySkipStep();
     uint32_t generation = 0;  // tweens of an earlier build report to nobody
+    bool initialisedOnce = false;  // the first build has reloaded the data
 };

@@ -103,49 +103,6 @@ void CStackRotate::InitGame() {
     }
 }
 
-// Per piece the number of the slot it fills (-1 for none) and its state.
-std::optional<std::string> CStackRotate::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers;
-    for (const StackPiece& piece : pieces) {
-        int filled = -1;
-        for (size_t i = 0; i < slots.size(); ++i)
-            if (slots[i].occupant == piece.object) filled = static_cast<int>(i);
-        numbers.push_back(filled);
-        numbers.push_back(piece.object->GetStateIndex());
-    }
-    return SaveNumbers(numbers);
-}
-
-bool CStackRotate::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A text of other pieces, with a slot filled twice or a state the piece does not have, leaves the
-// stack as laid out. A piece in no slot stands at its home.
-bool CStackRotate::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    if (!LoadNumbers(text, numbers) || pieces.empty() || numbers.size() != 2 * pieces.size()) return false;
-    std::vector<bool> filled(slots.size(), false);
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        const int slot = numbers[2 * k], state = numbers[2 * k + 1];
-        if (slot >= static_cast<int>(slots.size()) || state < 0 || state >= pieces[k].object->GetStateCount())
-            return false;
-        if (slot < 0) continue;
-        if (filled[static_cast<size_t>(slot)]) return false;
-        filled[static_cast<size_t>(slot)] = true;
-    }
-    for (StackSlot& slot : slots) slot.occupant = nullptr;
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        StackPiece& piece = pieces[k];
-        piece.object->SetState(numbers[2 * k + 1], false);
-        if (numbers[2 * k] >= 0) PlacePiece(slots[static_cast<size_t>(numbers[2 * k])], piece.object);
-        else piece.object->SetPositionV(piece.home);
-    }
-    return true;
-}
-
 StackPiece* CStackRotate::PieceOf(const CWorldObject* object) {
     for (StackPiece& piece : pieces)
         if (object && piece.object == object) return &piece;

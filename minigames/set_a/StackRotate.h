@@ -2,8 +2,8 @@
 // free slots; each slot names the ends of other slots that touch its own top and bottom end. The
 // game is won when every slot holds a piece and all touching ends have one colour. Groups "Main"
 // (pieces, slots, start slots, states), "Sounds" (the press sound) and "AdditionalParam" (unused);
-// the objects' own parameters "neighbours_top", "neighbours_bottom", "div" and "color". Its state
-// text keeps every piece's slot, look and home, so that a restored stack stands as it was left.
+// the objects' own parameters "neighbours_top", "neighbours_bottom", "div" and "color". No state
+// text: a restored game lays its pieces out from its data again.
 // Data keys of CStackRotate:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Main":
 //     "actions": list of object names (in "puzzle_objects"); required: the pieces, dragged onto slots.
@@ -25,7 +25,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <array>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,9 +64,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Every slot filled and every touching pair of ends of one colour; pieces show "value3" or
     // "value4" as the check reaches them.

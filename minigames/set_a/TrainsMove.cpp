@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
@@ -381,49 +380,6 @@ bool CTrainsMove_2::Skip() {
     // The trains start once no turn runs, also when no name turned a switch.
     skipPending = true;
     return false;
-}
-
-// Per route, per node (its current exit, its switch's turn; 0 without a switch). The turn is kept as
-// it stands, so that a restored switch rests where its turn ended.
-std::optional<std::string> CTrainsMove_2::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> exits;
-    for (const auto& route : routes)
-        for (const TrackNode& node : route->nodes)
-            exits.push_back({static_cast<float>(node.exitIndex), node.switchObject ? node.switchObject->GetRotation() : 0.0f});
-    return SavePoints(exits);
-}
-
-bool CTrainsMove_2::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of other routes (another count of nodes, an exit a node does not have, a turn that is no
-// finite number) leaves the switches as laid out.
-bool CTrainsMove_2::RestoreState(const std::string& text) {
-    std::vector<engVector> exits;
-    size_t count = 0;
-    for (const auto& route : routes) count += route->nodes.size();
-    if (phase != kWaiting || !LoadPoints(text, exits) || exits.size() != count || !PointsInRange(exits)) return false;
-    size_t i = 0;
-    for (const auto& route : routes)
-        for (const TrackNode& node : route->nodes) {
-            const engVector exit = exits[i++];
-            if (exit.x != std::floor(exit.x) || exit.x < 0.0f || (exit.x > 0.0f && exit.x >= static_cast<float>(node.exits.size())))
-                return false;
-        }
-    i = 0;
-    for (auto& route : routes)
-        for (TrackNode& node : route->nodes) node.exitIndex = static_cast<int>(exits[i++].x);
-    OrientSwitches();
-    i = 0;
-    for (auto& route : routes)
-        for (TrackNode& node : route->nodes) {
-            const float turn = exits[i++].y;
-            if (node.switchObject) node.switchObject->SetRotation(turn);
-        }
-    return true;
 }
 
 void CTrainsMove_2::RenderRails() {

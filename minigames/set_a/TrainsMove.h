@@ -3,8 +3,7 @@
 // every route: it lays rail from the start node, node by node, following the current exits. The
 // trains must stop as the data expects ("Path" "value6": the ids of the nodes passed, start and
 // final left out); a wrong run restarts the puzzle (through a restart dialog when the data names
-// one). Its state text keeps every switch's exit, so that a restored railway stands as the player set
-// it; a run under way is not kept (the trains wait at their starts again).
+// one). No state text: the game always starts fresh.
 // Data keys of CTrainsMove_2:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Path":
 //     "actions": list of texts, one a node (id 0 upward); required: an object name (in "puzzle_objects", the
@@ -38,7 +37,6 @@
 //   Worked example: demo/generator/attic_railway.cpp; tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,9 +134,6 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     void ClearRoutes();
     void OrientSwitches();

@@ -147,53 +147,6 @@ void CUnlockRotate_4::PressAll() {
     phase = kPressing;
 }
 
-// Per tile (its angle, 0) and its pressed place from where the game is drawn; then (the selected
-// tile, -1 for none; 0). An exchange under way is written as ended.
-std::optional<std::string> CUnlockRotate_4::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    const bool exchanging = phase == kExchanging && selected >= 0 && partner >= 0;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const UnlockRotateTile& tile = tiles[i];
-        float angle = tile.object->GetRotation();
-        engVector pressed = tile.pressed;
-        if (exchanging && static_cast<int>(i) == selected) {
-            angle = selectedTurnsTo;
-            pressed = tiles[static_cast<size_t>(partner)].pressed;
-        } else if (exchanging && static_cast<int>(i) == partner) {
-            angle = partnerTurnsTo;
-            pressed = tiles[static_cast<size_t>(selected)].pressed;
-        }
-        points.push_back({UnlockWrapped(angle), 0.0f});
-        points.push_back(pressed - origin);
-    }
-    points.push_back({static_cast<float>(phase == kWaiting ? selected : -1), 0.0f});
-    return SavePoints(points);
-}
-
-bool CUnlockRotate_4::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of other tiles, or with a number that is no finite one, leaves the lock as laid out.
-bool CUnlockRotate_4::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (!LoadPoints(text, points) || tiles.empty() || points.size() != 2 * tiles.size() + 1) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    const float chosen = points.back().x;
-    if (chosen < -1.0f || chosen >= static_cast<float>(tiles.size())) return false;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i].object->SetRotation(UnlockWrapped(points[2 * i].x));
-        tiles[i].pressed = origin + points[2 * i + 1];
-    }
-    RefreshStates();
-    selected = static_cast<int>(chosen);
-    if (selected >= 0) tiles[static_cast<size_t>(selected)].object->SetState(kSelectedState, false);
-    return true;
-}
-
 void CUnlockRotate_4::StartExchange(int clicked, float a, float b) {
     UnlockRotateTile& first = tiles[static_cast<size_t>(selected)];
     UnlockRotateTile& second = tiles[static_cast<size_t>(clicked)];
@@ -206,8 +159,6 @@ void CUnlockRotate_4::StartExchange(int clicked, float a, float b) {
     const int duration = Duration(addParams.value2);
     StartRotationTween(first.object, b, duration, 1, false, 0, kEasing);
     StartRotationTween(second.object, a, duration, 1, false, 0, kEasing);
-    selectedTurnsTo = b;
-    partnerTurnsTo = a;
     PlaySound(soundParams.value2, "m_SoundParam.m_Value2.c_str()");
     phase = kExchanging;
 }

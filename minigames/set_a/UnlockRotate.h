@@ -2,8 +2,8 @@
 // click on a second tile whose angle lies within the exchange tolerance of the first one's makes
 // the two turn to each other's angle and trade their pressed places. The play button presses every
 // tile into its pressed place: all at their right angles solve the lock, otherwise they slide back
-// home. The skip turns every tile right and presses. Its state text keeps every tile's angle and
-// pressed place and the selection, so that a restored lock stands as it was left.
+// home. The skip turns every tile right and presses. The empty state text: a restored game starts
+// from its data.
 // Data keys of CUnlockRotate_4:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
 //     "value": object name (in "puzzle_objects"); required: a tile (a group naming no object is skipped).
@@ -25,8 +25,6 @@
 //     "value3": sound name; default none. The play button.
 //   Worked example: demo/generator/attic_angle_lock.cpp; tests/minigames/harness/fixtures/SetAFixtures.cpp
 #pragma once
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -58,9 +56,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Both angles brought into [0, 2 pi), one below 0.08 a full turn more, compared within 0.08.
     static bool AnglesMatch(float a, float b);
@@ -81,7 +76,6 @@ public:
     CWorldObject* hovered = nullptr;  // the object under the pointer this step
     int selected = -1;                // the first selected tile
     int partner = -1;                 // the second tile of an exchange
-    float selectedTurnsTo = 0.0f, partnerTurnsTo = 0.0f;  // where an exchange's turns end
     bool skipping = false;
 
 private:

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "data/ParamLookup.h"
 #include "engine/resources/Font.h"
@@ -48,40 +47,6 @@ void CCalculator::InitGame() {
     displayFont = LocationFont(displayParams.value2);
     for (const std::string& name : buttonParams.actions)
         if (CWorldObject* button = FindObject(name)) button->SetState(kAvailable, false);
-}
-
-// The last press's button number (-1 for none), the value, then every button's state in list order.
-std::optional<std::string> CCalculator::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers = {-1, value};
-    for (size_t i = 0; i < buttonParams.actions.size(); ++i) {
-        CWorldObject* button = FindObject(buttonParams.actions[i]);
-        if (button && button == current && numbers[0] < 0) numbers[0] = static_cast<int>(i);
-        numbers.push_back(button ? button->GetStateIndex() : 0);
-    }
-    return SaveNumbers(numbers);
-}
-
-bool CCalculator::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A text of other buttons, or a value outside the game's range, leaves the calculator at its start.
-bool CCalculator::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    const size_t count = buttonParams.actions.size();
-    if (!LoadNumbers(text, numbers) || numbers.size() != count + 2) return false;
-    if (numbers[0] < -1 || numbers[0] >= static_cast<int>(count) || std::abs(numbers[1]) > kLargestValue) return false;
-    for (size_t i = 0; i < count; ++i) {
-        CWorldObject* button = FindObject(buttonParams.actions[i]);
-        if (button && (numbers[i + 2] < 0 || numbers[i + 2] >= button->GetStateCount())) return false;
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (CWorldObject* button = FindObject(buttonParams.actions[i])) button->SetState(numbers[i + 2], false);
-    current = numbers[0] < 0 ? nullptr : FindObject(buttonParams.actions[static_cast<size_t>(numbers[0])]);
-    value = numbers[1];
-    return true;
 }
 
 float CCalculator::Reach() const { return NumberOf(buttonParams.value2); }

@@ -3,8 +3,7 @@
 // press must lie within reach of the last one and applies its operation; "Enter" at the target
 // solves (or the press reaching it, with "WinCheckEveryStep"). A wrong "Enter", or a value leaving
 // [-1000, 1000], fails: the fail dialog opens and its close starts again. The skip presses the
-// scripted points one after another. Its state text keeps the last press, the value and the
-// buttons' looks, so that a restored calculator goes on from where it was left.
+// scripted points one after another. No state text of its own.
 // Data keys of CCalculator:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Buttons":
 //     "actions": list of object names (in "puzzle_objects"); required: the buttons. Their states: 1
@@ -28,7 +27,6 @@
 //     "vec_val2": x,y shift a character more; default 0,0.
 //   Worked example: demo/generator/attic_calculator.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
-#include <optional>
 #include <string>
 
 #include "data/ParamRecords.h"
@@ -47,9 +45,6 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // The value as the display writes it.
     std::string DisplayText() const;

@@ -47,44 +47,6 @@ void CCheckInOrder::InitGame() {
     if (start) ScanFrom(start);
 }
 
-// The cells' states in placement order, then the last cell's index (-1 for none), the place in the
-// order and the toggle.
-std::optional<std::string> CCheckInOrder::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers;
-    int last = -1;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        numbers.push_back(cells[i]->GetStateIndex());
-        if (cells[i] == current) last = static_cast<int>(i);
-    }
-    numbers.push_back(last);
-    numbers.push_back(static_cast<int>(position));
-    numbers.push_back(on ? 1 : 0);
-    return SaveNumbers(numbers);
-}
-
-bool CCheckInOrder::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A walk saved over other cells, or with a place outside the order, leaves the walk at its start.
-bool CCheckInOrder::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    if (!LoadNumbers(text, numbers) || numbers.size() != cells.size() + 3) return false;
-    const int last = numbers[cells.size()], place = numbers[cells.size() + 1];
-    if (last < -1 || last >= static_cast<int>(cells.size()) || place < 0 ||
-        (place >= static_cast<int>(order.size()) && place != 1))
-        return false;
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (numbers[i] < 0 || numbers[i] >= cells[i]->GetStateCount()) return false;
-    for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetState(numbers[i], false);
-    current = last < 0 ? nullptr : cells[static_cast<size_t>(last)];
-    position = static_cast<size_t>(place);
-    on = numbers[cells.size() + 2] != 0;
-    return true;
-}
-
 void CCheckInOrder::LayOut() {
     cells.clear();
     start = end = current = nullptr;

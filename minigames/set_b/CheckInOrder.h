@@ -2,9 +2,8 @@
 // start cell the player steps to neighbouring cells, each of the kind a repeating order asks for
 // next. The cells one step away show as available, the visited ones as visited; the walk wins on
 // the end cell. A wrong kind, or a step into a dead end, fails: the result dialog (its close resets
-// the game) or a reset at once. A toggle switches the walk off and on again from the start. Its
-// state text keeps the walk (the cells' states, the last cell, the place in the order, the toggle),
-// so that a restored walk goes on where it was left.
+// the game) or a reset at once. A toggle switches the walk off and on again from the start. No
+// state text of its own.
 // Data keys of CCheckInOrder:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Map":
 //     "value": two numbers "XxY" (e.g. "300x200"); default 0x0. The place of column 0, row 0.
@@ -28,8 +27,6 @@
 //     "value2": sound name; default none. A failure (played only with the result dialog).
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -45,9 +42,6 @@ public:
 
     void InitGame() override;
     void UpdateGame(float dt) override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Marks the unvisited cells next to `from` available, the others normal; true when at least one
     // is available.

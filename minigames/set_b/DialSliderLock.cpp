@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
@@ -12,7 +11,6 @@
 #include "core/SpriteHitTest.h"
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
-#include "game/minigames/EmptyState.h"
 #include "minigames/shared/DragTurn.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/StateRuntime.h"
@@ -48,7 +46,6 @@ void CUnlockRotate_3::Clear() {
     sliders.clear();
     dial = nullptr;
     moving.clear();
-    kept.clear();
 }
 
 void CUnlockRotate_3::InitGame() {
@@ -209,7 +206,6 @@ int CUnlockRotate_3::SlideEasing() const {
 }
 
 void CUnlockRotate_3::ClickSlider(RotateSlider& slider) {
-    kept = LockText();
     StepSlider(slider);
     const engVector target = *slider.object->GetBasePosition();
     const int duration = SlideDuration(slider, target, SpeedFactor());
@@ -329,67 +325,6 @@ void CUnlockRotate_3::UpdateGame(float) {
         default:
             break;
     }
-}
-
-// ---- the state text ----
-
-std::string CUnlockRotate_3::LockText() const {
-    std::vector<engVector> points = {{static_cast<float>(stage), dial ? dial->GetRotation() : 0.0f}};
-    for (const auto& slider : sliders) {
-        points.push_back({static_cast<float>(slider->index), static_cast<float>(slider->direction)});
-        points.push_back(*slider->object->GetPosition());
-        points.push_back({static_cast<float>(slider->object->GetStateIndex()),
-                          slider->indicator ? static_cast<float>(slider->indicator->GetStateIndex()) : -1.0f});
-    }
-    return SavePoints(points);
-}
-
-// While the lock waits or its dial turns the lock as it stands; while sliders slide, the lock from
-// before the click.
-std::optional<std::string> CUnlockRotate_3::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    if (phase == kWaiting || phase == kDragging || phase == kSolved) return LockText();
-    return kept.empty() ? SaveEmptyState() : kept;
-}
-
-bool CUnlockRotate_3::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of another lock (other sliders, a point or stage the data does not have, a state the
-// object lacks, a number that is no finite one) leaves the lock as laid out.
-bool CUnlockRotate_3::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (phase != kWaiting || !LoadPoints(text, points) || points.size() != 1 + 3 * sliders.size()) return false;
-    if (!PointsInRange(points)) return false;
-    auto whole = [](float v) { return v == std::floor(v); };
-    const int savedStage = static_cast<int>(points[0].x);
-    if (!whole(points[0].x) || savedStage < 1 || savedStage > std::max(stages, 1)) return false;
-    for (size_t i = 0; i < sliders.size(); ++i) {
-        const RotateSlider& slider = *sliders[i];
-        const engVector step = points[1 + 3 * i], looks = points[3 + 3 * i];
-        const int count = static_cast<int>(std::min<size_t>(slider.points.size(), 1u << 30));
-        if (!whole(step.x) || (step.y != 1.0f && step.y != -1.0f) || !whole(looks.x) || !whole(looks.y)) return false;
-        if (step.x < 0.0f || (count > 0 && step.x >= static_cast<float>(count)) || (count == 0 && step.x != 0.0f)) return false;
-        if (looks.x < 0.0f || looks.x >= static_cast<float>(slider.object->GetStateCount())) return false;
-        if (slider.indicator ? looks.y < 0.0f || looks.y >= static_cast<float>(slider.indicator->GetStateCount())
-                             : looks.y != -1.0f)
-            return false;
-    }
-    stage = savedStage;
-    if (dial) dial->SetRotation(points[0].y);
-    for (size_t i = 0; i < sliders.size(); ++i) {
-        RotateSlider& slider = *sliders[i];
-        const engVector step = points[1 + 3 * i], at = points[2 + 3 * i], looks = points[3 + 3 * i];
-        slider.index = static_cast<int>(step.x);
-        slider.direction = static_cast<int>(step.y);
-        slider.object->SetPosition(at.x, at.y);
-        *slider.object->GetBasePosition() = at;
-        slider.object->SetState(static_cast<int>(looks.x), false);
-        if (slider.indicator) slider.indicator->SetState(static_cast<int>(looks.y), false);
-    }
-    return true;
 }
 
 // ---- skip ----

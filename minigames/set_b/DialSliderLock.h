@@ -4,9 +4,7 @@
 // strictly inside its window. Moving sliders may be stopped by collisions of their masks and backed
 // off. The lock opens when every slider stands at its right point, or, in the needed-position mode,
 // within 10 px of its needed position; a lock of several stages checks each stage's sliders in
-// turn. There is no way to lose. Its state text keeps the stage, the dial's angle and every
-// slider's point, bounce, place and looks, so that a restored lock stands as it was left (a slide
-// under way is written as not yet made).
+// turn. There is no way to lose; a restored game starts afresh.
 // Data keys of CUnlockRotate_3:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Button":
 //     "value": object name of the game; required: the slider (a group naming no object is skipped).
@@ -47,7 +45,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,9 +81,6 @@ public:
     void RenderInterface() override;
     bool Skip() override;
     void OnSkip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Steps the slider one point along its bounce; the point reached becomes its stored position.
     static void StepSlider(RotateSlider& slider);
@@ -117,13 +111,9 @@ public:
     int stage = 1;
     int stages = 0;
     bool skipping = false;
-    std::string kept;  // the lock's text from before the slide under way; empty before any
 
 private:
     void Clear();
-    // (the stage, the dial's angle), then per slider (its point, its bounce), its place, (its
-    // state, its indicator's state or -1).
-    std::string LockText() const;
     void ReadSlider(const TParam& group);
     void ReadDial(const TParam& group);
     float SpeedFactor() const;

@@ -80,34 +80,6 @@ void CSnakes::InitGame() {
     NoteMissingPictures();
 }
 
-// Every segment's place, snake by snake, head first.
-std::optional<std::string> CSnakes::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    for (const Snake& snake : snakes)
-        for (CWorldObject* segment : snake.segments) points.push_back(*segment->GetPosition());
-    return SavePoints(points);
-}
-
-bool CSnakes::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of other snakes, or with a place that is no finite number, leaves the snakes as laid out.
-bool CSnakes::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    size_t count = 0;
-    for (const Snake& snake : snakes) count += snake.segments.size();
-    if (!LoadPoints(text, points) || count == 0 || points.size() != count) return false;
-    for (const engVector& point : points)
-        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    size_t at = 0;
-    for (Snake& snake : snakes)
-        for (CWorldObject* segment : snake.segments) segment->SetPositionV(points[at++]);
-    return true;
-}
-
 void CSnakes::NoteMissingPictures() const {
     const TGame* game = GetDescription();
     const char* path = game ? game->path.c_str() : "?";

@@ -4,8 +4,7 @@
 // its own body. Releasing a snake while every segment of every goal snake lies on the area's goal
 // part solves the game.
 // "AddParams": "value" the drag factor, "value2" the area object. "Snake" groups: "actions" the
-// segments head first, "points" their places, "value2" not empty for a goal snake. The state text
-// keeps every segment's place, so that restored snakes lie where they were left.
+// segments head first, "points" their places, "value2" not empty for a goal snake.
 // Data keys of CSnakes:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Snake":
 //     "actions": list of object names (in "puzzle_objects"), head first; required: the snake's segments
@@ -26,8 +25,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <deque>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -50,9 +47,6 @@ public:
     };
 
     void InitGame() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
     void UpdateGame(float dt) override;
 
     // The pictures the tests use (null when the state has none, see the mends in InitGame).

@@ -122,42 +122,6 @@ void CGoodGuy::InitGame() {
     RefreshPoints();
 }
 
-// Every point's state in order, then the number of the point he stands on (-1 for none).
-std::optional<std::string> CGoodGuy::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers;
-    int standing = -1;
-    for (size_t i = 0; i < points.size(); ++i) {
-        numbers.push_back(points[i].object->GetStateIndex());
-        if (points[i].guy) standing = static_cast<int>(i);
-    }
-    numbers.push_back(standing);
-    return SaveNumbers(numbers);
-}
-
-bool CGoodGuy::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A text of another network, or with a state the points do not have, leaves the network as laid out.
-bool CGoodGuy::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    if (!LoadNumbers(text, numbers) || points.empty() || numbers.size() != points.size() + 1) return false;
-    for (size_t i = 0; i < points.size(); ++i)
-        if (numbers[i] < 0 || numbers[i] >= points[i].object->GetStateCount()) return false;
-    const int standing = numbers.back();
-    if (standing < -1 || standing >= static_cast<int>(points.size()) || (standing >= 0 && !goodGuy)) return false;
-    for (size_t i = 0; i < points.size(); ++i) points[i].object->SetState(numbers[i], false);
-    if (standing < 0) return true;
-    for (GuyPoint& point : points) point.guy = nullptr;
-    GuyPoint& there = points[static_cast<size_t>(standing)];
-    there.guy = goodGuy;
-    const engVector at = *there.object->GetPosition() + guyParams.vec_val1;
-    goodGuy->SetPosition(at.x, at.y);
-    return true;
-}
-
 void CGoodGuy::MoveTo(GuyPoint& chosen, int shortenMs) {
     for (GuyPoint& point : points) point.guy = nullptr;
     chosen.guy = goodGuy;

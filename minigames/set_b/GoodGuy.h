@@ -2,8 +2,7 @@
 // of linked points, some of them bad. The player moves him along a link; on arrival the bad points
 // next to him turn clean, then every bad point left infects one clean neighbour, whose object flies
 // in from the infecting point. The game is solved as soon as no bad point is left after a move.
-// The skip walks him along the "Skip" route. Its state text keeps every point's state and where he
-// stands, so that a restored network stands as it was left.
+// The skip walks him along the "Skip" route. No state of its own is saved.
 // Data keys of CGoodGuy:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Point":
 //     "value": object name (in "puzzle_objects"); required: the point's object (a group naming no object
@@ -28,7 +27,6 @@
 //     "value7": whole number, ms; default 0. How much shorter every move is during the skip.
 //   Worked example: demo/generator/attic_good_guy.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +56,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     GuyPoint* FindPoint(const std::string& name);
     // Offers the points next to the good guy (state 3) and cleans the bad ones there.

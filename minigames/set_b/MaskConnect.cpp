@@ -47,10 +47,8 @@ bool CMaskConnect::Init() {
 
 bool CMaskConnect::IsSolved() { return ::GetIsComplete(*this); }
 
-// The chain is lost with the window: nothing of it is kept. The empty state is written all the same,
-// since without a text of its own the record would hold the base's phase marker, which no reader
-// of saved texts can parse; what comes back is not read.
-std::optional<std::string> CMaskConnect::SaveState() { return SaveEmptyState(); }
+// The chain is lost with the window: the game gives no state text, and what comes back is not read.
+std::optional<std::string> CMaskConnect::SaveState() { return std::nullopt; }
 
 bool CMaskConnect::LoadState(const char* text) { return ReturnFalseOneArg(text); }
 

@@ -11,7 +11,6 @@
 #include "core/Motion.h"
 #include "engine/system/Engine.h"
 #include "gui/GuiManager.h"
-#include "game/minigames/EmptyState.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
@@ -52,7 +51,6 @@ void COneKing::Clear() {
     target = {};
     skipObject = nullptr;
     finishTimer = 0.0f;
-    kept.clear();
 }
 
 int COneKing::MoveMs() const {
@@ -238,7 +236,6 @@ void COneKing::Select(CWorldObject* token) {
 }
 
 void COneKing::MoveSelectedTo(const Place& to) {
-    kept = BoardText();
     target = to;
     const engVector from = *selected->GetPosition();
     const engVector offset = from - CellPosition(to);
@@ -366,61 +363,6 @@ void COneKing::UpdateGame(float dt) {
         case kFinishing: StepFinishing(dt); break;
         default: break;
     }
-}
-
-std::string COneKing::BoardText() const {
-    if (!king) return {};
-    auto cellOf = [](const Place& at) { return engVector{static_cast<float>(at.row), static_cast<float>(at.column)}; };
-    std::vector<engVector> points = {cellOf(kingAt), *king->GetPosition()};
-    for (CWorldObject* token : tokens) {
-        points.push_back(cellOf(PlaceOfOccupant(token)));
-        points.push_back(*token->GetPosition());
-    }
-    return SavePoints(points);
-}
-
-// On the player's turn and once the king is trapped the board as it stands; while a token or the
-// king moves, the board from before the player's move.
-std::optional<std::string> COneKing::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    const std::string text = phase == kPlayerTurn || phase == kFinishing ? BoardText() : kept;
-    return text.empty() ? SaveEmptyState() : text;
-}
-
-bool COneKing::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of another board (other tokens, a cell off the board, two occupants on one cell, a place
-// that is no finite number) leaves the board as laid out.
-bool COneKing::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (phase != kPlayerTurn || !king || !LoadPoints(text, points) || points.size() != 2 + 2 * tokens.size() ||
-        !PointsInRange(points))
-        return false;
-    std::vector<Place> places;
-    for (size_t i = 0; i < points.size(); i += 2) {
-        const engVector cell = points[i];
-        const Place place = OneKingPlaceOf(cell);
-        if (cell != engVector{static_cast<float>(place.row), static_cast<float>(place.column)} || !CellAt(place) ||
-            std::find(places.begin(), places.end(), place) != places.end())
-            return false;
-        places.push_back(place);
-    }
-    for (std::vector<Cell>& row : board)
-        for (Cell& cell : row) cell.occupant = nullptr;
-    std::vector<CWorldObject*> occupants = {king};
-    occupants.insert(occupants.end(), tokens.begin(), tokens.end());
-    for (size_t i = 0; i < occupants.size(); ++i) {
-        CellAt(places[i])->occupant = occupants[i];
-        occupants[i]->SetPosition(points[2 * i + 1].x, points[2 * i + 1].y);
-    }
-    kingAt = places.front();
-    RenewLayers();
-    // A king trapped when the game was left is solved as the move that trapped it would.
-    if (FreeNeighbours(kingAt).empty()) phase = kFinishing;
-    return true;
 }
 
 bool COneKing::Skip() {

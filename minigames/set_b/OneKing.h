@@ -2,8 +2,6 @@
 // The player moves one token at a time onto another free cell; after each move the king steps
 // to a random free neighbouring cell. A king left without a free neighbour after the player's
 // move is trapped: 1.5 s later the game is solved. Skip starts again and replays "SkipParam".
-// Its state text keeps the king's and every token's cell and place, so that a restored board
-// stands as it was left (a move under way is written as not yet made).
 // Data keys of COneKing:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
 //     "value": object description name; required: the cell objects, in the registry's order. Their
@@ -37,7 +35,6 @@
 //     "value": number, the speed (1 = 333 pixels in 60 seconds); default 0 (placed at once).
 //   Worked example: demo/generator/attic_king.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,9 +69,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // The cell at (row, column); null outside the board.
     Cell* CellAt(int row, int column);
@@ -104,12 +98,8 @@ public:
     int skipStep = 0;
     CWorldObject* skipObject = nullptr;
     CBaseGui* dialog = nullptr;  // found once, kept across restarts
-    std::string kept;            // the board's text from before the move under way; empty before any
 
 private:
-    // The board's state text as it stands: (the king's cell, its place), then per token (its cell,
-    // its place); empty without a king.
-    std::string BoardText() const;
     void Clear();
     void BuildCells();
     void PlaceKing();

@@ -93,54 +93,10 @@ void CRepeatPath::BuildLevel() {
     phase = kShowing;
 }
 
-// The level; on the player's turn then the next number, the player's cell and per cell (its kept
-// state, its object's state).
 std::optional<std::string> CRepeatPath::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
     TSerializeIntArray state;
     state.int_array.push_back(level);
-    long standing = -1;
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].row == playerRow && cells[i].column == playerColumn) standing = static_cast<long>(i);
-    if (phase == kTurn && standing >= 0) {
-        state.int_array.push_back(next);
-        state.int_array.push_back(static_cast<int>(standing));
-        for (const RepeatPathCell& record : cells) {
-            state.int_array.push_back(record.state);
-            state.int_array.push_back(record.cell->GetStateIndex());
-        }
-    }
     return SaveObjectToXmlString(state, kRepeatPathStateRoot);
-}
-
-// The level was read by LoadState; a walk saved on another board, or with a number the board does
-// not have, shows the level again.
-bool CRepeatPath::RestoreState(const std::string& text) {
-    TSerializeIntArray state;
-    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str())) return false;
-    const std::vector<int>& numbers = state.int_array;
-    if (phase != kShowing || cells.empty() || numbers.size() != 3 + 2 * cells.size()) return false;
-    const int walked = numbers[1], standing = numbers[2];
-    if (walked < 1 || standing < 0 || standing >= static_cast<int>(cells.size())) return false;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const int kept = numbers[3 + 2 * i], shown = numbers[4 + 2 * i];
-        if (kept < 1 || kept > 2 || shown < 0 || shown >= cells[i].cell->GetStateCount()) return false;
-    }
-    for (size_t i = 0; i < cells.size(); ++i) {
-        cells[i].state = numbers[3 + 2 * i];
-        cells[i].cell->SetState(numbers[4 + 2 * i], false);
-    }
-    const RepeatPathCell& there = cells[static_cast<size_t>(standing)];
-    playerRow = there.row;
-    playerColumn = there.column;
-    if (player) {
-        const engVector at = *there.cell->GetPosition() + playerParams.vec_val1;
-        player->SetPosition(at.x, at.y);
-        *player->GetBasePosition() = at;
-    }
-    next = walked;
-    phase = kTurn;
-    return true;
 }
 
 bool CRepeatPath::LoadState(const std::string& text) {

@@ -4,9 +4,7 @@
 // player's row or column walks there cell by cell, and each cell entered must be the path's next.
 // A wrong cell loses (the lose dialog, whose close walks the level again unshown); a whole path
 // resets the board cell by cell and the next level begins; after the last level the game is won.
-// The level reached is the game's state text; while the player's turn waits, the walk so far (the
-// path's next number, the player's cell, every cell's look) follows it, so that a restored walk goes
-// on where it was left.
+// The level reached is the game's state text.
 // Data keys of CRepeatPath:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
 //     "value": object description name; required: the objects of this description are the cells, in
@@ -64,7 +62,6 @@ public:
     void UpdateGame(float dt) override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     void BuildLevel();
 

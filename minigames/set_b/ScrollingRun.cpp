@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/PlaneGeometry.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
-#include "game/minigames/EmptyState.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -235,45 +233,6 @@ bool CMadLaby::Skip() {
     }
     skipping = true;
     return false;
-}
-
-// (the bar's fill, 0), the runner's place, then per obstacle its place and (its state, 0).
-std::optional<std::string> CMadLaby::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    if (phase != kRun || hit || skipping || arranging || !runner) return SaveEmptyState();
-    std::vector<engVector> points = {{fill, 0.0f}, *runner->GetPosition()};
-    for (CWorldObject* obstacle : obstacles) {
-        points.push_back(*obstacle->GetPosition());
-        points.push_back({static_cast<float>(obstacle->GetStateIndex()), 0.0f});
-    }
-    return SavePoints(points);
-}
-
-bool CMadLaby::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of another field (other obstacles, a state an obstacle lacks, a number out of range)
-// leaves the run as laid out.
-bool CMadLaby::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (phase != kRun || arranging || !runner || !LoadPoints(text, points) || points.size() != 2 + 2 * obstacles.size())
-        return false;
-    if (!PointsInRange(points)) return false;
-    for (size_t i = 0; i < obstacles.size(); ++i) {
-        const engVector looks = points[3 + 2 * i];
-        if (looks.x != std::floor(looks.x) || looks.x < 0.0f ||
-            looks.x >= static_cast<float>(obstacles[i]->GetStateCount()) || looks.y != 0.0f)
-            return false;
-    }
-    fill = points[0].x;
-    runner->SetPosition(points[1].x, points[1].y);
-    for (size_t i = 0; i < obstacles.size(); ++i) {
-        obstacles[i]->SetPosition(points[2 + 2 * i].x, points[2 + 2 * i].y);
-        obstacles[i]->SetState(static_cast<int>(points[3 + 2 * i].x), false);
-    }
-    return true;
 }
 
 void CMadLaby::RenderInterface() {

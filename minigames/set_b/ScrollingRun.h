@@ -3,9 +3,6 @@
 // the runner down; any other obstacle destroys the run; the goal wins; below the 820 line the run is
 // lost. Named obstacles in view start their sounds, an indicator bar fills over time. Skip starts
 // again and moves the runner along a stored route while the field scrolls four times as fast.
-// Its state text keeps the run as it stands (the bar's fill, the runner's and every obstacle's
-// place and look), so that a restored run goes on where it was left; a run already hit, won or
-// replayed by the skip keeps nothing and starts again.
 // Data keys of CMadLaby:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Objects":
 //     "actions": list of object names (in "puzzle_objects"); required: the obstacles. An object whose
@@ -36,7 +33,6 @@
 //     "value3": number, pixels a second; default 0. How fast the bar fills.
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +55,6 @@ public:
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Moves every obstacle down by the distance (four times while Skip plays) short of its stop
     // point; whether any moved.

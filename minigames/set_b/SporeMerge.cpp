@@ -86,7 +86,6 @@ void CSpore::GatherSpores() {
         spore->overlay = overlay;
         spore->place = at;
         spores.push_back(std::move(spore));
-        gatheredObjects.push_back(object);
     }
 }
 
@@ -96,7 +95,6 @@ void CSpore::InitGame() {
     spores.clear();
     reaches.clear();
     merges.clear();
-    gatheredObjects.clear();
     first = second = nullptr;
     ReadGroups();
     GatherSpores();
@@ -147,67 +145,6 @@ void CSpore::WinIfDone(int phaseWhenWon) {
     if (!AllAtTarget()) return;
     Solve();
     phase = phaseWhenWon;
-}
-
-// ---- the state text ----
-
-// Per spore of the set-up, three points: (1 while it is on the field, else 0; its level), its
-// place, (its state, 0); then (the selected spore's number, -1 for none; 0).
-std::optional<std::string> CSpore::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    float selected = -1.0f;
-    for (size_t i = 0; i < gatheredObjects.size(); ++i) {
-        CWorldObject* object = gatheredObjects[i];
-        const Spore* spore = SporeOf(object);
-        if (spore && spore == first && phase == kSelecting) selected = static_cast<float>(i);
-        points.push_back({spore ? 1.0f : 0.0f, spore ? static_cast<float>(spore->level) : 0.0f});
-        points.push_back(spore ? spore->place : *object->GetPosition());
-        points.push_back({static_cast<float>(object->GetStateIndex()), 0.0f});
-    }
-    points.push_back({selected, 0.0f});
-    return SavePoints(points);
-}
-
-bool CSpore::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of another field, or with a level or state the spores do not have, leaves the field as laid out.
-bool CSpore::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    const size_t count = gatheredObjects.size();
-    if (!LoadPoints(text, points) || count == 0 || points.size() != 3 * count + 1) return false;
-    for (size_t i = 0; i < count; ++i) {
-        const float level = points[3 * i].y, state = points[3 * i + 2].x;
-        if (level < 0 || level > static_cast<float>(reaches.size()) || state < 0 ||
-            state >= static_cast<float>(gatheredObjects[i]->GetStateCount()) || !std::isfinite(points[3 * i + 1].x) ||
-            !std::isfinite(points[3 * i + 1].y))
-            return false;
-    }
-    const float selected = points.back().x;
-    for (size_t i = 0; i < count; ++i) {
-        CWorldObject* object = gatheredObjects[i];
-        Spore* spore = SporeOf(object);
-        if (!spore) continue;
-        const engVector place = points[3 * i + 1];
-        object->SetState(static_cast<int>(points[3 * i + 2].x), false);
-        object->SetPosition(place.x, place.y);
-        *object->GetBasePosition() = place;
-        spore->place = place;
-        spore->level = static_cast<int>(points[3 * i].y);
-        if (ParityMode() && spore->level > 0)
-            spore->overlay = LocationSprite(spore->level % 2 == 0 ? mainParams.value2 : mainParams.value3);
-        if (selected == static_cast<float>(i)) first = spore;
-        if (points[3 * i].x == 0.0f) {
-            object->SetVisible(false);
-            if (first == spore) first = nullptr;
-            spores.erase(std::find_if(spores.begin(), spores.end(),
-                                      [spore](const std::unique_ptr<Spore>& s) { return s.get() == spore; }));
-        }
-    }
-    return true;
 }
 
 // ---- play ----

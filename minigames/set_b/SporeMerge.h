@@ -2,9 +2,8 @@
 // level (0 at the start). Two spores of one level and different kinds in a shared row or column
 // within the level's reach exchange places; each moved spore then merges with a spore of its kind
 // and level in line with it and within reach: both slide to their midpoint, one vanishes and the
-// other grows a level. The game is won once every spore has reached the target level. Its state
-// text keeps every spore (merged away or not, its level, place and look) and the selection, so that
-// a restored field stands as it was left; the skip is the framework's.
+// other grows a level. The game is won once every spore has reached the target level. No state
+// text of its own; the skip is the framework's.
 // Data keys of CSpore:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h); in the behaviour file, element "Behavior":
 //     "spawn_objects": the spore objects; required: every object whose description has an entry's "name"
@@ -29,7 +28,6 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,9 +59,6 @@ public:
 
     void InitGame() override;
     void UpdateGame(float dt) override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
     void RenderInterface() override;
 
     // The reach of a level; none for a level without an entry (its spores neither exchange nor merge).
@@ -83,7 +78,6 @@ public:
     Spore* second = nullptr;
     std::vector<float> reaches;  // by level
     std::vector<Merge> merges;
-    std::vector<CWorldObject*> gatheredObjects;  // every spore's object as the set-up took it
 
 private:
     void ReadGroups();

@@ -1,15 +1,10 @@
 #include "minigames/set_b/StackPile.h"
 
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
-#include "game/minigames/EmptyState.h"
 #include "minigames/shared/CarriedObject.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/WorldObject.h"
@@ -37,7 +32,6 @@ void CStackPile::InitGame() {
     objects.clear();
     carried = nullptr;
     destination = nullptr;
-    kept.clear();
     soundParams = TParam{};
     TParam additional;
     FindParamGroup(behavior.params, "Sounds", soundParams);
@@ -104,7 +98,6 @@ void CStackPile::TakeTop(const PointerFrame& pointer) {
     for (PileRecord& pile : piles) {
         PileObject* top = pile.Top();
         if (!top || !pointer.under || top->object != pointer.under) continue;
-        kept = PilesText();
         pile.stack.pop_back();
         carried = top;
         destination = &pile;
@@ -193,63 +186,6 @@ void CStackPile::UpdateGame(float dt) {
         default:
             break;
     }
-}
-
-std::string CStackPile::PilesText() const {
-    std::vector<engVector> points;
-    for (const auto& entry : objects) {
-        engVector where{-1.0f, -1.0f};
-        for (size_t p = 0; p < piles.size(); ++p)
-            for (size_t k = 0; k < piles[p].stack.size(); ++k)
-                if (piles[p].stack[k] == entry.get()) where = {static_cast<float>(p), static_cast<float>(k)};
-        points.push_back(where);
-        points.push_back({static_cast<float>(entry->object->GetZOrder()), 0.0f});
-    }
-    return SavePoints(points);
-}
-
-// While idle or solved the piles as they stand; while an object is carried or flies, the piles from
-// before it was taken.
-std::optional<std::string> CStackPile::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    if (phase == kIdle || phase == kSolved) return PilesText();
-    return kept.empty() ? SaveEmptyState() : kept;
-}
-
-bool CStackPile::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points) || SetMiniGame::LoadState(text);
-}
-
-// A text of other piles (another count of objects, a pile the data does not have, a stack with a gap
-// or two objects on one place, a depth out of range) leaves the piles as laid out.
-bool CStackPile::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (phase != kIdle || !LoadPoints(text, points) || points.size() != 2 * objects.size()) return false;
-    std::vector<std::vector<PileObject*>> stacks(piles.size());
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const engVector where = points[2 * i], depth = points[2 * i + 1];
-        if (!(where.x >= 0.0f && where.x < static_cast<float>(piles.size())) || where.x != std::floor(where.x) ||
-            !(where.y >= 0.0f && where.y < static_cast<float>(objects.size())) || where.y != std::floor(where.y) ||
-            !(std::abs(depth.x) <= static_cast<float>(INT16_MAX)) || depth.x != std::floor(depth.x) || depth.y != 0.0f)
-            return false;
-        std::vector<PileObject*>& stack = stacks[static_cast<size_t>(where.x)];
-        const size_t place = static_cast<size_t>(where.y);
-        if (stack.size() <= place) stack.resize(place + 1, nullptr);
-        if (stack[place]) return false;
-        stack[place] = objects[i].get();
-    }
-    for (const std::vector<PileObject*>& stack : stacks)
-        for (const PileObject* entry : stack)
-            if (!entry) return false;
-    for (size_t p = 0; p < piles.size(); ++p) {
-        piles[p].stack.clear();
-        for (PileObject* entry : stacks[p]) piles[p].Push(entry);
-    }
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->object->SetZOrder(static_cast<int16_t>(points[2 * i + 1].x));
-    // A pile already finished shows so at once, not only once the input gate has opened.
-    CountUnfinishedPiles();
-    return true;
 }
 
 bool CStackPile::Skip() {

@@ -4,9 +4,6 @@
 // Groups "Pile" ("value" the pile object, "value2" the name of the object that belongs on it),
 // "StackObject" ("value" the object, "value2" its start pile, "value3" "rest|carried|finished"
 // states), "Sounds" (press, accepted, refused) and "AdditionalParam" ("value" not empty: swap mode).
-// Its state text keeps where every object lies (its pile, its place in the stack, its depth), so
-// that a restored game stands as it was left; an object carried or flying is written where it was
-// taken from.
 // Data keys of CStackPile:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", each group "Pile":
 //     "value": object name (in "puzzle_objects"); required: the pile (a group naming no object is left out).
@@ -26,7 +23,6 @@
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +58,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Piles that are empty or hold an object not named by their target; every other pile's top
     // object takes its finished state.
@@ -81,11 +74,8 @@ public:
     PileRecord* destination = nullptr;
     engVector carryOffset{9999, 9999};
     engVector returnPoint;
-    std::string kept;  // the piles' text from before the object carried or flying; empty before any
 
 private:
-    // Per object of the data, (its pile, its place in the stack from the bottom) and (its depth, 0).
-    std::string PilesText() const;
     void PlayPileSound(const std::string& name) const;
     void TakeTop(const PointerFrame& pointer);
     void Carry(const PointerFrame& pointer);

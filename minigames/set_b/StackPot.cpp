@@ -1,7 +1,6 @@
 #include "minigames/set_b/StackPot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "data/ParamLookup.h"
@@ -69,69 +68,6 @@ void CStackPot::InitGame() {
         if (CWorldObject* object = FindObject(additional.actions[i]))
             object->IterateState(std::atoi(TextAt(additional.actions2, static_cast<long>(i)).c_str()), false);
     SetButtonState(0);
-}
-
-// Per carry object (its state, 0) and its place; then per watch place (1 when filled, else 0; its
-// state). A carried object is written as it stood before it was taken up.
-std::optional<std::string> CStackPot::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<engVector> points;
-    for (const std::string& name : dragObjects.actions) {
-        CWorldObject* object = FindObject(name);
-        if (!object) continue;
-        const bool held = object == carried;
-        points.push_back({static_cast<float>(held ? StateFromList(name, 0) : object->GetStateIndex()), 0.0f});
-        points.push_back(held ? home : *object->GetPosition());
-    }
-    for (size_t j = 0; j < watchElements.actions.size(); ++j) {
-        CWorldObject* place = FindObject(watchElements.actions[j]);
-        if (!place) continue;
-        points.push_back({TextAt(fillFlags, static_cast<long>(j)) == "1" ? 1.0f : 0.0f,
-                          static_cast<float>(place->GetStateIndex())});
-    }
-    return SavePoints(points);
-}
-
-bool CStackPot::LoadState(const std::string& text) {
-    std::vector<engVector> points;
-    return LoadPoints(text, points);
-}
-
-// A text of other objects, or with a state they do not have, leaves the game as laid out.
-bool CStackPot::RestoreState(const std::string& text) {
-    std::vector<engVector> points;
-    if (!LoadPoints(text, points)) return false;
-    std::vector<CWorldObject*> objects, places;
-    std::vector<size_t> placeIndexes;
-    for (const std::string& name : dragObjects.actions)
-        if (CWorldObject* object = FindObject(name)) objects.push_back(object);
-    for (size_t j = 0; j < watchElements.actions.size(); ++j)
-        if (CWorldObject* place = FindObject(watchElements.actions[j])) places.push_back(place), placeIndexes.push_back(j);
-    if (points.size() != 2 * objects.size() + places.size() || points.empty()) return false;
-    auto fits = [](CWorldObject* object, float state) {
-        return state >= 0.0f && state < static_cast<float>(object->GetStateCount());
-    };
-    for (size_t k = 0; k < objects.size(); ++k)
-        if (!fits(objects[k], points[2 * k].x) || !std::isfinite(points[2 * k + 1].x) ||
-            !std::isfinite(points[2 * k + 1].y))
-            return false;
-    for (size_t j = 0; j < places.size(); ++j)
-        if (!fits(places[j], points[2 * objects.size() + j].y)) return false;
-    for (size_t k = 0; k < objects.size(); ++k) {
-        const int state = static_cast<int>(points[2 * k].x);
-        objects[k]->SetState(state, true);
-        objects[k]->SetPositionV(points[2 * k + 1]);
-        objects[k]->hitTest = state < kPotFirstPlacedState;
-    }
-    for (size_t j = 0; j < places.size(); ++j) {
-        const engVector look = points[2 * objects.size() + j];
-        const bool filled = look.x != 0.0f;
-        if (placeIndexes[j] < fillFlags.size()) fillFlags[placeIndexes[j]] = filled ? "1" : "0";
-        places[j]->SetState(static_cast<int>(look.y), false);
-        places[j]->hitTest = !filled;
-    }
-    if (AllPlacesFilled()) SetButtonState(1);
-    return true;
 }
 
 int CStackPot::StateFromList(const std::string& name, int index) const {

@@ -3,9 +3,7 @@
 // every place is filled the unlock button unlocks; a click on it starts a check after a delay that
 // solves the game when every carried object shows its expected state, else restarts it.
 // Groups "AdditionalParam" (delay, further objects and their states), "DragObjects", "WatchElements",
-// "UnlockButton" (replaced whole by "SkipParam" when the data has one) and "Sounds" (unused). Its
-// state text keeps the carry objects' looks and places and the watch places' fillings, so that a
-// restored game stands as it was left (a carried object counts as back home).
+// "UnlockButton" (replaced whole by "SkipParam" when the data has one) and "Sounds" (unused).
 // Data keys of CStackPot:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "DragObjects":
 //     "actions": list of object names (in "puzzle_objects"); required: the carry objects; the k-th belongs
@@ -31,7 +29,6 @@
 //     "actions2": list of whole numbers, one a further object; default 0. Its state at the start.
 //   Worked example: demo/generator/attic_carry_unlock.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +46,6 @@ public:
     void InitGame() override;
     void UpdateGame(float dt) override;
     bool Skip() override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     // Entry `index` of the state list of the carry object or watch place so named (entry 0 when the
     // index is outside it; 0 when the name is in neither list).

@@ -139,43 +139,5 @@ void CSymbolsOnPath::UpdateGame(float) {
     else if (phase == kMoving) AfterMoves();
 }
 
-// Per slot the number of the element whose symbol stands in it, -1 for none.
-std::optional<std::string> CSymbolsOnPath::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers;
-    for (const PathSlot& slot : path) {
-        const auto named = slot.symbol ? std::find(elements.actions2.begin(), elements.actions2.end(), slot.symbol->GetName())
-                                       : elements.actions2.end();
-        numbers.push_back(named == elements.actions2.end() ? -1 : static_cast<int>(named - elements.actions2.begin()));
-    }
-    return SaveNumbers(numbers);
-}
-
-bool CSymbolsOnPath::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A text of another path, or naming an element twice or one without a symbol, leaves every symbol home.
-bool CSymbolsOnPath::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    if (!LoadNumbers(text, numbers) || numbers.size() != path.size()) return false;
-    std::vector<bool> taken(elements.actions2.size(), false);
-    for (int element : numbers) {
-        if (element < 0) continue;
-        if (element >= static_cast<int>(taken.size()) || taken[static_cast<size_t>(element)] ||
-            !FindObject(elements.actions2[static_cast<size_t>(element)]))
-            return false;
-        taken[static_cast<size_t>(element)] = true;
-    }
-    for (size_t e = 0; e < path.size(); ++e) {
-        if (numbers[e] < 0) continue;
-        const long element = numbers[e];
-        CWorldObject* symbol = FindObject(TextAt(elements.actions2, element));
-        symbol->SetPosition(path[e].at.x, path[e].at.y);
-        *symbol->GetBasePosition() = path[e].at;
-        path[e].symbol = symbol;
-        if (CWorldObject* holder = FindObject(TextAt(elements.actions, element))) holder->SetState(kSymbolsHolderEmpty, false);
-    }
-    return true;
-}
+std::optional<std::string> CSymbolsOnPath::SaveState() { return SaveEmptyIntState(); }
+bool CSymbolsOnPath::LoadState(const std::string& text) { return LoadEmptyIntState(text); }

@@ -2,8 +2,7 @@
 // symbol is at home sends it into the path's first slot and moves every symbol already on the path
 // one slot on. An undo button takes the last step back: the first slot's symbol goes home and the
 // others move one slot back. Solved when every slot holds the symbol named as the slot. No input
-// gate; the state text keeps which symbol stands in each slot, so that a restored path stands as it
-// was left.
+// gate; the state text is an empty integer list.
 // Data keys of CSymbolsOnPath:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Elements":
 //     "actions": list of object names (in "puzzle_objects"); required: the holders, clicked to push their
@@ -46,7 +45,6 @@ public:
     void UpdateGame(float dt) override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
     void InitGameAgain() override {}
 
     void PushSymbol(CWorldObject* symbol);

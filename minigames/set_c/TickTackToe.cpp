@@ -76,39 +76,6 @@ bool CTickTackToe::BuildBoard() {
     return true;
 }
 
-// The owner of every cell row by row, then the turn.
-std::optional<std::string> CTickTackToe::SaveState() {
-    if (HoldsRestoredText()) return savedStateText;
-    std::vector<int> numbers;
-    for (const auto& row : rows)
-        for (const GridCell& cell : row) numbers.push_back(cell.owner);
-    numbers.push_back(phase);
-    return SaveNumbers(numbers);
-}
-
-bool CTickTackToe::LoadState(const std::string& text) {
-    std::vector<int> numbers;
-    return LoadNumbers(text, numbers);
-}
-
-// A board of another size, or an owner or turn outside the game's, leaves the board as laid out.
-bool CTickTackToe::RestoreState(const std::string& text) {
-    std::vector<int> numbers;
-    if (!LoadNumbers(text, numbers)) return false;
-    size_t cells = 0;
-    for (const auto& row : rows) cells += row.size();
-    if (cells == 0 || numbers.size() != cells + 1) return false;
-    for (size_t i = 0; i < cells; ++i)
-        if (numbers[i] != kEmpty && numbers[i] != kPlayer && numbers[i] != kComputer) return false;
-    const int turn = numbers.back();
-    if (turn != kStart && turn != kPlayerTurn && turn != kComputerTurn && turn != kWaiting) return false;
-    size_t i = 0;
-    for (auto& row : rows)
-        for (GridCell& cell : row) Claim(cell, numbers[i++]);
-    phase = turn;
-    return true;
-}
-
 void CTickTackToe::BuildLines() {
     lines.clear();
     for (auto& row : rows) {

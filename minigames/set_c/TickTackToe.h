@@ -1,8 +1,7 @@
 // Noughts and crosses against the computer (type 344). The player claims an empty cell, then the
 // computer claims one, completing its own line first, blocking the player's next. A player's line
 // solves the game after a wait; a computer's line, or a board the computer finds full, starts the
-// board again (or shows the restart dialog, whose close starts it again). Its state text keeps the
-// cells' owners and the turn, so that a restored board stands as it was left.
+// board again (or shows the restart dialog, whose close starts it again). No state text of its own.
 // Data keys of CTickTackToe:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h), and in the behaviour file, "params", group "Field":
 //     "value": object description name; required: the cells (the game's objects of it, in order). A cell's
@@ -19,8 +18,6 @@
 //     "value": sound name; default none. The player claims a cell.
 //   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp
 #pragma once
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "data/ParamRecords.h"
@@ -43,9 +40,6 @@ public:
     ~CTickTackToe() override;
     void InitGame() override;
     void UpdateGame(float dt) override;
-    std::optional<std::string> SaveState() override;
-    bool LoadState(const std::string& text) override;
-    bool RestoreState(const std::string& text) override;
 
     void ClearGrid();
     void BuildLines();

@@ -39,20 +39,21 @@ const std::vector<AtticToken>& AtticTokens() {
         // The movie halts at 1, 2 and 3 s: each time the next reel from the left is the right one.
         {"movie_stops", 2, {{100, 354, 464}, {180, 500, 464}, {260, 646, 464}}, {{100, 354, 464}},
          {{100, 354, 464}, {180, 500, 464}, {260, 646, 464}}, 260},
-        // The switch turned toward the final node, then "Play"; the turned switch is kept.
-        {"railway", 3, {{100, 480, 300}, {140, 372, 460}}, {{100, 480, 300}}, {{100, 372, 460}}, 300},
-        // Right, right, down, down; the first step right is kept.
+        // The switch turned toward the final node, then "Play"; left, the game starts over.
+        {"railway", 3, {{100, 480, 300}, {140, 372, 460}}, {{100, 480, 300}}, {{100, 480, 300}, {140, 372, 460}}, 300},
+        // Right, right, down, down; left, the game starts over.
         {"labyrinth", 4, {{100, 452, 252}, {150, 552, 252}, {200, 612, 292}, {250, 612, 392}}, {{100, 452, 252}},
-         {{100, 552, 252}, {150, 612, 292}, {200, 612, 392}}, 260},
+         {{100, 452, 252}, {150, 552, 252}, {200, 612, 292}, {250, 612, 392}}, 260},
         // Knob a once, knob b twice, the key; the pins' states are kept.
         {"pin_lock", 5, {{100, 445, 435}, {130, 485, 435}, {160, 485, 435}, {190, 610, 435}}, {{100, 445, 435}},
          {{100, 485, 435}, {130, 485, 435}, {160, 610, 435}}, 300},
-        // The first two arrows exchange their angles, then "Play"; the exchange is kept.
+        // The first two arrows exchange their angles, then "Play"; left, the game starts over.
         {"angle_lock", 6, {{100, 380, 292}, {140, 500, 292}, {210, 500, 500}}, {{100, 380, 292}, {140, 500, 292}},
-         {{100, 500, 500}}, 300},
-        // Red onto the left shelf, blue onto the right one, the lever; the red jar stays on its shelf.
+         {{100, 380, 292}, {140, 500, 292}, {210, 500, 500}}, 300},
+        // Red onto the left shelf, blue onto the right one, the lever; left, the game starts over.
         {"carry_unlock", 7, {{100, 380, 324}, {150, 410, 492}, {200, 460, 324}, {250, 550, 492}, {320, 652, 340}},
-         {{100, 380, 324}, {150, 410, 492}}, {{100, 460, 324}, {150, 550, 492}, {220, 652, 340}}, 300},
+         {{100, 380, 324}, {150, 410, 492}},
+         {{100, 380, 324}, {150, 410, 492}, {200, 460, 324}, {250, 550, 492}, {320, 652, 340}}, 300},
         // Grab, right, right, grab; left with the crate on the hook one step along, right and grab.
         {"crane", 8, {{100, 474, 496}, {170, 544, 496}, {210, 544, 496}, {260, 474, 496}},
          {{100, 474, 496}, {170, 544, 496}}, {{100, 544, 496}, {150, 474, 496}}, 300},
@@ -62,9 +63,9 @@ const std::vector<AtticToken>& AtticTokens() {
         {"swap_tiles", 10, {{100, 566, 374}}, {}, {{100, 566, 374}}, 400},
         // The second point.
         {"good_guy", 11, {{100, 464, 324}}, {}, {{100, 464, 324}}, 300},
-        // "+", "*", "-", "Enter"; the value after "+" is kept.
+        // "+", "*", "-", "Enter"; left, the game starts over at 0.
         {"calculator", 12, {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, {{100, 362, 392}},
-         {{100, 462, 392}, {140, 562, 392}, {180, 662, 392}}, 300},
+         {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, 300},
     };
     return tokens;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
@@ -373,44 +374,48 @@ TEST_F(ShowDoubleImageTest, TheCaptionShowsInTheTurnOfItsSprite) {
     EXPECT_EQ(caption->guiScale, (engVector{2, 2}));
 }
 
-TEST_F(ShowDoubleImageTest, TheFoundCardsAreSavedAndRestored) {
+// The state text holds nothing: a pair found before a save is face down again in the restored game,
+// which plays from its first cards to its end.
+TEST_F(ShowDoubleImageTest, TheEmptyStateIsSavedAndARestoredGameStartsFromItsFirstCards) {
     ASSERT_TRUE(Make());
+    const std::vector<int> start = Images({0, 1, 2, 3});
     OpenPair(0, 2);
+    ASSERT_EQ(Images({0, 2}), (std::vector<int>{4, 4}));
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
-    EXPECT_EQ(RawStateText(*text),
-              "<Serialize><eng_vec_array size=\"10\">" + PointXml("40", "40") + PointXml("1", "0") +
-                  PointXml("100", "40") + PointXml("0", "0") + PointXml("40", "100") + PointXml("1", "0") +
-                  PointXml("100", "100") + PointXml("0", "0") + PointXml("200", "200") + PointXml("0", "0") +
-                  "</eng_vec_array></Serialize>");
+    EXPECT_EQ(RawStateText(*text), "<Serialize><eng_vec_array size=\"0\"/></Serialize>");
     const MiniGameTexts saved = harness->save();
     game = dynamic_cast<CShowDoubleImage*>(harness->restore(saved));
     ASSERT_TRUE(game);
-    EXPECT_EQ(Images({0, 1, 2, 3}), (std::vector<int>{4, 0, 4, 0})) << "found, and face down as at a start";
+    EXPECT_EQ(Images({0, 1, 2, 3}), start) << "every card face down as at a start";
     EXPECT_FALSE(game->completeFlag);
     harness->frame();
     EXPECT_EQ(harness->save(), saved);
     harness->frames(40);
+    OpenPair(0, 2);
     OpenPair(1, 3);
     harness->frames(2);
     EXPECT_TRUE(harness->game() != game || game->completeFlag) << "the restored game plays on to its end";
 }
 
+// Whatever the text, a restore keeps no card and takes the completion flag from the cards.
 TEST_F(ShowDoubleImageTest, ARestoreSetsTheFlagFromTheCardsWhateverTheText) {
     ASSERT_TRUE(Make());
-    for (const char* bad : {static_cast<const char*>(nullptr), "garbage", "<Serialize><int_array size=\"1\"/>"}) {
-        game->completeFlag = true;
-        EXPECT_FALSE(game->LoadState(bad));
-        EXPECT_FALSE(game->completeFlag) << "no card is found";
-    }
-    const std::vector<int> start = Images({0, 1, 2, 3});
-    ASSERT_TRUE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>")) << "an empty state of old";
-    EXPECT_EQ(Images({0, 1, 2, 3}), start);
     std::string all = "<Serialize><eng_vec_array size=\"8\">";
-    for (int i = 0; i < 4; ++i) all += PointXml("nan", "1e30") + PointXml("1", "0");
-    ASSERT_TRUE(game->LoadState((all + "</eng_vec_array></Serialize>").c_str()));
-    EXPECT_TRUE(game->completeFlag);
-    EXPECT_EQ(Card(0).position, (engVector{40, 40})) << "no usable place keeps the card's";
+    for (int i = 0; i < 4; ++i) all += PointXml("1", "1") + PointXml("1", "0");
+    all += "</eng_vec_array></Serialize>";
+    const std::vector<int> start = Images({0, 1, 2, 3});
+    const std::pair<const char*, bool> texts[] = {{nullptr, false},
+                                                  {"garbage", false},
+                                                  {"<Serialize><int_array size=\"1\"/>", false},
+                                                  {"<Serialize><eng_vec_array size=\"0\"/></Serialize>", true},
+                                                  {all.c_str(), true}};
+    for (const auto& [text, parses] : texts) {
+        game->completeFlag = true;
+        EXPECT_EQ(game->LoadState(text), parses) << (text ? text : "no text");
+        EXPECT_FALSE(game->completeFlag) << "no card is found";
+        EXPECT_EQ(Images({0, 1, 2, 3}), start) << "a text of found cards finds none";
+    }
 }
 
 TEST_F(ShowDoubleImageTest, FoundCardsAndTheirMoviesAreDrawnAtTheirPlaces) {

@@ -1,7 +1,8 @@
 // Small readers the tests of the mini-game sets share: whether some draw holds a quad with given
 // corners, the corners of a sprite's quads, how often a sound played, how many frames a game takes
 // to close, a press of one frame and how far a move has come after a known time, a fixture with keys
-// left out, how long a motion lasts and the check that a move left without its time takes a second.
+// left out, how long a motion lasts, the check that a move left without its time takes a second and
+// the check that a game which keeps nothing starts from its beginning when restored.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObject.h"
 
 inline bool DrawnQuadAt(const std::vector<RecordedDraw>& draws, float left, float top, float right, float bottom,
@@ -198,4 +200,42 @@ inline void ExpectTheMoveTakesASecondWithoutItsTime(const MoveTimeLeftOut& c) {
     const int frames = FixtureMotionFrames(harness, c.type, fixture);
     EXPECT_GE(frames, 58);
     EXPECT_LE(frames, 65);
+}
+
+// A game that keeps nothing of its play, by its contract fixture: played with the fixture's script,
+// it saves the empty state its rules name and shows something new; restored from what it saved, it
+// stands as a fresh start does as many frames on (its scene, the fields' numbers aside) and saves the
+// empty state again.
+struct KeptNothingGame {
+    int type;
+    const char* game;
+    std::string emptyState;  // the state text its rules name, as RawStateText prints it
+};
+inline void ExpectARestoreToStartOver(const KeptNothingGame& c) {
+    SCOPED_TRACE(c.game);
+    const MiniGameFixture* fixture = FindContractFixture(c.type);
+    ASSERT_NE(fixture, nullptr);
+    constexpr int kPastTheGate = 45, kAfterTheScript = 30;
+    MiniGameHarness harness;
+    ASSERT_NE(harness.make(c.type, *fixture), nullptr);
+    harness.frames(kPastTheGate);
+    const MiniGameTexts start = harness.save();
+    const engVector pointer{harness.input().X(), harness.input().Y()};
+    harness.play(fixture->ChangeScript());
+    harness.frames(kAfterTheScript);
+    ASSERT_NE(harness.game(), nullptr) << "the script leaves the game in play";
+    const MiniGameTexts played = harness.save();
+    EXPECT_EQ(RawStateText(played.texts[2]), c.emptyState);
+    const std::string fresh = WithoutFieldNumbers(start.texts[0]);
+    ASSERT_NE(WithoutFieldNumbers(played.texts[0]), fresh) << "the script changes what the player sees";
+    harness.input().MoveTo(pointer.x, pointer.y);
+    ASSERT_NE(harness.restore(played), nullptr);
+    // The start was set up in its first frame, a restored game before it: either frame counts.
+    harness.frames(kPastTheGate - 1);
+    const std::string earlier = WithoutFieldNumbers(harness.save().texts[0]);
+    harness.frame();
+    const MiniGameTexts restored = harness.save();
+    EXPECT_TRUE(WithoutFieldNumbers(restored.texts[0]) == fresh || earlier == fresh)
+        << "the restored game starts from its beginning";
+    EXPECT_EQ(RawStateText(restored.texts[2]), c.emptyState);
 }

@@ -2,14 +2,13 @@
 // at the borders and while anything moves, the catch on the monster's row, the fall into a mouth
 // (shrinking, at once without a fall time, and with a threshold of 0), the restart that keeps the
 // targets reached, the game without its ball, the same curves from one seed, the bears' squash and
-// places, the kept board and its refusals, and the skip.
+// places, the empty state text and the skip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "flow/GuiLookup.h"
@@ -22,6 +21,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
@@ -347,76 +347,16 @@ TEST_F(BearHopTest, BearsSquashWhileTurningAndRestWithTheMouthInItsCorner) {
     EXPECT_TRUE(game->CollectRowParts(2).empty());
 }
 
-// After the first hop right: the ball on (0, 1) at (320, 360), the first hop taken, the monster next
-// again, the bear turned to 0, the monster at its second end with the next walk to its first, the
-// target not reached.
-TEST_F(BearHopTest, TheStateTextKeepsTheBoardAndARestoredBoardPlaysOnToTheWin) {
-    const std::string afterHop =
-        AngryBears::SavePoints({{0, 1}, {320, 360}, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {0, 0}});
+TEST_F(BearHopTest, TheStateTextIsEmptyAndTheSkipEndsTheGame) {
     MiniGameHarness harness;
     AngryBears* game = StartBears(harness, *FindContractFixture(kBearHopType));
     ASSERT_NE(game, nullptr);
-    const std::string start = harness.save().texts[2];
-    BearHopArrow(harness, AngryBears::kRight);
-    harness.frame();
-    EXPECT_EQ(harness.save().texts[2], start) << "a hop under way is not yet made";
-    ASSERT_TRUE(BearHopSettle(harness));
-    const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], afterHop);
-    ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
-    harness.frames(2);
-    game = Bears(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->ballColumn, 0);
-    EXPECT_FALSE(game->firstHop);
-    EXPECT_EQ(*game->ball->GetPosition(), (engVector{320, 360}));
-    EXPECT_EQ(*game->monsters[0].object->GetPosition(), (engVector{600, 600}));
-    EXPECT_EQ(harness.save().texts[2], afterHop);
-    BearHopArrow(harness, AngryBears::kRight);
-    for (int i = 0; i < 200 && game->phase != AngryBears::kWon; ++i) harness.frame();
-    EXPECT_EQ(game->phase, AngryBears::kWon) << "the second hop reaches the target";
-    // The target reached drives its monster away in a restored board too.
-    const std::string reached = AngryBears::SavePoints({{1, 1}, {360, 360}, {0, 0}, {1, 0}, {1, 0}});
-    MiniGameTexts won = saved;
-    won.texts[2] = reached;
-    ASSERT_NE(harness.restore(won), nullptr);
-    harness.frames(2);
-    game = Bears(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->monsters.empty());
-    EXPECT_EQ(game->targetsReached, (std::set<std::string>{"hop_target"}));
-}
-
-// A text that does not fit the board leaves it as laid out.
-TEST_F(BearHopTest, AStateTextOfAnotherBoardIsRefused) {
-    const std::vector<std::pair<const char*, std::vector<engVector>>> refused = {
-        {"the monster missing", {{0, 1}, {320, 360}, {0, 0}, {0, 0}, {0, 0}}},
-        {"a column past the board", {{9, 1}, {320, 360}, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {0, 0}}},
-        {"half a row", {{0, 0.5f}, {320, 360}, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {0, 0}}},
-        {"a bear turned a fifth way", {{0, 1}, {320, 360}, {0, 0}, {4, 0}, {0, 0}, {600, 600}, {0, 0}}},
-        {"a target flag of 2", {{0, 1}, {320, 360}, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {2, 0}}},
-        {"a place far out of range", {{0, 1}, {1e30f, 360}, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {0, 0}}},
-    };
-    for (const auto& [what, points] : refused) {
-        MiniGameHarness harness;
-        ASSERT_NE(StartBears(harness, *FindContractFixture(kBearHopType)), nullptr);
-        MiniGameTexts saved = harness.save();
-        saved.texts[2] = AngryBears::SavePoints(points);
-        ASSERT_NE(harness.restore(saved), nullptr) << what;
-        harness.frames(2);
-        AngryBears* game = Bears(harness);
-        ASSERT_NE(game, nullptr) << what;
-        EXPECT_EQ(game->ballColumn, -1) << what;
-        EXPECT_TRUE(game->firstHop) << what;
-        EXPECT_EQ(*game->ball->GetPosition(), kBearHopBallStart) << what;
-    }
-}
-
-TEST_F(BearHopTest, TheSkipEndsTheGame) {
-    MiniGameHarness harness;
-    ASSERT_NE(StartBears(harness, *FindContractFixture(kBearHopType)), nullptr);
     BearHopAndSettle(harness, AngryBears::kRight);
+    const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
+    ASSERT_NE(harness.restore(saved), nullptr);
+    harness.frames(2);
+    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
     EXPECT_GE(harness.skip(), 0);
 }
 

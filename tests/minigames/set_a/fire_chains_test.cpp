@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/FireChains.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -255,6 +255,7 @@ TEST_F(FireChainsTest, TwoTurnsLeadBothFiresThroughAndMoveTheFinalObjectWhileAWr
     EXPECT_EQ(game->phase, CChains::kSolved);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
     EXPECT_FALSE(game->solved) << "the Behavior's conditions end the game";
+    EXPECT_EQ(RawStateText(game->SaveState().value_or("")), kEmptyPointsText);
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

@@ -1,13 +1,11 @@
 // The grid chase (529) on the harness: two stages won by clicks, a catch with its lose movie and
 // dialog, the walls read from their entries, the offered cells, the chasers' straight steps,
 // detours, slow cells and shared cells, the exit tested before the chasers, the skip over both
-// stages with its mended ends, a row length of 0, a stage change without objects, the kept board and
-// its stage, and the board drawn on the recording device.
+// stages with its mended ends, a row length of 0, a stage change without objects, and the board
+// drawn on the recording device.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/resources/ResourceManager.h"
 #include "flow/GuiLookup.h"
@@ -20,6 +18,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -377,72 +376,22 @@ TEST_F(GridChaseTest, TheBoardIsDrawnWithItsOfferedCells) {
     EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 540, 440, 600, 500)) << "cell 8";
 }
 
-// The board's text: the stage, the player's cell, look and place, the chaser's, and nine cells
-// without a wait.
-std::string GridChaseBoardText(int stage, engVector player, engVector playerAt, engVector chaser, engVector chaserAt) {
-    std::vector<engVector> points = {{static_cast<float>(stage), 0}, player, playerAt, chaser, chaserAt};
-    points.insert(points.end(), 9, engVector{0, 0});
-    return CMatrLaby::SavePoints(points);
-}
-
-// One step right to cell 1 (the chaser comes up to cell 3); then the exit, into the second stage.
-TEST_F(GridChaseTest, TheStateTextKeepsTheBoardAndItsStageAndARestoredChaseGoesOn) {
+TEST_F(GridChaseTest, ARestoreStartsTheGameOverAndSavesTheEmptyState) {
     MiniGameHarness harness;
     CMatrLaby* game = Start(harness);
     ASSERT_NE(game, nullptr);
-    const std::string start = harness.save().texts[2];
-    harness.click(CellCentre(1).x, CellCentre(1).y);
-    harness.frame();
-    EXPECT_EQ(harness.save().texts[2], start) << "a move under way is not yet made";
-    ASSERT_TRUE(UntilTurn(harness, *game));
+    StepTo(harness, *game, 1);
+    ASSERT_EQ(CellOf(*game, game->player), 1);
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], GridChaseBoardText(0, {1, CMatrLaby::kFacingRight}, {440, 240}, {3, CMatrLaby::kFacingUp},
-                                                 {340, 340}));
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
-    harness.frames(kGridChasePastGate);
-    game = Chase(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(CellOf(*game, game->player), 1);
-    EXPECT_EQ(CellOf(*game, game->FindObject("chaser")), 3);
-    EXPECT_EQ(game->player->GetStateIndex(), CMatrLaby::kFacingRight);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    StepTo(harness, *game, 2);
-    ASSERT_EQ(game->stage, 1) << "the restored chase reaches its exit";
-    const MiniGameTexts second = harness.save();
-    ASSERT_NE(harness.restore(second), nullptr);
-    harness.frames(kGridChasePastGate);
-    game = Chase(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->stage, 1) << "a restore lays out the stage it was left in";
-    EXPECT_EQ(CellOf(*game, game->player), 6);
-    EXPECT_EQ(CellOf(*game, game->FindObject("chaser")), 2);
-    EXPECT_EQ(harness.save().texts[2], second.texts[2]);
-}
-
-// A text that does not fit the board leaves the chase as laid out.
-TEST_F(GridChaseTest, AStateTextOfAnotherBoardIsRefused) {
-    const std::vector<std::pair<const char*, std::string>> refused = {
-        {"a stage past the last", GridChaseBoardText(2, {1, 3}, {440, 240}, {3, 2}, {340, 340})},
-        {"the player on the chaser's cell", GridChaseBoardText(0, {3, 3}, {440, 240}, {3, 2}, {340, 340})},
-        {"a cell off the board", GridChaseBoardText(0, {9, 3}, {440, 240}, {3, 2}, {340, 340})},
-        {"a look the player lacks", GridChaseBoardText(0, {1, 40}, {440, 240}, {3, 2}, {340, 340})},
-        {"a place far out of range", GridChaseBoardText(0, {1, 3}, {1e30f, 240}, {3, 2}, {340, 340})},
-        {"cells missing", CMatrLaby::SavePoints({{0, 0}, {1, 3}, {440, 240}, {3, 2}, {340, 340}})},
-    };
-    for (const auto& [what, state] : refused) {
-        MiniGameHarness harness;
-        ASSERT_NE(Start(harness), nullptr);
-        MiniGameTexts saved = harness.save();
-        saved.texts[2] = state;
-        ASSERT_NE(harness.restore(saved), nullptr) << what;
-        harness.frames(2);
-        CMatrLaby* game = Chase(harness);
-        ASSERT_NE(game, nullptr) << what;
-        EXPECT_EQ(game->stage, 0) << what;
-        EXPECT_EQ(CellOf(*game, game->player), 0) << what;
-        EXPECT_EQ(CellOf(*game, game->FindObject("chaser")), 6) << what;
-    }
+    harness.frames(2);
+    CMatrLaby* restored = Chase(harness);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->stage, 0);
+    EXPECT_EQ(CellOf(*restored, restored->player), 0);
+    EXPECT_EQ(CellOf(*restored, restored->FindObject("chaser")), 6);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 TEST_F(GridChaseTest, AChaserMovedInAPassIsNotMovedAgainInIt) {

@@ -2,13 +2,12 @@
 // turns onto the moved token (with and without the lose dialog), a catch of a token that did not
 // move, a move onto another token's cell, the lines of the selection, the guards' turns across the
 // 0 / 2 pi seam both ways, boards without guards or rows, places beyond the scene's objects, first
-// headings outside the list, short heading and step lists, the skip, the kept board and its refusals,
-// and the board as drawn (the guarded look included).
+// headings outside the list, short heading and step lists, the skip, the empty state and the board
+// as drawn (the guarded look included).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/resources/ResourceManager.h"
@@ -22,6 +21,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -458,60 +458,21 @@ TEST_F(GuardedCrossingTest, TheFlowsSkipEndsTheGame) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-// The token from (0, 0) to (0, 1); the guard on (1, 1) turns from heading 2 (down) to 3 (left).
-TEST_F(GuardedCrossingTest, TheStateTextKeepsTheBoardAndARestoredBoardStandsAsItWasLeft) {
-    const float left = 1.5f * kCrossingPi;
+TEST_F(GuardedCrossingTest, SaveRestoreSaveGivesTheEmptyStateAndTheStart) {
     MiniGameHarness harness;
     CMoveHexagon_3* game = MakeCrossing(harness);
     ASSERT_NE(game, nullptr);
-    const std::string start = CMoveHexagon_3::SavePoints({{0, 0}, {300, 300}, {2, kCrossingPi}});
-    EXPECT_EQ(harness.save().texts[2], start) << "the board as laid out";
     CrossingMove(harness, 0, 0, 0, 1);
-    EXPECT_EQ(harness.save().texts[2], start) << "a move under way is not yet made";
     ASSERT_TRUE(CrossingSettle(harness, *game));
-    ASSERT_EQ(game->phase, CMoveHexagon_3::kTurn);
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], CMoveHexagon_3::SavePoints({{0, 1}, {350, 300}, {3, left}}));
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
     harness.frames(kCrossingPastGate);
-    game = Crossing(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->PlaceAt(0, 0)->token, nullptr);
-    EXPECT_EQ(game->PlaceAt(0, 1)->token, game->FindObject("gc_token"));
-    EXPECT_EQ(game->PlaceAt(1, 1)->heading, 3);
-    EXPECT_TRUE(game->PlaceAt(1, 0)->guarded) << "the guard looks left again";
-    EXPECT_FALSE(game->PlaceAt(2, 1)->guarded);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    // From (0, 1) onto the target (0, 2): the guard turns up, away from it, and the board is won.
-    CrossingMove(harness, 0, 1, 0, 2);
-    ASSERT_TRUE(CrossingSettle(harness, *game));
-    EXPECT_EQ(game->phase, CMoveHexagon_3::kWon);
-}
-
-// A text that does not fit the board leaves it as laid out.
-TEST_F(GuardedCrossingTest, AStateTextOfAnotherBoardIsRefused) {
-    const std::vector<std::pair<const char*, std::vector<engVector>>> refused = {
-        {"the guard missing", {{0, 1}, {350, 300}}},
-        {"a token on the guard's place", {{1, 1}, {350, 350}, {3, 0}}},
-        {"a token off the board", {{5, 0}, {350, 300}, {3, 0}}},
-        {"half a cell", {{0, 0.5f}, {350, 300}, {3, 0}}},
-        {"a heading the data lacks", {{0, 1}, {350, 300}, {4, 0}}},
-        {"a place far out of range", {{0, 1}, {1e30f, 300}, {3, 0}}},
-    };
-    for (const auto& [what, points] : refused) {
-        MiniGameHarness harness;
-        ASSERT_NE(MakeCrossing(harness), nullptr);
-        MiniGameTexts saved = harness.save();
-        saved.texts[2] = CMoveHexagon_3::SavePoints(points);
-        ASSERT_NE(harness.restore(saved), nullptr) << what;
-        harness.frames(2);
-        CMoveHexagon_3* game = Crossing(harness);
-        ASSERT_NE(game, nullptr) << what;
-        EXPECT_NE(game->PlaceAt(0, 0)->token, nullptr) << what;
-        EXPECT_EQ(game->PlaceAt(1, 1)->heading, 2) << what;
-        EXPECT_NEAR(CrossingGuard(*game)->GetRotation(), kCrossingPi, kCrossingAngleTolerance) << what;
-    }
+    CMoveHexagon_3* again = Crossing(harness);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->PlaceAt(0, 0)->token, nullptr);
+    EXPECT_NEAR(CrossingGuard(*again)->GetRotation(), kCrossingPi, kCrossingAngleTolerance);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 TEST_F(GuardedCrossingTest, TheSelectionsLinesAreDrawnInTheirState) {

@@ -11,13 +11,13 @@
 
 #include "flow/GameControlCenter.h"
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/Mahjong.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObject.h"
@@ -172,6 +172,7 @@ TEST_F(MahjongTest, PairsOfFreeTilesGoAndTheLastPairFinishesTheGame) {
     ASSERT_NE(game->finalObject, nullptr);
     harness.frames(3);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1) << "moved on once, not every frame without levels";
+    EXPECT_EQ(RawStateText(game->SaveState().value_or("")), kEmptyPointsText);
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

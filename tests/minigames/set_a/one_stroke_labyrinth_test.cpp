@@ -3,10 +3,7 @@
 // and the trail drawn on the recording device.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
@@ -317,91 +314,6 @@ TEST_F(OneStrokeLabyrinthTest, TheReplayLaysOneSegmentPerRouteSegment) {
     EXPECT_FLOAT_EQ(game->finishedSegments[0].length, 96.0f);
     EXPECT_EQ(game->finishedSegments[2].start, (engVector{600, 300}));
     EXPECT_TRUE(game->targets.empty()) << "the replay took both targets on its way";
-}
-
-// The walk's state text after the steps right from (400, 300): the player's place, the last direction
-// (the engine's unit of (100, 0)), the counts, the nodes left, the trail (each segment 100 px less
-// the shortening of 4, turned a full turn), the arrows moved along, target_a taken with the second.
-std::string OneLabyWalkText(int steps) {
-    const float unit = 0.998471379f, turn = 6.28318548f;
-    std::vector<engVector> points = {{400.0f + 100.0f * steps, 300}, {unit, 0}, {9.0f - steps, static_cast<float>(steps)}};
-    for (float y : {300.0f, 400.0f, 500.0f})
-        for (float x : {400.0f, 500.0f, 600.0f})
-            if (y != 300.0f || x == 400.0f || x > 400.0f + 100.0f * steps) points.push_back({x, y});
-    for (int i = 0; i < steps; ++i) {
-        points.push_back({400.0f + 100.0f * i, 300});
-        points.push_back({turn, 96});
-    }
-    const float shift = 100.0f * steps;
-    for (const engVector& arrow : std::vector<engVector>{{398, 250}, {398, 346}, {350, 298}, {446, 298}})
-        points.push_back({arrow.x + shift, arrow.y});
-    points.push_back({0, 0});
-    points.push_back({steps == 2 ? 1.0f : 0.0f, 0});
-    return COneLaby::SavePoints(points);
-}
-
-// Two steps right take target_a; the restored walk goes on from (600, 300) and wins down the column.
-TEST_F(OneStrokeLabyrinthTest, TheStateTextKeepsTheWalkAndARestoredWalkGoesOn) {
-    MiniGameHarness harness;
-    COneLaby* game = Start(harness);
-    ASSERT_NE(game, nullptr);
-    Press(harness, ArrowRight({400, 300}));
-    harness.click(ArrowRight({500, 300}).x, ArrowRight({500, 300}).y);
-    harness.frame();
-    ASSERT_EQ(game->phase, COneLaby::kMoving);
-    EXPECT_EQ(harness.save().texts[2], OneLabyWalkText(1)) << "a move under way is not yet made";
-    harness.frames(kOneLabyMoveFrames);
-    ASSERT_EQ(game->phase, COneLaby::kWaiting);
-    const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], OneLabyWalkText(2));
-    ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
-    harness.frames(kOneLabyPastGate);
-    game = Laby(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(PlayerAt(*game), (engVector{600, 300}));
-    EXPECT_EQ(game->nodes.size(), 7u);
-    EXPECT_EQ(game->finishedSegments.size(), 2u);
-    ASSERT_EQ(game->targets.size(), 1u) << "target_a stays taken";
-    EXPECT_EQ(game->FindObject("target_a")->GetStateIndex(), 2);
-    EXPECT_EQ(*game->FindObject("arrow_down")->GetPosition(), (engVector{598, 346})) << "the arrows moved along";
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    Press(harness, ArrowDown({600, 300}));
-    harness.click(ArrowDown({600, 400}).x, ArrowDown({600, 400}).y);
-    EXPECT_GE(FramesUntilClosed(harness), 0);
-    EXPECT_FALSE(GetGameWorldQueries().ModalDialogOpen());
-}
-
-// A text that does not fit the labyrinth leaves it as laid out.
-TEST_F(OneStrokeLabyrinthTest, AStateTextOfAnotherLabyrinthIsRefused) {
-    const std::vector<engVector> arrows = {{398, 250}, {398, 346}, {350, 298}, {446, 298}};
-    auto text = [&arrows](std::vector<engVector> head, std::vector<engVector> targets) {
-        head.insert(head.end(), arrows.begin(), arrows.end());
-        head.insert(head.end(), targets.begin(), targets.end());
-        return COneLaby::SavePoints(head);
-    };
-    const std::vector<std::pair<const char*, std::string>> refused = {
-        {"a node the data lacks", text({{500, 300}, {1, 0}, {1, 0}, {450, 300}}, {{0, 0}, {0, 0}})},
-        {"more nodes than given", text({{500, 300}, {1, 0}, {1, 0}}, {{0, 0}, {0, 0}})},
-        {"a target flag of 2", text({{500, 300}, {1, 0}, {0, 0}}, {{2, 0}, {0, 0}})},
-        {"a target missing", text({{500, 300}, {1, 0}, {0, 0}}, {{0, 0}})},
-        {"half a node", text({{500, 300}, {1, 0}, {0.5f, 0}}, {{0, 0}, {0, 0}})},
-        {"a place far out of range", text({{1e30f, 300}, {1, 0}, {0, 0}}, {{0, 0}, {0, 0}})},
-        {"the numbers of another game", COneLaby::SaveNumbers({1, 2, 3})},
-    };
-    for (const auto& [what, state] : refused) {
-        MiniGameHarness harness;
-        ASSERT_NE(Start(harness), nullptr);
-        MiniGameTexts saved = harness.save();
-        saved.texts[2] = state;
-        ASSERT_NE(harness.restore(saved), nullptr) << what;
-        harness.frames(kOneLabyPastGate);
-        COneLaby* game = Laby(harness);
-        ASSERT_NE(game, nullptr) << what;
-        EXPECT_EQ(PlayerAt(*game), (engVector{400, 300})) << what;
-        EXPECT_EQ(game->nodes.size(), 9u) << what;
-        EXPECT_EQ(game->targets.size(), 2u) << what;
-    }
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_a/PaintPath.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -192,25 +192,21 @@ TEST_F(PaintPathTest, ABoardWhoseListsDisagreeStaysEmptyAndItsSkipEndsAtOnce) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(PaintPathTest, ARestoredBoardKeepsThePawnsStepAndTheCellsColours) {
+TEST_F(PaintPathTest, SaveRestoreSaveGivesTheEmptyStateAndTheStart) {
     MiniGameHarness harness;
     CPaintPath* game = MakePaint(harness);
     ASSERT_NE(game, nullptr);
     PaintClickPawn(harness, {300, 300});
     PaintClickBare(harness, {400, 300});
     harness.frames(kPaintStepFrames);
-    ASSERT_EQ(PaintPawnAt(game), (engVector{400, 300}));
-    const int left = game->cells[0]->GetStateIndex();
-    ASSERT_NE(left, 1) << "the cell the pawn left turned";
     const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(kPaintPastGate);
     ASSERT_NE(Paint(harness), nullptr);
-    EXPECT_EQ(PaintPawnAt(Paint(harness)), (engVector{400, 300}));
-    EXPECT_EQ(Paint(harness)->cells[0]->GetStateIndex(), left);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    // A text of another board is not applied.
-    EXPECT_FALSE(Paint(harness)->RestoreState(CPaintPath::SavePoints({{1, 0}})));
+    EXPECT_EQ(PaintPawnAt(Paint(harness)), (engVector{300, 300}));
+    EXPECT_EQ(Paint(harness)->cells[0]->GetStateIndex(), 1);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 }  // namespace

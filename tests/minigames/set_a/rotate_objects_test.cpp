@@ -232,12 +232,16 @@ TEST_F(RotateObjectsTest, TheSkipPlaysItsScriptAndEndsSolved) {
     EXPECT_NEAR(game->records[0].piece->GetPosition()->x, 420.0f, 0.5f);
 }
 
-TEST_F(RotateObjectsTest, NoStateTextIsSavedAndARestoredGameRebuildsItsRecordsOverTheSavedScene) {
+// The first build reloads the data: a game restored from a scene with a turned arrow starts from
+// the data's arrows, and plays as a fresh game does.
+TEST_F(RotateObjectsTest, NoStateTextIsSavedAndARestoredGameStartsFromItsData) {
     MiniGameHarness harness;
     CRotateObjects_02* game = MakeRotate(harness, RotateFixture());
     ASSERT_NE(game, nullptr);
+    const float fresh = RotateDegreesOf(game->records[1]);
     RotateClick(harness, kRotateButtonB);
     harness.frames(4);
+    ASSERT_NEAR(RotateDegreesOf(game->records[1]), fresh + 180.0f, 0.01f);
     EXPECT_FALSE(game->SaveState().has_value());
     const MiniGameTexts saved = harness.save();
     auto* restored = dynamic_cast<CRotateObjects_02*>(harness.restore(saved));
@@ -245,10 +249,8 @@ TEST_F(RotateObjectsTest, NoStateTextIsSavedAndARestoredGameRebuildsItsRecordsOv
     harness.frames(kRotatePastGate);
     ASSERT_EQ(restored->records.size(), 2u);
     EXPECT_EQ(restored->phase, CRotateObjects_02::kWaiting);
-    EXPECT_NEAR(RotateDegreesOf(restored->records[1]), 180.0f, 0.01f) << "the saved scene keeps the turn";
+    EXPECT_NEAR(RotateDegreesOf(restored->records[1]), fresh, 0.01f) << "the data's turn, not the saved scene's";
     EXPECT_FALSE(restored->SaveState().has_value());
-    RotatePressThenStart(harness, kRotateButtonA);
-    EXPECT_EQ(restored->phase, CRotateObjects_02::kWrong) << "b faces 270 degrees against its 90";
 }
 
 TEST_F(RotateObjectsTest, AnOnSkipThatNeverEndsStopsAfter600PassesSolvedWithOneLogLine) {

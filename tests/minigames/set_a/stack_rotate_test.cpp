@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_a/StackRotate.h"
@@ -15,6 +14,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -188,17 +188,14 @@ TEST_F(StackRotateTest, TheSkipFliesEveryPieceFromTheDataStartToItsSlot) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(StackRotateTest, SaveRestoreSaveKeepsTheStateText) {
+TEST_F(StackRotateTest, SaveRestoreSaveKeepsTheEmptyState) {
     MiniGameHarness harness;
     ASSERT_NE(MakeStack(harness, *FindContractFixture(kStackType)), nullptr);
     const MiniGameTexts saved = harness.save();
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    // A slot filled by two pieces is not applied.
-    auto* game = dynamic_cast<CStackRotate*>(harness.game());
-    ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(game->RestoreState(CStackRotate::SaveNumbers({0, 1, 0, 1})));
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 }  // namespace

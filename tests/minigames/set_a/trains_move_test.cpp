@@ -16,6 +16,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "engine/gfx/Sprite.h"
 #include "world/WorldObject.h"
@@ -311,7 +312,7 @@ TEST_F(TrainsMoveTest, SkipTurnsTheNamedSwitchesAndRunsEveryRouteToTheSolve) {
     }
 }
 
-TEST_F(TrainsMoveTest, ASwitchWithoutExitsDoesNotTurn) {
+TEST_F(TrainsMoveTest, ASwitchWithoutExitsDoesNotTurnAndTheStateTextIsEmpty) {
     MiniGameHarness harness;
     ASSERT_NE(harness.make(kTrainsType, *FindContractFixture(kTrainsType)), nullptr);
     harness.frames(kTrainsPastGate);
@@ -323,50 +324,7 @@ TEST_F(TrainsMoveTest, ASwitchWithoutExitsDoesNotTurn) {
     harness.click(kTrainsLever.x, kTrainsLever.y);
     EXPECT_EQ(game->phase, CTrainsMove_2::kWaiting);
     EXPECT_EQ(CountSound(harness, "rail_switch"), 0);
-}
-
-// The lever turned toward the final node is kept; a restored railway solves with "Play" alone.
-TEST_F(TrainsMoveTest, TheStateTextKeepsTheSwitchesAndARestoredRailwaySolvesWithPlayAlone) {
-    MiniGameHarness harness;
-    ASSERT_NE(harness.make(kTrainsType, *FindContractFixture(kTrainsType)), nullptr);
-    harness.frames(kTrainsPastGate);
-    ASSERT_NE(Trains(harness), nullptr);
-    const float laidOut = Trains(harness)->routes[0]->nodes[1].switchObject->GetRotation();
-    EXPECT_EQ(harness.save().texts[2], CTrainsMove_2::SavePoints({{0, 0}, {0, laidOut}, {0, 0}, {0, 0}}))
-        << "the switches as laid out";
-    harness.click(kTrainsLever.x, kTrainsLever.y);
-    harness.frames(6);
-    const MiniGameTexts saved = harness.save();
-    // The lever on its second exit, where its turn ended (the turn's last step lands within a float
-    // step of the exit's angle); the other nodes carry no switch.
-    EXPECT_EQ(saved.texts[2], CTrainsMove_2::SavePoints({{0, 0}, {1, 0.982793808f}, {0, 0}, {0, 0}}));
-    ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
-    harness.frames(kTrainsPastGate);
-    CTrainsMove_2* game = Trains(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->routes[0]->nodes[1].exitIndex, 1);
-    EXPECT_NEAR(game->routes[0]->nodes[1].switchObject->GetRotation(), 0.9828f, 1e-3f);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    harness.click(kTrainsPlay.x, kTrainsPlay.y);
-    EXPECT_TRUE(RunTrains(harness).solved);
-    // A text of other routes, or an exit the lever does not have, leaves the switches as laid out.
-    const std::vector<std::vector<engVector>> refused = {{{0, 0}, {1, 1}, {0, 0}},
-                                                          {{0, 0}, {2, 1}, {0, 0}, {0, 0}},
-                                                          {{0, 0}, {-1, 1}, {0, 0}, {0, 0}},
-                                                          {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}},
-                                                          {{1, 0}, {0, 1}, {0, 0}, {0, 0}},
-                                                          {{0, 0}, {1, 1e30f}, {0, 0}, {0, 0}}};
-    for (const std::vector<engVector>& points : refused) {
-        MiniGameTexts other = saved;
-        other.texts[2] = CTrainsMove_2::SavePoints(points);
-        ASSERT_NE(harness.restore(other), nullptr);
-        harness.frames(2);
-        game = Trains(harness);
-        ASSERT_NE(game, nullptr);
-        EXPECT_EQ(game->routes[0]->nodes[1].exitIndex, 0);
-        EXPECT_NEAR(game->routes[0]->nodes[1].switchObject->GetRotation(), 2.1588f, 1e-3f);
-    }
+    EXPECT_EQ(RawStateText(game->SaveState().value_or("")), kEmptyPointsText);
 }
 
 TEST_F(TrainsMoveTest, TheCountdownIsTheTimeLeftCutOrPaddedToFourCharacters) {

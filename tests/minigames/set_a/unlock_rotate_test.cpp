@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/MiniGamesSetA.h"
 #include "minigames/set_a/UnlockRotate.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -264,22 +264,20 @@ TEST_F(UnlockRotateTest, WithoutAPlayButtonClicksDoNothingAndTheSkipStillSolves)
     EXPECT_EQ(harness.log().size(), before) << "solved by the skip's own press, nothing missing";
 }
 
-TEST_F(UnlockRotateTest, ARestoredLockKeepsTheExchangedAnglesAndPressedPlaces) {
+TEST_F(UnlockRotateTest, TheStateTextIsEmptyAndARestoredGameStartsFromItsData) {
     MiniGameHarness harness;
     CUnlockRotate_4* game = MakeUnlock(harness, UnlockFixture());
     ASSERT_NE(game, nullptr);
     UnlockExchange(harness, game, 0, 1);
-    const float angle = UnlockDegreesOf(game->tiles[0]);
-    const engVector pressed = game->tiles[0].pressed - game->origin;
-    ASSERT_GT(std::abs(angle - 30.0f), 1.0f) << "the exchange turned the first tile";
+    ASSERT_EQ(RawStateText(game->SaveState().value_or("")), kEmptyPointsText);
     const MiniGameTexts saved = harness.save();
     auto* restored = dynamic_cast<CUnlockRotate_4*>(harness.restore(saved));
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(harness.save(), saved);
     harness.frames(kUnlockPastGate);
     ASSERT_EQ(restored->tiles.size(), 3u);
-    EXPECT_NEAR(UnlockDegreesOf(restored->tiles[0]), angle, 1e-3f) << "the exchanged angle";
-    EXPECT_EQ(restored->tiles[0].pressed - restored->origin, pressed);
+    EXPECT_NEAR(UnlockDegreesOf(restored->tiles[0]), 30.0f, 1e-3f) << "the first angle again";
+    EXPECT_EQ(restored->tiles[0].pressed, (restored->origin + engVector{300, 200} + kUnlockPivot));
     restored->InitGameAgain();
     EXPECT_EQ(restored->tiles.size(), 3u) << "one record per entry";
 }

@@ -8,7 +8,6 @@
 
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "engine/resources/Font.h"
 #include "flow/GuiLookup.h"
@@ -18,6 +17,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -212,24 +212,20 @@ TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPointsAndItsOwnRese
     }
 }
 
-TEST_F(CalculatorTest, ARestoreGoesOnFromTheLastPressAndItsValue) {
+TEST_F(CalculatorTest, StateTextIsTheEmptyOneAndARestoreStartsAtZero) {
     MiniGameHarness harness;
     CCalculator* game = MakeCalculator(harness, *FindContractFixture(kCalculatorType));
     ASSERT_NE(game, nullptr);
     CalcPress(harness, kCalcPlus);
-    const int pressed = game->value;
-    ASSERT_NE(pressed, 0);
-    ASSERT_NE(harness.restore(harness.save()), nullptr);
+    const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
+    ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
     game = Calculator(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->value, pressed);
-    EXPECT_EQ(CalcState(*game, "calc_plus"), CCalculator::kCurrent);
-    EXPECT_EQ(game->current, game->FindObject("calc_plus"));
-    // A text of other buttons, or a value beyond the game's range, is not applied.
-    EXPECT_FALSE(game->RestoreState(CCalculator::SaveNumbers({-1, 0})));
-    EXPECT_FALSE(game->RestoreState(CCalculator::SaveNumbers({-1, 5000, 1, 1, 1, 1, 1})));
-    EXPECT_EQ(game->value, pressed);
+    EXPECT_EQ(game->value, 0);
+    EXPECT_EQ(CalcState(*game, "calc_plus"), CCalculator::kAvailable);
 }
 
 TEST_F(CalculatorTest, TheDisplayWritesTheValueMovedLeftPerExtraCharacter) {

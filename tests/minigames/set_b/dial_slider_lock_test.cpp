@@ -1,6 +1,6 @@
 // The dial lock with stepping sliders (513) on the harness: the sliders' bounce, the dial's window,
 // linked sliders, the collision back-off, both win tests and the stages, the skip in its three forms
-// with the bounded fast-forward, the kept state text and its refusals, and the debug masks.
+// with the bounded fast-forward, the empty state text and the debug masks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -383,60 +384,19 @@ TEST_F(DialSliderLockTest, TheSkipsFastForwardEndsEvenWhenItsMovesCannotOpenTheL
     }
 }
 
-TEST_F(DialSliderLockTest, TheStateTextKeepsTheLockAndARestoredLockStandsAsItWasLeft) {
+TEST_F(DialSliderLockTest, TheStateTextIsEmptyAndARestoredLockStartsAfresh) {
     MiniGameHarness harness;
     CUnlockRotate_3* game = MakeDialLock(harness);
     ASSERT_NE(game, nullptr);
-    const std::string start =
-        CUnlockRotate_3::SavePoints({{1, 0}, {0, 1}, {300, 400}, {1, 0}, {0, 1}, {300, 500}, {1, -1}});
-    EXPECT_EQ(harness.save().texts[2], start) << "the lock as laid out";
-    const engVector at = *DialLockSlider(*game, "slider_a").object->GetPosition();
-    harness.click(at.x + 10, at.y + 10);
-    harness.frame();
-    ASSERT_EQ(game->phase, CUnlockRotate_3::kMoving);
-    EXPECT_EQ(harness.save().texts[2], start) << "a slide under way is not yet made";
-    harness.frames(6);
-    ASSERT_EQ(game->phase, CUnlockRotate_3::kWaiting);
+    DialLockClick(harness, *game, "slider_a");
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2],
-              CUnlockRotate_3::SavePoints({{1, 0}, {1, 1}, {340, 400}, {1, 0}, {0, 1}, {300, 500}, {1, -1}}));
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
-    harness.frames(kDialLockPastGate);
+    harness.frames(2);
     game = DialLock(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(DialLockSlider(*game, "slider_a").index, 1);
-    EXPECT_EQ(*DialLockSlider(*game, "slider_a").object->GetPosition(), (engVector{340, 400}));
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    // The restored lock opens with the moves that are left.
-    DialLockClick(harness, *game, "slider_a");
-    DialLockClick(harness, *game, "slider_b");
-    EXPECT_TRUE(game->solved);
-}
-
-// A text that does not fit the lock leaves it as laid out.
-TEST_F(DialSliderLockTest, AStateTextOfAnotherLockIsRefused) {
-    const std::vector<std::pair<const char*, std::vector<engVector>>> refused = {
-        {"a slider missing", {{1, 0}, {1, 1}, {340, 400}, {1, 0}}},
-        {"a point past the list", {{1, 0}, {3, 1}, {340, 400}, {1, 0}, {0, 1}, {300, 500}, {1, -1}}},
-        {"a bounce of 2", {{1, 0}, {1, 2}, {340, 400}, {1, 0}, {0, 1}, {300, 500}, {1, -1}}},
-        {"a stage past the last", {{2, 0}, {1, 1}, {340, 400}, {1, 0}, {0, 1}, {300, 500}, {1, -1}}},
-        {"a state the slider lacks", {{1, 0}, {1, 1}, {340, 400}, {40, 0}, {0, 1}, {300, 500}, {1, -1}}},
-        {"an indicator where none is", {{1, 0}, {1, 1}, {340, 400}, {1, 0}, {0, 1}, {300, 500}, {1, 0}}},
-        {"a place far out of range", {{1, 0}, {1, 1}, {1e30f, 400}, {1, 0}, {0, 1}, {300, 500}, {1, -1}}},
-    };
-    for (const auto& [what, points] : refused) {
-        MiniGameHarness harness;
-        ASSERT_NE(MakeDialLock(harness), nullptr);
-        MiniGameTexts saved = harness.save();
-        saved.texts[2] = CUnlockRotate_3::SavePoints(points);
-        ASSERT_NE(harness.restore(saved), nullptr) << what;
-        harness.frames(2);
-        CUnlockRotate_3* game = DialLock(harness);
-        ASSERT_NE(game, nullptr) << what;
-        EXPECT_EQ(DialLockSlider(*game, "slider_a").index, 0) << what;
-        EXPECT_EQ(*DialLockSlider(*game, "slider_a").object->GetPosition(), (engVector{300, 400})) << what;
-    }
+    EXPECT_EQ(DialLockSlider(*game, "slider_a").index, 0);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 TEST_F(DialSliderLockTest, TheDebugSwitchDrawsEverySlidersMask) {

@@ -15,6 +15,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -306,21 +307,20 @@ TEST_F(DraggedSnakesTest, SkipEndsTheGame) {
     EXPECT_EQ(CountSound(harness, "finish_mini"), 1);
 }
 
-TEST_F(DraggedSnakesTest, ARestoreKeepsTheDraggedSnakeAndAResetPutsTheSnakesBack) {
+TEST_F(DraggedSnakesTest, StateTextIsTheEmptyOneAndAResetPutsTheSnakesBack) {
     SnakeLayout layout;
     MiniGameHarness harness;
     CSnakes* game = Make(harness, SnakeFixture(layout));
     ASSERT_NE(game, nullptr);
     SnakeDrag(harness, layout.a[0], {-20, 0}, 4);
-    const engVector dragged = SnakeAt(*game, 0, 0);
-    ASSERT_NE(dragged, layout.a[0]);
+    ASSERT_NE(SnakeAt(*game, 0, 0), layout.a[0]);
     const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
     EXPECT_EQ(harness.save(), saved);
     harness.frame();
     game = SnakeGame(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(SnakeAt(*game, 0, 0), dragged) << "the dragged head stays where it was left";
     game->RequestReset();
     harness.frame();
     game = SnakeGame(harness);

@@ -9,13 +9,13 @@
 
 #include "core/MediaServices.h"
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_b/GoodGuy.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -303,7 +303,7 @@ TEST_F(GoodGuyTest, WithoutTheGoodGuyOrHisStartPointNothingMoves) {
     }
 }
 
-TEST_F(GoodGuyTest, TheLoopingSoundStartsOnceAndStopsWithTheGameAndARestoreKeepsTheNetwork) {
+TEST_F(GoodGuyTest, TheLoopingSoundStartsOnceAndStopsWithTheGameAndNoStateIsSaved) {
     MiniGameHarness harness;
     CGoodGuy* game = MakeGuy(harness, *FindContractFixture(kGuyType));
     ASSERT_NE(game, nullptr);
@@ -316,23 +316,13 @@ TEST_F(GoodGuyTest, TheLoopingSoundStartsOnceAndStopsWithTheGameAndARestoreKeeps
     GuyClickOn(harness, *game, "guy_b");
     GuySettle(harness);
     const MiniGameTexts saved = harness.save();
-    std::vector<int> states;
-    for (const GuyPoint& point : game->points) states.push_back(point.object->GetStateIndex());
-    const engVector standing = *game->goodGuy->GetPosition();
-    std::vector<bool> guyThere;
-    for (const GuyPoint& point : game->points) guyThere.push_back(point.guy != nullptr);
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
     game = Guy(harness);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    std::vector<int> restored;
-    for (const GuyPoint& point : game->points) restored.push_back(point.object->GetStateIndex());
-    EXPECT_EQ(restored, states) << "the cleaned and offered points stand as they were";
-    EXPECT_EQ(*game->goodGuy->GetPosition(), standing);
-    std::vector<bool> guyRestored;
-    for (const GuyPoint& point : game->points) guyRestored.push_back(point.guy != nullptr);
-    EXPECT_EQ(guyRestored, guyThere) << "he stands where he went";
+    EXPECT_EQ(GuyState(*game, "guy_b"), CGoodGuy::kOffered) << "the restored game starts from its data";
     EXPECT_EQ(*game->goodGuy->GetPosition(), (engVector{300, 270}));
 
     harness.release();

@@ -14,7 +14,6 @@
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "gui/GuiHost.h"
@@ -274,7 +273,9 @@ TEST_F(MaskConnectTest, SaveRestoreSaveKeepsNoStateAndTheBoardStartsOver) {
     MaskClick(harness, MaskPieceAt(1));
     MaskClick(harness, MaskPieceAt(2));
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[0], SaveEmptyState());
+    // No state text of its own: a game in play stores the template's word for it.
+    EXPECT_FALSE(game->SaveState().has_value());
+    EXPECT_EQ(saved.texts[0], "fake");
     game = dynamic_cast<CMaskConnect*>(harness.restore(saved));
     ASSERT_NE(game, nullptr);
     harness.frames(2);

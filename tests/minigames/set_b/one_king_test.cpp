@@ -16,6 +16,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -387,76 +388,20 @@ TEST_F(OneKingTest, AKingOrTokenOffTheBoard) {
     EXPECT_TRUE(logged);
 }
 
-// token_a moved from (1, 0) to (2, 0) leaves the king one way out, to (1, 0).
-TEST_F(OneKingTest, TheStateTextKeepsTheBoardAndARestoredBoardStandsAsItWasLeft) {
-    const KingData data{.tokens = {{"token_a", 1, 0}, {"token_b", 0, 1}, {"token_c", 1, 1}}};
+TEST_F(OneKingTest, SaveRestoreSaveGivesTheEmptyStateAndTheStartPosition) {
     MiniGameHarness harness;
-    COneKing* game = MakeKing(harness, data);
+    COneKing* game = MakeKing(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(harness.save().texts[2],
-              COneKing::SavePoints({{0, 0}, {410, 310}, {1, 0}, {410, 370}, {0, 1}, {470, 310}, {1, 1}, {470, 370}}))
-        << "the board as laid out";
     KingMove(harness, {1, 0}, {2, 0});
-    harness.frame();
-    EXPECT_EQ(game->phase, COneKing::kMoving);
-    const std::string before = harness.save().texts[2];
-    EXPECT_EQ(before, COneKing::SavePoints({{0, 0}, {410, 310}, {1, 0}, {410, 370}, {0, 1}, {470, 310}, {1, 1}, {470, 370}}))
-        << "a move under way is not yet made";
     harness.frames(2 * kKingMoveFrames);
-    ASSERT_EQ(game->phase, COneKing::kPlayerTurn);
     const MiniGameTexts saved = harness.save();
-    const std::string golden =
-        "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"8\">\n"
-        "\t\t<eng_vector x=\"1\" y=\"0\">\n\t\t\t<x>1</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"410\" y=\"370\">\n\t\t\t<x>410</x>\n\t\t\t<y>370</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"2\" y=\"0\">\n\t\t\t<x>2</x>\n\t\t\t<y>0</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"400\" y=\"420\">\n\t\t\t<x>400</x>\n\t\t\t<y>420</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"0\" y=\"1\">\n\t\t\t<x>0</x>\n\t\t\t<y>1</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"470\" y=\"310\">\n\t\t\t<x>470</x>\n\t\t\t<y>310</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"1\" y=\"1\">\n\t\t\t<x>1</x>\n\t\t\t<y>1</y>\n\t\t</eng_vector>\n"
-        "\t\t<eng_vector x=\"470\" y=\"370\">\n\t\t\t<x>470</x>\n\t\t\t<y>370</y>\n\t\t</eng_vector>\n"
-        "\t</eng_vec_array>\n</Serialize>\n";
-    EXPECT_EQ(saved.texts[2], golden);
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
     ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
     harness.frames(kKingPastGate);
-    game = King(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->kingAt, (Place{1, 0}));
-    EXPECT_EQ(game->CellAt(1, 0)->occupant, game->king);
-    EXPECT_EQ(game->CellAt(0, 0)->occupant, nullptr);
-    EXPECT_EQ(game->CellAt(2, 0)->occupant, game->FindObject("token_a"));
-    EXPECT_EQ(*game->FindObject("token_a")->GetPosition(), KingCellPosition(2, 0));
-    EXPECT_EQ(harness.save().texts[2], golden);
-    // The restored board plays on: the moved token moves again, the king steps.
-    KingMove(harness, {2, 0}, {2, 1});
-    harness.frames(2 * kKingMoveFrames);
-    EXPECT_EQ(game->CellAt(2, 1)->occupant, game->FindObject("token_a"));
-    EXPECT_EQ(CountSound(harness, "king_step"), 2);
-}
-
-// A text that does not fit the board leaves it as laid out.
-TEST_F(OneKingTest, AStateTextOfAnotherBoardIsRefused) {
-    const std::vector<std::vector<engVector>> refused = {
-        {{0, 0}, {410, 310}},                                                                  // tokens missing
-        {{0, 0}, {410, 310}, {3, 0}, {0, 0}, {0, 1}, {0, 0}, {2, 2}, {0, 0}},                  // a cell off the board
-        {{0, 0}, {410, 310}, {0, 0}, {0, 0}, {0, 1}, {0, 0}, {2, 2}, {0, 0}},                  // two on one cell
-        {{0, 0}, {410, 310}, {0.5f, 0}, {0, 0}, {0, 1}, {0, 0}, {2, 2}, {0, 0}},               // half a cell
-        {{0, 0}, {1e30f, 310}, {1, 0}, {0, 0}, {0, 1}, {0, 0}, {2, 2}, {0, 0}},                // far out of range
-    };
-    for (const std::vector<engVector>& points : refused) {
-        MiniGameHarness harness;
-        ASSERT_NE(MakeKing(harness), nullptr);
-        MiniGameTexts saved = harness.save();
-        saved.texts[2] = COneKing::SavePoints(points);
-        ASSERT_NE(harness.restore(saved), nullptr);
-        harness.frames(kKingPastGate);
-        COneKing* game = King(harness);
-        ASSERT_NE(game, nullptr);
-        EXPECT_EQ(game->kingAt, (Place{0, 0}));
-        EXPECT_EQ(game->CellAt(1, 0)->occupant, game->FindObject("token_a"));
-        EXPECT_EQ(*game->FindObject("token_a")->GetPosition(), KingCellPosition(1, 0) + kKingInset);
-    }
+    ASSERT_NE(King(harness), nullptr);
+    EXPECT_EQ(King(harness)->kingAt, (Place{0, 0}));
+    EXPECT_EQ(King(harness)->CellAt(1, 0)->occupant, King(harness)->FindObject("token_a"));
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 }  // namespace

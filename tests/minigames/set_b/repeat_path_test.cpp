@@ -67,12 +67,6 @@ std::string PathLevelText(int level) {
     return SaveObjectToXmlString(state, "Serialize");
 }
 
-// The level a saved state text opens with; 0 when it holds none.
-int SavedPathLevel(const std::string& text) {
-    std::vector<int> numbers;
-    return CRepeatPath::LoadNumbers(text, numbers) && !numbers.empty() ? numbers.front() : 0;
-}
-
 class RepeatPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,7 +104,7 @@ TEST_F(RepeatPathTest, TheShownPathWalkedCellByCellClearsBothLevelsAndWins) {
     EXPECT_EQ(game->level, 2);
     EXPECT_EQ(CountSound(harness, "path_done"), 1);
     EXPECT_EQ(game->FindObjectByName("path_level")->GetStateIndex(), 2);
-    EXPECT_EQ(SavedPathLevel(harness.save().texts[2]), 2);
+    EXPECT_EQ(harness.save().texts[2], PathLevelText(2));
     PathClick(harness, 1, 0);
     game = PathUntil(harness, CRepeatPath::kTurn);
     ASSERT_NE(game, nullptr);
@@ -181,7 +175,7 @@ TEST_F(RepeatPathTest, TheStateTextIsTheLevelAndARestoreShowsItAgainOrWinsPastTh
         MiniGameHarness harness;
         ASSERT_NE(MakePath(harness, *FindContractFixture(kPathType)), nullptr);
         MiniGameTexts saved = harness.save();
-        EXPECT_EQ(SavedPathLevel(saved.texts[2]), 1);
+        EXPECT_EQ(saved.texts[2], PathLevelText(1));
         saved.texts[2] = PathLevelText(c.saved);
         ASSERT_NE(harness.restore(saved), nullptr);
         harness.frame();
@@ -197,7 +191,7 @@ TEST_F(RepeatPathTest, TheStateTextIsTheLevelAndARestoreShowsItAgainOrWinsPastTh
         EXPECT_EQ(game->next, 1) << "the level is shown from its start";
         game = PathUntil(harness, CRepeatPath::kTurn);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(SavedPathLevel(harness.save().texts[2]), c.level);
+        EXPECT_EQ(harness.save().texts[2], PathLevelText(c.level));
     }
 }
 

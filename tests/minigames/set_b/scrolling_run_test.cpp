@@ -1,19 +1,15 @@
 // The scrolling obstacle run (517) on the harness: the scroll and its stop points, steering and the
 // dead zone, the goal, a destroying obstacle and its lose dialog, the "mountain" push and the 820
-// line, the on-screen and quick tests, the proximity sounds, the indicator's clip, the skip
-// and the kept run.
+// line, the on-screen and quick tests, the proximity sounds, the indicator's clip and the skip.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/MediaServices.h"
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "gui/XDialog.h"
 #include "minigames/set_b/MiniGamesSetB.h"
@@ -273,58 +269,6 @@ TEST_F(ScrollingRunTest, ASkipRouteBelowTheLineDoesNotLose) {
     EXPECT_TRUE(game->skipping);
     EXPECT_GE(FramesUntilClosed(harness), 0);
     EXPECT_EQ(CountSound(harness, "run_lost"), 0);
-}
-
-// At 60 px a second the rock (from 200) and the mountain (from 250) scroll 1 px a frame; the bar fills
-// 50 a second.
-TEST_F(ScrollingRunTest, TheStateTextKeepsTheRunAndARestoredRunGoesOn) {
-    MiniGameHarness harness;
-    CMadLaby* game = Start(harness);
-    ASSERT_NE(game, nullptr);
-    HoldPointer(harness, {600, 500}, 10);
-    ASSERT_EQ(ScrollingRunGame(harness), game);
-    ASSERT_EQ(game->phase, CMadLaby::kRun);
-    const MiniGameTexts saved = harness.save();
-    ASSERT_EQ(ScrollingRunGame(harness), game);
-    const engVector runner = RunAt(game->runner), rock = RunAt(game->obstacles[0]), mountain = RunAt(game->obstacles[1]);
-    ASSERT_GT(runner.x, 500.0f) << "steered right";
-    ASSERT_GT(rock.y, 240.0f);
-    EXPECT_EQ(saved.texts[2], CMadLaby::SavePoints({{game->fill, 0}, runner, rock, {1, 0}, mountain, {1, 0}}));
-    ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
-    harness.frame();
-    game = ScrollingRunGame(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(RunAt(game->runner), runner);
-    EXPECT_NEAR(RunAt(game->obstacles[0]).y, rock.y + 1.0f, 1e-3f) << "the field scrolls on from where it was";
-    EXPECT_NEAR(RunAt(game->obstacles[1]).y, mountain.y + 1.0f, 1e-3f);
-    // A text of another field leaves the run as laid out.
-    const std::vector<std::pair<const char*, std::vector<engVector>>> refused = {
-        {"an obstacle missing", {{0, 0}, {600, 500}, {300, 260}, {1, 0}}},
-        {"a state the rock lacks", {{0, 0}, {600, 500}, {300, 260}, {40, 0}, {650, 300}, {1, 0}}},
-        {"a place far out of range", {{0, 0}, {1e30f, 500}, {300, 260}, {1, 0}, {650, 300}, {1, 0}}},
-    };
-    for (const auto& [what, points] : refused) {
-        MiniGameTexts other = saved;
-        other.texts[2] = CMadLaby::SavePoints(points);
-        ASSERT_NE(harness.restore(other), nullptr) << what;
-        harness.frame();
-        game = ScrollingRunGame(harness);
-        ASSERT_NE(game, nullptr) << what;
-        EXPECT_EQ(RunAt(game->runner), (engVector{500, 500})) << what << ": the run as laid out";
-    }
-}
-
-TEST_F(ScrollingRunTest, ARunThatWasHitKeepsNothing) {
-    MiniGameHarness harness;
-    RunData data;
-    data.rock = {470, 440};
-    data.distance = {0, 0};
-    CMadLaby* game = Start(harness, data);
-    ASSERT_NE(game, nullptr);
-    HoldPointer(harness, {510, 300}, 10);
-    ASSERT_TRUE(game->hit);
-    EXPECT_EQ(harness.save().texts[2], SaveEmptyState());
 }
 
 }  // namespace

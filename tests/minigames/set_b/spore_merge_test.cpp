@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_b/SporeMerge.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -91,6 +91,7 @@ TEST_F(SporeMergeTest, AnExchangeWhoseMovedSporesBothMergeWinsAndTheOverlaysFoll
     for (CWorldObject* grown : {a2, b2}) EXPECT_EQ(grown->GetStateIndex(), 3) << "two states on";
     EXPECT_EQ(game->spores[0]->level, 1);
     EXPECT_EQ(game->spores[0]->place, (engVector{450, 300}));
+    EXPECT_EQ(RawStateText(game->SaveState().value_or("")), kEmptyPointsText);
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

@@ -1,6 +1,5 @@
 // Pile sorting (509) on the harness: taking only top objects, accepted and refused drops in both
-// modes, the flight back to the source pile, the win, the skip's glide, the empty game and
-// the kept piles.
+// modes, the flight back to the source pile, the win, the skip's glide and the empty game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +12,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -244,53 +244,18 @@ TEST_F(StackPileTest, TheSkipGlidesTheTargetsToTheirPilesAndEndsTheGame) {
     EXPECT_GE(FramesUntilClosed(harness, 600), 0);
 }
 
-// The cup taken from the top of pile_a (over the bowl) onto pile_b, which wants the bowl: unsolved.
-TEST_F(StackPileTest, TheStateTextKeepsThePilesAndARestoredGameStandsAsItWasLeft) {
+TEST_F(StackPileTest, SaveRestoreSaveGivesTheEmptyStateAndStartsAgainFromTheData) {
     MiniGameHarness harness;
     CStackPile* game = MakePiles(harness, {false, true, {{"bowl", "pile_a"}, {"cup", "pile_a"}}});
     ASSERT_NE(game, nullptr);
-    const float bowlDepth = static_cast<float>(game->FindObject("bowl")->GetZOrder());
-    const float cupDepth = static_cast<float>(game->FindObject("cup")->GetZOrder());
-    const std::string start = CStackPile::SavePoints({{0, 0}, {bowlDepth, 0}, {0, 1}, {cupDepth, 0}});
-    EXPECT_EQ(harness.save().texts[2], start) << "the piles as laid out";
-    harness.input().Hold(1, true);
-    harness.move(kPileTopPress.x, kPileTopPress.y);
-    ASSERT_EQ(game->phase, CStackPile::kCarrying);
-    EXPECT_EQ(harness.save().texts[2], start) << "a carried object is written where it was taken from";
-    harness.move(kPileB.x + 20, kPileB.y + 20);
-    harness.input().Hold(1, false);
-    harness.move(kPileB.x + 20, kPileB.y + 20);
-    harness.frames(kPileFlightFrames);
-    ASSERT_EQ(game->phase, CStackPile::kIdle);
-    const float landed = static_cast<float>(game->FindObject("cup")->GetZOrder());
+    PileDragAndLand(harness, kPileTopPress, kPileB + engVector{20, 20});
     const MiniGameTexts saved = harness.save();
-    EXPECT_EQ(saved.texts[2], CStackPile::SavePoints({{0, 0}, {bowlDepth, 0}, {1, 0}, {landed, 0}}));
     ASSERT_NE(harness.restore(saved), nullptr);
-    EXPECT_EQ(harness.save(), saved) << "before its first step";
     harness.frames(kPilePastGate);
-    game = Piles(harness);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(PileNames(game->piles[0]), (std::vector<std::string>{"bowl"}));
-    EXPECT_EQ(PileNames(game->piles[1]), (std::vector<std::string>{"cup"}));
-    EXPECT_EQ(*game->FindObject("cup")->GetPosition(), kPileB);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    // A text of other piles leaves them as laid out.
-    const std::vector<std::vector<engVector>> refused = {
-        {{0, 0}, {bowlDepth, 0}},                                  // an object missing
-        {{2, 0}, {bowlDepth, 0}, {1, 0}, {landed, 0}},             // a pile the data lacks
-        {{0, 0}, {bowlDepth, 0}, {0, 0}, {landed, 0}},             // two on one place
-        {{0, 0}, {bowlDepth, 0}, {1, 1}, {landed, 0}},             // a gap under the cup
-        {{0, 0}, {bowlDepth, 0}, {1, 0}, {1e9f, 0}},               // a depth out of range
-    };
-    for (const std::vector<engVector>& points : refused) {
-        MiniGameTexts other = saved;
-        other.texts[2] = CStackPile::SavePoints(points);
-        ASSERT_NE(harness.restore(other), nullptr);
-        harness.frames(2);
-        game = Piles(harness);
-        ASSERT_NE(game, nullptr);
-        EXPECT_EQ(PileNames(game->piles[0]), (std::vector<std::string>{"bowl", "cup"}));
-    }
+    ASSERT_NE(Piles(harness), nullptr);
+    EXPECT_EQ(PileNames(Piles(harness)->piles[0]), (std::vector<std::string>{"bowl", "cup"}));
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_b/MiniGamesSetB.h"
 #include "minigames/set_b/StackPot.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetFixtureParts.h"
 #include "world/WorldObject.h"
 
@@ -207,27 +207,24 @@ TEST_F(StackPotTest, TheSkipPutsTheJarsInPlaceAndTheCheckEndsTheGame) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-TEST_F(StackPotTest, ARestoredGameKeepsThePlacedJarOnItsShelf) {
+TEST_F(StackPotTest, SaveRestoreSaveGivesTheEmptyStateAndStartsFromTheData) {
     MiniGameHarness harness;
     CStackPot* game = MakePot(harness);
     ASSERT_NE(game, nullptr);
     PotCarry(harness, kPotJarA, kPotShelfA);
-    const std::vector<std::string> filled = game->fillFlags;
-    const engVector placed = *game->FindObject("jar_a")->GetPosition();
-    const int look = game->FindObject("jar_a")->GetStateIndex();
-    ASSERT_NE(placed, kPotHomeA);
     const MiniGameTexts saved = harness.save();
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(kPotPastGate);
     ASSERT_NE(Pot(harness), nullptr);
-    EXPECT_EQ(Pot(harness)->fillFlags, filled);
+    EXPECT_EQ(Pot(harness)->fillFlags, (std::vector<std::string>{"0", "0"}));
+    // The jar placed before (moved out of the window) stands at home again and can be taken.
     CWorldObject* jar = Pot(harness)->FindObject("jar_a");
-    EXPECT_EQ(*jar->GetPosition(), placed) << "the placed jar stays on its shelf";
-    EXPECT_EQ(jar->GetStateIndex(), look);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
-    // The other jar is still to be carried, and the filled shelf takes no second one.
-    harness.click(kPotJarB.x, kPotJarB.y);
-    EXPECT_EQ(Pot(harness)->carried, Pot(harness)->FindObject("jar_b"));
+    EXPECT_EQ(*jar->GetPosition(), kPotHomeA) << "the placed jar is back where it first stood";
+    EXPECT_EQ(jar->GetStateIndex(), 0);
+    harness.click(kPotJarA.x, kPotJarA.y);
+    EXPECT_EQ(Pot(harness)->carried, jar);
+    EXPECT_EQ(RawStateText(saved.texts[2]), kEmptyPointsText);
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -130,23 +131,27 @@ TEST_F(SymbolsOnPathTest, EmptyParameterListNeverReacts) {
     EXPECT_TRUE(game->path.empty());
 }
 
-TEST_F(SymbolsOnPathTest, ARestoredPathKeepsItsSymbolsInTheirSlots) {
+// The state text is the empty integer list: a symbol pushed before a save is back in its holder in
+// the restored game, whose path starts as at its first start.
+TEST_F(SymbolsOnPathTest, TheStateTextIsEmptyAndARestoredPathStartsFromItsData) {
     CSymbolsOnPath* game = Make(*FindContractFixture(kSymbolsType));
     ASSERT_NE(game, nullptr);
+    ASSERT_FALSE(game->path.empty());
+    auto firstSlot = [](const CSymbolsOnPath& path) {
+        return path.path[0].symbol ? path.path[0].symbol->GetName() : std::string("empty");
+    };
+    const std::string atStart = firstSlot(*game);
     ClickAndSettle(kHolderAX, kHolderY);
-    ASSERT_NE(game->path.at(0).symbol, nullptr);
-    const std::string pushed = game->path[0].symbol->GetName();
+    ASSERT_NE(firstSlot(*game), atStart) << "the push changed the first slot";
     const MiniGameTexts saved = harness.save();
+    EXPECT_EQ(RawStateText(saved.texts[2]), IntArrayText({}));
     ASSERT_NE(harness.restore(saved), nullptr);
-    harness.frame();
-    EXPECT_EQ(harness.save(), saved);
+    harness.frames(2);
     game = dynamic_cast<CSymbolsOnPath*>(harness.game());
     ASSERT_NE(game, nullptr);
-    ASSERT_NE(game->path[0].symbol, nullptr);
-    EXPECT_EQ(game->path[0].symbol->GetName(), pushed);
-    EXPECT_EQ(*game->path[0].symbol->GetPosition(), game->path[0].at);
-    // A text naming one element in two slots is not applied.
-    EXPECT_FALSE(game->RestoreState(CSymbolsOnPath::SaveNumbers({0, 0})));
+    ASSERT_FALSE(game->path.empty());
+    EXPECT_EQ(firstSlot(*game), atStart) << "the first slot as at the start";
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), IntArrayText({}));
 }
 
 TEST_F(SymbolsOnPathTest, AMoveRunsEvenlyOverItsDurationOrASecondWhenTheDataGivesNone) {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/FindObject.h"
-#include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_c/MiniGamesSetC.h"
 #include "minigames/set_c/TickTackToe.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -102,30 +102,7 @@ TEST_F(TickTackToeTest, SecondCellOfTheSmallBoardWinsAfterTheWait) {
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, CTickTackToe::kDone);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
-}
-
-TEST_F(TickTackToeTest, ARestoredBoardKeepsItsOwnersAndTheTurn) {
-    CTickTackToe* game = Make(*FindContractFixture(kTttType));
-    ASSERT_NE(game, nullptr);
-    harness.click(420, 320);
-    harness.frames(3);
-    std::vector<int> owners;
-    for (auto& row : game->rows)
-        for (Cell& cell : row) owners.push_back(cell.owner);
-    ASSERT_NE(harness.restore(harness.save()), nullptr);
-    harness.frames(kTttPastGate);
-    game = dynamic_cast<CTickTackToe*>(harness.game());
-    ASSERT_NE(game, nullptr);
-    std::vector<int> restored;
-    for (auto& row : game->rows)
-        for (Cell& cell : row) {
-            restored.push_back(cell.owner);
-            EXPECT_EQ(cell.object->GetStateIndex(), cell.owner);
-        }
-    EXPECT_EQ(restored, owners);
-    EXPECT_EQ(game->phase, CTickTackToe::kPlayerTurn);
-    // A state text of another board leaves the board as laid out.
-    EXPECT_FALSE(game->RestoreState(CTickTackToe::SaveNumbers({2, 2, 2})));
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
 }
 
 TEST_F(TickTackToeTest, ComputerCompletesItsLineBeforeBlockingAndValueTwoMayLeaveALineOpen) {

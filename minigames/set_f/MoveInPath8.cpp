@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "minigames/shared/DeveloperDisplay.h"
@@ -492,3 +493,6 @@ void CMoveInPath_8::Reset() {
     m_nSection = 0;
     m_nPhase = kPhasePlay;
 }
+
+// The empty state text: nothing is restored.
+std::optional<std::string> CMoveInPath_8::SaveState() { return SaveEmptyState(); }

@@ -118,6 +118,7 @@ public:
     bool Skip() override;
     void Reset() override;
     bool LoadState(const char* text) override;
+    std::optional<std::string> SaveState() override;
 
     // The nodes' test: true without "back_counter_check_spt2", else every node in its required state.
     bool IsFieldSolved();

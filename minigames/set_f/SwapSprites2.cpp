@@ -376,8 +376,8 @@ void CSwapSprites_2::Render() {
 
 // ---- state ----
 
+// The sprites' move targets, as the game stands: a shift or a swap under way is saved as ended.
 std::optional<std::string> CSwapSprites_2::SaveState() {
-    SettleForSave([this](float dt) { return StepMotion(dt); });
     TVectorAndStrings state;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
         if (!HasOverImages(sprite)) state.vectors.push_back(sprite.need_position2);

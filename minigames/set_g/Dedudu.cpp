@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
-#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +22,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
@@ -545,3 +546,6 @@ void DEdudu::Render() {
     else RenderInOrder();
     RenderScoreText(m_pScoreFont);
 }
+
+// The empty state text: the game stores no progress.
+std::optional<std::string> DEdudu::SaveState() { return SaveEmptyState(); }

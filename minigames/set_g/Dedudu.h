@@ -125,6 +125,7 @@ public:
     bool IsCursorOverGui() override;
     bool KeepsOpenOnClick() override;
     bool LoadState(const char* text) override;
+    std::optional<std::string> SaveState() override;
 
     // ---- the steps a variant replaces ----
     virtual bool SpawnBall(float dt, Path& path);

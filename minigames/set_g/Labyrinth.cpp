@@ -324,3 +324,5 @@ void Clabyrinth::Render() {
         m_pItemMovie->Render();
     }
 }
+
+std::optional<std::string> Clabyrinth::SaveState() { return SaveEmptyIntState(); }

@@ -44,6 +44,7 @@
 //     "mask_spt": sprite name; required in the goal mode: its shape.
 //   Worked example: demo/generator/greenhouse_labyrinth.cpp; tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     void Render() override;
     void Reset() override;
     bool InitFromDescription(const std::string& fileName) override;
+    // The empty integer list: a restored walk starts again.
+    std::optional<std::string> SaveState() override;
 
     bool AllItemsCollected();
     void UpdateStepEffect(float dt);

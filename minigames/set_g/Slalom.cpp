@@ -15,6 +15,7 @@
 #include "engine/system/Engine.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SharedBodies.h"
 
@@ -397,3 +398,5 @@ void CSlalom::Render() {
         }
     }
 }
+
+std::optional<std::string> CSlalom::SaveState() { return SaveEmptyState(); }

@@ -44,6 +44,7 @@
 //     "max_height": number, pixels; default 0. How far along x it slides over the run.
 //   Worked example: tests/minigames/harness/fixtures/SetGFixtures.cpp
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
     void Render() override;
     void Reset() override;
     bool InitFromDescription(const std::string& fileName) override;
+    // The empty state text: a restored run starts again.
+    std::optional<std::string> SaveState() override;
 
     void MoveLeft() { StepTrack(-1); }
     void MoveRight() { StepTrack(1); }

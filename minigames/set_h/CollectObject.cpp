@@ -10,6 +10,7 @@
 #include "data/MiniGameDescription.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -173,3 +174,7 @@ void CCollectObject::Update(float dt) {
 void CCollectObject::Render() {
     RenderSpritesAndMovies(*this, [](const TSpriteStates& sprite) { return sprite.m_pMovie; });
 }
+
+std::optional<std::string> CCollectObject::SaveState() { return SaveEmptyState(); }
+
+bool CCollectObject::LoadState(const char* text) { return text && LoadEmptyVectorState(text); }

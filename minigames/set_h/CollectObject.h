@@ -28,6 +28,7 @@
 //   Worked example: tests/minigames/harness/fixtures/SetHMotionFixtures.cpp
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     void Reset() override;
     bool InitFromDescription(const std::string& fileName) override;
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    // The empty state text; a restored game starts from its description.
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
 
     TSpriteStates* HitTestCatchers(const engVector& point);
     void MoveFreeObjects();

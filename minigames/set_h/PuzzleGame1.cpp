@@ -12,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
 
@@ -281,3 +282,7 @@ void CPuzzleGame1::Render() {
         if (sprite.m_pMovie) sprite.m_pMovie->RenderAt(p, nullptr);
     }
 }
+
+std::optional<std::string> CPuzzleGame1::SaveState() { return SaveEmptyState(); }
+
+bool CPuzzleGame1::LoadState(const char* text) { return text && LoadEmptyVectorState(text); }

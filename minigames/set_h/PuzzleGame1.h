@@ -25,6 +25,7 @@
 //     "press_sound": sound name; default none. Clicked.
 //   Worked example: tests/minigames/harness/fixtures/SetHMotionFixtures.cpp
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void Reset() override;
     bool InitFromDescription(const std::string& fileName) override;
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
+    // The empty state text; a restored game starts from its description.
+    std::optional<std::string> SaveState() override;
+    bool LoadState(const char* text) override;
 
     bool IsSolvedNow() const;
     TSpriteStates* FindConflict() const;

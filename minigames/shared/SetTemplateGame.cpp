@@ -12,7 +12,6 @@
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
-#include "game/minigames/EmptyState.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -34,7 +33,7 @@ SetTemplateGame::~SetTemplateGame() {
     if (hintDriven) SetHintButtonState(kSetTemplateHintOff);
 }
 
-std::optional<std::string> SetTemplateGame::SaveState() { return SaveEmptyState(); }
+std::optional<std::string> SetTemplateGame::SaveState() { return std::nullopt; }
 
 bool SetTemplateGame::LoadState(const char*) { return false; }
 

@@ -18,7 +18,7 @@
 // (I) emitters, movies, channels and listeners die with the game; time and chance come from the
 //     engine's clock and generator.
 // (J) drawing in white at the game's alpha (DrawColour) unless the game gives another colour.
-// (K) a game without a state text of its own saves the empty state and refuses every restore.
+// (K) a game without a state text of its own gives no state text and refuses every restore.
 // (L) a game's file-local names carry its name; bodies several games share live in this folder.
 #pragma once
 #include <cstddef>
@@ -40,7 +40,7 @@ public:
     SetTemplateGame();
     ~SetTemplateGame() override;
 
-    // (K): the empty state text and a restore that answers false; solved is the completion flag.
+    // (K): no state text and a restore that answers false; solved is the completion flag.
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
     bool IsSolved() override { return GetIsComplete(); }

@@ -198,7 +198,7 @@ TEST_F(JumpCaptureTest, APointGivenTwoMoviesKeepsTheFirstAndEachMovieIsDrawnBefo
 
 TEST_F(JumpCaptureTest, KeepsNoStateText) {
     ASSERT_TRUE(Make());
-    EXPECT_EQ(game->SaveState().value_or("?"), game->SetTemplateGame::SaveState().value_or("!"));
+    EXPECT_FALSE(game->SaveState().has_value());
     EXPECT_FALSE(game->LoadState("<Serialize/>"));
 }
 

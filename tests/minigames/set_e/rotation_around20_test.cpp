@@ -12,7 +12,6 @@
 #include "minigames/set_e/RotationAround20.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
-#include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/RotationAround20Fixture.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 
@@ -181,10 +180,8 @@ TEST_F(RotationAround20Test, ResetRebuildsTheCopiesFromTheDescription) {
     EXPECT_EQ(game->words.Sprites_Desc_States.size(), sprites) << "no copies of copies";
     EXPECT_EQ(RingPlaces(201), start);
     EXPECT_EQ(game->m_nState, CRotationAround_20::kIdle);
-    const std::optional<std::string> saved = game->SaveState();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(RawStateText(*saved), "<Serialize><eng_vec_array size=\"0\"/></Serialize>") << "the sets' empty state";
-    EXPECT_FALSE(game->LoadState(saved->c_str())) << "no state text of its own";
+    EXPECT_FALSE(game->SaveState().has_value()) << "no state text of its own";
+    EXPECT_FALSE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>"));
 }
 
 TEST(RotationAround20Crossings, CirclesCrossAtTwoPointsTouchAtOneAndOtherwiseNot) {

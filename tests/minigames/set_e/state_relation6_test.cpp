@@ -180,10 +180,8 @@ TEST_F(StateRelation6Test, DrawsTheStateOneImageAtItsPlaceInWhiteAtTheGameAlpha)
 TEST_F(StateRelation6Test, KeepsNoStateTextAndARestoreStartsFromTheDescription) {
     ASSERT_TRUE(Make());
     Press({60, 0});
-    const std::optional<std::string> text = game->SaveState();
-    ASSERT_TRUE(text);
-    EXPECT_EQ(*text, CStateRelation6().SaveState().value());
-    EXPECT_FALSE(game->LoadState(text->c_str()));
+    EXPECT_FALSE(game->SaveState().has_value());
+    EXPECT_FALSE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>"));
     game->Reset();
     EXPECT_EQ(Sprite(2).brush, 0);
     EXPECT_EQ(game->m_nState, CStateRelation6::kPlaying);

@@ -33,6 +33,8 @@ inline std::string SetFRaw(const std::string& text) {
 }
 
 inline const char* const kSetFEmptyVectors = "<Serialize><eng_vec_array size=\"0\"/></Serialize>";
+// What SavedRaw gives for a game without a state text of its own.
+inline const char* const kSetFNoStateText = "none";
 
 template <class Game>
 class SetFTest : public ::testing::Test {

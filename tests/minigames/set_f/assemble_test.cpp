@@ -178,7 +178,7 @@ TEST_F(SwapIntoPlaceTest, APieceWithoutPointsNeverCountsAndAWrongSwapDoesNotWin)
 TEST_F(SwapIntoPlaceTest, SavesTheEmptyListAndResetsPlacesAnglesAndThePick) {
     ASSERT_TRUE(Make(kSwapIntoPlaceType, set_f_fixture::SwapIntoPlaceDescription()));
     Click({0, 0});
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     game->Reset();
     EXPECT_EQ(game->m_pSelected, nullptr);
     EXPECT_EQ(Sprite(0).m_nImage, 1);

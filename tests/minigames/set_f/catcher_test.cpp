@@ -130,7 +130,7 @@ TEST_F(CatcherTest, ASaveStopsTheAmbienceAndKeepsNothingAndTheObjectIsDrawnWhere
     ASSERT_TRUE(Make(kCatcherType, set_f_fixture::CatcherDescription()));
     EXPECT_TRUE(DrawnAt(Sprite(1), 0, {100, 100})) << "the standing object";
     EXPECT_FALSE(DrawnAt(Sprite(1), 0, {100, 300}));
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->m_LoopSound) << "stopped by the save";
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     harness->frames(1);

@@ -134,7 +134,7 @@ TEST_F(ChartTest, TheSaveIsEmptyAndTheResetBringsTheSelectorBack) {
     Click({140, 150});
     HeldAt({20, 230});
     Release();
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
     EXPECT_EQ(Sprite(3).brush, 0);

@@ -137,7 +137,7 @@ TEST_F(CodeQueueTest, SavesTheEmptyListRefusesRestoresAndTheResetStartsOver) {
     ASSERT_TRUE(Make(kCodeQueueType, set_f_fixture::CodeQueueDescription()));
     Press({0, 100});
     harness->frames(10);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
     EXPECT_TRUE(Sprite(4).need_states.empty());

@@ -102,7 +102,7 @@ TEST_F(CombinationsTest, ThePointerPlaysThePlaceSoundOnAPieceAndNoStateIsKept) {
     harness->frames(3);
     EXPECT_EQ(CountSound(*harness, "f_place"), 1);
     EXPECT_EQ(Sprite(0).m_nImage, CCollectLayers8::kImageHover);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     Click({0, 0});
     game->Reset();

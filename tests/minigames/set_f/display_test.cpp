@@ -39,7 +39,7 @@ TEST_F(DisplayTest, ClicksChangeNothingAndOnlyTheSkipEndsIt) {
     harness->frames(60);
     EXPECT_FALSE(Completed());
     EXPECT_EQ(harness->save(), before);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
     EXPECT_EQ(game->m_nPhase, CMoveOnInstruction::kPhasePlay);

@@ -229,7 +229,7 @@ TEST_F(InstructionRunnerTest, TheRunnerIsHiddenWhileTheDragModeArranges) {
 TEST_F(InstructionRunnerTest, TheStateTextIsTheEmptyListSkipIsTheCallersAndTheResetEmptiesTheSlots) {
     ASSERT_TRUE(Make(kRunnerType, f::InstructionRunnerDescription()));
     Carry({0, 0}, kRunnerSlot1);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     harness->reset();
     EXPECT_EQ(Sprite(kRunnerPiece11).position, (engVector{0, 0}));

@@ -211,7 +211,7 @@ TEST_F(MagnetsTest, NoStateTextAndTheResetSendsEverySpriteHome) {
     Press({-40, 0});
     PointAt({0, 0});
     harness->frames(20);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     Press({0, 0});
     game->Reset();

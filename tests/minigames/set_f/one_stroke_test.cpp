@@ -270,7 +270,7 @@ TEST_F(OneStrokeTest, SkipWithoutShowSkipIsTheCallersAndEndsWithinTheCap) {
 TEST_F(OneStrokeTest, TheStateTextIsTheEmptyListAndTheResetStartsAgain) {
     ASSERT_TRUE(Make(kOneStrokeType, f::OneStrokeDescription()));
     Stroke(kOneStrokeAt2);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     const MiniGameTexts saved = harness->save();
     ASSERT_NE(harness->restore(saved), nullptr);

@@ -130,7 +130,7 @@ TEST_F(PinLockTest, PinsAreDrawnAtTheirPitchFromTheRingsPlaceWithoutTheFieldOrig
 TEST_F(PinLockTest, SavesTheEmptyListRefusesRestoresAndTheResetGivesTheStartRowsBack) {
     ASSERT_TRUE(Make(kPinLockType, set_f_fixture::PinLockDescription()));
     Click({0, 100});
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     const MiniGameTexts saved = harness->save();
     ASSERT_NE(harness->restore(saved), nullptr);

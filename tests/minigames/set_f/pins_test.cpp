@@ -205,7 +205,7 @@ TEST_F(PinsTest, TheCarriedPinIsDrawnOverTheHolesAndPinsAndTheStateIsEmpty) {
     EXPECT_TRUE(DrawnAt(Pin(), 0, {60, 60}));
     ASSERT_GE(holeAt, 0);
     EXPECT_GT(pinAt, holeAt) << "the carried pin over the hole it is held above";
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     Tap(kHole);
     game->Reset();

@@ -158,7 +158,7 @@ TEST_F(PushIntoFieldTest, TheReceivedStoneIsNotDrawnAndTheFieldShowsItsNextImage
     game->Reset();
     EXPECT_EQ(Sprite(0).position, (engVector{40, 40}));
     EXPECT_TRUE(Sprite(0).visible);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     // The field with a second stone, so that the game plays on after the first is received.
     TWordsDesc description = f::PushIntoFieldDescription();
@@ -175,7 +175,7 @@ TEST_F(PushIntoFieldTest, TheReceivedStoneIsNotDrawnAndTheFieldShowsItsNextImage
     harness->frame();
     EXPECT_TRUE(DrawnAt(Sprite(1), 1, {100, 16}, f::kFieldSize)) << "the field's next image";
     EXPECT_FALSE(DrawnAt(Sprite(0), 0, {Sprite(0).position.x - 16, 24}));
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(RingBallsTest, SkipLaysTheBallsOnTheirBandsPlacesAndASecondSkipSolvesAtOn
 
 TEST_F(RingBallsTest, TheStateTextIsEmptyAndResetPutsEverythingBack) {
     ASSERT_TRUE(Make(kRingBallsType, f::RingBallsDescription()));
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(game->SaveState()->c_str()));
     Sprite(0).m_fAngle = 1.0f;
     Sprite(1).position = {0, 0};

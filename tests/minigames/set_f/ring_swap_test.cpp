@@ -90,7 +90,7 @@ TEST_F(RingSwapTest, AFreePiecesEffectRunsAndShowsOnlyUnderThePointer) {
 TEST_F(RingSwapTest, SavesTheEmptyListAndResetsTheRing) {
     ASSERT_TRUE(Make(kRingSwapType, set_f_fixture::RingSwapDescription()));
     Click({0, 80});
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
     EXPECT_EQ(Places(1, 3), (std::vector<engVector>{{0, 0}, {40, 0}, {0, 80}}));

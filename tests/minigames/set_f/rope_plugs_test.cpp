@@ -135,7 +135,7 @@ TEST_F(RopePlugsTest, TheRecountTakesTheFirstOverlappingPlugWithinFiftyAndValues
     EXPECT_EQ(Plug().paint, 0);
     EXPECT_EQ(Plug().position, (engVector{80, 0})) << "its start";
     EXPECT_EQ(game->m_nPhase, CConnectRope_5::kPhasePlay);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     EXPECT_GE(harness->skip(), 0);
 }

@@ -158,7 +158,7 @@ TEST_F(RowSwapTest, SavesTheEmptyListRefusesEveryRestoreAndResetsToTheStart) {
     ASSERT_TRUE(Make(kRowSwapType, set_f_fixture::RowSwapDescription()));
     Click({0, 0});
     harness->frames(15);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     const MiniGameTexts saved = harness->save();
     ASSERT_NE(harness->restore(saved), nullptr);
     game = dynamic_cast<CSwapSprites_4*>(harness->game());

@@ -223,10 +223,10 @@ TEST_F(ShiftTest, SavesTheMoveTargetsAndTwoEmptyListsAndRestoresThem) {
         if (sprite.mutex != CSwapSprites_2::kTileMutex) sprite.States_Over = {"f_over"};
     ASSERT_TRUE(Make(kShiftType, description));
     EXPECT_EQ(SavedRaw(), ShiftVectorsText({{0, 0}, {40, 0}}));
-    // A save in mid-shift ends the shift first.
+    // A save in mid-shift writes the move targets and leaves the shift running.
     Press({0, 100});
     EXPECT_EQ(SavedRaw(), ShiftVectorsText({{40, 0}, {0, 0}}));
-    EXPECT_EQ(ShiftTilePlaces(*game), (std::vector<engVector>{{40, 0}, {0, 0}}));
+    EXPECT_NE(ShiftTilePlaces(*game), (std::vector<engVector>{{40, 0}, {0, 0}})) << "the tiles still on their way";
 
     ASSERT_TRUE(Make(kShiftType, set_f_fixture::ShiftDescription()));
     Click({0, 100});

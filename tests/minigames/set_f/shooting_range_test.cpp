@@ -156,7 +156,7 @@ TEST_F(ShootingRangeGame, ResetBringsEveryTargetBackAndNoStateIsKept) {
     Shoot(kUpperLeft);
     HoldOnDisc(1);
     harness->frames(20);
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
     EXPECT_EQ(game->m_nHits, 0);

@@ -136,7 +136,7 @@ TEST_F(SlidingPlatesTest, TheSaveIsEmptyAndTheResetPutsThePlatesAtTheirStartShar
     Grab({20, 0});
     HeldAt({40, 0});
     Release();
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     game->Reset();
     EXPECT_EQ(Places(0, 1), (std::vector<engVector>{{20, 0}, {140, 50}}));

@@ -117,7 +117,7 @@ TEST_F(StagedLockTest, TheResetEntersStageOneKeepingTheStepAndTheImagesAndNoStat
     EXPECT_EQ(game->m_iStep, 1) << "the step count stays";
     Click({40, 0});
     EXPECT_EQ(game->m_pStage, &Sprite(1));
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
 }
 

@@ -34,7 +34,7 @@ TEST_F(SteeredFlightTest, LeftAloneTheFlyerRisesAndFliesIntoTheTargetAndASteered
     EXPECT_NEAR(game->m_vDirection.y, 1.0f, 0.002f) << "the flyer moves against it: up";
     for (int i = 0; i < 200 && !Completed(); ++i) harness->frame();
     EXPECT_TRUE(Completed());
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     // The handle held and dragged right by 100: the flight turns off the target.
     ASSERT_NE(MakeFlyer(set_f_fixture::FlyerDescription(), 40), nullptr);
     UntilFlying();

@@ -152,7 +152,7 @@ TEST_F(WayDragTest, TheSaveIsEmptyAndTheResetBringsThePiecesHome) {
     HeldAt({20, 10});
     HeldAt({110, 4});
     HeldAt({110, 4});
-    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
     Release();
     game->Reset();

@@ -134,7 +134,9 @@ TEST_F(FindStepTest, TheSteamStartsAgainOnAStoneThatIsNotGoodAndNothingIsSaved) 
     EXPECT_TRUE(game->m_bSteamOn);
     EXPECT_EQ(particles.starts[steam], starts + 1);
     EXPECT_EQ(particles.stops[steam], 1) << "stopped at once, then started";
-    EXPECT_EQ(harness->save().texts[0], game->SetTemplateGame::SaveState().value_or(""));
+    // No state text of its own: a game in play stores the template's word for it.
+    EXPECT_FALSE(game->SaveState().has_value());
+    EXPECT_EQ(harness->save().texts[0], "fake");
     EXPECT_FALSE(game->LoadState(harness->save().texts[0].c_str()));
 }
 

@@ -254,7 +254,9 @@ TEST_F(SwapObject7Test, NothingBeforeTheGateAndTheMoviesGoOnUnderADialog) {
     harness->closeModal();
 
     const MiniGameTexts saved = harness->save();
-    EXPECT_EQ(RawStateText(saved.texts[0]), "<Serialize><eng_vec_array size=\"0\"/></Serialize>");
+    // No state text of its own: a game in play stores the template's word for it.
+    EXPECT_FALSE(game->SaveState().has_value());
+    EXPECT_EQ(saved.texts[0], "fake");
     EXPECT_FALSE(game->LoadState(saved.texts[0].c_str()));
 }
 

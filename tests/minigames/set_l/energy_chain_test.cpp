@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "game/minigames/EmptyState.h"
 #include "player/SaveRecords.h"
 #include "minigames/set_l/EnergyChain.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
@@ -70,7 +69,7 @@ TEST_F(EnergyChainTest, AModalDialogHoldsThePressesAndNothingIsSavedOrRestored) 
     harness->closeModal();
     Click(kEnergyAt[5]);
     const MiniGameTexts saved = harness->save();
-    EXPECT_EQ(*game->SaveState(), SaveEmptyState());
+    EXPECT_FALSE(game->SaveState().has_value()) << "no state text";
     EXPECT_FALSE(game->LoadState(saved.texts[0].c_str()));
     GameStateRecord record;
     EXPECT_FALSE(game->ApplyDescriptionFields(record, true));

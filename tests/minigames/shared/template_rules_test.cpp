@@ -195,8 +195,8 @@ TEST_F(TemplateRulesTest, FaultsAreLoggedOnceAndASkipThatCannotPlayOutCompletesT
     EXPECT_TRUE(game->GetIsComplete());
     EXPECT_EQ(CountLines(harness.log(), "no solution to show"), 1);
 
-    // No state of its own: the empty state, and a restore that changes nothing.
-    EXPECT_EQ(game->SaveState(), SaveEmptyState());
+    // No state of its own: no state text, and a restore that changes nothing.
+    EXPECT_EQ(game->SaveState(), std::nullopt);
     EXPECT_FALSE(game->LoadState(SaveEmptyState().c_str()));
     EXPECT_FALSE(game->LoadState("garbage"));
 }

@@ -19,6 +19,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameFactory.h"
 #include "game/LocationHost.h"
+#include "game/minigames/EmptyState.h"
 #include "game/minigames/PuzzleBase.h"
 #include "tests/minigames/harness/ContractCases.h"
 #include "tests/minigames/harness/ContractFixtures.h"
@@ -145,6 +146,38 @@ struct LeaksOnSkip : CountsClicks {
     std::vector<int>* lost = nullptr;
 };
 
+// A game that keeps nothing, sound: its state text is the empty list of points at every save, and
+// its set-up closes the lid and the latches again, so that a restored game starts from its beginning.
+struct KeepsNothing : PuzzleBase {
+    std::optional<std::string> SaveState() override { return SaveEmptyState(); }
+    bool LoadState(const std::string& text) override { return LoadEmptyState(text); }
+    void InitGame() override {
+        for (const char* name : {"lid", "latch_a", "latch_b", "latch_c"})
+            if (CWorldObject* object = FindObject(name)) object->SetState(0, true);
+    }
+};
+
+// Keeps nothing by its rules, yet saves how many clicks it was given.
+struct KeepsNothingSavesItsPlay : KeepsNothing {
+    std::optional<std::string> SaveState() override {
+        return "<Serialize><clicks>" + std::to_string(clicks) + "</clicks></Serialize>";
+    }
+    void InitGame() override {
+        KeepsNothing::InitGame();
+        clicks = 0;
+    }
+    void UpdateGame(float) override {
+        if (GetLocationHost().KeyWentDown(1)) ++clicks;
+    }
+    int clicks = 0;
+};
+
+// Keeps nothing by its rules, yet a restored game stands as it was left: its set-up leaves the lid
+// and the latches as the restored scene has them.
+struct KeepsNothingComesBackPlayed : KeepsNothing {
+    void InitGame() override {}
+};
+
 struct FaultCase {
     const char* name;
     ContractCase caughtBy;
@@ -153,7 +186,16 @@ struct FaultCase {
     // Further cases the same fault breaks (a reset restores the start's state text, a latch that
     // moves on every frame or hides is missed by the solving clicks).
     std::vector<ContractCase> alsoBreaks = {};
+    // What the fixture says the game keeps.
+    MiniGameFixture::Keeps keeps = MiniGameFixture::Keeps::State;
 };
+
+// The first-family fixture, saying what the game keeps.
+MiniGameFixture FixtureKeeping(MiniGameFixture::Keeps keeps) {
+    MiniGameFixture fixture = *FindContractFixture(300);
+    fixture.keeps = keeps;
+    return fixture;
+}
 
 void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
@@ -189,6 +231,17 @@ const FaultCase kFaults[] = {
      Registers<DrawsNothing>(), {ContractCase::Solved}},
     {"SkipEndsNothing", ContractCase::Skip, "after the skip the flow never closed the window",
      Registers<SkipEndsNothing>()},
+    {"KeepsNothingYetSavesItsPlay", ContractCase::SaveRestoreSave,
+     "after the fixture's script saved text 3 (state) is \"<Serialize><clicks>1</clicks></Serialize>\" where the "
+     "game keeps nothing",
+     Registers<KeepsNothingSavesItsPlay>(), {}, MiniGameFixture::Keeps::EmptyPoints},
+    {"KeepsNothingYetComesBackPlayed", ContractCase::SaveRestoreSave,
+     "restored from the played texts, the game that keeps nothing did not start from its beginning: saved text 1 "
+     "(scene) is not the start's",
+     Registers<KeepsNothingComesBackPlayed>(), {}, MiniGameFixture::Keeps::EmptyPoints},
+    {"KeepsNothingWithoutTheEmptyForm", ContractCase::SaveRestoreSave,
+     "at the start saved text 3 (state) is \"<?xml", Registers<KeepsNothing>(), {},
+     MiniGameFixture::Keeps::EmptyIntegers},
 };
 
 class ContractFaults : public ::testing::TestWithParam<FaultCase> {
@@ -208,7 +261,7 @@ protected:
 
 // The cases as the suite runs them (one harness, the cases that share a start on one start).
 TEST_P(ContractFaults, FailOnlyTheirCase) {
-    const MiniGameFixture& fixture = *FindContractFixture(300);
+    const MiniGameFixture fixture = FixtureKeeping(GetParam().keeps);
     MiniGameHarness harness;
     const std::vector<ContractFailure> failures = RunContractCases(row->type, fixture, harness);
     for (ContractCase which : kContractCases) {
@@ -227,7 +280,7 @@ TEST_P(ContractFaults, FailOnlyTheirCase) {
 // A case asked for alone answers what it answers among the others.
 TEST_P(ContractFaults, TheirCaseAloneSaysTheSame) {
     const std::vector<std::string> failures =
-        RunContractCase(GetParam().caughtBy, row->type, *FindContractFixture(300));
+        RunContractCase(GetParam().caughtBy, row->type, FixtureKeeping(GetParam().keeps));
     std::string said;
     for (const std::string& line : failures) said += "\n  " + line;
     EXPECT_NE(said.find(GetParam().said), std::string::npos)
@@ -246,6 +299,22 @@ TEST(ContractFaultsControl, TheSoundGamePasses) {
     {
         MiniGameHarness harness;
         for (const ContractFailure& failure : RunContractCases(row->type, *FindContractFixture(300), harness))
+            ADD_FAILURE() << ContractCaseName(failure.which) << ": " << failure.line;
+    }
+    UnregisterGameClass(row->className);
+    RegisterGameClassSets();
+}
+
+// So does the game that keeps nothing, played with a fixture that says so.
+TEST(ContractFaultsControl, TheGameThatKeepsNothingPasses) {
+    RegisterGameClassSets();
+    const GameTypeRow* row = SpareGameTypeRow();
+    ASSERT_NE(row, nullptr);
+    RegisterGameClassOf<KeepsNothing>(row->className);
+    {
+        MiniGameHarness harness;
+        const MiniGameFixture fixture = FixtureKeeping(MiniGameFixture::Keeps::EmptyPoints);
+        for (const ContractFailure& failure : RunContractCases(row->type, fixture, harness))
             ADD_FAILURE() << ContractCaseName(failure.which) << ": " << failure.line;
     }
     UnregisterGameClass(row->className);

@@ -111,4 +111,19 @@ TEST(ContractFixtures, BelongToRegisteredTypes) {
             << "the contract fixture of type " << type << " has no registered class";
 }
 
+bool SameStep(const MiniGameFixture::Step& a, const MiniGameFixture::Step& b) {
+    return a.kind == b.kind && a.at == b.at && a.to == b.to && a.frames == b.frames;
+}
+
+// The script that changes a game's saved state is not the one that solves it: a script that ends the
+// game ends the save case before it sees what a restore gives back.
+TEST(ContractFixtures, ChangeTheirGameWithAScriptOtherThanTheSolvingOne) {
+    for (const auto& [type, fixture] : ContractFixtures()) {
+        const std::vector<MiniGameFixture::Step> change = fixture.ChangeScript();
+        if (fixture.solve.empty()) continue;
+        EXPECT_FALSE(std::equal(change.begin(), change.end(), fixture.solve.begin(), fixture.solve.end(), SameStep))
+            << "the contract fixture of type " << type << " changes its game with its solving script";
+    }
+}
+
 }  // namespace

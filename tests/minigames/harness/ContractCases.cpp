@@ -16,14 +16,16 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
+#include <set>
 #include <typeinfo>
 
 #include "core/EventManager.h"
 #include "flow/GameFactory.h"
 #include "game/BaseGame.h"
+#include "game/minigames/PuzzleBase.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObjectRegistry.h"
 
 #if defined(__has_feature)
@@ -58,6 +60,8 @@ constexpr int kGarbageFrames = 5;
 constexpr int kAfterSkipFrames = 30;
 constexpr int kGameEndedEvent = 18;
 const char* const kFinishSound = "finish_mini";
+// What a template game in play stores as its state text when it gives none of its own.
+const char* const kNoStateWord = "fake";
 // The mini window's inside, where the modal case clicks and drags.
 constexpr float kAreaLeft = 262, kAreaTop = 134, kAreaSize = 480;
 
@@ -81,7 +85,15 @@ std::string WhereTextsPart(const std::string& a, const std::string& b) {
         const size_t end = text.find('\n', start);
         return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     };
-    return "\"" + line(a) + "\" became \"" + line(b) + "\"";
+    // In a scene, the object the line belongs to, by the name in its element.
+    std::string object;
+    const size_t opens = a.rfind("<object>", at), ends = a.find("</object>", at);
+    if (opens != std::string::npos && ends != std::string::npos) {
+        const size_t named = a.find("<name>", opens);
+        const size_t to = named == std::string::npos ? named : a.find("</name>", named);
+        if (named < ends && to < ends) object = " (object " + a.substr(named + 6, to - named - 6) + ")";
+    }
+    return "\"" + line(a) + "\" became \"" + line(b) + "\"" + object;
 }
 
 // "saved text 3 (state)": the texts by their number in the record and what they hold.
@@ -191,6 +203,14 @@ std::optional<MiniGameTexts> PlayedTexts(MiniGameHarness& harness, const MiniGam
     return texts;
 }
 
+// Whether the game is over after the script: it counts as done, or (the first family) its end has
+// given up the start snapshot it saved at its start.
+bool GameEnded(MiniGameHarness& harness, const MiniGameTexts& start, const MiniGameTexts& played) {
+    CBaseGame* game = harness.game();
+    if (game && (game->IsComplete() || game->IsFinished())) return true;
+    return !start.texts[3].empty() && played.texts[3].empty();
+}
+
 // The texts (scene, scene as kept, state) the script changed from `start`.
 std::vector<size_t> ChangedTexts(const MiniGameTexts& start, const MiniGameTexts& played) {
     std::vector<size_t> changed;
@@ -243,7 +263,7 @@ void CheckGarbageTexts(MiniGameHarness& harness, int type, const MiniGameFixture
             if (game->IsComplete() || game->IsFinished()) out.Add(place + ": the game counts as done");
             const MiniGameTexts next = harness.save();
             for (size_t i = 0; i < next.texts.size(); ++i) {
-                if (next.texts[i].empty()) continue;
+                if (next.texts[i].empty() || next.texts[i] == kNoStateWord) continue;
                 pugi::xml_document document;
                 if (!document.load_string(next.texts[i].c_str()))
                     out.Add(place + ": the next save wrote " + TextName(i) + " that does not parse");
@@ -330,16 +350,6 @@ bool WindowCloses(MiniGameHarness& harness) {
     return !harness.game();
 }
 
-// A scene text without its fields' numbers: a field is numbered by the game's registry entry, which
-// the reset renews.
-std::string WithoutFieldNumbers(const std::string& text) {
-    pugi::xml_document document;
-    if (text.find("<Scene") == std::string::npos || !document.load_string(text.c_str())) return text;
-    for (pugi::xml_node field : document.child("Scene").child("fields").children("field")) field.remove_child("index");
-    std::ostringstream out;
-    document.save(out);
-    return out.str();
-}
 
 
 // The field the game plays in: the mini window's back, or the screen for a main game.
@@ -410,33 +420,106 @@ struct PointerAt {
     float x = 0, y = 0;
 };
 
-// After the script changed the texts: the reset brings them back to the start's.
-void CheckResetOfPlayed(MiniGameHarness& harness, const MiniGameTexts& start, PointerAt pointer, Failures& out) {
-    // The pointer where it stood at the start and as many frames as the start had before its save:
-    // a game that moves by itself, or shows what the pointer is over, stands as it stood.
-    // The start was set up in its first frame, a reset that builds the game at once before its first:
-    // the reset game may stand one frame further on, and its texts a frame earlier count too.
-    harness.input().MoveTo(pointer.x, pointer.y);
-    harness.reset();
-    harness.frames(kGateFrames - 1);
+// Whether the game stands as at its start: `start` saved kGateFrames after the game was made, the
+// pointer where it stood then. The start was set up in its first frame, a reset or restore that
+// builds the game at once before its first: the game may stand one frame further on, and its texts
+// a frame earlier count too. A game that moves by itself, or shows what the pointer is over, stands
+// as it stood. `looks` is called after each frame (the drawing case looks for the game's drawing).
+// What differs, one line a text (`what` leads each; `closed` when the game closed), none when the
+// game stands as at its start.
+std::vector<std::string> DiffersFromStart(MiniGameHarness& harness, const MiniGameTexts& start, const std::string& what,
+                                          const std::string& closed, const std::function<void()>& looks = nullptr,
+                                          const std::set<std::string>& leftOut = {}) {
+    for (int i = 1; i < kGateFrames && harness.game(); ++i) {
+        harness.frame();
+        if (looks) looks();
+    }
     const MiniGameTexts earlier = harness.game() ? harness.save() : MiniGameTexts{};
     harness.frame();
-    if (!harness.game()) {
-        out.Add("the game closed on the reset");
-        return;
-    }
-    const MiniGameTexts reset = harness.save();
-    auto sameStart = [&start](const MiniGameTexts& texts) {
+    if (looks) looks();
+    if (!harness.game()) return {closed};
+    const MiniGameTexts now = harness.save();
+    auto sameStart = [&start, &leftOut](const MiniGameTexts& texts) {
         for (size_t i = 0; i < 3; ++i)
-            if (WithoutFieldNumbers(texts.texts[i]) != WithoutFieldNumbers(start.texts[i])) return false;
+            if (WithoutFieldNumbers(texts.texts[i], leftOut) != WithoutFieldNumbers(start.texts[i], leftOut)) return false;
         return true;
     };
-    if (sameStart(reset) || sameStart(earlier)) return;
+    if (sameStart(now) || sameStart(earlier)) return {};
+    std::vector<std::string> lines;
     for (size_t i = 0; i < 3; ++i) {
-        const std::string before = WithoutFieldNumbers(start.texts[i]), after = WithoutFieldNumbers(reset.texts[i]);
+        const std::string before = WithoutFieldNumbers(start.texts[i], leftOut);
+        const std::string after = WithoutFieldNumbers(now.texts[i], leftOut);
         if (after != before)
-            out.Add("after the reset " + TextName(i) + " is not the start's, " + WhereTextsPart(before, after));
+            lines.push_back(what + " " + TextName(i) + " is not the start's, " + WhereTextsPart(before, after));
     }
+    return lines;
+}
+
+// After the script changed the texts: the reset brings them back to the start's.
+void CheckResetOfPlayed(MiniGameHarness& harness, const MiniGameTexts& start, PointerAt pointer, Failures& out) {
+    harness.input().MoveTo(pointer.x, pointer.y);
+    harness.reset();
+    for (const std::string& line : DiffersFromStart(harness, start, "after the reset", "the game closed on the reset"))
+        out.Add(line);
+}
+
+bool KeepsNothing(const MiniGameFixture& fixture) { return fixture.keeps != MiniGameFixture::Keeps::State; }
+
+// The empty state text a game that keeps nothing saves at every save, as one raw line (none for a
+// game without a state text, or whose text is its play's).
+std::optional<std::string> EmptyStateForm(MiniGameFixture::Keeps keeps) {
+    switch (keeps) {
+    case MiniGameFixture::Keeps::EmptyPoints: return "<Serialize><eng_vec_array size=\"0\"/></Serialize>";
+    case MiniGameFixture::Keeps::EmptyIntegers: return "<Serialize><int_array size=\"0\"/></Serialize>";
+    case MiniGameFixture::Keeps::EmptyFloats: return "<Serialize><float_array size=\"0\"/></Serialize>";
+    default: return std::nullopt;
+    }
+}
+
+// The first characters of a saved text, for a failure line.
+std::string Shown(const std::string& text) {
+    constexpr size_t kShown = 120;
+    return "\"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
+}
+
+// Where a game's state text is saved: the third text for the first family, the first for the games
+// whose only text it is (the template and field games).
+size_t StateTextOf(const CBaseGame* game) { return dynamic_cast<const PuzzleBase*>(game) ? 2 : 0; }
+
+// A game that keeps nothing saves the empty form its rules name, or no state text at all.
+void CheckKeptNothing(const MiniGameFixture& fixture, const MiniGameTexts& texts, size_t slot, const std::string& when,
+                      Failures& out) {
+    const std::string& state = texts.texts[slot];
+    if (fixture.keeps == MiniGameFixture::Keeps::NoText) {
+        // The framework's own word for a game without a state text may stand there, no state document.
+        if (state.find("<Serialize") != std::string::npos)
+            out.Add(when + " " + TextName(slot) + " is " + Shown(state) + " where the game keeps no state text");
+        return;
+    }
+    const std::optional<std::string> form = EmptyStateForm(fixture.keeps);
+    if (form && RawStateText(state) != *form)
+        out.Add(when + " " + TextName(slot) + " is " + Shown(state) + " where the game keeps nothing (" + *form + ")");
+}
+
+// Restored to the start's texts, the script changes each text it changed from a fresh start (a game
+// that saves back the text it was given saves the start's text whatever it is played).
+void CheckRestoredStartPlaysOn(MiniGameHarness& harness, const MiniGameFixture& fixture, const MiniGameTexts& start,
+                               const std::vector<size_t>& changed, Failures& out) {
+    if (changed.empty()) return;
+    if (!harness.restore(start)) {
+        out.Add("the restore from the start's texts made no game");
+        return;
+    }
+    const MiniGameTexts restart = StartTexts(harness);
+    const std::optional<MiniGameTexts> replayed = PlayedTexts(harness, fixture);
+    if (!replayed) {
+        out.Add("restored to its start, the game closed itself during the fixture's script");
+        return;
+    }
+    for (size_t i : changed)
+        if (replayed->texts[i] == restart.texts[i])
+            out.Add("restored to its start, the fixture's script left " + TextName(i) +
+                    " as it was (from a fresh start it changed it): the restored state is not played on");
 }
 
 // The played texts restored: a frame later the game saves them again (or what the played game saved
@@ -458,19 +541,34 @@ void CheckRestores(MiniGameHarness& harness, const MiniGameFixture& fixture, con
     const Field field = FieldOf(fixture);
     if (!(harness.game() && DrawsInside(harness, field)) && !DrawsWithin(harness, field, kDrawFrameCap - 1))
         out.drawing.Add("after a restore the game drew nothing inside its field");
-    // A game that saves back the text it was given saves the start's text whatever it is played.
     Begins(begins, ContractCase::SaveRestoreSave);
-    if (!harness.restore(start)) {
-        out.save.Add("the restore from the start's texts made no game");
+    CheckRestoredStartPlaysOn(harness, fixture, start, changed, out.save);
+}
+
+// The played texts restored into a game that keeps nothing: it starts from its beginning (it saves
+// the start's texts as many frames on, the pointer where it stood) and draws inside its field; then
+// as a game that keeps state, restored to the start's texts the script changes them again.
+void CheckRestoresToTheBeginning(MiniGameHarness& harness, const MiniGameFixture& fixture, const MiniGameTexts& start,
+                                 PointerAt pointer, const MiniGameTexts& played, const std::vector<size_t>& changed,
+                                 SharedStartFailures& out, const CaseBegins& begins) {
+    harness.input().MoveTo(pointer.x, pointer.y);
+    if (!harness.restore(played)) {
+        out.save.Add(kNoRestore);
+        out.drawing.Add(kNoRestore);
         return;
     }
-    const MiniGameTexts restart = StartTexts(harness);
-    const std::optional<MiniGameTexts> replayed = PlayedTexts(harness, fixture);
-    if (!replayed) return;  // the script ended the restored game: it was played on
-    for (size_t i : changed)
-        if (replayed->texts[i] == restart.texts[i])
-            out.save.Add("restored to its start, the fixture's script left " + TextName(i) +
-                         " as it was (from a fresh start it changed it): the restored state is not played on");
+    const Field field = FieldOf(fixture);
+    bool drawn = false;
+    const auto looks = [&] { drawn = drawn || (harness.game() && DrawsInside(harness, field)); };
+    const char* const what = "restored from the played texts, the game that keeps nothing did not start from its beginning:";
+    const char* const closed = "restored from the played texts, the game that keeps nothing closed itself";
+    for (const std::string& line : DiffersFromStart(harness, start, what, closed, looks, fixture.keptByLocation))
+        out.save.Add(line);
+    Begins(begins, ContractCase::Drawing);
+    if (!drawn && !DrawsWithin(harness, field, kDrawFrameCap - kGateFrames))
+        out.drawing.Add("after a restore the game drew nothing inside its field");
+    Begins(begins, ContractCase::SaveRestoreSave);
+    CheckRestoredStartPlaysOn(harness, fixture, start, changed, out.save);
 }
 
 // The set-up, start, save, reset and drawing cases on one start of the game, each checked as on a
@@ -489,6 +587,7 @@ void CheckSharedStart(MiniGameHarness& harness, int type, const MiniGameFixture&
         if (withReset) out.reset.Add(kNoGame);
         return;
     }
+    const size_t stateSlot = StateTextOf(game);
     Begins(begins, ContractCase::NotCompleteAtStart);
     if (game->IsComplete()) out.notComplete.Add("complete after the set-up");
     if (game->IsFinished()) out.notComplete.Add("finished after the set-up");
@@ -511,21 +610,30 @@ void CheckSharedStart(MiniGameHarness& harness, int type, const MiniGameFixture&
     }
     const MiniGameTexts start = harness.save();
     const PointerAt pointer{harness.input().X(), harness.input().Y()};
+    if (KeepsNothing(fixture)) CheckKeptNothing(fixture, start, stateSlot, "at the start", out.save);
     const std::optional<MiniGameTexts> played = PlayedTexts(harness, fixture);
     bool restoreDrawn = false;
     if (!played) {
         out.save.Add("the game closed itself during the fixture's script");
-    } else if (const std::vector<size_t> changed = ChangedTexts(start, *played); changed.empty()) {
+    } else if (KeepsNothing(fixture) && GameEnded(harness, start, *played)) {
+        // That a restored game starts from its beginning is not to be seen in a game that is over.
+        out.save.Add("the fixture's script ended the game, which keeps nothing: its script plays it without ending it");
+    } else if (const std::vector<size_t> changed = ChangedTexts(start, *played);
+               changed.empty() && !KeepsNothing(fixture)) {
         out.save.Add("the fixture's script changed no saved text once the input gate was open");
     } else {
+        if (KeepsNothing(fixture)) CheckKeptNothing(fixture, *played, stateSlot, "after the fixture's script", out.save);
         harness.frame();
         const MiniGameTexts later = harness.save();
-        if (withReset && harness.game()) {
+        if (withReset && harness.game() && !changed.empty()) {
             Begins(begins, ContractCase::Reset);
             CheckResetOfPlayed(harness, start, pointer, out.reset);
         }
         Begins(begins, ContractCase::SaveRestoreSave);
-        CheckRestores(harness, fixture, start, *played, later, changed, out, begins);
+        if (KeepsNothing(fixture) && !fixture.restoreKeepsScene)
+            CheckRestoresToTheBeginning(harness, fixture, start, pointer, *played, changed, out, begins);
+        else
+            CheckRestores(harness, fixture, start, *played, later, changed, out, begins);
         restoreDrawn = true;
     }
     if (!restoreDrawn && harness.game()) {

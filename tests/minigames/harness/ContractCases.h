@@ -21,7 +21,9 @@ enum class ContractCase {
     NotCompleteAtStart,
     // Once the input gate is open the fixture's script changes the saved texts; restored from them
     // and after a frame the game saves them again (or what the played game saves a frame later);
-    // restored to the start, the script changes each text it changed from a fresh start.
+    // restored to the start, the script changes each text it changed from a fresh start. A game
+    // whose rules keep nothing saves their empty form, is left in play by the script and, restored
+    // from the played texts, saves the start's texts as many frames on.
     SaveRestoreSave,
     // Garbage in each saved text: the set-up fails cleanly or the game plays on, not complete, and
     // its next save parses.

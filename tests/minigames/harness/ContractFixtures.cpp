@@ -24,6 +24,7 @@ const ContractFixtureTable& ContractFixtures() {
         AddSetLFixtures(fixtures);
         AddBaseFixtures(fixtures);
         AddHiddenObjectFixtures(fixtures);
+        AddGamesThatKeepNothing(fixtures);
         AddKnownContractFaults(fixtures);
         return fixtures;
     }();

@@ -71,6 +71,9 @@ MiniGameFixture RevertXOFixture(const std::vector<std::string>& params = {"find_
                                                                           "inventory_title:revert_title"});
 // The staged, slider and pair searches (2000, 2010, 7).
 void AddHiddenObjectFixtures(ContractFixtureTable& table);
+// What the games that keep nothing of their play save (see MiniGameFixture::keeps), by type.
+// Called after every set.
+void AddGamesThatKeepNothing(ContractFixtureTable& table);
 // What the suite still finds in the games of the sets, by type, until each game is mended: the
 // starts of the failure lines (see MiniGameFixture::knownFaults). Called after every set.
 void AddKnownContractFaults(ContractFixtureTable& table);

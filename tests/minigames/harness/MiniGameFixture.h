@@ -70,6 +70,23 @@ struct MiniGameFixture {
     // The mini window's reset brings the game back to its start (false: the game's reset is its own,
     // a new deal or nothing at all, and the reset case leaves it out).
     bool resetsToStart = true;
+    // What the game's state text keeps of its play, as its rules say: its state (the save case
+    // checks that the fixture's script changes a saved text and that a restore stands as saved), or
+    // nothing: one empty form at every save (a list of no points, of no integers or of no numbers, or
+    // no state text at all), or a text of its own that gives back nothing of what the fixture's
+    // script plays (written and not read, or a level the script does not finish); a restored game of
+    // these starts from its beginning (the save case checks that it saves the start's texts).
+    enum class Keeps { State, EmptyPoints, EmptyIntegers, EmptyFloats, NoText, TextUnread };
+    Keeps keeps = Keeps::State;
+    // A game that keeps nothing whose set-up, as its rules say, takes its objects as the location
+    // keeps them (where they stand, in the state they have): a restored game stands as it was saved,
+    // and the save case checks that as for a game that keeps state.
+    bool restoreKeepsScene = false;
+    // Objects of a game that keeps nothing whose look its set-up does not lay out again, as its rules
+    // say (a highlight left where the pointer was, a lever's turn, a lowered layer): a restore leaves
+    // them as the location keeps them, and the save case leaves them out when it compares the
+    // restored game with its start.
+    std::set<std::string> keptByLocation;
     // Failures the suite knows this type to give until its game is mended, each the start of a
     // failure line ("Case4_SaveRestoreSave: save, restore, a frame, save"); the fixture says why.
     // The suite passes over them and fails when one no longer shows.

@@ -290,35 +290,28 @@ TEST_P(ContractFaults, TheirCaseAloneSaysTheSame) {
 INSTANTIATE_TEST_SUITE_P(Fakes, ContractFaults, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-// The sound game passes every case, so that each fault above is the only thing its case sees.
-TEST(ContractFaultsControl, TheSoundGamePasses) {
+// A sound game, registered under a spare row and played with the fixture, passes every case.
+template <class Game>
+void ExpectEveryCaseHolds(const MiniGameFixture& fixture) {
     RegisterGameClassSets();
     const GameTypeRow* row = SpareGameTypeRow();
     ASSERT_NE(row, nullptr);
-    RegisterGameClassOf<CountsClicks>(row->className);
+    RegisterGameClassOf<Game>(row->className);
     {
         MiniGameHarness harness;
-        for (const ContractFailure& failure : RunContractCases(row->type, *FindContractFixture(300), harness))
+        for (const ContractFailure& failure : RunContractCases(row->type, fixture, harness))
             ADD_FAILURE() << ContractCaseName(failure.which) << ": " << failure.line;
     }
     UnregisterGameClass(row->className);
     RegisterGameClassSets();
 }
 
-// So does the game that keeps nothing, played with a fixture that says so.
+// The sound game passes every case, so that each fault above is the only thing its case sees; so
+// does the game that keeps nothing, played with a fixture that says so.
+TEST(ContractFaultsControl, TheSoundGamePasses) { ExpectEveryCaseHolds<CountsClicks>(*FindContractFixture(300)); }
+
 TEST(ContractFaultsControl, TheGameThatKeepsNothingPasses) {
-    RegisterGameClassSets();
-    const GameTypeRow* row = SpareGameTypeRow();
-    ASSERT_NE(row, nullptr);
-    RegisterGameClassOf<KeepsNothing>(row->className);
-    {
-        MiniGameHarness harness;
-        const MiniGameFixture fixture = FixtureKeeping(MiniGameFixture::Keeps::EmptyPoints);
-        for (const ContractFailure& failure : RunContractCases(row->type, fixture, harness))
-            ADD_FAILURE() << ContractCaseName(failure.which) << ": " << failure.line;
-    }
-    UnregisterGameClass(row->className);
-    RegisterGameClassSets();
+    ExpectEveryCaseHolds<KeepsNothing>(FixtureKeeping(MiniGameFixture::Keeps::EmptyPoints));
 }
 
 // A case that crashes ends the type's own process: its failure names the case and how the process

@@ -3,6 +3,14 @@
 // 30-degree sector under the pointer about the dial's centre (3 at the right, 12 at the top); a
 // release wins when the hands show "points"[1]; "points"[0] is the start. The state is every
 // sprite's position; the time shown is not kept.
+// Data keys of CClock:
+//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//    "points": list of two x,y pairs: 0 the start, 1 the target, x the hour and y the minute position (1 to
+//    12); required (with fewer than two the game cannot be won).
+//  each hour hand picture ("mutex" 0; the k-th in list order, from 1, shows position k; the last one's
+//  "position" is the dial's centre) and each minute hand picture ("mutex" 1, counted the same way):
+//    "visible": flag 0/1; default 1 (set by the game: the shown picture of each hand).
+//   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>
 #include <string>

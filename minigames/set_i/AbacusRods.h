@@ -4,15 +4,15 @@
 // first; they slide place by place until packed. Won when every rod has its "need_state" beads
 // packed at its last place. Presses wait 500 ms from the set-up.
 // Data keys of CAbacus:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each rod ("mutex" 101 to 120):
-//    "Points": list of x,y points, its places from first to last; required.
-//    "need_state": whole number, the beads wanted packed at its last place; default 0.
-//    "speed": number, the sliding speed of its beads (1 = 333 units a second); default 1.
-//  each bead ("mutex" 1):
-//    "sequence": whole number, the "mutex" of its rod; required.
-//    "position": x,y point, its start place (on a place of its rod); default 0,0.
-//    "press_sound": sound name; default none. The bead pressed.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each rod ("mutex" 101 to 120):
+//     "Points": list of x,y points, its places from first to last; required.
+//     "need_state": whole number, the beads wanted packed at its last place; default 0.
+//     "speed": number, the sliding speed of its beads (1 = 333 units a second); default 1.
+//   each bead ("mutex" 1):
+//     "sequence": whole number, the "mutex" of its rod; required.
+//     "position": x,y point, its start place (on a place of its rod); default 0,0.
+//     "press_sound": sound name; default none. The bead pressed.
 //   Worked example: tests/minigames/harness/fixtures/SetILockFixtures.cpp
 #pragma once
 #include <cstddef>

@@ -7,19 +7,20 @@
 // every piece stands on a goal cell. Reset glides every piece back to its start cell. Input waits
 // 200 ms. The state text is every record's position.
 // Data keys of CBishopsMove:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "border_local_position": x,y point, the place of cell 0,0; default 0,0.
-//    "width_segment", "height_segment": whole numbers, units between cells across and down; default 0.
-//    "width", "height": whole numbers, the board's cells across and down; default 0.
-//    "sound_win": sound name; default none. The game won.
-//  each piece (a sprite whose "mutex" is neither 0 nor 1000):
-//    "position": x,y pair, its start cell (column, row); default 0,0.
-//    "Points": list of x,y cells, its goal cells; required (a piece without goals is never home).
-//    "speed": number, its glide (1 = 333 units a second); default 1.
-//    "press_sound": sound name; default none. The piece chosen.
-//    "user_sound1": sound name; default none. The piece sent to a cell.
-//    "visible": flag 0/1; default 1.
-//  the target sign ("mutex" 1000): drawn on every cell offered.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point, the place of cell 0,0; default 0,0.
+//     "width_segment", "height_segment": whole numbers, units between cells across and down; default 0.
+//     "width", "height": whole numbers, the board's cells across and down; default 0.
+//     "sound_win": sound name; default none. The game won.
+//   each piece (a sprite whose "mutex" is neither 0 nor 1000):
+//     "position": x,y pair, its start cell (column, row); default 0,0.
+//     "Points": list of x,y cells, its goal cells; required (a piece without goals is never home).
+//     "speed": number, its glide (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. The piece chosen.
+//     "user_sound1": sound name; default none. The piece sent to a cell.
+//     "visible": flag 0/1; default 1.
+//   the target sign ("mutex" 1000):
+//     "States": sprite names; required: image 0, drawn on every cell offered.
 //   Worked example: tests/minigames/harness/fixtures/SetIPathFixtures.cpp
 #pragma once
 #include <optional>

@@ -6,20 +6,20 @@
 // cell at "speed" (x 333 units a second) with its "move_sound"; anything else drops the choice. Input
 // waits 500 ms. The state text is every record's position (a walking token at its path's end).
 // Data keys of CControlledMaze_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "sound_win": sound name; default none. The game solved.
-//  each cell ("mutex" 1 to 99):
-//    "position": x,y point, its place; default 0,0.
-//    "Points": list of x,y points, the places of the cells it leads to (one way); default empty.
-//    "brush": whole number, its colour; default 0. A chosen token lights the free cells of its cell's colour.
-//  each token ("mutex" above 100; 101 to 199 count for the win, 200 and above do not):
-//    "position": x,y point, the place of the cell it stands on; required.
-//    "need_position": x,y point, where a counted token must end; required for 101 to 199.
-//    "speed": number, its walk (1 = 333 units a second); default 1.
-//    "move_sound": sound name; default none. Played while it walks.
-//  every record:
-//    "press_sound": sound name; default none. The token or cell clicked.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 chosen token and lit cells.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The game solved.
+//   each cell ("mutex" 1 to 99):
+//     "position": x,y point, its place; default 0,0.
+//     "Points": list of x,y points, the places of the cells it leads to (one way); default empty.
+//     "brush": whole number, its colour; default 0. A chosen token lights the free cells of its cell's colour.
+//   each token ("mutex" above 100; 101 to 199 count for the win, 200 and above do not):
+//     "position": x,y point, the place of the cell it stands on; required.
+//     "need_position": x,y point, where a counted token must end; required for 101 to 199.
+//     "speed": number, its walk (1 = 333 units a second); default 1.
+//     "move_sound": sound name; default none. Played while it walks.
+//   every record:
+//     "press_sound": sound name; default none. The token or cell clicked.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 chosen token and lit cells.
 //   Worked example: tests/minigames/harness/fixtures/SetIPathFixtures.cpp
 #pragma once
 #include <deque>

@@ -6,11 +6,11 @@
 // hover image (2); "mutex" 0 is scenery. No input wait, no hint button. The state text is, per
 // sprite, (its image index, 1 when it is in the group in progress).
 // Data keys of CClickInOrder:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "user_sound2": sound name; default none. A click that breaks the order.
-//  each piece ("mutex" 11 to 99, the value its group; "mutex" 0 is scenery, other values are only hovered):
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 selected.
-//    "press_sound": sound name; default none. The piece selected within the rule.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "user_sound2": sound name; default none. A click that breaks the order.
+//   each piece ("mutex" 11 to 99, the value its group; "mutex" 0 is scenery, other values are only hovered):
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 selected.
+//     "press_sound": sound name; default none. The piece selected within the rule.
 //   Worked example: demo/generator/kitchen_click_groups.cpp; tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

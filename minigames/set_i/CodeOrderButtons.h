@@ -8,20 +8,20 @@
 // its alpha. A record with "first_state" starts at its "need_position". Input waits 700 ms. The
 // state text is one 0 per sprite, and a restore keeps nothing of it.
 // Data keys of CGameCombinationLock_5:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "words": list "a|b|c" of button numbers, the code (an empty part is 0); required.
-//    "sound_win": sound name; default none. The code completed.
-//  each button ("mutex" 1 to 999, its number in the code):
-//    "sequence": whole number, the "mutex" of a companion that goes down with it; default 0 (none).
-//    "min_length": number, the alpha its highlight fades to under the pointer; default 0.
-//    "speed": number, the fade speed in alpha a second; default 1.
-//    "press_sound": sound name; default none. Played by the button and its companion when pressed.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 pressed.
-//    "States_Over": sprite names, drawn on top at the record's alpha with the same image index; default none.
-//  every record:
-//    "first_state": whole number; default 0. Not 0 (with a "mutex"): the record starts at its "need_position".
-//    "need_position": x,y point; default 0,0.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": list "a|b|c" of button numbers, the code (an empty part is 0); required.
+//     "sound_win": sound name; default none. The code completed.
+//   each button ("mutex" 1 to 999, its number in the code):
+//     "sequence": whole number, the "mutex" of a companion that goes down with it; default 0 (none).
+//     "min_length": number, the alpha its highlight fades to under the pointer; default 0.
+//     "speed": number, the fade speed in alpha a second; default 1.
+//     "press_sound": sound name; default none. Played by the button and its companion when pressed.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 pressed.
+//     "States_Over": sprite names, drawn on top at the record's alpha with the same image index; default none.
+//   every record:
+//     "first_state": whole number; default 0. Not 0 (with a "mutex"): the record starts at its "need_position".
+//     "need_position": x,y point; default 0,0.
+//     "visible": flag 0/1; default 1.
 //   Worked example: demo/generator/kitchen_code_buttons.cpp; tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

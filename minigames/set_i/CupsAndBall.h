@@ -4,25 +4,25 @@
 // in a row win; a wrong one starts the count again. A skip lets the game play itself, always
 // choosing right. The state text holds every record's position.
 // Data keys of CThimbles:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points, the swap curves, four each (start, two controls, end; start and end cup
-//    places); default empty (cups glide straight).
-//    "step": number, swaps a second (a swap takes 1 / "step" seconds); default 0 (taken as 1).
-//    "max_count": whole number; default 0. A shuffle makes "max_count" + 1 swaps.
-//    "fire_anim": movie name of the game's movie; default none.
-//    "fire_position": x,y offset of the movie; default 0,0.
-//    "bonus_matrix": font name of the counter of guesses still needed; default none (no counter).
-//    "steam_time": number, the counter's scale; default 0.
-//    "gun_delta_pos_kernel": x,y point, the counter's place; default 0,0.
-//    "sound_win": sound name; default none. The game solved.
-//  each cup ("mutex" 1 to 99):
-//    "States": sprite names; looks 1 down, 2 hovered, 3 lifted.
-//    "move_sound": sound name; default none. Looping while it is swapped.
-//    "press_sound": sound name; default none. The cup chosen hides the ball.
-//    "user_sound1": sound name; default none. The cup chosen is empty.
-//  the ball ("mutex" 1000):
-//    "parent": whole number, the "mutex" of the cup it starts under; required.
-//    "need_state": whole number, the right guesses in a row needed; default 0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; default empty (cups glide straight). The swap curves, four each (start, two
+//     controls, end; start and end cup places).
+//     "step": number, swaps a second (a swap takes 1 / "step" seconds); default 0 (taken as 1).
+//     "max_count": whole number; default 0. A shuffle makes "max_count" + 1 swaps.
+//     "fire_anim": movie name of the game's movie; default none.
+//     "fire_position": x,y offset of the movie; default 0,0.
+//     "bonus_matrix": font name of the counter of guesses still needed; default none (no counter).
+//     "steam_time": number, the counter's scale; default 0.
+//     "gun_delta_pos_kernel": x,y point, the counter's place; default 0,0.
+//     "sound_win": sound name; default none. The game solved.
+//   each cup ("mutex" 1 to 99):
+//     "States": sprite names; required: looks 1 down, 2 hovered, 3 lifted.
+//     "move_sound": sound name; default none. Looping while it is swapped.
+//     "press_sound": sound name; default none. The cup chosen hides the ball.
+//     "user_sound1": sound name; default none. The cup chosen is empty.
+//   the ball ("mutex" 1000):
+//     "parent": whole number, the "mutex" of the cup it starts under; required.
+//     "need_state": whole number, the right guesses in a row needed; default 0.
 //   Worked example: tests/minigames/harness/fixtures/SetIPictureFixtures.cpp
 #pragma once
 #include <optional>

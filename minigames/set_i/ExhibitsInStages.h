@@ -6,31 +6,32 @@
 // Sprites with a "dialog" carry a rich-text label. The records never move in the sprite list: the
 // drawing and picking order is a list of their indexes of its own.
 // Data keys of CExposition:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points, screen places; default empty. Points 0 and 1 are the corners of the first
-//    return area, 2 and 3 of the second (with at least 4 points).
-//    "user_sound1": sound name; default none. A stage other than the last is over.
-//    "sound_win": sound name; default none. The last stage is over.
-//  each sprite:
-//    "sequence": whole number, the stage of an object, slot or decoration; default 0 (none). The highest
-//    is the last stage.
-//    "position": x,y point, its start place; default 0,0.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 carried (a free slot while carrying), 4 in a slot.
-//    "dialog": text, the rich-text label: items "x=", "y=", "width=", "height=", "delta_h=" (whole numbers,
-//    default 0), "align=", "font=", "localized_token=" (texts) joined by ";" up to the first space; default
-//    empty (no label).
-//  each object ("mutex" 1):
-//    "need_position": x,y point, its one place from the field origin; required.
-//    "icon_position": x,y point, where it glides back when dropped in a return area; default 0,0 (with a
-//    "sequence": its start place).
-//    "paint": whole number; default 0. Not 0: once placed it is drawn just above the first sprite of that "mutex".
-//    "user_sound1", "user_sound2", "user_sound3": sound names; default none. Picked up, snapped into a slot,
-//    dropped in a return area.
-//  each slot ("mutex" 100):
-//    "min_length": number, units: the largest distance a dropped object snaps from; default 0.
-//  each decoration (another sprite with a "sequence"):
-//    "Points": list of three x,y points from the field origin: its place before, during and after its stage;
-//    default empty (it stays).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points, screen places; default empty. Points 0 and 1 are the corners of the first return
+//     area, 2 and 3 of the second (with at least 4 points).
+//     "user_sound1": sound name; default none. A stage other than the last is over.
+//     "sound_win": sound name; default none. The last stage is over.
+//   each sprite:
+//     "sequence": whole number, the stage of an object, slot or decoration; default 0 (none). The highest is the last
+//     stage.
+//     "position": x,y point, its start place; default 0,0.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 carried (a free slot while carrying), 4 in a
+//     slot.
+//     "dialog": text, the rich-text label: items "x=", "y=", "width=", "height=", "delta_h=" (whole numbers, default
+//     0), "align=", "font=", "localized_token=" (texts) joined by ";" up to the first space; default empty (no
+//     label).
+//   each object ("mutex" 1):
+//     "need_position": x,y point, its one place from the field origin; required.
+//     "icon_position": x,y point, where it glides back when dropped in a return area; default 0,0 (an object with
+//     a "sequence" takes its start place).
+//     "paint": whole number; default 0. Not 0: once placed it is drawn just above the first sprite of that "mutex".
+//     "user_sound1", "user_sound2", "user_sound3": sound names; default none. Picked up, snapped into a slot, dropped
+//     in a return area.
+//   each slot ("mutex" 100):
+//     "min_length": number, units: the largest distance a dropped object snaps from; default 0.
+//   each decoration (another sprite with a "sequence"):
+//     "Points": list of three x,y points from the field origin: its place before, during and after its stage; default
+//     empty (it stays).
 //   Worked example: tests/minigames/harness/fixtures/SetIPlacingFixtures.cpp
 #pragma once
 #include <cstddef>

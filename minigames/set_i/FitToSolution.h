@@ -7,22 +7,22 @@
 // stands exactly on a place of one solution at its angle. Input waits more than 500 ms from the
 // first frame. The state text is per record its position and (angle, 0).
 // Data keys of CStrangePuzzleGame_3:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "find_counters_interface_pos": list of items "counter", the places; required. Each has "position" (x,y
-//    point from the field origin), "counter_type" (text, the name of its solution) and "index" (whole
-//    number, degrees: the angle a piece must have there).
-//    "sound_win": sound name; default none. The game solved.
-//  each piece (a sprite whose "mutex" is not 0):
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "angles": whole number, degrees, the turn of a click; default 1 (0: it does not turn).
-//    "min_length": number, units: how far from a place a drop may be; default 0.
-//    "min_height": number, units: the touching distance of contact points; default 0.
-//    "Points": list of x,y points from its picture's top left, its contact points; default empty.
-//    "speed": number, its fly back (1 = 333 units a second); default 1.
-//    "press_sound": sound name; default none. Picked up.
-//    "user_sound_rotate": sound name; default none. Turned by a click.
-//    "user_sound_place": sound name; default none. Dropped or landed.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 held, 4 restored in place.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "find_counters_interface_pos": list of items "counter", the places; required. Each has "position" (x,y point
+//     from the field origin), "counter_type" (text, the name of its solution) and "index" (whole number, degrees: the
+//     angle a piece must have there).
+//     "sound_win": sound name; default none. The game solved.
+//   each piece (a sprite whose "mutex" is not 0):
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "angles": whole number, degrees, the turn of a click; default 1 (0: it does not turn).
+//     "min_length": number, units: how far from a place a drop may be; default 0.
+//     "min_height": number, units: the touching distance of contact points; default 0.
+//     "Points": list of x,y points from its picture's top left, its contact points; default empty.
+//     "speed": number, its fly back (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. Picked up.
+//     "user_sound_rotate": sound name; default none. Turned by a click.
+//     "user_sound_place": sound name; default none. Dropped or landed.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 held, 4 restored in place.
 //   Worked example: tests/minigames/harness/fixtures/SetIPlacingFixtures.cpp
 #pragma once
 #include <cstdint>

@@ -4,14 +4,14 @@
 // on its "paint" disc or on the disc its "need_delta_first_angle" names. Every finished turn or
 // exchange sets the completion flag to the solved test, which can fall back.
 // Data keys of CCollectFlower_2:
-//  the keys of CCollectFlower (minigames/bases/CollectFlower.h), and in the description:
-//  the exchange button ("mutex" 200):
-//    "Points": list of two x,y points, the places it exchanges: x a disc's "mutex", y a number of steps;
-//    required (without two the button does nothing).
-//    "user_sound1": sound name; default none. An exchange starts.
-//  each petal ("mutex" 100 selectable, above 100 fixed):
-//    "paint": whole number, a disc ("mutex") it counts as placed on; default 0.
-//    "need_delta_first_angle": whole number, a second disc it counts as placed on; default 0 (none).
+//   the keys of CCollectFlower (minigames/bases/CollectFlower.h), and in the description:
+//   the exchange button ("mutex" 200):
+//     "Points": list of two x,y points, the places it exchanges: x a disc's "mutex", y a number of steps; required
+//     (without two the button does nothing).
+//     "user_sound1": sound name; default none. An exchange starts.
+//   each petal ("mutex" 100 selectable, above 100 fixed):
+//     "paint": whole number, a disc ("mutex") it counts as placed on; default 0.
+//     "need_delta_first_angle": whole number, a second disc it counts as placed on; default 0 (none).
 //   Worked example: tests/minigames/harness/fixtures/SetICentreFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,20 +4,20 @@
 // Exchanges take the short form. Skip resets and plays the "bonus_matrix" script ("rotate:3",
 // "touch:12x15", by "id") step after step until it ends.
 // Data keys of CCollectFlower_3:
-//  the keys of CCollectFlower (minigames/bases/CollectFlower.h), and in the description, element "TWordsDesc":
-//    "max_count": whole number, a petal kind left out of the solved test; default 0.
-//    "type_no_demo": flag 0/1; default 0. Set: a petal must also show its entry's angle (within 0.1).
-//    "CheckButtonNeed": flag 0/1; default 0. Set: a disc's entries are kinds it may hold, each accepted once;
-//    an exchange needs the petals' angles more than 170 degrees apart and nearer than "divide_max_lim".
-//    "divide_max_lim": number, units (with "CheckButtonNeed"); default 0.
-//    "bonus_matrix": text, the skip's script: steps joined by "|", each "rotate:id" (turn the disc of that
-//    "id") or "touch:AxB" (exchange the petals of "id" A and B); default empty (the skip ends at once).
-//    "debug_info": flag 0/1; default 0. Set: debug lines for every petal on its disc.
-//  each disc ("mutex" 1 to 99):
-//    "Animations": list of texts "kind|angle", the petal kinds ("paint") it must hold and, with
-//    "type_no_demo", their angles in radians; default empty.
-//  each petal ("mutex" 100 or more):
-//    "States": sprite names; look 4 right, 5 right and hovered.
+//   the keys of CCollectFlower (minigames/bases/CollectFlower.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number, a petal kind left out of the solved test; default 0.
+//     "type_no_demo": flag 0/1; default 0. Set: a petal must also show its entry's angle (within 0.1).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a disc's entries are kinds it may hold, each accepted once; an
+//     exchange needs the petals' angles more than 170 degrees apart and nearer than "divide_max_lim".
+//     "divide_max_lim": number, units (with "CheckButtonNeed"); default 0.
+//     "bonus_matrix": text; default empty (the skip ends at once). The skip's script: steps joined by "|",
+//     each "rotate:id" (turn the disc of that "id") or "touch:AxB" (exchange the petals of "id" A and B).
+//     "debug_info": flag 0/1; default 0. Set: debug lines for every petal on its disc.
+//   each disc ("mutex" 1 to 99):
+//     "Animations": list of texts "kind|angle"; default empty. The petal kinds ("paint") it must hold and,
+//     with "type_no_demo", their angles in radians.
+//   each petal ("mutex" 100 or more):
+//     "States": sprite names; required: look 4 right, 5 right and hovered.
 //   Worked example: tests/minigames/harness/fixtures/SetICentreFixtures.cpp
 #pragma once
 #include <map>

@@ -8,21 +8,21 @@
 // (pairs of "mutex") from the start at speed 3. Input waits 500 ms. The state text is per record its
 // position and (angle, 0).
 // Data keys of CFresco:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, units: the largest distance between two tiles swapped; default 0.
-//    "coeff_swap": number, radians a second of the turns of a swap; default 0 (taken as 1).
-//    "final_cells": list of x,y pairs of tile "mutex", the swaps a skip replays from the start; default
-//    empty (a skip closes the game).
-//  each tile (a sprite whose "mutex" is not 0):
-//    "sequence": whole number, its group: only tiles of one group swap; default 0.
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "need_position": x,y point, its goal place (within 2); default 0,0.
-//    "angles": whole number, degrees, its goal angle (within 0.1 radian); default 1.
-//    "speed": number, its glide (1 = 333 units a second); default 1.
-//    "States": sprite names; look 4 in place, else 1.
-//    "press_sound": sound name; default none. The tile picked.
-//    "user_sound1": sound name; default none. Played by the first tile when a swap starts.
-//    "move_sound": sound name; default none. Looping while a swap runs.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, units: the largest distance between two tiles swapped; default 0.
+//     "coeff_swap": number, radians a second of the turns of a swap; default 0 (taken as 1).
+//     "final_cells": list of x,y pairs of tile "mutex", the swaps a skip replays from the start; default empty (a
+//     skip closes the game).
+//   each tile (a sprite whose "mutex" is not 0):
+//     "sequence": whole number, its group: only tiles of one group swap; default 0.
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "need_position": x,y point, its goal place (within 2); default 0,0.
+//     "angles": whole number, degrees, its goal angle (within 0.1 radian); default 1.
+//     "speed": number, its glide (1 = 333 units a second); default 1.
+//     "States": sprite names; required: look 4 in place, else 1.
+//     "press_sound": sound name; default none. The tile picked.
+//     "user_sound1": sound name; default none. Played by the first tile when a swap starts.
+//     "move_sound": sound name; default none. Looping while a swap runs.
 //   Worked example: demo/generator/kitchen_fresco.cpp; tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

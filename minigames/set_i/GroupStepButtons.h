@@ -5,25 +5,25 @@
 // pieces glow in the "color_cast" tint; every group right plays the win effect, and the game is
 // complete once the effect has ended.
 // Data keys of CPuzzleAround:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "type_no_demo": flag 0/1; default 0. Set: the rotate mode (a button passes the states along its list).
-//    "color_cast": whole number as text, the 32-bit ARGB tint right pieces glow in; default 0.
-//    "back_fx": particle name of the win effect; default none.
-//    "back_fx_pos": x,y point, where the win effect plays; default 0,0.
-//    "user_sound1": sound name; default none. The game solved.
-//  each piece ("mutex" 1 to 999):
-//    "first_state": whole number, its start image; default 0 (taken as 1).
-//    "need_state": whole number, its required image; default 0 (the skip takes 1).
-//    "States": sprite names; image 0 is drawn, the piece's states are images 1 upward.
-//  each group button ("mutex" 1001 to 1999):
-//    "vector_int": list of whole numbers, the "mutex" of its pieces, in order; default empty.
-//    "paint": whole number, the "mutex" of its indicator (2001 to 2999); default 0 (none).
-//    "sequence": whole number, the "mutex" of a sprite that mirrors the button's look; default 0 (none).
-//    "accept_good_state": flag 0/1, rotate mode: set passes the states backward, else forward; default 0.
-//    "press_sound": sound name; default none. The button clicked.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 pressed (on an indicator: its group right).
-//  any sprite:
-//    "movie": movie name, played and drawn with the sprite; default none.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: the rotate mode (a button passes the states along its list).
+//     "color_cast": whole number as text, the 32-bit ARGB tint right pieces glow in; default 0.
+//     "back_fx": particle name of the win effect; default none.
+//     "back_fx_pos": x,y point, where the win effect plays; default 0,0.
+//     "user_sound1": sound name; default none. The game solved.
+//   each piece ("mutex" 1 to 999):
+//     "first_state": whole number, its start image; default 0 (taken as 1).
+//     "need_state": whole number, its required image; default 0 (the skip takes 1).
+//     "States": sprite names; required: image 0 is drawn, the piece's states are images 1 upward.
+//   each group button ("mutex" 1001 to 1999):
+//     "vector_int": list of whole numbers, the "mutex" of its pieces, in order; default empty.
+//     "paint": whole number, the "mutex" of its indicator (2001 to 2999); default 0 (none).
+//     "sequence": whole number, the "mutex" of a sprite that mirrors the button's look; default 0 (none).
+//     "accept_good_state": flag 0/1, rotate mode: set passes the states backward, else forward; default 0.
+//     "press_sound": sound name; default none. The button clicked.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 pressed (on an indicator: its group right).
+//   any sprite:
+//     "movie": movie name, played and drawn with the sprite; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetIPictureFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,24 +4,24 @@
 // choice, and a whole group flies home with its trails. Solved in the frame the last flying piece
 // lands with every piece at its place. The state text holds every record's place and image.
 // Data keys of CFindSameObjects:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each item ("mutex" 1):
-//    "vector_int": list of whole numbers, the "paint" of the pieces it blocks until it is found; default empty.
-//    "press_sound": sound name; default none. The item found.
-//    "States": sprite names; looks 1 not found, 3 found.
-//  each piece ("mutex" 10):
-//    "paint": whole number, its key for the items' lists; default 0.
-//    "sequence": whole number, its group; default 0.
-//    "need_position": x,y point, its place; required (else it flies to 0,0).
-//    "speed": number, its flight (1 = 333 units a second); default 1 (0: it lands at once, with one log line).
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset of its trail; default none, 0,0.
-//    "press_sound": sound name; default none. The piece chosen.
-//    "move_sound": sound name; default none. Its group starts to fly.
-//    "user_sound1": sound name; default none. The piece arrives.
-//    "States": sprite names; looks 1 free, 2 chosen, 3 flying, 4 at its place.
-//  every record:
-//    "particle_fx_highlight_delta": x,y offset of the hint particle; default 0,0.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each item ("mutex" 1):
+//     "vector_int": list of whole numbers, the "paint" of the pieces it blocks until it is found; default empty.
+//     "press_sound": sound name; default none. The item found.
+//     "States": sprite names; required: looks 1 not found, 3 found.
+//   each piece ("mutex" 10):
+//     "paint": whole number, its key for the items' lists; default 0.
+//     "sequence": whole number, its group; default 0.
+//     "need_position": x,y point, its place; required (else it flies to 0,0).
+//     "speed": number, its flight (1 = 333 units a second); default 1 (0: it lands at once, with one log line).
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset of its trail; default none, 0,0.
+//     "press_sound": sound name; default none. The piece chosen.
+//     "move_sound": sound name; default none. Its group starts to fly.
+//     "user_sound1": sound name; default none. The piece arrives.
+//     "States": sprite names; required: looks 1 free, 2 chosen, 3 flying, 4 at its place.
+//   every record:
+//     "particle_fx_highlight_delta": x,y offset of the hint particle; default 0,0.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetIPictureFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,24 +4,24 @@
 // match wins; a mismatch plays the lose sound, may show a dialog and starts again. A movie loops
 // beside the keypad. Keys wait 500 ms from the set-up; the state text is the empty one.
 // Data keys of CEnterCode:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "words": localisation token whose text is the wanted code; required.
-//    "steam_right_anim": movie name of the looping movie; default none.
-//    "steam_position": x,y point on the screen (the field origin not added), the movie's place; default 0,0.
-//    "steam_def_anim": dialog name of the game screen's layout, opened after a wrong code; default none.
-//    "CheckButtonNeed": flag 0/1; default 0. Set: that dialog is not opened.
-//    "sound_win", "sound_lose": sound names of a right and a wrong code; default none.
-//  each key ("mutex" 1 to 999):
-//    "need_states": localisation token whose text the key appends; required.
-//    "press_sound": sound name; default none. The key pressed.
-//    "States": sprite names; looks 1 up, 2 hovered, 3 down.
-//  the display ("mutex" 1000):
-//    "Animations": list: the font name of the entry and, second, its alignment as a whole number; default
-//    empty (digit pictures: the record whose "id" is k shows the k-th character as image code - 46).
-//    "position": x,y point, where the entry is drawn; default 0,0.
-//  every record:
-//    "first_angle": whole number, degrees, its angle after a reset; default 0.
-//    "vector_int": list of whole numbers, degrees, the angles it may stand at after a restore; default empty.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": localisation token whose text is the wanted code; required.
+//     "steam_right_anim": movie name of the looping movie; default none.
+//     "steam_position": x,y point on the screen (the field origin not added), the movie's place; default 0,0.
+//     "steam_def_anim": dialog name of the game screen's layout, opened after a wrong code; default none.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: that dialog is not opened.
+//     "sound_win", "sound_lose": sound names of a right and a wrong code; default none.
+//   each key ("mutex" 1 to 999):
+//     "need_states": localisation token whose text the key appends; required.
+//     "press_sound": sound name; default none. The key pressed.
+//     "States": sprite names; required: looks 1 up, 2 hovered, 3 down.
+//   the display ("mutex" 1000):
+//     "Animations": list: the font name of the entry and, second, its alignment as a whole number; default empty
+//     (digit pictures: the record whose "id" is k shows the k-th character as image code - 46).
+//     "position": x,y point, where the entry is drawn; default 0,0.
+//   every record:
+//     "first_angle": whole number, degrees, its angle after a reset; default 0.
+//     "vector_int": list of whole numbers, degrees, the angles it may stand at after a restore; default empty.
 //   Worked example: tests/minigames/harness/fixtures/SetILockFixtures.cpp
 #pragma once
 #include <optional>

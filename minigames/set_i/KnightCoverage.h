@@ -7,21 +7,21 @@
 // "need_position" shows its "particle_fx". Input waits more than 200 ms; Reset sends the pieces home
 // at their "speed". The state text is every record's position.
 // Data keys of CKnightsMove_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "border_local_position": x,y point, the place of cell 0,0; default 0,0.
-//    "width_segment", "height_segment": whole numbers, units between cells across and down; default 0.
-//    "step": number, units: a piece is put on the first square nearer than this; default 0.
-//  each square ("mutex" 1 to 99):
-//    "States": sprite names; look 3 covered, else 1.
-//  each piece ("mutex" 101 to 999):
-//    "position": x,y point, its start place (on a square); default 0,0.
-//    "Points": list of x,y cell offsets, the squares it covers from the square it stands on; default empty.
-//    "need_position": x,y point; default 0,0. Away from it the piece shows its particle.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset; default none, 0,0.
-//    "speed": number, the glide home on a reset (1 = 333 units a second); default 1.
-//    "press_sound": sound name; default none. The piece taken.
-//    "user_sound1": sound name; default none. The piece put on a square.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point, the place of cell 0,0; default 0,0.
+//     "width_segment", "height_segment": whole numbers, units between cells across and down; default 0.
+//     "step": number, units: a piece is put on the first square nearer than this; default 0.
+//   each square ("mutex" 1 to 99):
+//     "States": sprite names; required: look 3 covered, else 1.
+//   each piece ("mutex" 101 to 999):
+//     "position": x,y point, its start place (on a square); default 0,0.
+//     "Points": list of x,y cell offsets, the squares it covers from the square it stands on; default empty.
+//     "need_position": x,y point; default 0,0. Away from it the piece shows its particle.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset; default none, 0,0.
+//     "speed": number, the glide home on a reset (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. The piece taken.
+//     "user_sound1": sound name; default none. The piece put on a square.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetIPlacingFixtures.cpp
 #pragma once
 #include <cstdint>

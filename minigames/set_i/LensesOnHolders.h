@@ -6,18 +6,18 @@
 // exactly the game is won (the completion flag, no sound). Every record's "particle_fx" plays from
 // the start. Input waits 500 ms. The state text is per record its position and (angle, 0).
 // Data keys of CLenses:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each record, by "mutex" (1 to 99 a lens, above 200 a holder, others scenery):
-//    "max_height": number, its strength; default 0. A holder's stretch across is its own plus that of the
-//    first record at its exact place.
-//    "rotate": number, degrees here, its angle (records whose "mutex" is not 0); default 0.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset, playing from the start; default none, 0,0.
-//  each holder:
-//    "min_height": number, the value it must show (compared exactly); default 0.
-//  each lens:
-//    "speed": number, its glide (1 = 333 units a second); default 1.
-//    "press_sound": sound name; default none. The lens chosen.
-//    "move_sound": sound name; default none. A swap starts.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each record, by "mutex" (1 to 99 a lens, above 200 a holder, others scenery):
+//     "max_height": number, its strength; default 0. A holder's stretch across is its own plus that of the first
+//     record at its exact place.
+//     "rotate": number, degrees here, its angle (records whose "mutex" is not 0); default 0.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset, playing from the start; default none, 0,0.
+//   each holder:
+//     "min_height": number, the value it must show (compared exactly); default 0.
+//   each lens:
+//     "speed": number, its glide (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. The lens chosen.
+//     "move_sound": sound name; default none. A swap starts.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

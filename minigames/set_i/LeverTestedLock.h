@@ -5,31 +5,31 @@
 // lamps, and after "pause_time" everything returns; with every value right the lock is solved and
 // the completion flag waits for the "back_fx" effect to end. Clicks wait 700 ms.
 // Data keys of CGameCombinationLock4:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "pause_time": number, seconds after the moving part arrives before everything returns; default 0.
-//    "back_fx": particle name of the solved effect; default none (the game completes at once).
-//    "back_fx_pos": x,y point from the field origin, its place; default 0,0.
-//  each wheel ("mutex" 1 to 99, its value its image number):
-//    "first_state": whole number, its start value; default 0.
-//    "need_state": whole number, its wanted value; default 0.
-//    "accept_good_state": flag 0/1; default 0. Set: a click turns it backwards.
-//    "States_Press": sprite names, three a value: the normal, hovered and pressed looks of value v at 3v,
-//    3v + 1, 3v + 2; required.
-//    "States_Finished": sprite names, one test look a value; default none.
-//    "need_position": x,y point, its test place; default 0,0.
-//    "sequence": whole number, the "mutex" of its lamp; default 0 (none).
-//  the lever ("mutex" 200):
-//    "vector_int": list of whole numbers, the "mutex" of the sprites shown only during a test; default empty.
-//  the moving part ("mutex" 1000):
-//    "need_position": x,y point, where it travels during a test; default 0,0.
-//    "speed": number, its speed (1 = 333 units a second); default 1.
-//    "move_sound": sound name; default none. Played while it travels.
-//  every sprite:
-//    "parent": whole number, the "mutex" of the sprite it is drawn relative to; default none.
-//    "movie": movie name, made when the description is read; default none.
-//    "particle_fx": particle name, started when the description is read; default none.
-//    "press_sound": sound name; default none. Clicked; on a lamp: it lights.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "pause_time": number, seconds after the moving part arrives before everything returns; default 0.
+//     "back_fx": particle name of the solved effect; default none (the game completes at once).
+//     "back_fx_pos": x,y point from the field origin, its place; default 0,0.
+//   each wheel ("mutex" 1 to 99, its value its image number):
+//     "first_state": whole number, its start value; default 0.
+//     "need_state": whole number, its wanted value; default 0.
+//     "accept_good_state": flag 0/1; default 0. Set: a click turns it backwards.
+//     "States_Press": sprite names; required. Three a value: the normal, hovered and pressed looks of value v at 3v,
+//     3v + 1, 3v + 2.
+//     "States_Finished": sprite names, one test look a value; default none.
+//     "need_position": x,y point, its test place; default 0,0.
+//     "sequence": whole number, the "mutex" of its lamp; default 0 (none).
+//   the lever ("mutex" 200):
+//     "vector_int": list of whole numbers, the "mutex" of the sprites shown only during a test; default empty.
+//   the moving part ("mutex" 1000):
+//     "need_position": x,y point, where it travels during a test; default 0,0.
+//     "speed": number, its speed (1 = 333 units a second); default 1.
+//     "move_sound": sound name; default none. Played while it travels.
+//   every sprite:
+//     "parent": whole number, the "mutex" of the sprite it is drawn relative to; default none.
+//     "movie": movie name, made when the description is read; default none.
+//     "particle_fx": particle name, started when the description is read; default none.
+//     "press_sound": sound name; default none. Clicked; on a lamp: it lights.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetILockFixtures.cpp
 #pragma once
 #include <optional>

@@ -8,19 +8,19 @@
 // the completion flag and "sound_win". Input waits 500 ms. The state text is per record its position
 // and (angle, 0).
 // Data keys of CRotationAround5:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "sound_win": sound name; default none. The game won.
-//  each disc (a sprite whose "mutex" is not 0):
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "angles": whole number, degrees, its step; default 1.
-//    "Points": list of x,y pairs, its links: x a linked disc's "mutex", y below 0 that disc turns the other
-//    way; each linked disc turns by its own step; default empty.
-//    "min_height", "max_height": numbers, degrees, its range (ends included); default 0. A turn leaving it
-//    goes the other way.
-//    "need_angle": whole number, degrees, its wanted angle (within 0.1 radian); default 0.
-//    "speed": number, radians a second of its turn; default 1.
-//    "press_sound": sound name; default none. The disc clicked.
-//    "move_sound": sound name; default none. Played while it turns.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The game won.
+//   each disc (a sprite whose "mutex" is not 0):
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "angles": whole number, degrees, its step; default 1.
+//     "Points": list of x,y pairs; default empty. Its links: x a linked disc's "mutex", y below 0 that disc turns the
+//     other way; each linked disc turns by its own step.
+//     "min_height", "max_height": numbers, degrees, its range (ends included); default 0. A turn leaving it goes the
+//     other way.
+//     "need_angle": whole number, degrees, its wanted angle (within 0.1 radian); default 0.
+//     "speed": number, radians a second of its turn; default 1.
+//     "press_sound": sound name; default none. The disc clicked.
+//     "move_sound": sound name; default none. Played while it turns.
 //   Worked example: demo/generator/kitchen_discs.cpp; tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

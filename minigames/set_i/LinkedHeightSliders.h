@@ -5,35 +5,35 @@
 // in. A release with every slider within "min_length" of its "need_position" plays the finishing
 // effect and completes the game; with "show_skip" the skip glides the sliders there.
 // Data keys of CHeightControl2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "type_no_demo": flag 0/1; default 0. Set: the sliders move left and right instead of up and down.
-//    "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip glides the sliders to their targets.
-//    "coeff_swap": number, the speed of the skip's glide (1 = 333 units a second); default 0 (no glide: the
-//    sliders land at once). Not 0: also the scale of the texts.
-//    "fire_anim": particle name of the finishing effect; default none.
-//    "fire_position": x,y point, where the finishing effect plays; default 0,0.
-//    "pause_time": number, seconds the finishing effect runs before the game completes; default 0.
-//    "words": font name of the sprites' texts; default none (no texts).
-//    "CheckButtonNeed": flag 0/1; default 0. Set: the sliders are drawn clipped to a rectangle.
-//    "gun_delta_pos_kernel": x,y point, that rectangle's top left (plus the field origin); default 0,0.
-//    "dynamic_border_local_position": x,y pair, that rectangle's width and height; default 0,0.
-//  each slider (a sprite whose "mutex" is not 0, the key its links and indicators use):
-//    "position": x,y point, its start place; default 0,0.
-//    "need_position": x,y point, its target; default 0,0.
-//    "min_length": number, units: it is placed nearer its target than this; default 0.
-//    "min_height", "max_height": numbers, the limits of a straight track (y, or x when horizontal); default 0.
-//    "Points": list of 4 x,y points, a cubic curve it moves along instead of the track; default empty.
-//    "vector_int": list of whole numbers, the linked sliders ("mutex") that move the other way; default empty.
-//    "accept_good_state": flag 0/1; default 0. Set: hovering it highlights its linked sliders.
-//    "States": sprite names; looks 1 normal, 2 hovered or highlighted, 3 dragged, 4 placed.
-//    "press_sound", "user_sound1": sound names of the press and the release; default none.
-//    "move_sound": sound name, looping while a curve slider moves up or down; default none.
-//    "user_sound2": sound name; default none. A curve move up or down ends within the tolerance.
-//  each indicator (a sprite whose "id" is a slider's "mutex"):
-//    "Points": list of x,y points, their y values the limits of the bands; default empty.
-//    "States": sprite names; look 3 + the band the slider's height lies in.
-//  any sprite:
-//    "paint": whole number; default 0. Not 0: the sprite shows the localized text of its "dialog" token.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: the sliders move left and right instead of up and down.
+//     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip glides the sliders to their targets.
+//     "coeff_swap": number, the speed of the skip's glide (1 = 333 units a second); default 0 (no glide: the sliders
+//     land at once). Not 0: also the scale of the texts.
+//     "fire_anim": particle name of the finishing effect; default none.
+//     "fire_position": x,y point, where the finishing effect plays; default 0,0.
+//     "pause_time": number, seconds the finishing effect runs before the game completes; default 0.
+//     "words": font name of the sprites' texts; default none (no texts).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the sliders are drawn clipped to a rectangle.
+//     "gun_delta_pos_kernel": x,y point, that rectangle's top left (plus the field origin); default 0,0.
+//     "dynamic_border_local_position": x,y pair, that rectangle's width and height; default 0,0.
+//   each slider (a sprite whose "mutex" is not 0, the key its links and indicators use):
+//     "position": x,y point, its start place; default 0,0.
+//     "need_position": x,y point, its target; default 0,0.
+//     "min_length": number, units: it is placed nearer its target than this; default 0.
+//     "min_height", "max_height": numbers, the limits of a straight track (y, or x when horizontal); default 0.
+//     "Points": list of 4 x,y points, a cubic curve it moves along instead of the track; default empty.
+//     "vector_int": list of whole numbers, the linked sliders ("mutex") that move the other way; default empty.
+//     "accept_good_state": flag 0/1; default 0. Set: hovering it highlights its linked sliders.
+//     "States": sprite names; required: looks 1 normal, 2 hovered or highlighted, 3 dragged, 4 placed.
+//     "press_sound", "user_sound1": sound names of the press and the release; default none.
+//     "move_sound": sound name, looping while a curve slider moves up or down; default none.
+//     "user_sound2": sound name; default none. A curve move up or down ends within the tolerance.
+//   each indicator (a sprite whose "id" is a slider's "mutex"):
+//     "Points": list of x,y points, their y values the limits of the bands; default empty.
+//     "States": sprite names; required: look 3 + the band the slider's height lies in.
+//   any sprite:
+//     "paint": whole number; default 0. Not 0: the sprite shows the localized text of its "dialog" token.
 //   Worked example: tests/minigames/harness/fixtures/SetILockFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,16 +4,16 @@
 // groups ("paint") exchanged. Solved when every piece shows its "need_state" group. The state text
 // holds every record's "paint".
 // Data keys of CSwapObject_5:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "sound_win": sound name; default none. The game solved.
-//  each piece (a sprite whose "mutex" is not 0, the number its links use):
-//    "paint": whole number, the image group it starts showing; what a swap exchanges; default 0.
-//    "need_state": whole number, the image group it must show; default 0.
-//    "sequence": whole number, images a group; default 0.
-//    "vector_int": list of whole numbers, the pieces ("mutex") it may swap with; default empty.
-//    "speed": number, its glide (1 = 333 units a second); default 1.
-//    "press_sound": sound name; default none. Every click on a piece.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 chosen or lit.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The game solved.
+//   each piece (a sprite whose "mutex" is not 0, the number its links use):
+//     "paint": whole number, the image group it starts showing; what a swap exchanges; default 0.
+//     "need_state": whole number, the image group it must show; default 0.
+//     "sequence": whole number, images a group; default 0.
+//     "vector_int": list of whole numbers, the pieces ("mutex") it may swap with; default empty.
+//     "speed": number, its glide (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. Every click on a piece.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 chosen or lit.
 //   Worked example: tests/minigames/harness/fixtures/SetIPictureFixtures.cpp
 #pragma once
 #include <optional>

@@ -3,22 +3,21 @@
 // others fade back. Once every card is gone the game waits "pause_time" and completes. A movie
 // plays at the pointer on every turn. The state text lists the gone cards.
 // Data keys of CMemory:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "coeff_swap": number, alpha a second of the cards' fades; default 0 (taken as 800, as any value not
-//    above 0).
-//    "pause_time": number, seconds from the last card gone to the completion; default 0.
-//    "fire_anim": movie name played at the pointer on every turn; default none.
-//    "fire_position": x,y offset of the movie from the pointer; default 0,0.
-//    "cursor": cursor name the game sets every frame; default none.
-//  each card (a sprite whose "mutex" is not 0; "mutex" 0 is scenery):
-//    "sequence": whole number, its pair key: two cards of one value match; default 0.
-//    "States": sprite names, at least four; images 1 the back, 2 the back hovered, 3 the face.
-//    "position": x,y point from the field origin; default 0,0.
-//    "visible": flag 0/1; default 1.
-//    "press_sound": sound name; default none. The card turned face up.
-//    "user_sound1", "user_sound2": sound names; default none. Each card of a pair that matches, that does not.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset, started when its pair is found (on
-//    scenery: running all the time); default none, 0,0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "coeff_swap": number, alpha a second of the cards' fades; default 0 (taken as 800, as any value not above 0).
+//     "pause_time": number, seconds from the last card gone to the completion; default 0.
+//     "fire_anim": movie name played at the pointer on every turn; default none.
+//     "fire_position": x,y offset of the movie from the pointer; default 0,0.
+//     "cursor": cursor name the game sets every frame; default none.
+//   each card (a sprite whose "mutex" is not 0; "mutex" 0 is scenery):
+//     "sequence": whole number, its pair key: two cards of one value match; default 0.
+//     "States": sprite names, at least four; required: images 1 the back, 2 the back hovered, 3 the face.
+//     "position": x,y point from the field origin; default 0,0.
+//     "visible": flag 0/1; default 1.
+//     "press_sound": sound name; default none. The card turned face up.
+//     "user_sound1", "user_sound2": sound names; default none. Each card of a pair that matches, that does not.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset; default none, 0,0. Started when its pair is
+//     found (on scenery: running all the time).
 //   Worked example: demo/generator/kitchen_memory.cpp; tests/minigames/harness/fixtures/SetIPictureFixtures.cpp
 #pragma once
 #include <optional>

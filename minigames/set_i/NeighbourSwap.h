@@ -9,69 +9,74 @@
 // "sound_win". Skip (with "show_skip") glides the pieces home. Input waits more than 300 ms. The state
 // text is per sprite its position and (angle, "sequence").
 // Data keys of CSwapObject_4:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, units: the greatest distance between two pieces that swap; default 0 (taken as 1).
-//    "pause_time": number, the turning speed of turns; default 0 (taken as 1 for button turns and the skip).
-//    "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip glides the pieces home.
-//    "time_gun_spawn": number, the skip's speed of a piece whose "speed" is 100 or more; default 0.
-//    "steam_time": number, seconds after the skip's glide before the win; default 0.
-//    "fire_anim": movie name of the looping ambient movie; default none.
-//    "fire_position": x,y offset of the ambient movie; default 0,0.
-//    "gun_anim": movie name of the final movie; default none.
-//    "prompt_time_max_limit": number, seconds from the end of the final movie to the completion; default 0.
-//    "user_sound1": sound name; default none. The count of satisfied groups rose.
-//    "user_sound2": sound name; default none. A turning button pressed.
-//    "sound_win": sound name; default none. The game completed.
-//    "CheckButtonNeed": flag 0/1; default 0. Set: placed pieces are locked; finished groups show image 5.
-//    "type_no_demo": flag 0/1; default 0. Set: the group mode (a home group plays its indicator's movie
-//    once and locks its pieces).
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: the selected pieces are not drawn again on top.
-//    "bonus_matrix": text; default empty. "hard" (with "height" not 0): the hard mode.
-//    "height": whole number, hard mode: the number of the last slot; default 0.
-//    Texts whose presence switches a mode (default empty: off):
-//    "matrix_fill": the matrix mode (pictures chosen by the highlight flag; toggles highlight).
-//    "iterations_matrix": pieces showing image 4 are drawn again above the others.
-//    "back_counter_check_spt1": the paged mode (images in pages of six, changed half-way through a swap).
-//    "back_counter_check_spt2": every swap clears all painted pieces.
-//    "back_translate_3": swapped pieces exchange their angles instead of turning by "angles".
-//    "back_translate_4": the paint button works; pieces whose heights differ by less than 5 do not turn.
-//    "back_translate_5": a piece whose "need_position" is 0,0 is free (neither counts nor blocks).
-//    "mask_boiler": a developer overlay over the hovered sprite.
-//  each sprite, by "mutex" (0 scenery, 1 to 99 a piece, 500 a group indicator, 505 a counter, 777 a
-//  turning button, 888 a toggle, 999 the paint button):
-//    "position": x,y point, its start place; default 0,0.
-//    "sequence": whole number, its image page; default 0.
-//    "visible": flag 0/1; default 1.
-//    "press_sound": sound name; default none. Pressed.
-//    "user_sound_place": sound name; default none. The pointer comes onto a piece.
-//    "user_sound1": sound name; default none. The pointer comes onto a piece, button or toggle.
-//  each piece:
-//    "need_position": x,y point, its goal; required (0,0 with "back_translate_5": free).
-//    "first_angle", "need_angle": whole numbers, degrees, its start and goal angles; default 0.
-//    "angles": whole number, degrees it turns by in every swap; default 1 (1 counts as 0).
-//    "neighbors": text of code characters; two pieces swap only with the same character at one place;
-//    default empty (never swaps).
-//    "need_states": list "a|b" of the "mutex" of pieces a turning button turns with it; default empty.
-//    "strings": list of "x|y" points, alternative goals; default empty.
-//    "floats": list of numbers, degrees, the goal angles of the alternatives; default empty ("need_angle").
-//    "Points": list of x,y pairs of "mutex" of other pieces that swap along with it; default empty.
-//    "speed": number, its swap speed (1 = 333 units a second); default 1.
-//    "Animations": hard mode: the leave movie and the arrive movie; default none.
-//    "id": whole number, hard mode: its slot; default 0.
-//    "move_sound": sound name; default none. A swap starts.
-//    "user_sound_rotate": sound name; default none. Looping while it turns.
-//    "user_sound2": sound name; default none. Its turn ends.
-//  each turning button ("mutex" 777):
-//    "angles": whole number, degrees, its step; default 1 (1 counts as 0).
-//  each group indicator ("mutex" 500) and counter ("mutex" 505):
-//    "vector_int": list of whole numbers, the pieces ("mutex") it watches; default empty.
-//    "movie": movie name, an indicator's movie; default none.
-//    "particle_fx_highlight_delta": x,y point, where the indicator's movie is drawn; default 0,0.
-//  each toggle ("mutex" 888):
-//    "first_state", "need_state": whole numbers, the two paint groups it switches between; default 0.
-//    "Points": list of x,y points, matrix mode: sprites near them are highlighted; default empty.
-//  the paint button ("mutex" 999):
-//    "need_position2": x,y pair, the least and greatest number of pieces painted at random; default 0,0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, units: the greatest distance between two pieces that swap; default 0 (taken as 1).
+//     "pause_time": number, the turning speed of turns; default 0 (taken as 1 for button turns and the skip).
+//     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip glides the pieces home.
+//     "time_gun_spawn": number, the skip's speed of a piece whose "speed" is 100 or more; default 0.
+//     "steam_time": number, seconds after the skip's glide before the win; default 0.
+//     "fire_anim": movie name of the looping ambient movie; default none.
+//     "fire_position": x,y offset of the ambient movie; default 0,0.
+//     "gun_anim": movie name of the final movie; default none.
+//     "prompt_time_max_limit": number, seconds from the end of the final movie to the completion; default 0.
+//     "user_sound1": sound name; default none. The count of satisfied groups rose.
+//     "user_sound2": sound name; default none. A turning button pressed.
+//     "sound_win": sound name; default none. The game completed.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: placed pieces are locked; finished groups show image 5.
+//     "type_no_demo": flag 0/1; default 0. Set: the group mode (a home group plays its indicator's movie once and
+//     locks its pieces).
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the selected pieces are not drawn again on top.
+//     "bonus_matrix": text; default empty. "hard" (with "height" not 0): the hard mode.
+//     "height": whole number, hard mode: the number of the last slot; default 0.
+//     "matrix_fill": text; default empty. Not empty: the matrix mode (pictures chosen by the highlight flag; toggles
+//     highlight).
+//     "iterations_matrix": text; default empty. Not empty: pieces showing image 4 are drawn again above the others.
+//     "back_counter_check_spt1": text; default empty. Not empty: the paged mode (images in pages of six, changed
+//     half-way through a swap).
+//     "back_counter_check_spt2": text; default empty. Not empty: every swap clears all painted pieces.
+//     "back_translate_3": text; default empty. Not empty: swapped pieces exchange their angles instead of turning
+//     by "angles".
+//     "back_translate_4": text; default empty. Not empty: the paint button works; pieces whose heights differ by less
+//     than 5 do not turn.
+//     "back_translate_5": text; default empty. Not empty: a piece whose "need_position" is 0,0 is free (neither
+//     counts nor blocks).
+//     "mask_boiler": text; default empty. Not empty: a developer overlay over the hovered sprite.
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (scenery). 1 to 99 a piece, 500 a group indicator, 505 a counter,
+//     777 a turning button, 888 a toggle, 999 the paint button.
+//     "position": x,y point, its start place; default 0,0.
+//     "sequence": whole number, its image page; default 0.
+//     "visible": flag 0/1; default 1.
+//     "press_sound": sound name; default none. Pressed.
+//     "user_sound_place": sound name; default none. The pointer comes onto a piece.
+//     "user_sound1": sound name; default none. The pointer comes onto a piece, button or toggle.
+//   each piece:
+//     "need_position": x,y point, its goal; required (0,0 with "back_translate_5": free).
+//     "first_angle", "need_angle": whole numbers, degrees, its start and goal angles; default 0.
+//     "angles": whole number, degrees it turns by in every swap; default 1 (1 counts as 0).
+//     "neighbors": text of code characters; two pieces swap only with the same character at one place; default empty
+//     (never swaps).
+//     "need_states": list "a|b" of the "mutex" of pieces a turning button turns with it; default empty.
+//     "strings": list of "x|y" points, alternative goals; default empty.
+//     "floats": list of numbers, degrees, the goal angles of the alternatives; default empty ("need_angle").
+//     "Points": list of x,y pairs of "mutex" of other pieces that swap along with it; default empty.
+//     "speed": number, its swap speed (1 = 333 units a second); default 1.
+//     "Animations": hard mode: the leave movie and the arrive movie; default none.
+//     "id": whole number, hard mode: its slot; default 0.
+//     "move_sound": sound name; default none. A swap starts.
+//     "user_sound_rotate": sound name; default none. Looping while it turns.
+//     "user_sound2": sound name; default none. Its turn ends.
+//   each turning button ("mutex" 777):
+//     "angles": whole number, degrees, its step; default 1 (1 counts as 0).
+//   each group indicator ("mutex" 500) and counter ("mutex" 505):
+//     "vector_int": list of whole numbers, the pieces ("mutex") it watches; default empty.
+//     "movie": movie name, an indicator's movie; default none.
+//     "particle_fx_highlight_delta": x,y point, where the indicator's movie is drawn; default 0,0.
+//   each toggle ("mutex" 888):
+//     "first_state", "need_state": whole numbers, the two paint groups it switches between; default 0.
+//     "Points": list of x,y points, matrix mode: sprites near them are highlighted; default empty.
+//   the paint button ("mutex" 999):
+//     "need_position2": x,y pair, the least and greatest number of pieces painted at random; default 0,0.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <cstdint>

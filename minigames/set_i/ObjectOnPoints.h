@@ -6,23 +6,23 @@
 // shows its "need_state" group. No input gate. The state text is every record's position, then
 // ("paint", 0) per picture.
 // Data keys of CPutSpriteInPoint:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  the object ("mutex" 1, the last such record):
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 taken.
-//    "user_sound1": sound name; default none. The object taken.
-//    "user_sound2": sound name; default none. The object put down.
-//  each target point ("mutex" 100):
-//    "need_position": x,y point, where the object is put; required.
-//    "Animations": list of texts "a|b|c", its action by the last entry: object a shows image group c on the
-//    picture of "mutex" b; default empty (no action).
-//    "speed": number; default 1. 0: the object put here is drawn after all other records.
-//    "cursor": cursor name, shown only while the object is taken; default none.
-//    "press_sound": sound name; default none. The object put on the point.
-//    "States": sprite names; looks 1 normal, 3 free, 4 hovered.
-//  each picture ("mutex" 150):
-//    "need_state": whole number, its wanted image group; required.
-//  every record:
-//    "visible": flag 0/1; default 1 (not visible: never picked).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   the object ("mutex" 1, the last such record):
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 taken.
+//     "user_sound1": sound name; default none. The object taken.
+//     "user_sound2": sound name; default none. The object put down.
+//   each target point ("mutex" 100):
+//     "need_position": x,y point, where the object is put; required.
+//     "Animations": list of texts "a|b|c"; default empty (no action). Its action by the last entry: object a shows
+//     image group c on the picture of "mutex" b.
+//     "speed": number; default 1. 0: the object put here is drawn after all other records.
+//     "cursor": cursor name, shown only while the object is taken; default none.
+//     "press_sound": sound name; default none. The object put on the point.
+//     "States": sprite names; required: looks 1 normal, 3 free, 4 hovered.
+//   each picture ("mutex" 150):
+//     "need_state": whole number, its wanted image group; required.
+//   every record:
+//     "visible": flag 0/1; default 1 (not visible: never picked).
 //   Worked example: demo/generator/kitchen_hooks.cpp; tests/minigames/harness/fixtures/SetIPlacingFixtures.cpp
 #pragma once
 #include <map>

@@ -4,19 +4,18 @@
 // keeps it in the hand). Finished once every object of the game stands in its last state; the End
 // key and the skip bring them there. No state text: the objects' states are the progress.
 // Data keys of CMorphObjectGame:
-//  the keys of CFindObject (game/FindObject.h): the game's scene file is a location's, and in the game
-//  record's "game_params" (entries "key:value"):
-//    "radius": number, units; default 0 (a use is tested by pixel overlap). Above 0: by distance, unless
-//    the target's state has a mask sprite.
-//    "pickup_object_sound": sound name; default none. An object picked up.
-//    "wrong_object_use_sound": sound name; default none. A use at the wrong place.
-//  each world object's state (of the held object):
-//    "mode_param": object description name of the object it is used on; default none (no use).
-//    "mode_param2": whole number as text, the state the target must be in; default empty (any).
-//    "mode_param4": text; default empty. "1": the object stays in the hand after a right use.
-//  each world object:
-//    "drag_spt" (or its state's "drag_sprite"): sprite name, the picture a use is tested with; default
-//    none (without pictures of both objects a use fails, unless "radius" decides it).
+//   the keys of CFindObject (game/FindObject.h), and in the game record's "game_params" (entries "key:value"):
+//     "radius": number, units; default 0 (a use is tested by pixel overlap). Above 0: by distance, unless the
+//     target's state has a mask sprite.
+//     "pickup_object_sound": sound name; default none. An object picked up.
+//     "wrong_object_use_sound": sound name; default none. A use at the wrong place.
+//   each world object's state (of the held object):
+//     "mode_param": object description name of the object it is used on; default none (no use).
+//     "mode_param2": whole number as text, the state the target must be in; default empty (any).
+//     "mode_param4": text; default empty. "1": the object stays in the hand after a right use.
+//   each world object:
+//     "drag_spt" (or its state's "drag_sprite"): sprite name, the picture a use is tested with; default none (without
+//     pictures of both objects a use fails, unless "radius" decides it).
 //   Worked example: tests/minigames/harness/fixtures/SetITowerFixtures.cpp
 #pragma once
 

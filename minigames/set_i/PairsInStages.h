@@ -7,18 +7,18 @@
 // follows once it has stopped. Every click plays the item's "press_sound". Input waits more than
 // 200 ms. The state text is the stage's number (nothing without a stage).
 // Data keys of CTrueClick:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "max_count": whole number, the right clicks that end a stage (two a pair); required (0: a stage never ends).
-//    "user_sound1": sound name; default none. A pair of two kinds.
-//    "sound_win": sound name; default none. The last stage over.
-//    "back_fx": particle name of the final effect; default none.
-//    "back_fx_pos": x,y point, its place from the field origin; default 0,0.
-//  each item (a sprite whose "mutex" is not 0):
-//    "sequence": whole number, its stage, counted from 1 with no gaps; required (stage 0 is never shown).
-//    "paint": whole number, its kind: two of one kind make a pair; default 0.
-//    "movie": movie name, played when its stage is completed; default none.
-//    "press_sound": sound name; default none. Every click on it.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 lit.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number, the right clicks that end a stage (two a pair); required (0: a stage never ends).
+//     "user_sound1": sound name; default none. A pair of two kinds.
+//     "sound_win": sound name; default none. The last stage over.
+//     "back_fx": particle name of the final effect; default none.
+//     "back_fx_pos": x,y point, its place from the field origin; default 0,0.
+//   each item (a sprite whose "mutex" is not 0):
+//     "sequence": whole number, its stage, counted from 1 with no gaps; required (stage 0 is never shown).
+//     "paint": whole number, its kind: two of one kind make a pair; default 0.
+//     "movie": movie name, played when its stage is completed; default none.
+//     "press_sound": sound name; default none. Every click on it.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 lit.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

@@ -9,20 +9,20 @@
 // opens the game's information dialog. The state text is per record (angle, "sequence") and its
 // position.
 // Data keys of CRotateObjects:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, degrees: the snap tolerance; default 0.
-//    "random_objects": list of names; default empty (won when every piece is snapped). Not empty: won when
-//    each name is shown by a snapped piece.
-//    "steam_def_anim": font name of a developer line; default none.
-//  each piece ("mutex" 10 to 100):
-//    "brush": whole number, the "mutex" of its target record; required (without one it always flies back).
-//    "need_position": x,y point, where it sits once placed; required.
-//    "neighbors": list "deg:name|deg:name" of its listed angles (whole degrees) and their names; default
-//    empty (it never snaps).
-//    "sequence": whole number, its stage (0 loose, 1 placed, 2 snapped); default 0.
-//    "press_sound": sound name; default none. Turning starts.
-//    "user_sound_rotate": sound name; default none. Played while it turns.
-//    "States": sprite names; looks 1 normal, 2 hovered.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, degrees: the snap tolerance; default 0.
+//     "random_objects": list of names; default empty (won when every piece is snapped). Not empty: won when each name
+//     is shown by a snapped piece.
+//     "steam_def_anim": font name of a developer line; default none.
+//   each piece ("mutex" 10 to 100):
+//     "brush": whole number, the "mutex" of its target record; required (without one it always flies back).
+//     "need_position": x,y point, where it sits once placed; required.
+//     "neighbors": list "deg:name|deg:name" of its listed angles (whole degrees) and their names; default empty (it
+//     never snaps).
+//     "sequence": whole number, its stage (0 loose, 1 placed, 2 snapped); default 0.
+//     "press_sound": sound name; default none. Turning starts.
+//     "user_sound_rotate": sound name; default none. Played while it turns.
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <cstddef>

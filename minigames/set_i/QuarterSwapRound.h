@@ -4,16 +4,16 @@
 // opposite directions into each other's places, trading turns. Solved when every piece stands
 // exactly on its "need_position". The state text holds per sprite its position and (0, turn).
 // Data keys of CHalfSwap:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "border_local_position": x,y point, the centre of the orbits; default 0,0.
-//    "step": number, the orbit's speed; default 0 (taken as 1).
-//    "coeff_swap": number, the speed of the pieces' turns; default 0 (taken as 1).
-//  each piece (a sprite whose "mutex" is not 0):
-//    "position": x,y point, its start place; default 0,0.
-//    "need_position": x,y point, its target place (compared exactly); default 0,0.
-//    "accept_good_state": flag 0/1; default 0. Set: the piece faces away from the centre.
-//    "press_sound": sound name; default none. The piece chosen.
-//    "move_sound": sound name; default none. A swap starts moving the piece.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point, the centre of the orbits; default 0,0.
+//     "step": number, the orbit's speed; default 0 (taken as 1).
+//     "coeff_swap": number, the speed of the pieces' turns; default 0 (taken as 1).
+//   each piece (a sprite whose "mutex" is not 0):
+//     "position": x,y point, its start place; default 0,0.
+//     "need_position": x,y point, its target place (compared exactly); default 0,0.
+//     "accept_good_state": flag 0/1; default 0. Set: the piece faces away from the centre.
+//     "press_sound": sound name; default none. The piece chosen.
+//     "move_sound": sound name; default none. A swap starts moving the piece.
 //   Worked example: tests/minigames/harness/fixtures/SetICentreFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,23 +4,23 @@
 // (200, "sequence" its runner) stops or restarts its reel; with every reel stopped on its wanted
 // value ("first_state") the game is won. Reels run from the start, also under dialogs.
 // Data keys of CCatchNumber:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "sound_win": sound name; default none. The game won.
-//  each runner ("mutex" 101 to 199, not drawn):
-//    "min_height", "max_height": numbers, the y limits it swings between; default 0.
-//    "speed": number, its speed (1 = 333 units a second); default 1.
-//    "sequence": whole number, the "mutex" of its reel picture; required (without it no reel scrolls).
-//    "vector_int": list of whole numbers, the "mutex" of its value zones; default empty.
-//    "first_state": whole number, its wanted value; default 0.
-//  each value zone (listed by a runner):
-//    "min_height", "max_height": numbers, the y range (lower bound included) where the runner shows its
-//    value; default 0.
-//    "first_state": whole number, the zone's value; default 0.
-//    "States": sprite names; look 3 while the runner is inside it, else 1.
-//  each stop button ("mutex" 200):
-//    "sequence": whole number, the "mutex" of its runner; required.
-//    "press_sound": sound name; default none. The button pressed.
-//    "States": sprite names; look 3 while its reel is stopped.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The game won.
+//   each runner ("mutex" 101 to 199, not drawn):
+//     "min_height", "max_height": numbers, the y limits it swings between; default 0.
+//     "speed": number, its speed (1 = 333 units a second); default 1.
+//     "sequence": whole number, the "mutex" of its reel picture; required (without it no reel scrolls).
+//     "vector_int": list of whole numbers, the "mutex" of its value zones; default empty.
+//     "first_state": whole number, its wanted value; default 0.
+//   each value zone (listed by a runner):
+//     "min_height", "max_height": numbers; default 0. The y range (lower bound included) where the runner shows its
+//     value.
+//     "first_state": whole number, the zone's value; default 0.
+//     "States": sprite names; required: look 3 while the runner is inside it, else 1.
+//   each stop button ("mutex" 200):
+//     "sequence": whole number, the "mutex" of its runner; required.
+//     "press_sound": sound name; default none. The button pressed.
+//     "States": sprite names; required: look 3 while its reel is stopped.
 //   Worked example: tests/minigames/harness/fixtures/SetILockFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,23 +5,22 @@
 // and the game is won when every sprite shows its "need_state". The looks form ("type_no_demo")
 // keeps the state in "brush" with "paint" images a state.
 // Data keys of CStateRelation:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "CheckButtonNeed": flag 0/1; default 0 (the value mode). Set: the pattern mode.
-//    "type_no_demo": flag 0/1; default 0. Set: the looks form (the state kept apart from the image).
-//    "max_count": whole number, value mode: the total that wins; default 0.
-//    "fire_anim": font name of the total; default none (no total drawn).
-//    "fire_position": x,y point from the field origin, the centre of the total; default 0,0.
-//  each sprite ("mutex" 0 scenery; any other a stateful sprite, the key its relations name):
-//    "id": whole number; default 0 (active: reacts to clicks). Not 0: passive, changed by relations only.
-//    "first_state": whole number, its start image, used when above 0 and below the number of images;
-//    default 0.
-//    "Points": list of x,y pairs, its relations: x a related sprite's "mutex", y the states to move it
-//    (below 0 backward); default empty.
-//    "accept_good_state": flag 0/1, pattern mode: set passes the states forward round the ring; default 0.
-//    "sequence": whole number, value mode: the weight of one state step; default 0.
-//    "need_state": whole number, pattern mode: the image it must show; default 0.
-//    "paint": whole number, looks form: images a state; default 0 (taken as 1).
-//    "press_sound": sound name; default none. The sprite clicked.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "CheckButtonNeed": flag 0/1; default 0 (the value mode). Set: the pattern mode.
+//     "type_no_demo": flag 0/1; default 0. Set: the looks form (the state kept apart from the image).
+//     "max_count": whole number, value mode: the total that wins; default 0.
+//     "fire_anim": font name of the total; default none (no total drawn).
+//     "fire_position": x,y point from the field origin, the centre of the total; default 0,0.
+//   each sprite ("mutex" 0 scenery; any other a stateful sprite, the key its relations name):
+//     "id": whole number; default 0 (active: reacts to clicks). Not 0: passive, changed by relations only.
+//     "first_state": whole number, its start image, used when above 0 and below the number of images; default 0.
+//     "Points": list of x,y pairs; default empty. Its relations: x a related sprite's "mutex", y the states to move
+//     it (below 0 backward).
+//     "accept_good_state": flag 0/1, pattern mode: set passes the states forward round the ring; default 0.
+//     "sequence": whole number, value mode: the weight of one state step; default 0.
+//     "need_state": whole number, pattern mode: the image it must show; default 0.
+//     "paint": whole number, looks form: images a state; default 0 (taken as 1).
+//     "press_sound": sound name; default none. The sprite clicked.
 //   Worked example: tests/minigames/harness/fixtures/SetIPictureFixtures.cpp
 #pragma once
 #include <optional>

@@ -12,18 +12,18 @@
 // waits more than 500 ms. The state text is one vector (level, 0); a restore shows the buttons of
 // that level and demonstrates it.
 // Data keys of CPressButtonsGame_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "random_objects": list of texts "kind|level|mutex|mutex...", white space removed: kind 0 a level's
-//    demonstration (the highlights in order), kind 1 its answer (the buttons in order); a later text of a
-//    kind and level replaces; required. The demonstrations count the levels.
-//    "user_sound1": sound name; default none. A level completed.
-//    "sound_win": sound name; default none. The last level completed.
-//  each highlight ("mutex" 1 to 20, hidden but while demonstrated):
-//    "user_sound2": sound name; default none. The highlight shown.
-//  each button ("mutex" 100 to 120):
-//    "sequence": whole number, the level from which it shows; default 0.
-//    "user_sound2": sound name; default none. A wrong press (then the dialog "WrongDialog" of the game screen).
-//    "user_sound3": sound name; default none. A right press.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts "kind|level|mutex|mutex..."; required. White space removed: kind 0 a level's
+//     demonstration (the highlights in order), kind 1 its answer (the buttons in order); a later text of a kind and
+//     level replaces. The demonstrations count the levels.
+//     "user_sound1": sound name; default none. A level completed.
+//     "sound_win": sound name; default none. The last level completed.
+//   each highlight ("mutex" 1 to 20, hidden but while demonstrated):
+//     "user_sound2": sound name; default none. The highlight shown.
+//   each button ("mutex" 100 to 120):
+//     "sequence": whole number, the level from which it shows; default 0.
+//     "user_sound2": sound name; default none. A wrong press (then the dialog "WrongDialog" of the game screen).
+//     "user_sound3": sound name; default none. A right press.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <map>

@@ -3,17 +3,17 @@
 // its "vector_int" lists with it; bolts slide independently. The lock opens once every bolt stands
 // "min_height" out (within 2). Presses wait 200 ms; the state text is every position.
 // Data keys of CGameCombinationLock_3:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "sound_win": sound name; default none. The lock opens.
-//  each bolt (a sprite whose "mutex" is not 0):
-//    "position": x,y point, its home; default 0,0.
-//    "first_angle": whole number, degrees, the direction it slides along; default 0.
-//    "max_height": number, units it slides out; default 0.
-//    "min_height": number, units out it must stand (within 2) to count as open; default 0.
-//    "speed": number, its slide speed (1 = 333 units a second); default 1.
-//    "vector_int": list of whole numbers, the "mutex" of the bolts toggled with it; default empty.
-//    "press_sound": sound name; default none. The bolt pressed.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 pressed.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The lock opens.
+//   each bolt (a sprite whose "mutex" is not 0):
+//     "position": x,y point, its home; default 0,0.
+//     "first_angle": whole number, degrees, the direction it slides along; default 0.
+//     "max_height": number, units it slides out; default 0.
+//     "min_height": number, units out it must stand (within 2) to count as open; default 0.
+//     "speed": number, its slide speed (1 = 333 units a second); default 1.
+//     "vector_int": list of whole numbers, the "mutex" of the bolts toggled with it; default empty.
+//     "press_sound": sound name; default none. The bolt pressed.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 pressed.
 //   Worked example: demo/generator/kitchen_bolts.cpp; tests/minigames/harness/fixtures/SetILockFixtures.cpp
 #pragma once
 #include <optional>

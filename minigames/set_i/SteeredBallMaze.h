@@ -6,37 +6,38 @@
 // game (in strict mode only with every checkpoint passed; in visit-all mode once every indicator
 // junction is passed). The graph comes from the description's "random_objects", one node text each.
 // Data keys of CControlledMaze:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "random_objects": list of texts, the graph's nodes, one each; required. A node's text is items joined
-//    by "|" (white space removed): "id=" its id, "x=", "y=" its place (whole numbers, the field origin
-//    added), "type=" its type, "near_id=" its neighbours' ids joined by ",", "forced_dir=" pairs "from,to"
-//    joined by ";". Types: 1 start, 2 finish, 3 junction, 4 forced junction, 5 checkpoint, 6 indicator
-//    junction, 7 indicator forced junction, others plain path.
-//    "step": number, the speed of the skip's move of the fixed pieces; default 0.
-//    "CheckButtonNeed": flag 0/1; default 0. Set: the strict mode (every checkpoint before the finish; every
-//    failure rebuilds the board).
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: the visit-all mode (solved once every indicator
-//    junction is passed).
-//    "debug_info": flag 0/1; default 0. Set: debug dots on the nodes.
-//    "user_sound1": sound name; default none. Looping while the ball runs.
-//    "sound_lose": sound name; default none. A failed run (then the dialog "WrongDialog" of the game
-//    screen's layout).
-//    "sound_win": sound name; default none. The game solved.
-//  each sprite, by "mutex" (1 the ball, 10 a free piece, 15 a fixed piece, 20 a hazard, 200 the start
-//  button, 201 the stop button, 666 the node indicator, 777 the background, others scenery):
-//    "position": x,y point; default 0,0. The ball's is a screen place (the field origin not added).
-//    "visible": flag 0/1; default 1.
-//    "user_sound_place": sound name; default none. The pointer comes onto the sprite.
-//    "user_sound1": sound name; default none. A piece picked up, or the start button pressed.
-//  the ball ("mutex" 1):
-//    "move_sound": sound name; default none. Played while it rolls.
-//  each piece ("mutex" 10 or 15):
-//    "brush": whole number, a fixed piece's direction on a node (1 up, 2 right, 3 down, 4 left); default 0.
-//    "need_position2": x,y point, where the skip moves a fixed piece; default 0,0.
-//    "user_sound2": sound name; default none. The piece dropped.
-//    "user_sound3": sound name; default none. The ball arrives at the piece's node.
-//  the node indicator ("mutex" 666):
-//    "States": sprite names, at least three; image 0 on an unvisited node, image 2 on a visited one.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts, the graph's nodes, one each; required. A node's text is items joined by "|"
+//     (white space removed): "id=" its id, "x=", "y=" its place (whole numbers, the field origin added), "type=" its
+//     type, "near_id=" its neighbours' ids joined by ",", "forced_dir=" pairs "from,to" joined by ";". Types: 1
+//     start, 2 finish, 3 junction, 4 forced junction, 5 checkpoint, 6 indicator junction, 7 indicator forced
+//     junction, others plain path.
+//     "step": number, the speed of the skip's move of the fixed pieces; default 0.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the strict mode (every checkpoint before the finish; every failure
+//     rebuilds the board).
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the visit-all mode (solved once every indicator junction
+//     is passed).
+//     "debug_info": flag 0/1; default 0. Set: debug dots on the nodes.
+//     "user_sound1": sound name; default none. Looping while the ball runs.
+//     "sound_lose": sound name; default none. A failed run (then the dialog "WrongDialog" of the game screen's
+//     layout).
+//     "sound_win": sound name; default none. The game solved.
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (scenery). 1 the ball, 10 a free piece, 15 a fixed piece, 20 a
+//     hazard, 200 the start button, 201 the stop button, 666 the node indicator, 777 the background.
+//     "position": x,y point; default 0,0. The ball's is a screen place (the field origin not added).
+//     "visible": flag 0/1; default 1.
+//     "user_sound_place": sound name; default none. The pointer comes onto the sprite.
+//     "user_sound1": sound name; default none. A piece picked up, or the start button pressed.
+//   the ball ("mutex" 1):
+//     "move_sound": sound name; default none. Played while it rolls.
+//   each piece ("mutex" 10 or 15):
+//     "brush": whole number, a fixed piece's direction on a node (1 up, 2 right, 3 down, 4 left); default 0.
+//     "need_position2": x,y point, where the skip moves a fixed piece; default 0,0.
+//     "user_sound2": sound name; default none. The piece dropped.
+//     "user_sound3": sound name; default none. The ball arrives at the piece's node.
+//   the node indicator ("mutex" 666):
+//     "States": sprite names, at least three; required: image 0 on an unvisited node, image 2 on a visited one.
 //   Worked example: tests/minigames/harness/fixtures/SetIPathFixtures.cpp
 #pragma once
 #include <map>

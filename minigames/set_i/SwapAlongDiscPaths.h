@@ -9,24 +9,25 @@
 // game is won when a swap ends with every piece strictly closer than the tolerance to its place:
 // the completion flag and "sound_win". Input waits 300 ms. The state text is every position.
 // Data keys of CSwapObject_3:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "min_time_limit": number, units: the tolerance of a path's ends and of the places; default 0 (taken as 2).
-//    "arroy_rotation": number, degrees the disc turns a press of the button; default 0 (taken as 45).
-//    "step": number, radians a second of the disc's turn and curve parameter a second of a swap; default 0
-//    (taken as 1).
-//    "sound_win": sound name; default none. The game solved.
-//  each sprite, by "mutex" (1 to 99 a piece, 101 to 999 a piece left out of the test, 100 the rotation
-//  button, 1000 the disc, others scenery):
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 chosen or pressed.
-//    "press_sound": sound name; default none. A piece or the button clicked.
-//  each piece:
-//    "need_position": x,y point, its place; required for pieces of "mutex" 1 to 99.
-//    "move_sound": sound name; default none. Looping while it glides.
-//    "user_sound2": sound name; default none. Played by the first piece when a swap ends.
-//  the disc ("mutex" 1000):
-//    "Points": list of x,y points from the field origin, its paths in groups of four (start, two controls,
-//    end of a cubic curve); required (a last incomplete group is left out).
-//    "user_sound_rotate": sound name; default none. Looping while the disc turns.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "min_time_limit": number, units: the tolerance of a path's ends and of the places; default 0 (taken as 2).
+//     "arroy_rotation": number, degrees the disc turns a press of the button; default 0 (taken as 45).
+//     "step": number, radians a second of the disc's turn and curve parameter a second of a swap; default 0 (taken as
+//     1).
+//     "sound_win": sound name; default none. The game solved.
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (scenery). 1 to 99 a piece, 101 to 999 a piece left out of the test,
+//     100 the rotation button, 1000 the disc.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 chosen or pressed.
+//     "press_sound": sound name; default none. A piece or the button clicked.
+//   each piece:
+//     "need_position": x,y point, its place; required for pieces of "mutex" 1 to 99.
+//     "move_sound": sound name; default none. Looping while it glides.
+//     "user_sound2": sound name; default none. Played by the first piece when a swap ends.
+//   the disc ("mutex" 1000):
+//     "Points": list of x,y points from the field origin; required (a last incomplete group is left out). Its paths
+//     in groups of four (start, two controls, end of a cubic curve).
+//     "user_sound_rotate": sound name; default none. Looping while the disc turns.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

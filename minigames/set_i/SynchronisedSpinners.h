@@ -8,23 +8,23 @@
 // to turn is refused. Input waits 500 ms. The state text is per record its position and
 // (angle, 0).
 // Data keys of CRotationAround4:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "particle_effect_time": number, seconds a failed run's particles show; default 0.
-//    "sound_win": sound name; default none. The game solved.
-//  each spinner ("mutex" 1 to 99):
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "speed": number, radians a second of its own turn; default 1.
-//    "particle_fx": particle name shown after a failed run when it stands at exactly 0; default none.
-//    "particle_fx_highlight": particle name shown after a failed run otherwise; default none.
-//    "user_sound1": sound name; default none. With its particle after a failed run.
-//    "move_sound": sound name; default none. Looping while it turns.
-//  each socket ("mutex" 101 to 199):
-//    "min_length": number, radians a second added to the turn of the spinner on it; default 0.
-//    "speed": number, its glide when two sockets swap (1 = 333 units a second); default 1.
-//    "press_sound": sound name; default none. The socket clicked.
-//    "move_sound": sound name; default none. Looping while it swaps.
-//  the start button ("mutex" 1000):
-//    "press_sound": sound name; default none. A run started.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "particle_effect_time": number, seconds a failed run's particles show; default 0.
+//     "sound_win": sound name; default none. The game solved.
+//   each spinner ("mutex" 1 to 99):
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "speed": number, radians a second of its own turn; default 1.
+//     "particle_fx": particle name shown after a failed run when it stands at exactly 0; default none.
+//     "particle_fx_highlight": particle name shown after a failed run otherwise; default none.
+//     "user_sound1": sound name; default none. With its particle after a failed run.
+//     "move_sound": sound name; default none. Looping while it turns.
+//   each socket ("mutex" 101 to 199):
+//     "min_length": number, radians a second added to the turn of the spinner on it; default 0.
+//     "speed": number, its glide when two sockets swap (1 = 333 units a second); default 1.
+//     "press_sound": sound name; default none. The socket clicked.
+//     "move_sound": sound name; default none. Looping while it swaps.
+//   the start button ("mutex" 1000):
+//     "press_sound": sound name; default none. A run started.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

@@ -7,40 +7,40 @@
 // piece dragged out of the play rectangle ("gun_delta_pos", "arroy_pos") going back at once. Input
 // waits more than 500 ms; the state text is every record's position.
 // Data keys of CGameConnectRope_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "gun_delta_pos": x,y point from the field origin, the play rectangle'"'"'s top left; default 0,0.
-//    "arroy_pos": x,y pair, the play rectangle'"'"'s width and height; default 0,0 (every drag leaves it).
-//    "sound_win": sound name; default none. The game solved (no two ropes cross).
-//  the socket board ("mutex" 1000):
-//    "Points": list of x,y points from the field origin, the sockets; required.
-//    "min_length": number, units: a dropped piece takes the first free socket nearer than this; default 0.
-//  each piece ("mutex" 1 to 99):
-//    "position": x,y point, its start place (relative to its "parent" when it has one); default 0,0.
-//    "vector_int": list of whole numbers, the pieces ("mutex") it is tied to, a rope to each; default empty.
-//    "drop_spt": sprite name of its rope picture, stretched between the two pieces; default none (no rope).
-//    "press_sound": sound name; default none. The piece picked up.
-//    "user_sound1": sound name; default none. The piece dropped.
-//    "visible": flag 0/1; default 1 (not visible: left out of the test).
-//    "States": sprite names; looks 1 normal, 2 hovered.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "gun_delta_pos": x,y point from the field origin, the play rectangle's top left; default 0,0.
+//     "arroy_pos": x,y pair, the play rectangle's width and height; default 0,0 (every drag leaves it).
+//     "sound_win": sound name; default none. The game solved (no two ropes cross).
+//   the socket board ("mutex" 1000):
+//     "Points": list of x,y points from the field origin, the sockets; required.
+//     "min_length": number, units: a dropped piece takes the first free socket nearer than this; default 0.
+//   each piece ("mutex" 1 to 99):
+//     "position": x,y point, its start place (relative to its "parent" when it has one); default 0,0.
+//     "vector_int": list of whole numbers, the pieces ("mutex") it is tied to, a rope to each; default empty.
+//     "drop_spt": sprite name of its rope picture, stretched between the two pieces; default none (no rope).
+//     "press_sound": sound name; default none. The piece picked up.
+//     "user_sound1": sound name; default none. The piece dropped.
+//     "visible": flag 0/1; default 1 (not visible: left out of the test).
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
 //   Worked example: tests/minigames/harness/fixtures/SetIPlacingFixtures.cpp
 // Data keys of CGameConnectRope_3:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "CheckButtonNeed": flag 0/1; default 0. Set: the pair mode (a piece beside its partner at the other end
-//    of one of its segments).
-//    "sound_win": sound name; default none. The game solved.
-//  the socket board ("mutex" 1000):
-//    "Points": list of x,y points from the field origin, the sockets; required.
-//    "min_length": number, units: a dropped piece takes the first free socket nearer than this; default 0.
-//  each piece ("mutex" 1 to 99):
-//    "position": x,y point, its start place (relative to its "parent" when it has one); default 0,0.
-//    "vector_int": list of whole numbers, the pieces ("mutex") it is tied to, a rope to each; default empty.
-//    "drop_spt": sprite name of its rope picture, stretched between the two pieces; default none (no rope).
-//    "press_sound": sound name; default none. The piece picked up.
-//    "user_sound1": sound name; default none. The piece dropped.
-//    "visible": flag 0/1; default 1 (not visible: left out of the test).
-//    "Points": list of x,y points, the places it may finish on (in the pair mode segment ends taken two at a
-//    time); required (a visible piece without them is never placed).
-//    "States": sprite names; looks 1 normal, 2 hovered, 4 connected (pair mode).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the pair mode (a piece beside its partner at the other end of one
+//     of its segments).
+//     "sound_win": sound name; default none. The game solved.
+//   the socket board ("mutex" 1000):
+//     "Points": list of x,y points from the field origin, the sockets; required.
+//     "min_length": number, units: a dropped piece takes the first free socket nearer than this; default 0.
+//   each piece ("mutex" 1 to 99):
+//     "position": x,y point, its start place (relative to its "parent" when it has one); default 0,0.
+//     "vector_int": list of whole numbers, the pieces ("mutex") it is tied to, a rope to each; default empty.
+//     "drop_spt": sprite name of its rope picture, stretched between the two pieces; default none (no rope).
+//     "press_sound": sound name; default none. The piece picked up.
+//     "user_sound1": sound name; default none. The piece dropped.
+//     "visible": flag 0/1; default 1 (not visible: left out of the test).
+//     "Points": list of x,y points; required (a visible piece without them is never placed). The places it may finish
+//     on (in the pair mode segment ends taken two at a time).
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 4 connected (pair mode).
 //   Worked example: tests/minigames/harness/fixtures/SetIPlacingFixtures.cpp
 #pragma once
 #include <cstdint>

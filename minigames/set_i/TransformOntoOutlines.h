@@ -4,47 +4,47 @@
 // onto its target. Movie buttons (2) play a movie and then show another sprite. Won when every object
 // is at its target. The transform mode saves every sprite's place, draw index and transform.
 // Data keys of CTransformSprite:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "type_no_demo": flag 0/1; default 0. Set: the plain mode (objects dropped on targets, no working area).
-//    "points": list of two x,y points, the corners of the working area from the field origin; required in the
-//    transform mode (without them no object becomes active).
-//    "bonus_matrix": text; default empty. "horizontal": the sliders move along x, else along y.
-//    "words": font name of the caption box; default none (no caption).
-//    "back_counter_check_spt1": text, the caption box's alignment style; default empty.
-//    "arroy_pos": x,y point, the caption box's place; default 0,0.
-//    "fire_position": x,y pair, the caption box's width and height (whole numbers); default 0,0.
-//    "iterations_matrix": localisation token of the caption text; default empty.
-//    "color_stat": whole number as text; default 0. Not 0: the debug overlay of the active object.
-//    "sound_win": sound name; default none. The game solved.
-//  each sprite, by "mutex" (0 scenery, 1 object, 2 movie button, 12 zoom slider, 13 rotation slider,
-//  14 horizontal and 15 vertical stretch slider, 19 rotation button):
-//    "position": x,y point, its start place from the field origin; default 0,0.
-//    "States": sprite names; image 0 is drawn, the looks copy images 1 to 5 into it.
-//    "press_sound": sound name; default none. Pressed; an object also when dropped off its target.
-//    "visible": flag 0/1; default 1 (read by the plain mode only).
-//  each object ("mutex" 1):
-//    "first_angle": whole number, degrees, its start rotation; default 0.
-//    "Points": list of 10 x,y points; required (an object with fewer is never at its target): 0 to 3 the
-//    ranges (min x, max y) of zoom, rotation, horizontal and vertical scale along a slider; 4 the target
-//    place; 5 y the target rotation; 6 the target scales; 7 the position tolerances; 8 y the rotation
-//    tolerance; 9 the scale tolerances.
-//    "need_delta_first_angle": whole number, the "id" of another object that must be at its target too;
-//    default 0 (none).
-//    "movie": movie name of its hint movie; default none.
-//    "icon_position": x,y point, where its movie is drawn; default 0,0.
-//    "user_sound1": sound name; default none. The object snaps onto its target.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset started on the snap; default none, 0,0.
-//  each slider ("mutex" 12 to 15):
-//    "min_height", "max_height": numbers, its travel along y (x when horizontal); default 0 (either 0: it
-//    does not move).
-//    "user_sound2": sound name; default none. Released with the active object off its target.
-//  each rotation button ("mutex" 19):
-//    "check_angle": number, degrees added a press (below 0 turns the other way); default 0.
-//    "speed": number, its turning speed; default 1.
-//  each movie button ("mutex" 2):
-//    "movie2": movie name played on a press; default none.
-//    "icon_position": x,y point, where the movie plays; default 0,0.
-//    "need_state": whole number, the "id" of the sprite shown when the movie has ended; default 0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: the plain mode (objects dropped on targets, no working area).
+//     "points": list of two x,y points, the corners of the working area from the field origin; required in the
+//     transform mode (without them no object becomes active).
+//     "bonus_matrix": text; default empty. "horizontal": the sliders move along x, else along y.
+//     "words": font name of the caption box; default none (no caption).
+//     "back_counter_check_spt1": text, the caption box's alignment style; default empty.
+//     "arroy_pos": x,y point, the caption box's place; default 0,0.
+//     "fire_position": x,y pair, the caption box's width and height (whole numbers); default 0,0.
+//     "iterations_matrix": localisation token of the caption text; default empty.
+//     "color_stat": whole number as text; default 0. Not 0: the debug overlay of the active object.
+//     "sound_win": sound name; default none. The game solved.
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (scenery). 1 an object, 2 a movie button, 12 the zoom slider, 13 the
+//     rotation slider, 14 the horizontal and 15 the vertical stretch slider, 19 a rotation button.
+//     "position": x,y point, its start place from the field origin; default 0,0.
+//     "States": sprite names; required: image 0 is drawn, the looks copy images 1 to 5 into it.
+//     "press_sound": sound name; default none. Pressed; an object also when dropped off its target.
+//     "visible": flag 0/1; default 1 (read by the plain mode only).
+//   each object ("mutex" 1):
+//     "first_angle": whole number, degrees, its start rotation; default 0.
+//     "Points": list of 10 x,y points; required (an object with fewer is never at its target): 0 to 3 the ranges (min
+//     x, max y) of zoom, rotation, horizontal and vertical scale along a slider; 4 the target place; 5 y the target
+//     rotation; 6 the target scales; 7 the position tolerances; 8 y the rotation tolerance; 9 the scale tolerances.
+//     "need_delta_first_angle": whole number, the "id" of another object that must be at its target too; default 0
+//     (none).
+//     "movie": movie name of its hint movie; default none.
+//     "icon_position": x,y point, where its movie is drawn; default 0,0.
+//     "user_sound1": sound name; default none. The object snaps onto its target.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset started on the snap; default none, 0,0.
+//   each slider ("mutex" 12 to 15):
+//     "min_height", "max_height": numbers, its travel along y (x when horizontal); default 0 (either 0: it does not
+//     move).
+//     "user_sound2": sound name; default none. Released with the active object off its target.
+//   each rotation button ("mutex" 19):
+//     "check_angle": number, degrees added a press (below 0 turns the other way); default 0.
+//     "speed": number, its turning speed; default 1.
+//   each movie button ("mutex" 2):
+//     "movie2": movie name played on a press; default none.
+//     "icon_position": x,y point, where the movie plays; default 0,0.
+//     "need_state": whole number, the "id" of the sprite shown when the movie has ended; default 0.
 //   Worked example: tests/minigames/harness/fixtures/SetITowerFixtures.cpp
 #pragma once
 #include <map>

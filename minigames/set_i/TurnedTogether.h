@@ -9,28 +9,28 @@
 // piece to its first right angle and gives every switch its wanted state, then completes. Input
 // waits 500 ms. The state text is every record's angle, a turn first ended.
 // Data keys of CRotateObject:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, degrees a clicked piece turns by; default 0.
-//  each piece (a sprite whose "mutex" is neither 0, 100 nor 666):
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "vector_int": list of whole numbers, degrees, its right angles (within 0.2 radian); default empty (it
-//    takes no part in the win test).
-//    "Points": list of x,y pairs, the records that turn with it: x their "mutex", y their turn in degrees;
-//    default empty.
-//    "speed": number, radians a second of its turn; default 1.
-//    "user_sound_rotate": sound name; default none. The piece clicked.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 turning, 4 right.
-//  each switch ("mutex" 100):
-//    "first_state": whole number, its start state (from 1); default 0.
-//    "sequence": whole number, images a state (the states are its "States" names over it); required (at
-//    least 1). State s shows image (s - 1) x "sequence" + k, k 1 normal, 2 hovered, 3 right.
-//    "need_state": whole number, its wanted state; default 0.
-//    "Points": list of x,y pairs, the switches moved with it: x their "id", y the change of their state;
-//    default empty.
-//    "press_sound": sound name; default none. The switch clicked.
-//  each indicator ("mutex" 666):
-//    "paint": whole number, the "mutex" of the piece it watches (image 4 while that piece is right, else 1);
-//    default 0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, degrees a clicked piece turns by; default 0.
+//   each piece (a sprite whose "mutex" is neither 0, 100 nor 666):
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "vector_int": list of whole numbers, degrees, its right angles (within 0.2 radian); default empty (it takes no
+//     part in the win test).
+//     "Points": list of x,y pairs, the records that turn with it: x their "mutex", y their turn in degrees; default
+//     empty.
+//     "speed": number, radians a second of its turn; default 1.
+//     "user_sound_rotate": sound name; default none. The piece clicked.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 turning, 4 right.
+//   each switch ("mutex" 100):
+//     "first_state": whole number, its start state (from 1); default 0.
+//     "sequence": whole number, images a state (the states are its "States" names over it); required (at least 1).
+//     State s shows image (s - 1) x "sequence" + k, k 1 normal, 2 hovered, 3 right.
+//     "need_state": whole number, its wanted state; default 0.
+//     "Points": list of x,y pairs, the switches moved with it: x their "id", y the change of their state; default
+//     empty.
+//     "press_sound": sound name; default none. The switch clicked.
+//   each indicator ("mutex" 666):
+//     "paint": whole number, the "mutex" of the piece it watches (image 4 while that piece is right, else 1); default
+//     0.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

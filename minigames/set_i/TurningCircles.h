@@ -5,31 +5,31 @@
 // into them. Each circle's pieces must sum to its "need_state" (its indicator lit); all right wins.
 // The state text holds per sprite its position and (angle on its circle, turn).
 // Data keys of CRotationAround2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "border_local_position": x,y point, the common centre of the circles; default 0,0.
-//    "step": number, the circles' turning speed in radians a second; default 0 (taken as 1).
-//    "coeff_swap": number, the exchange speed (orbit and straight glide, 1 = 333 units a second); default 0
-//    (taken as 1).
-//    "divide_min_lim": number, units; default 0. Two pieces on linked circles are exchanged only when closer.
-//  each circle ("mutex" 1001 to 1999):
-//    "angles": whole number, degrees: its direction from the centre; default 1.
-//    "max_height": number, its distance from the centre; default 0.
-//    "first_angle": whole number, degrees: its starting turn; default 0.
-//    "min_height": number, degrees: its turn a click; default 0.
-//    "min_length": number, its radius: sprites nearer its position lie on it; default 0.
-//    "need_state": whole number, the sum its pieces must make; default 0.
-//    "sequence": whole number, the "mutex" of its indicator sprite; default 0 (none).
-//    "vector_int": list of whole numbers, the circles ("mutex") it is linked with for orbit exchanges;
-//    default empty.
-//    "user_sound_rotate": sound name; default none. Played while it turns.
-//  each piece ("mutex" 1 to 999):
-//    "sequence": whole number, the "mutex" of the circle it starts on; required.
-//    "angles": whole number, degrees: its starting angle on its circle (added to the circle's turn); default 1.
-//    "max_height": number, its distance from its circle's position; default 0.
-//    "need_state": whole number, its value; default 0.
-//    "move_sound": sound name; default none. Played while it is exchanged.
-//  every sprite:
-//    "press_sound": sound name; default none. The sprite clicked; on an indicator: its circle's count right.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "border_local_position": x,y point, the common centre of the circles; default 0,0.
+//     "step": number, the circles' turning speed in radians a second; default 0 (taken as 1).
+//     "coeff_swap": number, the exchange speed (orbit and straight glide, 1 = 333 units a second); default 0 (taken
+//     as 1).
+//     "divide_min_lim": number, units; default 0. Two pieces on linked circles are exchanged only when closer.
+//   each circle ("mutex" 1001 to 1999):
+//     "angles": whole number, degrees: its direction from the centre; default 1.
+//     "max_height": number, its distance from the centre; default 0.
+//     "first_angle": whole number, degrees: its starting turn; default 0.
+//     "min_height": number, degrees: its turn a click; default 0.
+//     "min_length": number, its radius: sprites nearer its position lie on it; default 0.
+//     "need_state": whole number, the sum its pieces must make; default 0.
+//     "sequence": whole number, the "mutex" of its indicator sprite; default 0 (none).
+//     "vector_int": list of whole numbers, the circles ("mutex") it is linked with for orbit exchanges; default
+//     empty.
+//     "user_sound_rotate": sound name; default none. Played while it turns.
+//   each piece ("mutex" 1 to 999):
+//     "sequence": whole number, the "mutex" of the circle it starts on; required.
+//     "angles": whole number, degrees: its starting angle on its circle (added to the circle's turn); default 1.
+//     "max_height": number, its distance from its circle's position; default 0.
+//     "need_state": whole number, its value; default 0.
+//     "move_sound": sound name; default none. Played while it is exchanged.
+//   every sprite:
+//     "press_sound": sound name; default none. The sprite clicked; on an indicator: its circle's count right.
 //   Worked example: tests/minigames/harness/fixtures/SetICentreFixtures.cpp
 #pragma once
 #include <optional>

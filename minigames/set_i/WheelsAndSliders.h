@@ -7,21 +7,21 @@
 // every slider on its target solves; the completion flag follows on the next frame. Nothing reacts
 // in the first 700 ms. The state text is per sprite its position and angle.
 // Data keys of CMoveInPath_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each wheel ("mutex" 10):
-//    "sequence": whole number, its link number; default 0.
-//    "speed": number, signed, radians a second while held; default 1.
-//    "press_sound": sound name; default none. The wheel starts turning.
-//    "States": sprite names; look 3 turning.
-//  each slider ("mutex" 20):
-//    "Points": list of x,y points from the field origin, the ends A and B of its track; required (with
-//    fewer than two it never moves).
-//    "neighbors": text, its links "seq,rate|seq,rate" up to the first space: a wheel's "sequence" and its
-//    signed rate in units a second; default empty (no wheel moves it).
-//    "brush": whole number, its start in percent from A toward B; default 0.
-//    "need_position": x,y point, its target; required.
-//    "min_length": number, units: the tolerance around the target; default 0.
-//    "States": sprite names; looks 1 away from its target, 2 within the tolerance.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each wheel ("mutex" 10):
+//     "sequence": whole number, its link number; default 0.
+//     "speed": number, signed, radians a second while held; default 1.
+//     "press_sound": sound name; default none. The wheel starts turning.
+//     "States": sprite names; required: look 3 turning.
+//   each slider ("mutex" 20):
+//     "Points": list of x,y points from the field origin, the ends A and B of its track; required (with fewer than
+//     two it never moves).
+//     "neighbors": text; default empty (no wheel moves it). Its links "seq,rate|seq,rate" up to the first space: a
+//     wheel's "sequence" and its signed rate in units a second.
+//     "brush": whole number, its start in percent from A toward B; default 0.
+//     "need_position": x,y point, its target; required.
+//     "min_length": number, units: the tolerance around the target; default 0.
+//     "States": sprite names; required: looks 1 away from its target, 2 within the tolerance.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <cstddef>

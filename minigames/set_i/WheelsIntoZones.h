@@ -4,23 +4,23 @@
 // ("need_state") of the pieces within its radius must sum to it, and its indicator ("sequence")
 // lights. Every zone right plays the win effect; the game completes once the effect has ended.
 // Data keys of CRotationAround3:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, the turning speed in radians a second; default 0 (taken as 1).
-//    "type_no_demo": flag 0/1; default 0. Set: the wheels turn toward smaller angles.
-//    "back_fx": particle name of the win effect; default none.
-//    "back_fx_pos": x,y point, where the win effect is drawn; default 0,0.
-//    "user_sound1": sound name; default none. The game won.
-//  each wheel ("mutex" 1001 to 1999) and each zone (a wheel or other sprite with a "need_state"):
-//    "position": x,y point, its centre; default 0,0.
-//    "min_length": number, its radius: pieces nearer its position belong to it; default 0.
-//    "need_state": whole number, a zone's required sum of its pieces' values; default 0 (not a zone).
-//    "sequence": whole number, the "mutex" of the zone's indicator sprite; default 0 (none).
-//    "vector_int": list of whole numbers, the pieces ("mutex") the skip places in the zone; default empty.
-//    "press_sound": sound name; default none. The wheel clicked; on an indicator: it lights.
-//  each piece ("mutex" 1 to 999):
-//    "position": x,y point, its place; default 0,0.
-//    "need_state": whole number, its value; default 0.
-//    "user_sound_rotate": sound name; default none. Played while it turns.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, the turning speed in radians a second; default 0 (taken as 1).
+//     "type_no_demo": flag 0/1; default 0. Set: the wheels turn toward smaller angles.
+//     "back_fx": particle name of the win effect; default none.
+//     "back_fx_pos": x,y point, where the win effect is drawn; default 0,0.
+//     "user_sound1": sound name; default none. The game won.
+//   each wheel ("mutex" 1001 to 1999) and each zone (a wheel or other sprite with a "need_state"):
+//     "position": x,y point, its centre; default 0,0.
+//     "min_length": number, its radius: pieces nearer its position belong to it; default 0.
+//     "need_state": whole number, a zone's required sum of its pieces' values; default 0 (not a zone).
+//     "sequence": whole number, the "mutex" of the zone's indicator sprite; default 0 (none).
+//     "vector_int": list of whole numbers, the pieces ("mutex") the skip places in the zone; default empty.
+//     "press_sound": sound name; default none. The wheel clicked; on an indicator: it lights.
+//   each piece ("mutex" 1 to 999):
+//     "position": x,y point, its place; default 0,0.
+//     "need_state": whole number, its value; default 0.
+//     "user_sound_rotate": sound name; default none. Played while it turns.
 //   Worked example: demo/generator/kitchen_wheels.cpp; tests/minigames/harness/fixtures/SetICentreFixtures.cpp
 #pragma once
 #include <optional>

@@ -8,23 +8,23 @@
 // "sound_win"). A fan released with every fan on its "need_position" solves too. Input waits 500 ms.
 // The game keeps no state text.
 // Data keys of CMoveWind:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "sound_win": sound name; default none. The game solved.
-//  the object ("mutex" 300):
-//    "Points": list of x,y pairs, its route: x the height of a level, y the "mutex" of its checkpoint (y 0:
-//    the end, which solves); required.
-//    "speed": number, the factor of the fans' blowing; default 1.
-//    "min_height", "max_height": numbers, the x limits it is held between; default 0.
-//    "min_length": number, units: it passes a checkpoint nearer than this in x; default 0.
-//    "move_sound": sound name; default none. Looping while it is blown.
-//  each fan ("mutex" 1 to 99):
-//    "speed": number, signed, its spin and its blow; default 1.
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "need_position": x,y point; default 0,0. A fan released with every fan on its own solves too.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset shown while it spins; default none, 0,0.
-//    "press_sound": sound name; default none. The fan held.
-//  the check button ("mutex" 1000):
-//    "press_sound": sound name; default none. The button pressed; the lamps ("mutex" 101 to 199) flash.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "sound_win": sound name; default none. The game solved.
+//   the object ("mutex" 300):
+//     "Points": list of x,y pairs; required. Its route: x the height of a level, y the "mutex" of its checkpoint (y
+//     0: the end, which solves).
+//     "speed": number, the factor of the fans' blowing; default 1.
+//     "min_height", "max_height": numbers, the x limits it is held between; default 0.
+//     "min_length": number, units: it passes a checkpoint nearer than this in x; default 0.
+//     "move_sound": sound name; default none. Looping while it is blown.
+//   each fan ("mutex" 1 to 99):
+//     "speed": number, signed, its spin and its blow; default 1.
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "need_position": x,y point; default 0,0. A fan released with every fan on its own solves too.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset shown while it spins; default none, 0,0.
+//     "press_sound": sound name; default none. The fan held.
+//   the check button ("mutex" 1000):
+//     "press_sound": sound name; default none. The button pressed; the lamps ("mutex" 101 to 199) flash.
 //   Worked example: tests/minigames/harness/fixtures/SetIFixtures.cpp
 #pragma once
 #include <optional>

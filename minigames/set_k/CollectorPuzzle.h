@@ -4,18 +4,18 @@
 // it snaps there. Solved while every piece stands exactly on its place. The state text is every
 // sprite's position.
 // Data keys of CCollectorPuzzle:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each piece (a sprite whose "mutex" is not 0; "mutex" 0 is scenery):
-//    "position": x,y point, its start place; default 0,0.
-//    "need_position": x,y point, its place; default 0,0.
-//    "min_length": number, units: let go this near its place it snaps there; default 0 (only exactly on it).
-//    "particle_fx_delta", "particle_fx_highlight_delta": x,y points, the two ends of its track; default 0,0.
-//    "first_state": whole number, its state after a reset; default 0.
-//    "visible": flag 0/1; default 1.
-//    "press_sound": sound name; default none. Grabbed.
-//    "user_sound1": sound name; default none. While it slides.
-//    "user_sound2": sound name; default none. Let go.
-//    "States": sprite names; looks 1 at rest, 2 hovered, 3 held, 4 on its place.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each piece (a sprite whose "mutex" is not 0; "mutex" 0 is scenery):
+//     "position": x,y point, its start place; default 0,0.
+//     "need_position": x,y point, its place; default 0,0.
+//     "min_length": number, units: let go this near its place it snaps there; default 0 (only exactly on it).
+//     "particle_fx_delta", "particle_fx_highlight_delta": x,y points, the two ends of its track; default 0,0.
+//     "first_state": whole number, its state after a reset; default 0.
+//     "visible": flag 0/1; default 1.
+//     "press_sound": sound name; default none. Grabbed.
+//     "user_sound1": sound name; default none. While it slides.
+//     "user_sound2": sound name; default none. Let go.
+//     "States": sprite names; required: looks 1 at rest, 2 hovered, 3 held, 4 on its place.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,19 +4,19 @@
 // when no slot holds a wrong piece, after the win effect. Slot points are field coordinates, the
 // frame of the pieces. The state text is every sprite's position.
 // Data keys of CColorWeb:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "accept_particle": particle name of the win effect; default none.
-//    "arroy_pos": x,y point on the screen, its place; default 0,0.
-//    "cursor": sound name here; default none. A carried piece put down away from a free slot.
-//  each piece ("mutex" 0 to 4, its kind):
-//    "States": sprite names; looks 1 at rest, 2 hovered, 3 carried.
-//    "position": x,y point; default 0,0. A piece starts on the free slot nearest its centre.
-//    "user_sound1": sound name; default none. Picked up.
-//    "user_sound2": sound name; default none. Put on a slot.
-//  each node ("mutex" 10):
-//    "Animations": list of texts "id=k|x=..|y=..", one slot each: the kind it expects and its place (whole
-//    numbers, the field origin added); default empty.
-//    "States": sprite names; looks 1 normal, 2 highlighted.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "accept_particle": particle name of the win effect; default none.
+//     "arroy_pos": x,y point on the screen, its place; default 0,0.
+//     "cursor": sound name here; default none. A carried piece put down away from a free slot.
+//   each piece ("mutex" 0 to 4, its kind):
+//     "States": sprite names; required: looks 1 at rest, 2 hovered, 3 carried.
+//     "position": x,y point; default 0,0. A piece starts on the free slot nearest its centre.
+//     "user_sound1": sound name; default none. Picked up.
+//     "user_sound2": sound name; default none. Put on a slot.
+//   each node ("mutex" 10):
+//     "Animations": list of texts "id=k|x=..|y=.."; default empty. One slot each: the kind it expects and its place
+//     (whole numbers, the field origin added).
+//     "States": sprite names; required: looks 1 normal, 2 highlighted.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

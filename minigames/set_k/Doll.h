@@ -3,14 +3,14 @@
 // one back to picture 0. The game is solved, after a press, when every part shows its
 // "need_state"; "mutex" 0 sprites are drawn only. The state text is every sprite's state index.
 // Data keys of CDoll:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each part (a sprite whose "mutex" is not 0; "mutex" 0 is drawn only):
-//    "States": sprite names, its pictures; a press shows the next, past the last back to 0.
-//    "first_state": whole number, its starting picture; default 0.
-//    "need_state": whole number, the picture it must show; default 0.
-//    "position": x,y point from the field origin; default 0,0.
-//    "visible": flag 0/1; default 1.
-//    "user_sound1": sound name; default none. Every press on it.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each part (a sprite whose "mutex" is not 0; "mutex" 0 is drawn only):
+//     "States": sprite names, its pictures; required: a press shows the next, past the last back to 0.
+//     "first_state": whole number, its starting picture; default 0.
+//     "need_state": whole number, the picture it must show; default 0.
+//     "position": x,y point from the field origin; default 0,0.
+//     "visible": flag 0/1; default 1.
+//     "user_sound1": sound name; default none. Every press on it.
 //   Worked example: demo/generator/boathouse_doll.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,16 +5,16 @@
 // when every box shows its "need_state". Images: 1 normal, 2 under the pointer, 3 pressed, 4 solved.
 // The state text is every sprite's "first_state".
 // Data keys of CGameBoxRotate:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, the speed factor of the lift, turn and put-down; default 0 (taken as 50).
-//  each box (a sprite whose "mutex" is not 0):
-//    "first_state": whole number 0 to 3, its start orientation in quarter turns; default 0.
-//    "need_state": whole number, its solved orientation; default 0.
-//    "neighbors": list "id|id" of the sprites that turn with it; default empty (the boxes beside it toward
-//    its own corner of the square grid the sprite list makes, taken by place in the list).
-//    "press_sound", "user_sound1", "user_sound_rotate", "user_sound2": sound names of the press, the lift,
-//    the turn and the put-down; default none.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 pressed, 4 solved.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, the speed factor of the lift, turn and put-down; default 0 (taken as 50).
+//   each box (a sprite whose "mutex" is not 0):
+//     "first_state": whole number 0 to 3, its start orientation in quarter turns; default 0.
+//     "need_state": whole number, its solved orientation; default 0.
+//     "neighbors": list "id|id" of the sprites that turn with it; default empty (the boxes beside it toward its own
+//     corner of the square grid the sprite list makes, taken by place in the list).
+//     "press_sound", "user_sound1", "user_sound_rotate", "user_sound2": sound names; default none. In turn the press,
+//     the lift, the turn and the put-down.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 pressed, 4 solved.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

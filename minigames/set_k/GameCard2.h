@@ -4,13 +4,10 @@
 // "steam_time". No board, underlays, second movies or fade; "hide_hint" hides the toolbar. Solved
 // when no card has a scale above 0.
 // Data keys of CGameCard_2:
-//  the keys of CGameCard (minigames/set_k/GameCard.h) but "hide_toolbar", "render_up", "movie2",
-//  "States_Error", the board sprite and the fade; three cards of one "sequence" make a set; and in the
-//  description, element "TWordsDesc":
-//    "hide_hint": flag 0/1; default 0. Set: the toolbar panel is hidden while the game runs.
-//    "iterations_matrix": text; default empty. Not empty: a mismatch shuffles every card to a random place.
-//    "steam_time": number, the speed of the shuffle (1 = 333 units a second); default 0 (the cards land at
-//    once).
+//   the keys of CGameCard (minigames/set_k/GameCard.h) for a set of three cards, and in the description:
+//     "hide_hint": flag 0/1; default 0. Set: the toolbar panel is hidden while the game runs.
+//     "iterations_matrix": text; default empty. Not empty: a mismatch shuffles every card to a random place.
+//     "steam_time": number, the speed of the shuffle (1 = 333 units a second); default 0 (the cards land at once).
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

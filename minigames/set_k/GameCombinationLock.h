@@ -3,16 +3,16 @@
 // then enters its "mutex" in decimal. The lock opens when the entered text holds "words" anywhere;
 // wrong presses are never undone. The game keeps no progress in its state text.
 // Data keys of CGameCombinationLock:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "words": text, the code: the lock opens when the entered "mutex" values, written one after another in
-//    decimal, hold it anywhere; required.
-//    "step": number, the fade rate: "step" x the frame time x 1000 alpha a second; default 0 (rate 1).
-//    "pause_time": number, seconds a pressed button waits before fading back; default 0.
-//  each button (a sprite whose "mutex" is not 0, the value it enters):
-//    "States": sprite names, at least two: image 0 at rest, image 1 faded in while pressed.
-//    "need_position": x,y point, where its second picture shows; default 0,0.
-//    "visible": flag 0/1; default 1.
-//    "user_sound1": sound name; default none. The button pressed.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": text; required. The code: the lock opens when the entered "mutex" values, written one after another in
+//     decimal, hold it anywhere.
+//     "step": number, the fade rate: "step" x the frame time x 1000 alpha a second; default 0 (rate 1).
+//     "pause_time": number, seconds a pressed button waits before fading back; default 0.
+//   each button (a sprite whose "mutex" is not 0, the value it enters):
+//     "States": sprite names; required, at least two: image 0 at rest, image 1 faded in while pressed.
+//     "need_position": x,y point, where its second picture shows; default 0,0.
+//     "visible": flag 0/1; default 1.
+//     "user_sound1": sound name; default none. The button pressed.
 //   Worked example: demo/generator/boathouse_code_lock.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

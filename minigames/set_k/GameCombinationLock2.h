@@ -6,41 +6,40 @@
 // a looping back movie, short movies of instant presses, indicators lit by "sequence" and an
 // animated skip go with it. The state text is one 0 per sprite.
 // Data keys of CGameCombinationLock_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "words": list "a|b|c" of "mutex" values, the code; required.
-//    "type_no_demo": flag 0/1; default 0. Set: the instant mode (buttons switch pictures for 0.2 s instead of
-//    moving; no dialogs, no movies).
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: the buttons work at once and the handle only
-//    lights the guides.
-//    "step": number, the buttons' speed: "step" x 0.01 (1 = 333 units a second); default 0 (taken as speed 1).
-//    "CheckButtonNeed": flag 0/1; default 0. Set: a right instant press shows image 1 again.
-//    "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip lights the code's buttons one by one.
-//    "pause_time": number, seconds between the buttons the skip lights; default 0.
-//    "back_fx": particle name of the back effect; default none.
-//    "back_fx_pos": x,y point, its place; default 0,0.
-//    "steam_right_anim": movie name of the looping back movie; default none.
-//    "steam_position": x,y point, its place; default 0,0.
-//    "back_translate_1": text; default empty. Not empty: the back movie is drawn in the interface pass.
-//    "strings": list of movie names, one started at random by a press of a four-picture button; default empty.
-//    "points": list of x,y points, the places of those movies (same index); default empty.
-//    "user_sound1": sound name; default none. A right press.
-//    "sound_win": sound name; default none. The lock opened.
-//  each button (any other non-zero "mutex", the value it enters):
-//    "need_position": x,y point, where it moves when pressed; default 0,0.
-//    "first_state": whole number; default 0. Not 0: it starts pressed in, at its "need_position".
-//    "sequence": whole number, the "mutex" of the indicator it lights (image 3) after a right press; default 0.
-//    "dialog": hint dialog name opened by a press (not in the instant mode); default none.
-//    "user_sound1": sound name; default none. The button pressed.
-//    "user_sound2": sound name; default none. A wrong code.
-//    "States": sprite names; looks 3 pressed, 4 pressed wrong.
-//  the handle ("mutex" 777), which locks the buttons until dragged across every guide:
-//    "max_height": number, units: the guides' radius; default 0.
-//    "speed": number, its return (1 = 333 units a second); default 1.
-//  each guide ("mutex" 888): lit (image 3) while the dragged handle is near.
-//  every record:
-//    "id": whole number; default 0. 999: drawn first in its pass (a background).
-//    "render_up": flag 0/1; default 0. Set: drawn in the interface pass.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": list "a|b|c" of "mutex" values, the code; required.
+//     "type_no_demo": flag 0/1; default 0. Set: the instant mode (buttons switch pictures for 0.2 s instead of
+//     moving; no dialogs, no movies).
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the buttons work at once and the handle only lights the
+//     guides.
+//     "step": number, the buttons' speed: "step" x 0.01 (1 = 333 units a second); default 0 (taken as speed 1).
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a right instant press shows image 1 again.
+//     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip lights the code's buttons one by one.
+//     "pause_time": number, seconds between the buttons the skip lights; default 0.
+//     "back_fx": particle name of the back effect; default none.
+//     "back_fx_pos": x,y point, its place; default 0,0.
+//     "steam_right_anim": movie name of the looping back movie; default none.
+//     "steam_position": x,y point, its place; default 0,0.
+//     "back_translate_1": text; default empty. Not empty: the back movie is drawn in the interface pass.
+//     "strings": list of movie names, one started at random by a press of a four-picture button; default empty.
+//     "points": list of x,y points, the places of those movies (same index); default empty.
+//     "user_sound1": sound name; default none. A right press.
+//     "sound_win": sound name; default none. The lock opened.
+//   each button (any other non-zero "mutex", the value it enters):
+//     "need_position": x,y point, where it moves when pressed; default 0,0.
+//     "first_state": whole number; default 0. Not 0: it starts pressed in, at its "need_position".
+//     "sequence": whole number, the "mutex" of the indicator it lights (image 3) after a right press; default 0.
+//     "dialog": hint dialog name opened by a press (not in the instant mode); default none.
+//     "user_sound1": sound name; default none. The button pressed.
+//     "user_sound2": sound name; default none. A wrong code.
+//     "States": sprite names; required: looks 3 pressed, 4 pressed wrong.
+//   the handle ("mutex" 777), which locks the buttons until dragged across every guide:
+//     "max_height": number, units: the guides' radius; default 0.
+//     "speed": number, its return (1 = 333 units a second); default 1.
+//   each guide ("mutex" 888): lit (image 3) while the dragged handle is near. every record:
+//     "id": whole number; default 0. 999: drawn first in its pass (a background).
+//     "render_up": flag 0/1; default 0. Set: drawn in the interface pass.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

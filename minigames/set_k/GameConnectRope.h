@@ -4,17 +4,17 @@
 // (500 units cover it); on release the picture is solved when no two ropes cross. The knot (200),
 // rope (300) and cap (400) records give the rope pictures. The state text is one 0 per sprite.
 // Data keys of CGameConnectRope:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of exactly four x,y points, the cubic curve the pegs sit on; required (else every peg
-//    sits at 0,0).
-//  each peg ("mutex" 1 to 100, its number):
-//    "min_height": number 0 to 1, its place on the curve; default 0.
-//    "press_sound": sound name; default none. Picked up.
-//    "user_sound1": sound name; default none. While it slides.
-//  each rope ("mutex" 1000 and above):
-//    "first_state", "need_state": whole numbers, the two pegs it joins; default 0 (no rope).
-//  the rope pictures: image 0 of the records "mutex" 200 (the knot at rope ends), 300 (the rope, stretched)
-//  and 400 (the cap over rope ends); "mutex" 0 records are drawn at their "position".
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of exactly four x,y points, the cubic curve the pegs sit on; required (else every peg sits at
+//     0,0).
+//   each peg ("mutex" 1 to 100, its number):
+//     "min_height": number 0 to 1, its place on the curve; default 0.
+//     "press_sound": sound name; default none. Picked up.
+//     "user_sound1": sound name; default none. While it slides.
+//   each rope ("mutex" 1000 and above):
+//     "first_state", "need_state": whole numbers, the two pegs it joins; default 0 (no rope).
+//   the rope pictures ("mutex" 200 the knot at rope ends, 300 the rope, stretched, 400 the cap over rope ends):
+//     "States": sprite names; required: image 0 drawn. Records of "mutex" 0 are drawn at their "position".
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <map>

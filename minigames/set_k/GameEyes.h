@@ -4,13 +4,13 @@
 // range ones skipped), and input rests 300 ms. Solved once every eye is open. The state text is
 // every sprite's image index.
 // Data keys of CGameEyes:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each eye (every sprite record):
-//    "States": sprite names; looks 1 closed, 2 open.
-//    "drop_spt": list "i|j" of places in the sprite list (from 0) of the eyes that close when it opens;
-//    default empty (out of range places are skipped).
-//    "neighbors": list "i|j" of places of the eyes that open when it opens; default empty.
-//    "position": x,y point from the field origin; default 0,0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each eye (every sprite record):
+//     "States": sprite names; required: looks 1 closed, 2 open.
+//     "drop_spt": list "i|j" of places in the sprite list (from 0) of the eyes that close when it opens; default
+//     empty (out of range places are skipped).
+//     "neighbors": list "i|j" of places of the eyes that open when it opens; default empty.
+//     "position": x,y point from the field origin; default 0,0.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <cstdint>

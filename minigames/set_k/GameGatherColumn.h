@@ -5,54 +5,54 @@
 // its "need_position2", or when every checker ("mutex" 1000) finds its wanted values. The state
 // text is per sprite its position and then (its image for a checker, else 1, 0).
 // Data keys of CGameGatherColumn:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, units: the greatest distance between two swapped pieces; default 0 (no limit).
-//    "coeff_swap": number; default 0 (taken as 100). A swap's speed is "coeff_swap" / 1000 + the frame time;
-//    the ring shift's is "coeff_swap" (1 = 333 units a second).
-//    "pause_time": number, the skip's speed (1 = 333 units a second); default 0 (the pieces land at once).
-//    "prompt_life_time": number, the drawing order: 2 ascending y, 4 descending x, 6 ascending x, 8
-//    descending y; default 3 (the list's order).
-//    "type_no_demo": flag 0/1; default 0. Set: only pieces of one "sequence" swap, and the checkers test
-//    their "Points".
-//    "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip carries the "mutex" 1 pieces to
-//    their "need_position2".
-//    "CheckButtonNeed": flag 0/1; default 0 (solved when the groups 1 to "max_count" stand in columns left to
-//    right). Set: with "hide_hint" every piece must stand on its "need_position2", else every checker must
-//    find its values.
-//    "hide_hint": flag 0/1; default 0.
-//    "max_count": whole number, the groups of the column test; default 0.
-//    "bonus_matrix": text; default empty. Not empty: the pieces of a solved checker show image 4.
-//    "user_sound1": sound name; default none. During the ring shift.
-//    "user_sound2": sound name; default none. A checker newly solved.
-//    "back_counter_check_spt5": text; default empty. Not empty: a debug overlay.
-//  each sprite, by "mutex" (666 the overlay movie, 777 a rotation handle, 1000 a checker, any other a piece:
-//  its group number; 1 the pieces the skip carries):
-//    "first_angle": whole number, degrees, its angle; default 0.
-//    "movie": movie name (on 666 the overlay movie, at its "position"; on a checker played while solved);
-//    default none.
-//    "render_up": flag 0/1; default 0. Set: drawn above the interface.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 chosen or right, 4 in a solved group, 5 hovered.
-//  each piece:
-//    "paint": whole number, its value the checkers want; default 0.
-//    "sequence": whole number; default 0. Only pieces of one "sequence" swap (with "type_no_demo").
-//    "brush": whole number, the "id" of a sprite that moves with it; default 0 (none).
-//    "need_states": list "id|id|id|id" of sprite pairs that swap along with it; default empty.
-//    "need_position2": x,y point, its target (the skip and the target test); default 0,0.
-//    "press_sound", "move_sound": sound names of the choice and of the swap; default none.
-//    "user_sound3": sound name; default none. The pointer comes onto it.
-//  each rotation handle ("mutex" 777):
-//    "min_height": number, units: its radius; default 0.
-//    "accept_good_state": flag 0/1; default 0 (a quarter turn about it). Set: a shift one place along its ring.
-//    "speed": number, its turning speed; default 1.
-//    "user_sound_rotate": sound name; default none. The turn.
-//  each checker ("mutex" 1000):
-//    "vector_int": list of whole numbers, the values wanted; default empty (not a checker).
-//    "Points": list of x,y points; default empty (a column or row through the checker). Not empty: the
-//    pieces near those points.
-//    "brush": whole number; default 0 (a column). Not 0: a row.
-//    "min_height": number, units: its tolerance; default 0.
-//    "sequence": whole number; default 0.
-//    "active_factor": flag 0/1; default 0. Set: the checker is optional for the win.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, units: the greatest distance between two swapped pieces; default 0 (no limit).
+//     "coeff_swap": number; default 0 (taken as 100). A swap's speed is "coeff_swap" / 1000 + the frame time; the
+//     ring shift's is "coeff_swap" (1 = 333 units a second).
+//     "pause_time": number, the skip's speed (1 = 333 units a second); default 0 (the pieces land at once).
+//     "prompt_life_time": number; default 3 (the list's order). The drawing order: 2 ascending y, 4 descending x, 6
+//     ascending x, 8 descending y.
+//     "type_no_demo": flag 0/1; default 0. Set: only pieces of one "sequence" swap, and the checkers test
+//     their "Points".
+//     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip carries the "mutex" 1 pieces to
+//     their "need_position2".
+//     "CheckButtonNeed": flag 0/1; default 0 (solved when the groups 1 to "max_count" stand in columns left to
+//     right). Set: with "hide_hint" every piece must stand on its "need_position2", else every checker must find its
+//     values.
+//     "hide_hint": flag 0/1; default 0.
+//     "max_count": whole number, the groups of the column test; default 0.
+//     "bonus_matrix": text; default empty. Not empty: the pieces of a solved checker show image 4.
+//     "user_sound1": sound name; default none. During the ring shift.
+//     "user_sound2": sound name; default none. A checker newly solved.
+//     "back_counter_check_spt5": text; default empty. Not empty: a debug overlay.
+//   each sprite, by "mutex" (666 the overlay movie, 777 a rotation handle, 1000 a checker, any other a piece:
+//   its group number; 1 the pieces the skip carries):
+//     "first_angle": whole number, degrees, its angle; default 0.
+//     "movie": movie name (on 666 the overlay movie, at its "position"; on a checker played while solved); default
+//     none.
+//     "render_up": flag 0/1; default 0. Set: drawn above the interface.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 chosen or right, 4 in a solved group, 5 hovered.
+//   each piece:
+//     "paint": whole number, its value the checkers want; default 0.
+//     "sequence": whole number; default 0. Only pieces of one "sequence" swap (with "type_no_demo").
+//     "brush": whole number, the "id" of a sprite that moves with it; default 0 (none).
+//     "need_states": list "id|id|id|id" of sprite pairs that swap along with it; default empty.
+//     "need_position2": x,y point, its target (the skip and the target test); default 0,0.
+//     "press_sound", "move_sound": sound names of the choice and of the swap; default none.
+//     "user_sound3": sound name; default none. The pointer comes onto it.
+//   each rotation handle ("mutex" 777):
+//     "min_height": number, units: its radius; default 0.
+//     "accept_good_state": flag 0/1; default 0 (a quarter turn about it). Set: a shift one place along its ring.
+//     "speed": number, its turning speed; default 1.
+//     "user_sound_rotate": sound name; default none. The turn.
+//   each checker ("mutex" 1000):
+//     "vector_int": list of whole numbers, the values wanted; default empty (not a checker).
+//     "Points": list of x,y points; default empty (a column or row through the checker). Not empty: the pieces near
+//     those points.
+//     "brush": whole number; default 0 (a column). Not 0: a row.
+//     "min_height": number, units: its tolerance; default 0.
+//     "sequence": whole number; default 0.
+//     "active_factor": flag 0/1; default 0. Set: the checker is optional for the win.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <functional>

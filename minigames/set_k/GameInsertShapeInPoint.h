@@ -4,18 +4,18 @@
 // its vertices, it snaps onto them. Solved when every pin ("mutex" 1) is covered. The state text is
 // per polygon its centre and first vertex.
 // Data keys of CGameInsertShapeInPoint:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each polygon ("mutex" 2):
-//    "position": x,y point, its centre; default 0,0.
-//    "need_position": x,y point, its first vertex at the start; required.
-//    "first_state": whole number, its vertices; required (2 or fewer: an empty polygon, neither drawn nor
-//    grabbed).
-//    "min_length": number, units: the grab and snap radius; default 0.
-//    "States": sprite names, at least two: image 0 the centre, 1 a free vertex, 2 a vertex on a pin.
-//    "press_sound": sound name; default none. Picked up.
-//    "user_sound1": sound name; default none. Snapped onto pins.
-//    "user_sound2": sound name; default none. Dropped without a snap.
-//  each pin ("mutex" 1): drawn with its image 0; covered by a snapped vertex.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each polygon ("mutex" 2):
+//     "position": x,y point, its centre; default 0,0.
+//     "need_position": x,y point, its first vertex at the start; required.
+//     "first_state": whole number, its vertices; required (2 or fewer: an empty polygon, neither drawn nor grabbed).
+//     "min_length": number, units: the grab and snap radius; default 0.
+//     "States": sprite names; required, at least two: image 0 the centre, 1 a free vertex, 2 a vertex on a pin.
+//     "press_sound": sound name; default none. Picked up.
+//     "user_sound1": sound name; default none. Snapped onto pins.
+//     "user_sound2": sound name; default none. Dropped without a snap.
+//   each pin ("mutex" 1, covered by a snapped vertex):
+//     "States": sprite names; required: image 0 drawn.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -6,18 +6,17 @@
 // Solved when every counted indicator shows its last picture. The state text is every sprite's
 // image index.
 // Data keys of CGameLevers:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each lever (a sprite whose "mutex" is not 0, the number its indicators name):
-//    "dialog": animation name, played at its "need_position" when pulled; default none (its indicators switch
-//    at once).
-//    "need_position": x,y point on the screen, where its animation is drawn; default 0,0.
-//    "user_sound1": sound name; default none. The lever pulled.
-//  each indicator ("mutex" 0, "sequence" k: driven by the lever of "mutex" k; counted for the win when k is
-//  above 0):
-//    "States": sprite names; it steps through them cyclically; solved at its last.
-//    "first_state": whole number, its starting picture; default 0.
-//  every sprite:
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each lever (a sprite whose "mutex" is not 0, the number its indicators name):
+//     "dialog": animation name, played at its "need_position" when pulled; default none (its indicators switch at
+//     once).
+//     "need_position": x,y point on the screen, where its animation is drawn; default 0,0.
+//     "user_sound1": sound name; default none. The lever pulled.
+//   each indicator ("mutex" 0, "sequence" k: driven by the lever of "mutex" k; counted for the win when k is above 0):
+//     "States": sprite names; required: it steps through them cyclically; solved at its last.
+//     "first_state": whole number, its starting picture; default 0.
+//   every sprite:
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <map>

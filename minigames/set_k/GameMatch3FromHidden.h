@@ -4,63 +4,64 @@
 // pieces ("mutex" 2) must reach the bottom row. Long matches and cascades make bonus pieces; bonus
 // buttons spend the player's counters. The state text is (background, kind) per cell.
 // Data keys of CGameMatch3FromHidden:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "width", "height": whole numbers, the board's columns and rows; required (0: no cells).
-//    "width_segment", "height_segment": whole numbers, units, a cell's width and height; required.
-//    "border_local_position", "dynamic_border_local_position": x,y offsets of the board from the field
-//    origin, added together; default 0,0. The second is also where the border picture is drawn.
-//    "dynamic_border_spt": sprite name of the location drawn behind the board; default none.
-//    "words": text, each cell's starting piece class, one digit at character 2 x i for cell i (e.g.
-//    "1,1,2,1"); default empty (class 1).
-//    "matrix_fill": text, each cell's starting background (marked layers), read the same way; default 0.
-//    "iterations_matrix": text, the matches that take a layer off each cell, read the same way; default 0.
-//    "special_counters_pos": list of items "special_counter", fixed pieces: "type_name" (a piece record's
-//    "mutex" as text), "x" column and "y" row (whole numbers); default none.
-//    "step": number, the speed factor of moving pieces; default 0 (the speed stays as it was).
-//    "min_time_limit": number, seconds without a move before a hint; default 0 (taken as 5).
-//    "max_time_limit": number, plays of the hint animation; default 0 (taken as 5).
-//    "hint_anim": animation name over the two cells of a hinted move; default none (the pieces pulse).
-//    "max_count": whole number, cleared marked cells for each object found; default 0 (taken as 4).
-//    "gun_default_strings": whole number, the scene's objects; default 0 (counted).
-//    "type_no_demo": flag 0/1; default 0. Set: long matches and cascades make bonus pieces.
-//    "fire_anim": particle name of a match; default none.
-//    "fire_position": x,y offset of the match particle; default 0,0.
-//    "back_fx": font name of the bonus counters; default none.
-//    "user_sound1": sound name; default none. A swap in progress.
-//    "points": list of x,y points; the first places the help button "ButtonHelperGameHelp"; default empty.
-//  each sprite, by "mutex" (1, 2, 3 the piece kinds, 2 the special pieces that must reach the bottom row;
-//  200 the cell backgrounds; 300 the lamps; 500 the bonus buttons; 2050, 2100, 2200, 2300 the bomb, row,
-//  column and cross bonus pieces):
-//    "cursor": cursor name; default none.
-//    "error_dialog": name of a popup shown when the pointer is over the sprite; default none.
-//    "icon_position": x,y point, where that popup is shown; default 0,0.
-//  each piece kind ("mutex" 1 to 3):
-//    "States": sprite names; the first is the piece's picture.
-//    "Animations": list of animation names: 0 idle, 1 destroy, 2 landing, 3 selected; default empty.
-//    "press_sound", "move_sound", "user_sound1", "user_sound2", "user_sound_rotate": sound names of the
-//    selection, the fall, the swap, the clearing and the hover; default none.
-//  the cell backgrounds ("mutex" 200, the last such record):
-//    "States": sprite names, one a background state.
-//    "dialog": animation name played when a marked cell loses a layer; default none.
-//    "user_sound1": sound name; default none. A marked cell loses a layer.
-//  each bonus piece look ("mutex" 2050 to 2300):
-//    "particle_fx": particle name, the bonus piece's emitter; default none.
-//  each lamp ("mutex" 300, lit one by one as layers come off):
-//    "States": sprite names, at least four; looks 1 dark, 3 lit.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset running while lit; default none, 0,0.
-//  each bonus button ("mutex" 500):
-//    "need_states": name of a counter of the player's saved game; required (without it the button is never
-//    available). One use takes 1 from it.
-//    "neighbors": text, the effect: "bonus_effect_3x3", "bonus_effect_full_3x3" or "bonus_effect_full_line";
-//    default empty.
-//    "particle_fx": particle name of the effect; default none.
-//    "particle_fx_highlight_delta": x,y offset of the effect's particle from a cell; default 0,0.
-//    "particle_fx_delta": x,y offset of the button's counter text; default 0,0.
-//    "id": whole number; default 0 (the button takes no clicks). Not 0: it takes clicks.
-//    "visible": flag 0/1; default 1.
-//    "press_sound": sound name; default none. The button selected.
-//    "user_sound_place": sound name; default none. The button used on a cell.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 selected, 4 not available.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "width", "height": whole numbers, the board's columns and rows; required (0: no cells).
+//     "width_segment", "height_segment": whole numbers, units, a cell's width and height; required.
+//     "border_local_position", "dynamic_border_local_position": x,y offsets; default 0,0. Added together, the board's
+//     place from the field origin; the second is also where the border picture is drawn.
+//     "dynamic_border_spt": sprite name of the location drawn behind the board; default none.
+//     "words": text; default empty (class 1). Each cell's starting piece class, one digit at character 2 x i for cell
+//     i (e.g. "1,1,2,1").
+//     "matrix_fill": text, each cell's starting background (marked layers), read the same way; default 0.
+//     "iterations_matrix": text, the matches that take a layer off each cell, read the same way; default 0.
+//     "special_counters_pos": list of items "special_counter"; default none. Fixed pieces: "type_name" (a piece
+//     record's "mutex" as text), "x" column and "y" row (whole numbers).
+//     "step": number, the speed factor of moving pieces; default 0 (the speed stays as it was).
+//     "min_time_limit": number, seconds without a move before a hint; default 0 (taken as 5).
+//     "max_time_limit": number, plays of the hint animation; default 0 (taken as 5).
+//     "hint_anim": animation name over the two cells of a hinted move; default none (the pieces pulse).
+//     "max_count": whole number, cleared marked cells for each object found; default 0 (taken as 4).
+//     "gun_default_strings": whole number, the scene's objects; default 0 (counted).
+//     "type_no_demo": flag 0/1; default 0. Set: long matches and cascades make bonus pieces.
+//     "fire_anim": particle name of a match; default none.
+//     "fire_position": x,y offset of the match particle; default 0,0.
+//     "back_fx": font name of the bonus counters; default none.
+//     "user_sound1": sound name; default none. A swap in progress.
+//     "points": list of x,y points; the first places the help button "ButtonHelperGameHelp"; default empty.
+//   each sprite:
+//     "mutex": whole number, its role; default 0. 1, 2, 3 the piece kinds (2 the special pieces that must reach the
+//     bottom row), 200 the cell backgrounds, 300 the lamps, 500 the bonus buttons, 2050, 2100, 2200, 2300 the bomb,
+//     row, column and cross bonus pieces.
+//     "cursor": cursor name; default none.
+//     "error_dialog": name of a popup shown when the pointer is over the sprite; default none.
+//     "icon_position": x,y point, where that popup is shown; default 0,0.
+//   each piece kind ("mutex" 1 to 3):
+//     "States": sprite names; required: the first is the piece's picture.
+//     "Animations": list of animation names: 0 idle, 1 destroy, 2 landing, 3 selected; default empty.
+//     "press_sound", "move_sound", "user_sound1", "user_sound2", "user_sound_rotate": sound names; default none. In
+//     turn the selection, the fall, the swap, the clearing and the hover.
+//   the cell backgrounds ("mutex" 200, the last such record):
+//     "States": sprite names; required, one a background state.
+//     "dialog": animation name played when a marked cell loses a layer; default none.
+//     "user_sound1": sound name; default none. A marked cell loses a layer.
+//   each bonus piece look ("mutex" 2050 to 2300):
+//     "particle_fx": particle name, the bonus piece's emitter; default none.
+//   each lamp ("mutex" 300, lit one by one as layers come off):
+//     "States": sprite names, at least four; required: looks 1 dark, 3 lit.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset running while lit; default none, 0,0.
+//   each bonus button ("mutex" 500):
+//     "need_states": name of a counter of the player's saved game; required (without it the button is never
+//     available). One use takes 1 from it.
+//     "neighbors": text, the effect: "bonus_effect_3x3", "bonus_effect_full_3x3" or "bonus_effect_full_line"; default
+//     empty.
+//     "particle_fx": particle name of the effect; default none.
+//     "particle_fx_highlight_delta": x,y offset of the effect's particle from a cell; default 0,0.
+//     "particle_fx_delta": x,y offset of the button's counter text; default 0,0.
+//     "id": whole number; default 0 (the button takes no clicks). Not 0: it takes clicks.
+//     "visible": flag 0/1; default 1.
+//     "press_sound": sound name; default none. The button selected.
+//     "user_sound_place": sound name; default none. The button used on a cell.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 selected, 4 not available.
 //   Worked example: demo/generator/boathouse_match3.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <array>

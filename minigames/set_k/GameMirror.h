@@ -6,20 +6,19 @@
 // its source, as leaving the rectangle does. Solved when the beam reaches the target ("mutex" 2).
 // The state text is every sprite's angle.
 // Data keys of CGameMirror:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of exactly two x,y points from the field origin, corners of the rectangle the beam flies
-//    in; required (else the beam never leaves its source).
-//    "step": number, the beam's speed in units a second; default 0 (one unit an update).
-//  the beam ("mutex" 3, the last such record; its "position" is the beam's source):
-//    "particle_fx": particle name drawing the beam; required.
-//    "first_state": whole number 0 to 3, its starting direction; default 0.
-//  each mirror ("mutex" 1):
-//    "first_state": whole number, its starting angle in eighths of a turn; default 0.
-//    "user_sound1": sound name; default none. The mirror turned.
-//    "States": sprite names; looks 1 normal, 2 hovered.
-//  the target ("mutex" 2): the beam reaching it solves the game.
-//  every sprite:
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of exactly two x,y points from the field origin; required (else the beam never leaves its
+//     source). Corners of the rectangle the beam flies in.
+//     "step": number, the beam's speed in units a second; default 0 (one unit an update).
+//   the beam ("mutex" 3, the last such record; its "position" is the beam's source):
+//     "particle_fx": particle name drawing the beam; required.
+//     "first_state": whole number 0 to 3, its starting direction; default 0.
+//   each mirror ("mutex" 1):
+//     "first_state": whole number, its starting angle in eighths of a turn; default 0.
+//     "user_sound1": sound name; default none. The mirror turned.
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
+//   the target ("mutex" 2): the beam reaching it solves the game. every sprite:
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,18 +4,15 @@
 // a dealt board can always be solved. Solved when every tile is home. The state text is every
 // tile's position.
 // Data keys of CGameNewTag:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "Puzzle": the picture and its grid; required:
-//    its "field_data" "width", "height": whole numbers, the tiles across and down (the last, bottom right,
-//    is the gap); required.
-//    its "inactive_image", "active_image", "over_image": sprite names of the location's pictures cut into
-//    images 0, 1 and 2 of every tile; "inactive_image" required (without it there are no tiles).
-//    its "back_position": x,y offset of the grid from the field origin; default 0,0.
-//    "points": list of x,y cells, the deal: tile i starts at cell i; default empty (random slides of the gap).
-//    "step": number, the sliding speed factor; default 0 (taken as 150).
-//    "cursor": cursor name shown over the tiles; default none.
-//    "user_sound1": sound name; default none. A slide.
-//    The game has no sprite records of its own.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "Puzzle": the picture and its grid; required. Its "field_data" "width" and "height": whole numbers, the tiles
+//     across and down (the last, bottom right, is the gap). Its "inactive_image", "active_image" and "over_image":
+//     sprite names of the location's pictures cut into images 0, 1 and 2 of every tile (without "inactive_image"
+//     there are no tiles). Its "back_position": x,y offset of the grid from the field origin (default 0,0).
+//     "points": list of x,y cells, the deal: tile i starts at cell i; default empty (random slides of the gap).
+//     "step": number, the sliding speed factor; default 0 (taken as 150).
+//     "cursor": cursor name shown over the tiles; default none.
+//     "user_sound1": sound name; default none. A slide. The game has no sprite records of its own.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

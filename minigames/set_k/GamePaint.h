@@ -6,37 +6,37 @@
 // or into the brush, let colours fade, make the brush the pointer or make a wrong colour lose. The
 // state text is the colours of the "mutex" 100 records.
 // Data keys of CGamePaint:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "words": text; default empty. "can_lose": a wrong colour anywhere loses at once.
-//    "spec_obj_matrix": text; default empty. "colorful": a new colour on a coloured region is added to it;
-//    "madness": a palette colour is added to the brush's colour.
-//    "type_no_demo": flag 0/1; default 0. Set: the brush is the pointer (never dropped; tested every stroke).
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: the map test (no two listed neighbours alike).
-//    "bonus_matrix": text; default empty. Not empty: colours fade after "max_time_limit" seconds.
-//    "max_time_limit": number, seconds a colour lasts in the fading mode; default 0.
-//    "iterations_matrix": dialog name of the game screen's layout, the lose dialog; default none (a loss
-//    starts the board again at once).
-//    "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip paints the regions one by one.
-//    "pause_time": number, seconds between the regions the skip paints; default 0.
-//  the brush ("mutex" -1):
-//    "need_position": x,y point, where it rests when dropped; default 0,0.
-//    "States": sprite names; image 0 the brush, image c the overlay of colour c.
-//    "press_sound": sound name; default none. Picked up.
-//  each inert button ("mutex" -2):
-//    "press_sound": sound name; default none. A brush click on it.
-//  each palette colour ("mutex" 1 to 99, the value the colour):
-//    "press_sound": sound name; default none. Dipped into.
-//    "dialog": text; default empty. "clear": the eraser in the brush-mixing mode.
-//  each region ("mutex" 100 and above; 666 left out of the tests; only 100 keeps its colour in a save):
-//    "need_state": whole number, its required colour; default 0.
-//    "vector_int": list of whole numbers, the "id" of its neighbour regions (map mode); default empty.
-//    "States": sprite names; image c shows colour c.
-//    "States_Over": sprite names, the hover overlay; default none.
-//    "press_sound": sound name; default none. Painted.
-//    "user_sound3": sound name; default none. A right region painted over with another colour.
-//  every record:
-//    "render_up": flag 0/1; default 0. Set: drawn in the interface pass.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": text; default empty. "can_lose": a wrong colour anywhere loses at once.
+//     "spec_obj_matrix": text; default empty. "colorful": a new colour on a coloured region is added to
+//     it; "madness": a palette colour is added to the brush's colour.
+//     "type_no_demo": flag 0/1; default 0. Set: the brush is the pointer (never dropped; tested every stroke).
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the map test (no two listed neighbours alike).
+//     "bonus_matrix": text; default empty. Not empty: colours fade after "max_time_limit" seconds.
+//     "max_time_limit": number, seconds a colour lasts in the fading mode; default 0.
+//     "iterations_matrix": dialog name of the game screen's layout, the lose dialog; default none (a loss starts the
+//     board again at once).
+//     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip paints the regions one by one.
+//     "pause_time": number, seconds between the regions the skip paints; default 0.
+//   the brush ("mutex" -1):
+//     "need_position": x,y point, where it rests when dropped; default 0,0.
+//     "States": sprite names; required: image 0 the brush, image c the overlay of colour c.
+//     "press_sound": sound name; default none. Picked up.
+//   each inert button ("mutex" -2):
+//     "press_sound": sound name; default none. A brush click on it.
+//   each palette colour ("mutex" 1 to 99, the value the colour):
+//     "press_sound": sound name; default none. Dipped into.
+//     "dialog": text; default empty. "clear": the eraser in the brush-mixing mode.
+//   each region ("mutex" 100 and above; 666 left out of the tests; only 100 keeps its colour in a save):
+//     "need_state": whole number, its required colour; default 0.
+//     "vector_int": list of whole numbers, the "id" of its neighbour regions (map mode); default empty.
+//     "States": sprite names; required: image c shows colour c.
+//     "States_Over": sprite names, the hover overlay; default none.
+//     "press_sound": sound name; default none. Painted.
+//     "user_sound3": sound name; default none. A right region painted over with another colour.
+//   every record:
+//     "render_up": flag 0/1; default 0. Set: drawn in the interface pass.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -3,17 +3,15 @@
 // two tiles, which glide to each other's places. Solved when every tile is home. The state text is
 // every tile's piece number in cell order.
 // Data keys of CGamePuzzle:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "Puzzle": the picture and its grid; required:
-//    its "field_data" "width", "height": whole numbers, the tiles across and down; required.
-//    its "inactive_image", "active_image", "over_image": sprite names of the location's pictures cut into
-//    images 0, 1 and 2 of every tile; "inactive_image" required (without it there are no tiles).
-//    its "back_position": x,y offset of the grid from the field origin; default 0,0.
-//    "step": number, the speed factor of the exchange; default 0 (taken as 150).
-//    "cursor": cursor name shown over the grid; default none.
-//    "user_sound1": sound name; default none. During an exchange.
-//    "user_sound2": sound name; default none. After each exchange.
-//    The game has no sprite records of its own.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "Puzzle": the picture and its grid; required. Its "field_data" "width" and "height": whole numbers, the tiles
+//     across and down. Its "inactive_image", "active_image" and "over_image": sprite names of the location's pictures
+//     cut into images 0, 1 and 2 of every tile (without "inactive_image" there are no tiles). Its "back_position":
+//     x,y offset of the grid from the field origin (default 0,0).
+//     "step": number, the speed factor of the exchange; default 0 (taken as 150).
+//     "cursor": cursor name shown over the grid; default none.
+//     "user_sound1": sound name; default none. During an exchange.
+//     "user_sound2": sound name; default none. After each exchange. The game has no sprite records of its own.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,45 +5,48 @@
 // staged angle list, checkers of listed angles, equal angles). The state text is every sprite's
 // angle, its row first in the button variant.
 // Data keys of CGameRotateDisc:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "iterations_matrix": text; default empty. Not empty: the button variant.
-//    "max_count": whole number, degrees, the angle tolerance; default 0 (taken as 5).
-//    "coeff_swap": number, the speed of the settle, button and skip turns; default 0 (taken as 1; the skip
-//    lands at once).
-//    "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip turns every disc to its angle.
-//    "trap_anim": text; default empty. Not empty: a target button toggles its scale 1.2 when pressed.
-//    "back_translate_4", "back_translate_5": texts; default empty. Not empty: selection rules of the button
-//    variant (a disc click always selects; a second disc selects instead of swapping faces).
-//    "CheckButtonNeed", "type_no_demo", "blink_mg_objects_particle": flags 0/1; default 0. They choose the
-//    solution test: the angles (none set); angles and faces ("iterations_matrix" with "type_no_demo");
-//    the staged "floats" ("CheckButtonNeed"); the checkers ("type_no_demo" with
-//    "blink_mg_objects_particle"); equal angles ("type_no_demo" alone).
-//    "step": number, degrees, the checkers' tolerance; default 0.
-//  each sprite, by "mutex" (0 scenery, 1000 a checker, 500 a hold button, 600 a step button, 777 a target
-//  button, any other a disc; the sprite of "id" 100 is the staged test's indicator):
-//    "angles": whole number, steps in a full turn; default 1.
-//    "first_angle": whole number, its starting step; default 0.
-//    "need_angle": whole number, degrees, its wanted angle; default 0.
-//    "floats": list of numbers, degrees, the wanted angles of the stages; default empty.
-//    "icon_position": x,y pair: x images a row, y the starting row; default 0,0 (no rows).
-//    "need_state": whole number, its wanted row (angles and faces test); default 0.
-//    "sequence": whole number, the "mutex" of a sprite that turns along; default 0 (none).
-//    "accept_good_state": flag 0/1; default 0 (the linked sprite turns the other way). Set: the same way.
-//    "vector_int": list of whole numbers, the "mutex" of the sprites turned with it by a button; default empty.
-//    "first_state": whole number; default 0. 999: the disc selected at the start.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset attached to it; default none, 0,0.
-//    "visible": flag 0/1; default 1.
-//    "press_sound": sound name; default none. Grabbed or selected.
-//    "user_sound1": sound name; default none. A settle ends; on the indicator: a stage passed.
-//    "user_sound2": sound name; default none. Looping during a hold turn.
-//    "move_sound": sound name; default none. A face swap.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 grabbed or selected, 4 right, 5 selected and right.
-//  each button ("mutex" 500, 600, 777):
-//    "speed": number, degrees of its turn (a hold button: each update); default 1.
-//    "paint": whole number, a target button's disc "id"; default 0 (a random one of ids 1 to 3).
-//    "user_sound3": sound name; default none. The button clicked.
-//  each checker ("mutex" 1000):
-//    "Points": list of x,y pairs: x a disc's "id", y a wanted angle in degrees; default empty.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "iterations_matrix": text; default empty. Not empty: the button variant.
+//     "max_count": whole number, degrees, the angle tolerance; default 0 (taken as 5).
+//     "coeff_swap": number, the speed of the settle, button and skip turns; default 0 (taken as 1; the skip lands at
+//     once).
+//     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip turns every disc to its angle.
+//     "trap_anim": text; default empty. Not empty: a target button toggles its scale 1.2 when pressed.
+//     "back_translate_4", "back_translate_5": texts; default empty. Not empty: selection rules of the button variant
+//     (a disc click always selects; a second disc selects instead of swapping faces).
+//     "CheckButtonNeed", "type_no_demo", "blink_mg_objects_particle": flags 0/1; default 0. They choose the solution
+//     test: the angles (none set); angles and faces ("iterations_matrix" with "type_no_demo"); the staged "floats"
+//     ("CheckButtonNeed"); the checkers ("type_no_demo" with "blink_mg_objects_particle"); equal angles
+//     ("type_no_demo" alone).
+//     "step": number, degrees, the checkers' tolerance; default 0.
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (scenery). 1000 a checker, 500 a hold button, 600 a step button, 777
+//     a target button, any other a disc.
+//     "id": whole number; default 0. 100: the staged test's indicator.
+//     "angles": whole number, steps in a full turn; default 1.
+//     "first_angle": whole number, its starting step; default 0.
+//     "need_angle": whole number, degrees, its wanted angle; default 0.
+//     "floats": list of numbers, degrees, the wanted angles of the stages; default empty.
+//     "icon_position": x,y pair: x images a row, y the starting row; default 0,0 (no rows).
+//     "need_state": whole number, its wanted row (angles and faces test); default 0.
+//     "sequence": whole number, the "mutex" of a sprite that turns along; default 0 (none).
+//     "accept_good_state": flag 0/1; default 0 (the linked sprite turns the other way). Set: the same way.
+//     "vector_int": list of whole numbers, the "mutex" of the sprites turned with it by a button; default empty.
+//     "first_state": whole number; default 0. 999: the disc selected at the start.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset attached to it; default none, 0,0.
+//     "visible": flag 0/1; default 1.
+//     "press_sound": sound name; default none. Grabbed or selected.
+//     "user_sound1": sound name; default none. A settle ends; on the indicator: a stage passed.
+//     "user_sound2": sound name; default none. Looping during a hold turn.
+//     "move_sound": sound name; default none. A face swap.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 grabbed or selected, 4 right, 5 selected and
+//     right.
+//   each button ("mutex" 500, 600, 777):
+//     "speed": number, degrees of its turn (a hold button: each update); default 1.
+//     "paint": whole number, a target button's disc "id"; default 0 (a random one of ids 1 to 3).
+//     "user_sound3": sound name; default none. The button clicked.
+//   each checker ("mutex" 1000):
+//     "Points": list of x,y pairs: x a disc's "id", y a wanted angle in degrees; default empty.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <cstdint>

@@ -4,36 +4,36 @@
 // "need_position" or on one of its "Points". Skip plays the "bonus_matrix" presses by itself. The
 // state text is every sprite's position.
 // Data keys of CGameRotationAround:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "arroy_rotation": number, units: the ring radius; default 0 (taken as 60).
-//    "step": number, the move speed (1 = 333 units a second straight; radians a second on arcs, degrees an
-//    update with "blink_mg_objects_particle"); default 0 (taken as 1).
-//    "coeff_swap": number, units from the button of an arc's control point; default 0.
-//    "CheckButtonNeed": flag 0/1; default 0 (pieces move straight). Set: along arcs.
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: arcs advance by "step" degrees an update and the
-//    pieces turn with them; nothing is saved.
-//    "type_no_demo": flag 0/1; default 0 (rings turn anticlockwise). Set: clockwise.
-//    "bonus_matrix": list "id|id" of the buttons a skip presses by itself; default empty.
-//    "back_fx_time_on": number; default 0. Not 0: the skip's frame time is "back_fx_time_on" / 100 seconds.
-//    "sound_win": sound name; default none. The game solved.
-//    "sound_lose": sound name; default none. A button whose ring does not hold its "sequence" pieces.
-//  each button ("mutex" 5):
-//    "sequence": whole number, the pieces its ring must hold; default 0 (taken as 4).
-//    "floats": list of up to two numbers, the "id" of its linked buttons; default empty.
-//    "vector_int": list of whole numbers, the "paint" of pieces that join its ring as a linked button;
-//    default empty.
-//    "movie": movie name played while its ring moves; default none.
-//    "particle_fx_delta": x,y offset of that movie; default 0,0.
-//    "press_sound": sound name; default none. The button pressed.
-//    "user_sound_rotate": sound name; default none. While its ring moves.
-//    "States": sprite names; look 3 pressed.
-//  each piece ("mutex" above 9; 15 checked by the win test):
-//    "paint": whole number; default 0 (the piece joins any ring in reach). Above 0: it joins a linked
-//    button's ring through that button's "vector_int".
-//    "need_position": x,y point, the wanted place of a checked piece; default 0,0.
-//    "Points": list of x,y points, further wanted places of a checked piece; default empty.
-//    "first_state": whole number, the state a reset puts back; default 0.
-//    "States": sprite names; look 3 right, else 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "arroy_rotation": number, units: the ring radius; default 0 (taken as 60).
+//     "step": number; default 0 (taken as 1). The move speed (1 = 333 units a second straight; radians a second on
+//     arcs, degrees an update with "blink_mg_objects_particle").
+//     "coeff_swap": number, units from the button of an arc's control point; default 0.
+//     "CheckButtonNeed": flag 0/1; default 0 (pieces move straight). Set: along arcs.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: arcs advance by "step" degrees an update and the pieces
+//     turn with them; nothing is saved.
+//     "type_no_demo": flag 0/1; default 0 (rings turn anticlockwise). Set: clockwise.
+//     "bonus_matrix": list "id|id" of the buttons a skip presses by itself; default empty.
+//     "back_fx_time_on": number; default 0. Not 0: the skip's frame time is "back_fx_time_on" / 100 seconds.
+//     "sound_win": sound name; default none. The game solved.
+//     "sound_lose": sound name; default none. A button whose ring does not hold its "sequence" pieces.
+//   each button ("mutex" 5):
+//     "sequence": whole number, the pieces its ring must hold; default 0 (taken as 4).
+//     "floats": list of up to two numbers, the "id" of its linked buttons; default empty.
+//     "vector_int": list of whole numbers, the "paint" of pieces that join its ring as a linked button; default
+//     empty.
+//     "movie": movie name played while its ring moves; default none.
+//     "particle_fx_delta": x,y offset of that movie; default 0,0.
+//     "press_sound": sound name; default none. The button pressed.
+//     "user_sound_rotate": sound name; default none. While its ring moves.
+//     "States": sprite names; required: look 3 pressed.
+//   each piece ("mutex" above 9; 15 checked by the win test):
+//     "paint": whole number; default 0 (the piece joins any ring in reach). Above 0: it joins a linked button's ring
+//     through that button's "vector_int".
+//     "need_position": x,y point, the wanted place of a checked piece; default 0,0.
+//     "Points": list of x,y points, further wanted places of a checked piece; default empty.
+//     "first_state": whole number, the state a reset puts back; default 0.
+//     "States": sprite names; required: look 3 right, else 1.
 //   Worked example: demo/generator/boathouse_ring.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <cstdint>

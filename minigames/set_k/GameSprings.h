@@ -4,25 +4,25 @@
 // When the first arrives every spring is examined: all arrived solves it, else the tops' failure
 // effects play and after "pause_time" every spring springs back. Nothing is kept in the state text.
 // Data keys of CGameSprings:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "coeff_swap": number, the swap speed (1 = 333 units a second); default 0 (taken as 1).
-//    "pause_time": number, seconds after a failed release before the springs spring back; default 0.
-//  each spring ("mutex" 100; the slots are their order in the list):
-//    "min_height": number, its start scale across; default 0.
-//    "max_height": number, its target scale; default 0.
-//    "min_length": number, its speed; default 0 (taken as 1).
-//    "user_sound1": sound name; default none. Chosen.
-//    "user_sound2": sound name; default none. While it stretches.
-//    "user_sound3": sound name; default none. Arrived.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 chosen.
-//  each top ("mutex" 200, one a slot in list order):
-//    "min_length": number, added to the speed of the spring in its slot; default 0.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset of the success effect; default none, 0,0.
-//    "particle_fx_highlight", "particle_fx_highlight_delta": the same of the failure effect; default none, 0,0.
-//  the lever ("mutex" 300):
-//    "press_sound": sound name; default none. Pulled.
-//  every record:
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "coeff_swap": number, the swap speed (1 = 333 units a second); default 0 (taken as 1).
+//     "pause_time": number, seconds after a failed release before the springs spring back; default 0.
+//   each spring ("mutex" 100; the slots are their order in the list):
+//     "min_height": number, its start scale across; default 0.
+//     "max_height": number, its target scale; default 0.
+//     "min_length": number, its speed; default 0 (taken as 1).
+//     "user_sound1": sound name; default none. Chosen.
+//     "user_sound2": sound name; default none. While it stretches.
+//     "user_sound3": sound name; default none. Arrived.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 chosen.
+//   each top ("mutex" 200, one a slot in list order):
+//     "min_length": number, added to the speed of the spring in its slot; default 0.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset of the success effect; default none, 0,0.
+//     "particle_fx_highlight", "particle_fx_highlight_delta": the same of the failure effect; default none, 0,0.
+//   the lever ("mutex" 300):
+//     "press_sound": sound name; default none. Pulled.
+//   every record:
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

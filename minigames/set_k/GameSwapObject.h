@@ -5,22 +5,22 @@
 // 2k - 2 and 2k - 1 both hold "mutex" k, or, under "type_no_demo", when every piece stands closer
 // than 2 to one of its "Points". The state text is every "first_state"; a restore changes nothing.
 // Data keys of CGameSwapObject:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "CheckButtonNeed": flag 0/1; default 0. Set: the button variant (pair buttons choose the two pieces).
-//    "type_no_demo": flag 0/1; default 0 (places 2k - 2 and 2k - 1 must both hold "mutex" k). Set: every
-//    piece must stand nearer than 2 to one of its "Points".
-//    "coeff_swap": number; default 0. A flight's progress grows by "coeff_swap" / 1000 + the frame time an
-//    update (0: a flight lasts a second).
-//    "points": list of x,y offsets of the flight curves, one a place of the list; default empty (without an
-//    entry the pieces jump at the end).
-//  each sprite, by "mutex" (0 scenery, 1000 a pair button, any other a piece: its pair number):
-//    "Points": list of x,y points: a piece's wanted places ("type_no_demo"); a pair button's first point
-//    holds the "id" of its two pieces; default empty.
-//    "paint": whole number; default 0. 0: the piece takes the hover looks in the button variant.
-//    "press_sound": sound name; default none. A piece chosen.
-//    "user_sound2": sound name; default none. The flight.
-//    "user_sound_place": sound name; default none. The pointer comes onto a piece (button variant).
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 chosen, 4 placed, 5 placed and hovered.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the button variant (pair buttons choose the two pieces).
+//     "type_no_demo": flag 0/1; default 0 (places 2k - 2 and 2k - 1 must both hold "mutex" k). Set: every piece must
+//     stand nearer than 2 to one of its "Points".
+//     "coeff_swap": number; default 0. A flight's progress grows by "coeff_swap" / 1000 + the frame time an update
+//     (0: a flight lasts a second).
+//     "points": list of x,y offsets of the flight curves, one a place of the list; default empty (without an entry
+//     the pieces jump at the end).
+//   each sprite, by "mutex" (0 scenery, 1000 a pair button, any other a piece: its pair number):
+//     "Points": list of x,y points; default empty. A piece's wanted places ("type_no_demo"); a pair button's first
+//     point holds the "id" of its two pieces.
+//     "paint": whole number; default 0. 0: the piece takes the hover looks in the button variant.
+//     "press_sound": sound name; default none. A piece chosen.
+//     "user_sound2": sound name; default none. The flight.
+//     "user_sound_place": sound name; default none. The pointer comes onto a piece (button variant).
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 chosen, 4 placed, 5 placed and hovered.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

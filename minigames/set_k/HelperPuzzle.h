@@ -2,29 +2,29 @@
 // random order into a scrolling two-column tray are carried onto the picture; every full batch of
 // placed pieces finds one object of the scene that names this game as its helper.
 // Data keys of CHelperPuzzle:
-//  the control keys "type_no_demo" and "words" of CStrangePuzzleGame (minigames/bases/StrangePuzzleGame.h),
-//  without its quarter turns, and in the description, element "TWordsDesc":
-//    "points": list of x,y points; default empty: 0 the tray's corner, 1 its width and height (with at least
-//    2 points); 2 the first cell of column 1, 3 its cell size, 4 and 5 the same for column 2 (with at least
-//    6); 6 the help button's place (with 7).
-//    "step": number, the scale of the pieces in the tray; default 0 (taken as 0.9).
-//    "max_count": whole number, the pieces of a batch that finds one object; default 0 (taken as 4).
-//    "border_spt": sprite name drawn over the tray; default none.
-//    "border_local_position": x,y point from the field origin, its place; default 0,0.
-//    "CheckButtonNeed": flag 0/1; default 0. Set: the help button "ButtonHelperGameHelp" is shown.
-//  each piece ("mutex" 0; in the tray only with a "States" picture):
-//    "position": x,y point, where it stands on the picture once placed; default 0,0.
-//    "need_position": x,y point, its target; required.
-//    "min_length": number, units: a drop nearer its target snaps it; default 0.
-//    "speed": number, its glide in the skip (1 = 333 units a second); default 1.
-//    "user_sound1", "user_sound2", "user_sound3": sound names of a right drop, a wrong drop, the pick-up;
-//    default none.
-//    "States": sprite names; looks 1 normal, 2 hovered.
-//  other sprites, by "mutex" (1 to 4 the batch lamps, lamp i lit while i pieces of the batch are placed; 42
-//  a frame drawn first; 400 and 500 scroll arrows, a slot on and back, with their "press_sound"; any other
-//  above 0 hovered only):
-//    "press_sound": sound name; default none.
-//    "visible": flag 0/1; default 1.
+//   the keys "type_no_demo" and "words" of CStrangePuzzleGame (minigames/bases/StrangePuzzleGame.h), and:
+//     "points": list of x,y points; default empty: 0 the tray's corner, 1 its width and height (with at least 2
+//     points); 2 the first cell of column 1, 3 its cell size, 4 and 5 the same for column 2 (with at least 6); 6 the
+//     help button's place (with 7).
+//     "step": number, the scale of the pieces in the tray; default 0 (taken as 0.9).
+//     "max_count": whole number, the pieces of a batch that finds one object; default 0 (taken as 4).
+//     "border_spt": sprite name drawn over the tray; default none.
+//     "border_local_position": x,y point from the field origin, its place; default 0,0.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the help button "ButtonHelperGameHelp" is shown.
+//   each piece ("mutex" 0; in the tray only with a "States" picture):
+//     "position": x,y point, where it stands on the picture once placed; default 0,0.
+//     "need_position": x,y point, its target; required.
+//     "min_length": number, units: a drop nearer its target snaps it; default 0.
+//     "speed": number, its glide in the skip (1 = 333 units a second); default 1.
+//     "user_sound1", "user_sound2", "user_sound3": sound names of a right drop, a wrong drop, the pick-up; default
+//     none.
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
+//   other sprites:
+//     "mutex": whole number, the role; required: 1 to 4 the batch lamps (lamp i lit while i pieces of the batch are
+//     placed), 42 a frame drawn first, 400 and 500 scroll arrows (a slot on and back), any other above 0 hovered
+//     only.
+//     "press_sound": sound name; default none.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <cstdint>

@@ -4,42 +4,42 @@
 // with the move of the greatest immediate gain. The game ends on a full board, without player chips
 // or without computer chips, or when no colour can move; a tie or better wins.
 // Data keys of CHexagonPuzzle:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "random_objects": list of texts, one a cell in board order: items "id=" the owner (0 empty, 1 to 3 a
-//    colour), "x=", "y=" its place (whole numbers) joined by "|"; required.
-//    "width_segment", "height_segment": whole numbers, a cell's width and height; required (0: no cell has
-//    neighbours).
-//    "back_counter_check_spt1": dialog name of the lose dialog; default "MinigameHexagonLoseDialog".
-//    "back_counter_check_spt2": dialog name of the win dialog; default "MinigameHexagonWinDialog".
-//    "CheckButtonNeed": flag 0/1; default 0. Set: a won game shows no win dialog and goes to the final effect.
-//    "max_time_limit": number, seconds from the win to the final effect; default 0.
-//    "user_particle2": particle name of the final effect; default none (the game completes at once).
-//    "back_fx_up_pos": x,y point, its place; default 0,0.
-//    "type_no_demo": flag 0/1; default 0. Set: a computer colour scores only the player's chips around a cell.
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: the computer aims at a random score.
-//    "bonus_matrix": text; default empty. Not empty: chips drawn centred and turning.
-//    "back_fx", "back_fx_pos": particle name and x,y point of a background effect; default none, 0,0.
-//    "particle_effect": particle name of the sparkles on chips; default none.
-//    "particle_effect_time": number, seconds between two sparkle runs; default 0.
-//    "max_count": whole number, sparkle points a run; default 0.
-//    "user_particle_fx_delta": x,y offset of a sparkle from its cell; default 0,0.
-//    "accept_particle": particle name, one a converted chip; default none.
-//    "gun_anim": movie name of an overlay movie; default none.
-//    "steam_def_anim", "steam_right_anim", "dynamic_border_spt": font names of the counts of colours 1, 2
-//    and 3; default none.
-//    "fire_position", "steam_position", "dynamic_border_local_position": x,y points, where those counts are
-//    drawn; default 0,0.
-//    "back_translate_1" to "back_translate_5": sound names of a chip selected, a move started, chips
-//    converted, the game lost, the game won; default none.
-//    "user_sound1", "user_sound2": sound names of conversions by the player and by the computer; default none.
-//  each chip record ("mutex" 1 the player's, 2 and 3 the computer's; the last of each is used):
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 selected.
-//    "drop_spt": movie name; default none. Not empty: the colour's chips are drawn as this movie.
-//    "movie", "movie2": movie names, the colour's conversion movies; default none.
-//    "user_sound1": sound name; default none. The colour's chip in flight.
-//    "user_sound3", "cursor": sound and cursor name of the player's chip under the pointer; default none.
-//  the destination highlights: image 0 of "mutex" 10 (two steps away) and 11 (one step); the board picture:
-//  "mutex" 666 at its "position".
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "random_objects": list of texts; required. One a cell in board order: items "id=" the owner (0 empty, 1 to 3 a
+//     colour), "x=", "y=" its place (whole numbers) joined by "|".
+//     "width_segment", "height_segment": whole numbers, a cell's width and height; required (0: no cell has
+//     neighbours).
+//     "back_counter_check_spt1": dialog name of the lose dialog; default "MinigameHexagonLoseDialog".
+//     "back_counter_check_spt2": dialog name of the win dialog; default "MinigameHexagonWinDialog".
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a won game shows no win dialog and goes to the final effect.
+//     "max_time_limit": number, seconds from the win to the final effect; default 0.
+//     "user_particle2": particle name of the final effect; default none (the game completes at once).
+//     "back_fx_up_pos": x,y point, its place; default 0,0.
+//     "type_no_demo": flag 0/1; default 0. Set: a computer colour scores only the player's chips around a cell.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: the computer aims at a random score.
+//     "bonus_matrix": text; default empty. Not empty: chips drawn centred and turning.
+//     "back_fx", "back_fx_pos": particle name and x,y point of a background effect; default none, 0,0.
+//     "particle_effect": particle name of the sparkles on chips; default none.
+//     "particle_effect_time": number, seconds between two sparkle runs; default 0.
+//     "max_count": whole number, sparkle points a run; default 0.
+//     "user_particle_fx_delta": x,y offset of a sparkle from its cell; default 0,0.
+//     "accept_particle": particle name, one a converted chip; default none.
+//     "gun_anim": movie name of an overlay movie; default none.
+//     "steam_def_anim", "steam_right_anim", "dynamic_border_spt": font names; default none. The counts of colours 1,
+//     2 and 3.
+//     "fire_position", "steam_position", "dynamic_border_local_position": x,y points; default 0,0. Where those counts
+//     are drawn.
+//     "back_translate_1" to "back_translate_5": sound names; default none. In turn a chip selected, a move started,
+//     chips converted, the game lost, the game won.
+//     "user_sound1", "user_sound2": sound names of conversions by the player and by the computer; default none.
+//   each chip record ("mutex" 1 the player's, 2 and 3 the computer's; the last of each is used):
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 selected.
+//     "drop_spt": movie name; default none. Not empty: the colour's chips are drawn as this movie.
+//     "movie", "movie2": movie names, the colour's conversion movies; default none.
+//     "user_sound1": sound name; default none. The colour's chip in flight.
+//     "user_sound3", "cursor": sound and cursor name of the player's chip under the pointer; default none.
+//   the destination highlights ("mutex" 10 two steps away, 11 one step) and the board ("mutex" 666):
+//     "States": sprite names; required: image 0 drawn (the board at its "position").
 //   Worked example: demo/generator/boathouse_hexagon.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <array>

@@ -5,18 +5,18 @@
 // that makes no link shows the wrong look for 0.75 s. Solved when every link shows. The state text is
 // per point (id, image index).
 // Data keys of CLinkPointFigureGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each point ("mutex" 1):
-//    "neighbors": list of items joined by "|": "id=N" its id (required: a point without it takes no part),
-//    "start_point" lit from the start; default empty.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 lit, 4 wrong, 5 linked.
-//    "user_sound3": sound name; default none. The pointer comes onto it.
-//    "user_sound1": sound name; default none. A link made at it (first end).
-//    "user_sound2": sound name; default none. A click on it that makes no link.
-//  each link ("mutex" 42, hidden until made):
-//    "neighbors": list "a|b" of its end points' ids, or "a|b|open_next_point=N": it shows once both ends are
-//    linked and lights point N; required.
-//    "States": sprite names; image 0 drawn while shown.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each point ("mutex" 1):
+//     "neighbors": text; required: "a|b", the ids of its end points, or "a|b|open_next_point=N": it shows once both
+//     ends are linked and lights point N.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 lit, 4 wrong, 5 linked.
+//     "user_sound3": sound name; default none. The pointer comes onto it.
+//     "user_sound1": sound name; default none. A link made at it (first end).
+//     "user_sound2": sound name; default none. A click on it that makes no link.
+//   each link ("mutex" 42, hidden until made):
+//     "neighbors": list "a|b" of its end points' ids; required. Or "a|b|open_next_point=N": it shows once both ends
+//     are linked and lights point N.
+//     "States": sprite names; required: image 0 drawn while shown.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <map>

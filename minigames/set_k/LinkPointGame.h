@@ -5,17 +5,17 @@
 // the last figure the game is solved. A wrong click leaves the stamp record's ("mutex" 100) picture
 // on the dot for "max_height" whole seconds. The state text is every line after a (-100, -100).
 // Data keys of CLinkPointGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each dot (every record, known by its place in the list from 0):
-//    "neighbors": list "a|b": a the place of the dot that must come just before; b -1 marks the last dot of
-//    its figure; default empty (never continues a line).
-//    "mutex": whole number, its figure: the first figure is the first record's, each next one + 1.
-//    "position": x,y point from the field origin; default 0,0.
-//    "visible": flag 0/1; default 1.
-//    "States": sprite names; image 3 once clicked in order.
-//  the stamp record ("mutex" 100, not drawn as a dot):
-//    "States": sprite names; image 0 is the stamp a wrong click leaves.
-//    "max_height": number, the stamp's lifetime in whole seconds; default 0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each dot (every record, known by its place in the list from 0):
+//     "neighbors": list "a|b"; default empty (it never continues a line). a the place of the dot that must come just
+//     before; b -1 marks the last dot of its figure.
+//     "mutex": whole number, its figure; default 0. The first figure is the first record's, each next one + 1.
+//     "position": x,y point from the field origin; default 0,0.
+//     "visible": flag 0/1; default 1.
+//     "States": sprite names; required: image 3 once clicked in order.
+//   the stamp record ("mutex" 100, not drawn as a dot):
+//     "States": sprite names; required: image 0 is the stamp a wrong click leaves.
+//     "max_height": number, the stamp's lifetime in whole seconds; default 0.
 //   Worked example: demo/generator/boathouse_dots.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <cstdint>

@@ -4,19 +4,19 @@
 // angle 0 it snaps there, else it stays or, with "accept_good_state", glides back to its start. The
 // state text is per sprite its position, then (its angle, 0).
 // Data keys of CStrangePuzzleGame_2:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, the glide-back speed factor (speed "step" x the frame time); default 0 (taken as 100).
-//  each piece (a sprite whose "mutex" is not 0; "mutex" 0 is background):
-//    "position": x,y point, its start; default 0,0.
-//    "need_position": x,y point, its target; required.
-//    "min_length": number, units: the drop tolerance; default 0.
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "angles": whole number; default 1. 0: the piece cannot be turned.
-//    "accept_good_state": flag 0/1; default 0. Set: a wrong drop glides back to the start.
-//    "visible": flag 0/1; default 1.
-//    "user_sound1", "user_sound2", "user_sound3", "user_sound_rotate": sound names of the grab, a right drop,
-//    a wrong drop with the glide back, an eighth turn; default none.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 dragged, 4 placed.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, the glide-back speed factor (speed "step" x the frame time); default 0 (taken as 100).
+//   each piece (a sprite whose "mutex" is not 0; "mutex" 0 is background):
+//     "position": x,y point, its start; default 0,0.
+//     "need_position": x,y point, its target; required.
+//     "min_length": number, units: the drop tolerance; default 0.
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "angles": whole number; default 1. 0: the piece cannot be turned.
+//     "accept_good_state": flag 0/1; default 0. Set: a wrong drop glides back to the start.
+//     "visible": flag 0/1; default 1.
+//     "user_sound1", "user_sound2", "user_sound3", "user_sound_rotate": sound names; default none. In turn the grab,
+//     a right drop, a wrong drop with the glide back, an eighth turn.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 dragged, 4 placed.
 //   Worked example: demo/generator/boathouse_turning.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,20 +4,19 @@
 // any other sets the count back to 0 ("user_sound2", "steam_wrong_anim"), each answer showing for
 // "steam_time". "max_count" right drops in a row win. Nothing of the play is saved.
 // Data keys of CAddsCorrect:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "max_count": whole number, right drops in a row that win; required (0: the game counts as solved at once).
-//    "mask_boiler": sprite name of the vessel (a drop counts on its opaque pixels, at the field origin);
-//    required.
-//    "fire_anim": particle name, drawn at "fire_position"; default none.
-//    "steam_def_anim", "steam_right_anim", "steam_wrong_anim": particle names of the resting steam and of the
-//    right and wrong answers, drawn at "steam_position"; default none.
-//    "fire_position", "steam_position": x,y points from the field origin; default 0,0.
-//    "steam_time": number, seconds an answer effect lasts; default 0.
-//  each ingredient (every sprite):
-//    "icon_spt": sprite name shown while it is the wanted one; default none.
-//    "icon_position": x,y point from the field origin, where that picture shows; default 0,0.
-//    "drop_spt": sprite name drawn at the pointer while it is carried; default none.
-//    "user_sound1", "user_sound2": sound names of a right and a wrong drop; default none.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number, right drops in a row that win; required (0: the game counts as solved at once).
+//     "mask_boiler": sprite name of the vessel (a drop counts on its opaque pixels, at the field origin); required.
+//     "fire_anim": particle name, drawn at "fire_position"; default none.
+//     "steam_def_anim", "steam_right_anim", "steam_wrong_anim": particle names; default none. The resting steam and
+//     the right and wrong answers, drawn at "steam_position".
+//     "fire_position", "steam_position": x,y points from the field origin; default 0,0.
+//     "steam_time": number, seconds an answer effect lasts; default 0.
+//   each ingredient (every sprite):
+//     "icon_spt": sprite name shown while it is the wanted one; default none.
+//     "icon_position": x,y point from the field origin, where that picture shows; default 0,0.
+//     "drop_spt": sprite name drawn at the pointer while it is carried; default none.
+//     "user_sound1", "user_sound2": sound names of a right and a wrong drop; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -3,11 +3,11 @@
 // tested, and unless it is right the two lowered before the last slide back up. The state is every
 // sprite's position; a restore takes every displaced plank as down.
 // Data keys of CBarnGate:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points, one a plank in list order: x not 0 when the plank must be down; required
-//    (with another count than the planks the game cannot be won).
-//  each plank ("mutex" 0; other sprites are drawn only):
-//    "position": x,y point, its place up; default 0,0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points, one a plank in list order: x not 0 when the plank must be down; required (with
+//     another count than the planks the game cannot be won).
+//   each plank ("mutex" 0; other sprites are drawn only):
+//     "position": x,y point, its place up; default 0,0.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

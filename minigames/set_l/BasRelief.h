@@ -3,15 +3,15 @@
 // wants its "angles" in whole degrees as the game reads them (0, 44, 89, ... 359 from 0); the win
 // is tested in every Render. The state is every sprite's position; the angles are not kept.
 // Data keys of CBasRelief:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each part (every sprite):
-//    "mutex": whole number, its group: a click turns every part of the group an eighth; default 0.
-//    "need_state": whole number, a second group the click turns; default 0 (none).
-//    "rotate": number; default 0 (turns forwards). Not 0: backwards.
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "angles": whole number, its target in whole degrees as the game reads its angle: 0, 44, 89, 134, 179,
-//    224, 269, 314 or 359 from 0; default 1.
-//    "user_sound1": sound name; default none. The part clicked.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each part (every sprite):
+//     "mutex": whole number, its group: a click turns every part of the group an eighth; default 0.
+//     "need_state": whole number, a second group the click turns; default 0 (none).
+//     "rotate": number; default 0 (turns forwards). Not 0: backwards.
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "angles": whole number; default 1. Its target in whole degrees as the game reads its angle: 0, 44, 89, 134,
+//     179, 224, 269, 314 or 359 from 0.
+//     "user_sound1": sound name; default none. The part clicked.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,12 +4,13 @@
 // release wins when the hands show "points"[1]; "points"[0] is the start. The state is every
 // sprite's position; the time shown is not kept.
 // Data keys of CClock:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of two x,y pairs: 0 the start, 1 the target, x the hour and y the minute position (1 to
-//    12); required (with fewer than two the game cannot be won).
-//  each hour hand picture ("mutex" 0; the k-th in list order, from 1, shows position k; the last one's
-//  "position" is the dial's centre) and each minute hand picture ("mutex" 1, counted the same way):
-//    "visible": flag 0/1; default 1 (set by the game: the shown picture of each hand).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of two x,y pairs; required (with fewer the game cannot be won): 0 the start, 1 the target, x the
+//     hour and y the minute position (1 to 12).
+//   each hand picture:
+//     "mutex": whole number; required: 0 the hour hand, 1 the minute hand. The k-th picture of a hand in list order
+//     (from 1) shows position k; the last hour picture's "position" is the dial's centre.
+//     "visible": flag 0/1; default 1 (set by the game: the shown picture of each hand).
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -3,14 +3,13 @@
 // to the new ones. A click on empty ground or on the chosen piece cancels. Solved when every piece
 // lies within its "min_length" of its "need_position"; the state is the strange puzzle's.
 // Data keys of CCollectRightGame:
-//  the keys of CStrangePuzzleGame (minigames/bases/StrangePuzzleGame.h), but no piece is carried or turned,
-//  and in the description, element "TWordsDesc":
-//    "show_skip": flag 0/1; default 0 (a skip ends at once). Set: a skip puts every piece on its place and
-//    completes the game.
-//  each piece:
-//    "need_position": x,y point, its place; required.
-//    "min_length": number, units: it lies home at most this far from its place; default 0.
-//    "States_Press": sprite names, the chosen piece's look; default none.
+//   the keys of CStrangePuzzleGame (minigames/bases/StrangePuzzleGame.h) (nothing is carried), and in the description:
+//     "show_skip": flag 0/1; default 0 (a skip ends at once). Set: a skip puts every piece on its place and completes
+//     the game.
+//   each piece:
+//     "need_position": x,y point, its place; required.
+//     "min_length": number, units: it lies home at most this far from its place; default 0.
+//     "States_Press": sprite names, the chosen piece's look; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <string>

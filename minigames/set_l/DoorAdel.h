@@ -4,19 +4,19 @@
 // "points"[0] (lower, upper offsets); a dial in its window shows look 3. "render_up" sprites are
 // drawn again above the interface. The state is every sprite's angle.
 // Data keys of CDoorAdel:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y pairs; entry 0 the lower and upper offsets in degrees of every dial's window round
-//    its "angles"; required (without it the game cannot be won).
-//    "coeff_swap": number, radians a second of the exchange; default 0 (taken as 3).
-//  each dial ("mutex" 100):
-//    "first_angle": whole number, degrees, its start angle; default 0.
-//    "angles": whole number, degrees, its target; default 1.
-//    "press_sound": sound name; default none. Grabbed.
-//    "user_sound_rotate": sound name; default none. While it turns.
-//    "user_sound1": sound name; default none. Let go.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 in its window.
-//  every sprite:
-//    "render_up": flag 0/1; default 0. Set: drawn again above the interface.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y pairs; required (without it the game cannot be won): entry 0 the lower and upper offsets
+//     in degrees of every dial's window round its "angles".
+//     "coeff_swap": number, radians a second of the exchange; default 0 (taken as 3).
+//   each dial ("mutex" 100):
+//     "first_angle": whole number, degrees, its start angle; default 0.
+//     "angles": whole number, degrees, its target; default 1.
+//     "press_sound": sound name; default none. Grabbed.
+//     "user_sound_rotate": sound name; default none. While it turns.
+//     "user_sound1": sound name; default none. Let go.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 in its window.
+//   every sprite:
+//     "render_up": flag 0/1; default 0. Set: drawn again above the interface.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,16 +5,15 @@
 // at the pointer shows the group of the last zone crossed. Won when each group k below "max_count"
 // shows "points"[k].y pieces. The state is every sprite's visibility.
 // Data keys of CDoorGarden:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "coeff_swap": number, the glide home (1 = 333 units a second); default 0 (taken as 1).
-//    "max_count": whole number, the groups the win test counts; default 0.
-//    "points": list of x,y points; entry k's y the visible pieces group k must show; default empty (always
-//    solved).
-//  each piece ("mutex" 0 to 99, its group; the groups follow each other in the list; group 0 shows at the
-//  start):
-//    "position": x,y point, its home; default 0,0.
-//    "user_sound1": sound name; default none. Let go, and while it glides home.
-//  each drop zone ("mutex" 100 + k, the zone of group k; hidden, its image 0 the drop test).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "coeff_swap": number, the glide home (1 = 333 units a second); default 0 (taken as 1).
+//     "max_count": whole number, the groups the win test counts; default 0.
+//     "points": list of x,y points; entry k's y the visible pieces group k must show; default empty (always solved).
+//   each piece ("mutex" 0 to 99, its group; the groups follow each other in the list; group 0 shows at the start):
+//     "position": x,y point, its home; default 0,0.
+//     "user_sound1": sound name; default none. Let go, and while it glides home.
+//   each drop zone ("mutex" 100 + k, the zone of group k; hidden):
+//     "States": sprite names; required: image 0 is the drop test.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

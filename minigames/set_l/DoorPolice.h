@@ -4,18 +4,19 @@
 // "arroy_pos" and the game completes "steam_time" seconds later. The state is a "level_sprite"
 // record (position and angle) of every sprite.
 // Data keys of CDoorPolice:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "type_no_demo": flag 0/1; default 0. Set: a click that does not move a stick turns it an eighth.
-//    "accept_particle": particle name of the win effect; default none.
-//    "arroy_pos": x,y point, where it plays; default 0,0.
-//    "steam_time": number, seconds from solving to completion; default 0.
-//  each stick ("mutex" 1, a segment as wide as its picture through its position):
-//    "rotate": number, radians, its start angle; default 0.
-//    "press_sound": sound name; default none. Pressed.
-//    "user_sound_rotate": sound name; default none. Turned.
-//    "user_sound_place": sound name; default none. Let go.
-//    "States": sprite names; look 3 pressed.
-//  each peg ("mutex" 2): a circle in the middle of its picture, half the smaller side its radius.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: a click that does not move a stick turns it an eighth.
+//     "accept_particle": particle name of the win effect; default none.
+//     "arroy_pos": x,y point, where it plays; default 0,0.
+//     "steam_time": number, seconds from solving to completion; default 0.
+//   each stick ("mutex" 1, a segment as wide as its picture through its position):
+//     "rotate": number, radians, its start angle; default 0.
+//     "press_sound": sound name; default none. Pressed.
+//     "user_sound_rotate": sound name; default none. Turned.
+//     "user_sound_place": sound name; default none. Let go.
+//     "States": sprite names; required: look 3 pressed.
+//   each peg ("mutex" 2):
+//     "States": sprite names; required: a circle in the middle of its picture, half the smaller side its radius.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -4,13 +4,13 @@
 // their current images overlap at alpha 0.2. A joint carrying energy shows state 1. Recomputed every
 // update; any target reached wins. The game keeps no state: a restore starts from the description.
 // Data keys of CEnergyChain:
-//  the keys of COpenSafeGame (minigames/set_l/OpenSafeGame.h) for the elements, and in the description,
-//  element "TWordsDesc":
-//  each sprite, by "mutex" (0 an element pressed through its states; 1 the source, the first such record;
-//  2 a target: energy reaching any target wins; 3 a joint):
-//    "States": sprite names; an element's current picture is the one tested for touching (pixels above alpha
-//    0.2 overlapping, at "position" minus the hot spot); a joint's images 0 dark and 1 lit.
-//    "position": x,y point; default 0,0.
+//   the keys of COpenSafeGame (minigames/set_l/OpenSafeGame.h) for the elements, and in the description:
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (an element pressed through its states). 1 the source (the first
+//     such record), 2 a target (energy reaching any target wins), 3 a joint.
+//     "States": sprite names; required: an element's current picture is the one tested for touching (pixels above
+//     alpha 0.2 overlapping, at "position" minus the hot spot); a joint's images 0 dark and 1 lit.
+//     "position": x,y point; default 0,0.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -1,12 +1,12 @@
 // A scene whose objects are found two at a time: a press picks an object, a press on another of the
 // same secret group finds both for 50 points; it runs the common base update, not the location's.
 // Data keys of CFindPairMiniGame:
-//  the keys of CFindObject (game/FindObject.h), and in the game's scene file:
-//  each object of the scene field:
-//    "hide_mutex_secret": whole number, its pair group: two objects of one group picked one after the other
-//    are both found (50 points); default 0.
-//  each world object description:
-//    "decorate": flag 0/1; default 0. Set: decoration, neither hovered nor picked, and not needed for the win.
+//   the keys of CFindObject (game/FindObject.h), and in the game's scene file:
+//   each object of the scene field:
+//     "hide_mutex_secret": whole number; default 0. Its pair group: two objects of one group picked one after the
+//     other are both found (50 points).
+//   each world object description:
+//     "decorate": flag 0/1; default 0. Set: decoration, neither hovered nor picked, and not needed for the win.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include "game/FindObject.h"

@@ -4,15 +4,17 @@
 // its "error_dialog". Group 0 done opens the "bonus_matrix" hint, group 1 done wins. Without paint
 // a click opens the petal's "dialog". The state is a "level_sprite" record of every petal.
 // Data keys of CFlower:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "bonus_matrix": hint dialog name opened when group 0 is done; default none.
-//  each petal ("mutex" 0 of group 0, 1 of group 1; others are drawn only):
-//    "States": sprite names, at least six; looks 1 normal, 2 under the brush, 3 touched, 4 wrong, 5 finished.
-//    "sequence": whole number 0 to 5, its place in its group's circular order; default 0.
-//    "first_state": whole number, its state after a reset; default 0.
-//    "error_dialog": hint dialog name opened when it is touched out of order; default none.
-//    "dialog": hint dialog name opened by a click without paint; default none.
-//  The paint palette is the control "main_palette" of the game screen's layout (without it no input).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "bonus_matrix": hint dialog name opened when group 0 is done; default none.
+//   each petal ("mutex" 0 of group 0, 1 of group 1; others are drawn only):
+//     "States": sprite names, at least six; required: looks 1 normal, 2 under the brush, 3 touched, 4 wrong, 5
+//     finished.
+//     "sequence": whole number 0 to 5, its place in its group's circular order; default 0.
+//     "first_state": whole number, its state after a reset; default 0.
+//     "error_dialog": hint dialog name opened when it is touched out of order; default none.
+//     "dialog": hint dialog name opened by a click without paint; default none.
+//   the game screen's layout:
+//     "main_palette": the paint palette control; required (without it no input).
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <cstdint>

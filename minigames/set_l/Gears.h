@@ -6,28 +6,28 @@
 // "CheckButtonNeed" glides the gears one by one to their "need_position". The state is every
 // sprite's position; the restore recomputes the train.
 // Data keys of CGears:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points; default empty (the board is the screen). Exactly two: the board's top left
-//    and its width and height.
-//    "pause_time": number, seconds the finished train turns before the win; default 0.
-//    "type_no_demo": flag 0/1; default 0. Set: won when every gear of "need_state" 1 is driven.
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set (without "type_no_demo"): won when every driver
-//    and fixed gear is driven; neither set: every gear.
-//    "CheckButtonNeed": flag 0/1; default 0. Set: a skip glides the gears one by one to their places.
-//    "step": number, the speed of that glide (1 = 333 units a second); default 0 (they land at once).
-//    "words": text; default empty. Not empty: the mesh radii are drawn.
-//    "user_sound1": sound name; default none. Background, started again whenever it stops.
-//    "user_sound2": sound name; default none. Looping while a loose gear turns.
-//  each gear, by "mutex" (1 a driver, 2 to 98 a loose gear, 99 a fixed gear; 100 an axle):
-//    "min_height", "max_height": numbers, the radii of the mesh test; default 0.
-//    "angles": whole number, a driver's direction; default 1 (not 0: the angle shrinks).
-//    "need_position": x,y point, its solved place for the skip; default 0,0 (none).
-//    "need_state": whole number; default 0. 1: the gear must be driven ("type_no_demo").
-//    "user_sound1", "user_sound2": sound names of a loose gear picked up and set down; default none.
-//    "States": sprite names; looks 1 not driven, 2 hovered, 4 driven.
-//  every sprite:
-//    "mask_spt": sprite name of the axle-cover test; default none (its image 0).
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; default empty (the board is the screen). Exactly two: the board's top left and
+//     its width and height.
+//     "pause_time": number, seconds the finished train turns before the win; default 0.
+//     "type_no_demo": flag 0/1; default 0. Set: won when every gear of "need_state" 1 is driven.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set (without "type_no_demo"): won when every driver and fixed
+//     gear is driven; neither set: every gear.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: a skip glides the gears one by one to their places.
+//     "step": number, the speed of that glide (1 = 333 units a second); default 0 (they land at once).
+//     "words": text; default empty. Not empty: the mesh radii are drawn.
+//     "user_sound1": sound name; default none. Background, started again whenever it stops.
+//     "user_sound2": sound name; default none. Looping while a loose gear turns.
+//   each gear, by "mutex" (1 a driver, 2 to 98 a loose gear, 99 a fixed gear; 100 an axle):
+//     "min_height", "max_height": numbers, the radii of the mesh test; default 0.
+//     "angles": whole number, a driver's direction; default 1 (not 0: the angle shrinks).
+//     "need_position": x,y point, its solved place for the skip; default 0,0 (none).
+//     "need_state": whole number; default 0. 1: the gear must be driven ("type_no_demo").
+//     "user_sound1", "user_sound2": sound names of a loose gear picked up and set down; default none.
+//     "States": sprite names; required: looks 1 not driven, 2 hovered, 4 driven.
+//   every sprite:
+//     "mask_spt": sprite name of the axle-cover test; default none (its image 0).
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

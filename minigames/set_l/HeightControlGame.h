@@ -3,14 +3,14 @@
 // its placed look (image 3) with "user_sound2". "user_sound1" sounds in every drag frame. Won when
 // every sprite is placed. Input waits 300 ms; the state is every sprite's position.
 // Data keys of CHeightControlGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each slider (every sprite):
-//    "min_height", "max_height": numbers, the open range of its y; default 0 (it cannot move).
-//    "need_position": x,y point, its target; required.
-//    "min_length": number, units: it is placed nearer its target than this; default 0.
-//    "user_sound1": sound name; default none. Every frame of a drag.
-//    "user_sound2": sound name; default none. Let go placed.
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 placed.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each slider (every sprite):
+//     "min_height", "max_height": numbers, the open range of its y; default 0 (it cannot move).
+//     "need_position": x,y point, its target; required.
+//     "min_length": number, units: it is placed nearer its target than this; default 0.
+//     "user_sound1": sound name; default none. Every frame of a drag.
+//     "user_sound2": sound name; default none. Let go placed.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 placed.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <cstdint>

@@ -3,15 +3,16 @@
 // light shows the error picture for a second, then the lights and the presses are cleared. The
 // state is every sprite's position; the presses and the lights are not kept.
 // Data keys of CKeys:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points, the code: entry i's x the "mutex" of the i-th key to press; default empty
-//    (the first press wins).
-//  each key ("mutex" below 100, its value):
-//    "States": sprite names; looks 1 normal, 2 hovered (with at least three).
-//    "user_sound1": sound name; default none. Pressed.
-//  each light ("mutex" 100 + k, lit by the k-th press):
-//    "States": sprite names, drawn at its state (0 off, 1 on).
-//  the error picture ("mutex" 1000): hidden, shown for a second when the last light comes on without the code.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points, the code: entry i's x the "mutex" of the i-th key to press; default empty (the
+//     first press wins).
+//   each key ("mutex" below 100, its value):
+//     "States": sprite names; required: looks 1 normal, 2 hovered (with at least three).
+//     "user_sound1": sound name; default none. Pressed.
+//   each light ("mutex" 100 + k, lit by the k-th press):
+//     "States": sprite names; required, drawn at its state (0 off, 1 on).
+//   the error picture ("mutex" 1000):
+//     "States": sprite names; required: hidden, shown for a second when the last light comes on without the code.
 //   Worked example: demo/generator/vault_keys.cpp; tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <cstdint>

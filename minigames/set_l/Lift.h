@@ -5,19 +5,19 @@
 // stays locked on a held slider; won in the frame its y passes above its "min_height". The state is
 // every sprite's position.
 // Data keys of CLift:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "step": number, units a second the lift sinks back; default 0 (2 units a frame).
-//    "Puzzle": its "field_data" "position" (x,y point), the field origin; default 0,0.
-//  the lift ("mutex" 1, the last such record):
-//    "position": x,y point, its start; default 0,0.
-//  the path ("mutex" 2, the last such record):
-//    "States": sprite names, at least three: 0 drawn, 1 the mask of where a slider may move, 2 the mask of
-//    the safe path (opaque pixels count).
-//  each slider ("mutex" 3):
-//    "min_height": number, the y above which the held slider wins; default 0.
-//    "press_sound", "user_sound1", "user_sound2", "user_sound3": sound names of the pick-up, the move on the
-//    safe path, the return home, the release; default none.
-//    "States": sprite names; looks 1 resting, 2 held.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "step": number, units a second the lift sinks back; default 0 (2 units a frame).
+//     "Puzzle": its "field_data" "position" (x,y point), the field origin; default 0,0.
+//   the lift ("mutex" 1, the last such record):
+//     "position": x,y point, its start; default 0,0.
+//   the path ("mutex" 2, the last such record):
+//     "States": sprite names; required, at least three: 0 drawn, 1 the mask of where a slider may move, 2 the mask of
+//     the safe path (opaque pixels count).
+//   each slider ("mutex" 3):
+//     "min_height": number, the y above which the held slider wins; default 0.
+//     "press_sound", "user_sound1", "user_sound2", "user_sound3": sound names; default none. In turn the pick-up, the
+//     move on the safe path, the return home, the release.
+//     "States": sprite names; required: looks 1 resting, 2 held.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

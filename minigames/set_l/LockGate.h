@@ -3,11 +3,11 @@
 // ceiling, a full turn read as 0) modulo 90 equal "points"[0].x and .y. Other sprites are only
 // drawn. The state is every sprite's position; the ring angles are not kept.
 // Data keys of CLockGate:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y pairs; entry 0 the required positions of ring 1 (x) and ring 2 (y) in whole
-//    degrees, 0 or 45; required (without it the game cannot be won).
-//  the rings ("mutex" 1 and 2, the last of each; other sprites are drawn only):
-//    "rotate": number, radians, its start angle; default 0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y pairs; entry 0 the required positions of ring 1 (x) and ring 2 (y) in whole degrees, 0 or
+//     45; required (without it the game cannot be won).
+//   the rings ("mutex" 1 and 2, the last of each; other sprites are drawn only):
+//     "rotate": number, radians, its start angle; default 0.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

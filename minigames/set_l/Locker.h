@@ -5,22 +5,22 @@
 // back. The reset button ("mutex" 2) brings them back at any time; the presses left are written in
 // "steam_def_anim" at "steam_position". The state is every sprite's visibility.
 // Data keys of CLocker:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "max_count": whole number, the presses available; required.
-//    "step": number, its whole part the number of allowed patterns; default 0.
-//    "fire_anim": movie name played at the pointer after every press; default none (the press counts at once).
-//    "steam_def_anim": font name of the presses left; default none (not shown).
-//    "steam_position": x,y point on the screen, where that number is centred; default 0,0.
-//  each button ("mutex" 1):
-//    "Animations": list of whole numbers, entry i not 0 when the button must still stand in pattern i;
-//    default empty.
-//    "States": sprite names; looks 1 normal, 2 hovered.
-//    "user_sound1": sound name; default none. Pressed.
-//  the reset button ("mutex" 2):
-//    "States": sprite names; look 3 after it was used.
-//    "user_sound1": sound name; default none. Pressed.
-//  every sprite ("mutex" 0 never reacts):
-//    "visible": flag 0/1; default 1 (only visible sprites are drawn and react).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "max_count": whole number, the presses available; required.
+//     "step": number, its whole part the number of allowed patterns; default 0.
+//     "fire_anim": movie name played at the pointer after every press; default none (the press counts at once).
+//     "steam_def_anim": font name of the presses left; default none (not shown).
+//     "steam_position": x,y point on the screen, where that number is centred; default 0,0.
+//   each button ("mutex" 1):
+//     "Animations": list of whole numbers, entry i not 0 when the button must still stand in pattern i; default
+//     empty.
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
+//     "user_sound1": sound name; default none. Pressed.
+//   the reset button ("mutex" 2):
+//     "States": sprite names; required: look 3 after it was used.
+//     "user_sound1": sound name; default none. Pressed.
+//   every sprite ("mutex" 0 never reacts):
+//     "visible": flag 0/1; default 1 (only visible sprites are drawn and react).
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <cstdint>

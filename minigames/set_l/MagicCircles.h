@@ -6,23 +6,23 @@
 // of no steps ("angles" 0 or less) or a pointer on its centre gives no turn and no snap. The state
 // is every circle's angle.
 // Data keys of CMagicCircles:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "Puzzle": its "over_back_image" (sprite name of the cover drawn over the circles) and
-//    "over_back_position" (x,y point from the field origin, its place); default none, 0,0.
-//    "user_particle2": particle name of the success effect, played 2 s; default none.
-//    "user_particle_fx_delta": x,y offset of the success effect from the field origin; default 0,0.
-//  each circle (every sprite, in list order; the first is the reference):
-//    "position": x,y point from the field origin, its centre; default 0,0.
-//    "angles": whole number, its steps in a full turn; default 1 (0 or less: it neither turns nor snaps).
-//    "first_angle": whole number, its start angle in steps; default 0.
-//    "need_delta_first_angle": whole number, the steps it must stand ahead of the first circle; default 0.
-//    "press_sound": sound name, looping while it is dragged; default none.
-//    "States": sprite names; image 1 after a reset.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "Puzzle": its "over_back_image" and "over_back_position"; default none, 0,0. The sprite name of the cover drawn
+//     over the circles, and its x,y point from the field origin.
+//     "user_particle2": particle name of the success effect, played 2 s; default none.
+//     "user_particle_fx_delta": x,y offset of the success effect from the field origin; default 0,0.
+//   each circle (every sprite, in list order; the first is the reference):
+//     "position": x,y point from the field origin, its centre; default 0,0.
+//     "angles": whole number, its steps in a full turn; default 1 (0 or less: it neither turns nor snaps).
+//     "first_angle": whole number, its start angle in steps; default 0.
+//     "need_delta_first_angle": whole number, the steps it must stand ahead of the first circle; default 0.
+//     "press_sound": sound name, looping while it is dragged; default none.
+//     "States": sprite names; required: image 1 after a reset.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 // Data keys of CSuperMagicCircles:
-//  the keys of CMagicCircles (above), and in each circle's record:
-//    "mutex": whole number, the place in the sprite list (from 0) of its partner, which turns the other way
-//    while it is dragged; default 0.
+//   the keys of CMagicCircles (above), and in each circle's record:
+//     "mutex": whole number; default 0. The place in the sprite list (from 0) of its partner, which turns the other
+//     way while it is dragged.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

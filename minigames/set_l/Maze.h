@@ -5,28 +5,28 @@
 // out and the game complete; the trap (50) touched sends the ball and the maze home. The state is every
 // sprite's position.
 // Data keys of CMaze:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points; its first entry switches the controls: x not 0 the turn buttons, y not 0
-//    dragging the maze; required (one entry at least).
-//    "divide_min_lim": number, the y below which the ball is out and the game complete; default 0 (700).
-//  the maze ("mutex" 1000, the last such record):
-//    "position": x,y point, its centre of turning; default 0,0.
-//    "mask2_spt": sprite name of its walls; default none (its current picture).
-//    "user_sound1": sound name; default none. While it turns.
-//  the ball ("mutex" 1):
-//    "mask_spt": sprite name; required for any wall or trap contact.
-//    "min_height": number, whole units it may step sideways off a wall; default 0.
-//    "press_sound": sound name; default none. While it falls.
-//  the turn buttons ("mutex" 3 and 5, hidden while held):
-//    "press_sound": sound name; default none. Pressed.
-//    "States": sprite names; looks 1 normal, 2 hovered.
-//  the slider ("mutex" 77):
-//    "Points": list of four x,y points, the cubic curve of its track; required.
-//    "min_length": number 0 to 1, its start, where the maze stands at angle 0; default 0.
-//    "max_height": number, degrees the maze turns a unit of the slider's travel; default 0.
-//    "speed": number, its largest travel an update; default 1.
-//  the trap ("mutex" 50, turning with the maze):
-//    "mask_spt": sprite name of the trap area; the ball touching it sends ball and maze home; default none.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; required (one at least): the first switches the controls, x not 0 the turn
+//     buttons, y not 0 dragging the maze.
+//     "divide_min_lim": number, the y below which the ball is out and the game complete; default 0 (700).
+//   the maze ("mutex" 1000, the last such record):
+//     "position": x,y point, its centre of turning; default 0,0.
+//     "mask2_spt": sprite name of its walls; default none (its current picture).
+//     "user_sound1": sound name; default none. While it turns.
+//   the ball ("mutex" 1):
+//     "mask_spt": sprite name; required for any wall or trap contact.
+//     "min_height": number, whole units it may step sideways off a wall; default 0.
+//     "press_sound": sound name; default none. While it falls.
+//   the turn buttons ("mutex" 3 and 5, hidden while held):
+//     "press_sound": sound name; default none. Pressed.
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
+//   the slider ("mutex" 77):
+//     "Points": list of four x,y points, the cubic curve of its track; required.
+//     "min_length": number 0 to 1, its start, where the maze stands at angle 0; default 0.
+//     "max_height": number, degrees the maze turns a unit of the slider's travel; default 0.
+//     "speed": number, its largest travel an update; default 1.
+//   the trap ("mutex" 50, turning with the maze):
+//     "mask_spt": sprite name of the trap area; the ball touching it sends ball and maze home; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -6,16 +6,16 @@
 // "remaining_obj" shows the pairs left; the game is complete when no card is left. The state lists
 // each card's "type" and cell ("block" items under "Serialize").
 // Data keys of CMemoryGame:
-//  the keys of CFieldMiniGame (game/minigames/FieldMiniGame.h), and in the description (root "TWordsDesc"):
-//    "Memory_Desc": list of items "object_pair", one a kind of card: "name" (object description name of the
-//    global object the cards are made from) and "cnt" (whole number, its pairs on the board); required (none:
-//    no card, the game completes at once).
-//    "width", "height": whole numbers, the grid's columns and rows; required.
-//    "width_segment", "height_segment": whole numbers, units between columns and between rows; default 0.
-//    "Puzzle": its "field_data" "position" (x,y point), the grid's origin; default 0,0.
-//  each card's object description (the global object a "name" names):
-//    "type": text, the pair key: two cards of one "type" match; default empty.
-//    "to_image_anim", "to_shirt_anim": animation names of the turn face up and face down; default none.
+//   the keys of CFieldMiniGame (game/minigames/FieldMiniGame.h), and in the description (root "TWordsDesc"):
+//     "Memory_Desc": list of items "object_pair"; required (none: no card, the game completes at once). One a kind of
+//     card: "name" (object description name of the global object the cards are made from) and "cnt" (whole number,
+//     its pairs on the board).
+//     "width", "height": whole numbers, the grid's columns and rows; required.
+//     "width_segment", "height_segment": whole numbers, units between columns and between rows; default 0.
+//     "Puzzle": its "field_data" "position" (x,y point), the grid's origin; default 0,0.
+//   each card's object description (the global object a "name" names):
+//     "type": text, the pair key: two cards of one "type" match; default empty.
+//     "to_image_anim", "to_shirt_anim": animation names of the turn face up and face down; default none.
 //   Worked example: demo/generator/vault_memory.cpp; tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -3,14 +3,15 @@
 // "user_sound1", shown only where there is a page to turn to and in its finished look (3) at the
 // ends. It never completes: the window's close or skip ends it. Nothing is saved.
 // Data keys of CNotePadGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//  each page ("mutex" 0, in list order; only the current one is drawn).
-//  the previous-page button (the last "mutex" 1) and the next-page button (the last "mutex" 2):
-//    "user_sound1": sound name; default none. The button clicked.
-//    "States_Finished": sprite names, the look at the ends (no page to turn to); default none.
-//  every sprite with a "mutex" other than 0:
-//    "cursor": cursor name shown over it; default none.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//   each page ("mutex" 0, in list order; only the current one is drawn), and the page buttons (below):
+//     "States": sprite names; required: a page's picture.
+//   the previous-page button (the last "mutex" 1) and the next-page button (the last "mutex" 2):
+//     "user_sound1": sound name; default none. The button clicked.
+//     "States_Finished": sprite names, the look at the ends (no page to turn to); default none.
+//   every sprite with a "mutex" other than 0:
+//     "cursor": cursor name shown over it; default none.
+//     "visible": flag 0/1; default 1.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <string>

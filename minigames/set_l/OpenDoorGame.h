@@ -11,39 +11,38 @@
 // pieces reached lit in that colour's layer. The state is per slot (slot, "sequence"), position and
 // (running number, "id"); refused with "CheckButtonNeed".
 // Data keys of COpenDoorGame:
-//  the keys of COpenSafeGame (minigames/set_l/OpenSafeGame.h) for the looks, and in the description,
-//  element "TWordsDesc":
-//    "blink_mg_objects_particle": flag 0/1; default 0 (the swap variant). Set: the turn variant.
-//    "points": list of x,y pairs of "sequence" values, the allowed swaps; default empty (two pieces of equal
-//    "sequence" swap).
-//    "step": number, the swap speed (1 = 333 units a second); default 0 (taken as 1).
-//    "type_no_demo": flag 0/1; default 0. Set: swaps happen at once.
-//    "CheckButtonNeed": flag 0/1; default 0 (won when every piece stands in its slot). Set: the connection
-//    test (a restore is then refused).
-//    "words": text "starts:ends", two lists "id|id" of the connection test's start and end sprites; required
-//    with "CheckButtonNeed".
-//    "debug_info": flag 0/1; default 0. Set: each sprite's id and place are drawn.
-//  each slot (every sprite, its place in the list its slot number; "mutex" 100 decoration, 50 a linked
-//  piece of the connection test):
-//    "sequence": whole number, its swap group, also its first pointer look; default 0.
-//    "need_state": whole number, the slot it is right in; default 0.
-//    "need_angle": whole number, a second right slot; default 0 (none).
-//    "States", "States_Error", "States_Press": sprite names, the three image layers; "States" looks 1 normal,
-//    2 hovered, 3 selected, 4 in place or lit, 5 hovered in place.
-//    "States_Over": sprite names; image 0 the in-place overlay; default none.
-//    "need_position2": x,y point, where the overlay is drawn; default 0,0.
-//    "user_sound1", "user_sound2", "user_sound3", "user_sound_place": sound names of a click, a swap's start,
-//    the pointer coming onto it, a piece landing in its right slot; default none.
-//  each disc (turn variant):
-//    "movie": list "v|v|v" of its values; its length n gives the step 360 / n degrees; required.
-//    "parent": whole number, the direction and steps a click; default none (taken as 1).
-//    "need_states": list "id|id" of the discs that turn with it; default empty.
-//  each sprite of the connection test:
-//    "id": whole number; default 0 (no part in the test).
-//    "movie": list "v|v" of a linked piece's side values (colours); default empty.
-//    "movie2": list "id|id" of its neighbours, side by side (0 none); default empty.
-//    "paint": whole number, a start sprite's colour: 1, 2 or 3 lights the "States", "States_Error" or
-//    "States_Press" layer; default 0.
+//   the keys of COpenSafeGame (minigames/set_l/OpenSafeGame.h) for the looks, and in the description:
+//     "blink_mg_objects_particle": flag 0/1; default 0 (the swap variant). Set: the turn variant.
+//     "points": list of x,y pairs of "sequence" values, the allowed swaps; default empty (two pieces of
+//     equal "sequence" swap).
+//     "step": number, the swap speed (1 = 333 units a second); default 0 (taken as 1).
+//     "type_no_demo": flag 0/1; default 0. Set: swaps happen at once.
+//     "CheckButtonNeed": flag 0/1; default 0 (won when every piece stands in its slot). Set: the connection test (a
+//     restore is then refused).
+//     "words": text "starts:ends", two lists "id|id" of the connection test's start and end sprites; required
+//     with "CheckButtonNeed".
+//     "debug_info": flag 0/1; default 0. Set: each sprite's id and place are drawn.
+//   each slot (every sprite; its place in the list is its slot number):
+//     "mutex": whole number; default 0. 100 decoration, 50 a linked piece of the connection test.
+//     "sequence": whole number, its swap group, also its first pointer look; default 0.
+//     "need_state": whole number, the slot it is right in; default 0.
+//     "need_angle": whole number, a second right slot; default 0 (none).
+//     "States", "States_Error", "States_Press": sprite names, the three image layers; required ("States"): looks 1
+//     normal, 2 hovered, 3 selected, 4 in place or lit, 5 hovered in place.
+//     "States_Over": sprite names; image 0 the in-place overlay; default none.
+//     "need_position2": x,y point, where the overlay is drawn; default 0,0.
+//     "user_sound1", "user_sound2", "user_sound3", "user_sound_place": sound names; default none. In turn a click, a
+//     swap's start, the pointer coming onto it, a piece landing in its right slot.
+//   each disc (turn variant):
+//     "movie": list "v|v|v" of its values; its length n gives the step 360 / n degrees; required.
+//     "parent": whole number, the direction and steps a click; default none (taken as 1).
+//     "need_states": list "id|id" of the discs that turn with it; default empty.
+//   each sprite of the connection test:
+//     "id": whole number; default 0 (no part in the test).
+//     "movie": list "v|v" of a linked piece's side values (colours); default empty.
+//     "movie2": list "id|id" of its neighbours, side by side (0 none); default empty.
+//     "paint": whole number; default 0. A start sprite's colour: 1, 2 or 3 lights the "States", "States_Error"
+//     or "States_Press" layer.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

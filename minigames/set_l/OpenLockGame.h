@@ -4,15 +4,16 @@
 // socket filled by pieces of one group other than 0, "fire_anim" plays at "fire_position" and the
 // game is won (without the animation: at once). The state is the word game's.
 // Data keys of COpenLockGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "fire_anim": animation name played when every socket is filled; default none (the game is won at once).
-//    "fire_position": x,y point from the field origin, where it is drawn; default 0,0.
-//  each socket ("mutex" 10): hidden, shown (its own picture) while a piece fills it.
-//  each piece (any other "mutex" but -1, its group; every socket filled by one group other than 0 wins):
-//    "position": x,y point, its home; default 0,0.
-//    "visible": flag 0/1; default 1.
-//    "user_sound1": sound name; default none. It fills a socket.
-//    "user_sound2": sound name; default none. It is back home.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "fire_anim": animation name played when every socket is filled; default none (the game is won at once).
+//     "fire_position": x,y point from the field origin, where it is drawn; default 0,0.
+//   each socket ("mutex" 10):
+//     "States": sprite names; required: its own picture, shown only while a piece fills it.
+//   each piece (any other "mutex" but -1, its group; every socket filled by one group other than 0 wins):
+//     "position": x,y point, its home; default 0,0.
+//     "visible": flag 0/1; default 1.
+//     "user_sound1": sound name; default none. It fills a socket.
+//     "user_sound2": sound name; default none. It is back home.
 //   Worked example: demo/generator/vault_sockets.cpp; tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

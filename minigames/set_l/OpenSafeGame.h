@@ -8,25 +8,25 @@
 // Hovering draws the part's "States_Over" image and those of its linked parts ("type_no_demo" off).
 // The state is every part's state index. The base of the energy chain and the door of slots.
 // Data keys of COpenSafeGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "type_no_demo": flag 0/1; default 0. Set: no hover highlight.
-//    "max_count": whole number, the highlight style; default 0 (the hovered part drawn as its over picture
-//    alone). Not 0: the part is kept and every part's look set to normal.
-//  each part (every sprite):
-//    "States": sprite names, one a state; a press steps to the next, past the last back to 0.
-//    "States_Over": sprite names, the hover picture of each state; default none.
-//    "first_state": whole number, its state at the start and on a reset; default 0.
-//    "need_state": whole number, its needed state; default 0.
-//    "need_states": list "a|b" of needed states, in place of "need_state"; default empty.
-//    "accept_good_state": flag 0/1; default 0. Set: it cannot be pressed in a needed state, and turns
-//    backwards when another part turns it.
-//    "vector_int": list of whole numbers, the "mutex" of the parts that turn one step with it; default empty.
-//    "Animations": list of movie names, entry k played when it is pressed in state k; default empty.
-//    "user_sound1", "user_sound2": sound names after a press that leaves it outside or inside its needed
-//    states; default none.
-//    "particle_fx", "particle_fx_delta": particle name and x,y offset played 2 s on reaching a needed state;
-//    default none, 0,0.
-//    "visible": flag 0/1; default 1.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "type_no_demo": flag 0/1; default 0. Set: no hover highlight.
+//     "max_count": whole number, the highlight style; default 0 (the hovered part drawn as its over picture alone).
+//     Not 0: the part is kept and every part's look set to normal.
+//   each part (every sprite):
+//     "States": sprite names, one a state; required: a press steps to the next, past the last back to 0.
+//     "States_Over": sprite names, the hover picture of each state; default none.
+//     "first_state": whole number, its state at the start and on a reset; default 0.
+//     "need_state": whole number, its needed state; default 0.
+//     "need_states": list "a|b" of needed states, in place of "need_state"; default empty.
+//     "accept_good_state": flag 0/1; default 0. Set: it cannot be pressed in a needed state, and turns backwards when
+//     another part turns it.
+//     "vector_int": list of whole numbers, the "mutex" of the parts that turn one step with it; default empty.
+//     "Animations": list of movie names, entry k played when it is pressed in state k; default empty.
+//     "user_sound1", "user_sound2": sound names; default none. After a press that leaves the part outside, or inside,
+//     its needed states.
+//     "particle_fx", "particle_fx_delta": particle name and x,y offset played 2 s on reaching a needed state; default
+//     none, 0,0.
+//     "visible": flag 0/1; default 1.
 //   Worked example: demo/generator/vault_safe.cpp; tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,12 +5,12 @@
 // stages look 2; a stage without parts ends the game. The state is the coloured parts of the
 // current stage and the stage.
 // Data keys of CPaletteFlower:
-//  the keys of CPressButtonsGame (minigames/set_l/PressButtonsGame.h), and in each part (every sprite):
-//    "mutex": whole number, its stage (stage r: the parts of "mutex" r); default 0.
-//    "sequence", "brush": whole numbers, its colour, compared with the choice of the palette "main_palette";
-//    default 0.
-//    "press_sound": sound name; default none. Coloured.
-//    "States": sprite names; looks 0 to colour, 2 a later stage, 3 coloured.
+//   the keys of CPressButtonsGame (minigames/set_l/PressButtonsGame.h), and in each part (every sprite):
+//     "mutex": whole number, its stage (stage r: the parts of "mutex" r); default 0.
+//     "sequence", "brush": whole numbers, its colour, compared with the choice of the palette "main_palette"; default
+//     0.
+//     "press_sound": sound name; default none. Coloured.
+//     "States": sprite names; required: looks 0 to colour, 2 a later stage, 3 coloured.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

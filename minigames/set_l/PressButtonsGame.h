@@ -7,22 +7,22 @@
 // demonstrates again. The effects stop after 2 s. Nothing is saved; a restore fails. The base of
 // the palette colouring and the notepad pages.
 // Data keys of CPressButtonsGame:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "words": list of whole numbers joined by single spaces, the sequence: places in the sprite list (from 0);
-//    required.
-//    "pause_time": number, seconds before the first demonstration; default 0.
-//    "wait_demo_step": number, seconds between two demonstrated presses; default 0.
-//    "wait_press_demo": number, seconds a demonstrated button keeps its pressed look; default 0.
-//    "type_no_demo": flag 0/1; default 0. Set: no demonstration and no failure handling.
-//    "user_particle1", "user_particle2": particle names of the failure and the success effects; default none.
-//    "user_particle_fx_delta": x,y offset of those effects from the field origin; default 0,0.
-//    "mask_spt", "mask_position": sprite name and x,y point of the overlay flashed after a failure; default
-//    none, 0,0.
-//    "steam_def_anim": dialog name of the game screen's layout shown after a failure; default none.
-//  each button (every sprite, known by its place in the list):
-//    "press_sound": sound name; default none. Every press, demonstrated or real.
-//    "States_Press": sprite names, the pressed look; default none.
-//    "States_Error": sprite names; default none. A failed press fades from it.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "words": list of whole numbers joined by single spaces; required: the sequence, places in the sprite list (from
+//     0).
+//     "pause_time": number, seconds before the first demonstration; default 0.
+//     "wait_demo_step": number, seconds between two demonstrated presses; default 0.
+//     "wait_press_demo": number, seconds a demonstrated button keeps its pressed look; default 0.
+//     "type_no_demo": flag 0/1; default 0. Set: no demonstration and no failure handling.
+//     "user_particle1", "user_particle2": particle names of the failure and the success effects; default none.
+//     "user_particle_fx_delta": x,y offset of those effects from the field origin; default 0,0.
+//     "mask_spt", "mask_position": sprite name and x,y point of the overlay flashed after a failure; default none,
+//     0,0.
+//     "steam_def_anim": dialog name of the game screen's layout shown after a failure; default none.
+//   each button (every sprite, known by its place in the list):
+//     "press_sound": sound name; default none. Every press, demonstrated or real.
+//     "States_Press": sprite names, the pressed look; default none.
+//     "States_Error": sprite names; default none. A failed press fades from it.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <string>

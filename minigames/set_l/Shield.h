@@ -7,49 +7,50 @@
 // ("indicator_win_check"); sprites between a "mutex" 1000 and a 2000 are clipped to the first's
 // rectangle. The state is every sprite's position.
 // Data keys of CShield:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y pairs from the field origin: 0 the window's x range, 1 its y range; required (at
-//    least two). With "CheckButtonNeed", 2 and 3 the lower and upper stops.
-//    "params": groups named "is_vertical" (the bars slide along y), "indicator_win_check" (the lamps decide
-//    the win) and "MouseClick" (one click moves a bar "pause_time"), each on when its "value" is a whole
-//    number not 0; default off.
-//    "step": number, units: the win tolerance along the sliding axis; default 0.
-//    "pause_time": number, units: the step of handles and the dial, the distance of a click's move and the
-//    settle shift of the handle movies; default 0 (2 for handles and the dial).
-//    "prompt_life_time": number, seconds from solving to completion; default 3.
-//    "sound_win": sound name; default none. Completion reported.
-//    "type_no_demo": flag 0/1; default 0. Set: the handle-movie variant.
-//    "back_translate_3": text; default empty. Not empty: the dial variant.
-//    "CheckButtonNeed": flag 0/1; default 0. Set: the stepping variant (between the stops, a press a step).
-//    "hide_hint": flag 0/1; default 0. Set: each lamp watches one bar.
-//    "blink_mg_objects_particle": flag 0/1; default 0. Set: coordinate labels.
-//    "Puzzle": its "field_data" "width" (whole number), the field width for the handle movies; default 0.
-//  each sprite, by "mutex" (1 to 99 a bar, 1 to 19 counted for the win; 0 plain; 100 a handle stepping
-//  back, 200 one stepping forward; 1000 and 2000 open and close a clipping group; 3000 a lamp):
-//    "States": sprite names; looks 1 normal, 2 hovered, 3 in place (a handle: pressed).
-//    "user_sound1": sound name; default none. A press on the sprite.
-//  each bar:
-//    "position", "need_position": x,y points, its start and its place; default 0,0.
-//    "min_length": number, units: the tolerance of its look and of the snap on release; default 0.
-//    "neighbors": list "m|m" of the bars it pushes along; default empty.
-//    "accept_good_state": flag 0/1; default 0. Set: the bars it pushes move the other way.
-//    "icon_position": x,y point; default 0,0. x not 0: a barrier its x does not cross.
-//    "particle_fx", "particle_fx_delta": particle name and x,y field point of the effect on its snap;
-//    default none, 0,0.
-//    "movie", "movie2": movie names played by handles 200 and 100; default none.
-//    "particle_fx_delta", "particle_fx_highlight_delta": x,y offsets of those movies; default 0,0.
-//    "timer": number, seconds of movie before the bars settle; default 0.
-//    "speed": number, the settle and skip speed (1 = 333 units a second); default 1.
-//    "Points": list of x,y offsets of its holes (y used by the lamps); default empty.
-//    "user_sound2": sound name; default none. A step.
-//    "user_sound_rotate": sound name; default none. The release after moving it.
-//  each handle:
-//    "sequence": whole number, the "mutex" of its bar; required.
-//  each lamp ("mutex" 3000):
-//    "min_length": number, its tolerance; default 0.
-//    "brush": whole number, its needed count (or, with "hide_hint", the "id" of its bar); default 0.
-//  each clipping opener ("mutex" 1000):
-//    "need_position": x,y pair, the rectangle's width and height from its position; default 0,0.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y pairs from the field origin: 0 the window's x range, 1 its y range; required (at least
+//     two). With "CheckButtonNeed", 2 and 3 the lower and upper stops.
+//     "params": groups of the names below; default none (off). Each is on when its "value" is a whole number not
+//     0: "is_vertical" (the bars slide along y), "indicator_win_check" (the lamps decide the win), "MouseClick" (one
+//     click moves a bar "pause_time").
+//     "step": number, units: the win tolerance along the sliding axis; default 0.
+//     "pause_time": number, units; default 0 (2 for handles and the dial). The step of handles and the dial, the
+//     distance of a click's move and the settle shift of the handle movies.
+//     "prompt_life_time": number, seconds from solving to completion; default 3.
+//     "sound_win": sound name; default none. Completion reported.
+//     "type_no_demo": flag 0/1; default 0. Set: the handle-movie variant.
+//     "back_translate_3": text; default empty. Not empty: the dial variant.
+//     "CheckButtonNeed": flag 0/1; default 0. Set: the stepping variant (between the stops, a press a step).
+//     "hide_hint": flag 0/1; default 0. Set: each lamp watches one bar.
+//     "blink_mg_objects_particle": flag 0/1; default 0. Set: coordinate labels.
+//     "Puzzle": its "field_data" "width" (whole number), the field width for the handle movies; default 0.
+//   each sprite:
+//     "mutex": whole number, its role; default 0 (plain). 1 to 99 a bar (1 to 19 counted for the win), 100 a handle
+//     stepping back, 200 one stepping forward, 1000 and 2000 open and close a clipping group, 3000 a lamp.
+//     "States": sprite names; required: looks 1 normal, 2 hovered, 3 in place (a handle: pressed).
+//     "user_sound1": sound name; default none. A press on the sprite.
+//   each bar:
+//     "position", "need_position": x,y points, its start and its place; default 0,0.
+//     "min_length": number, units: the tolerance of its look and of the snap on release; default 0.
+//     "neighbors": list "m|m" of the bars it pushes along; default empty.
+//     "accept_good_state": flag 0/1; default 0. Set: the bars it pushes move the other way.
+//     "icon_position": x,y point; default 0,0. x not 0: a barrier its x does not cross.
+//     "particle_fx", "particle_fx_delta": particle name and x,y field point of the effect on its snap; default none,
+//     0,0.
+//     "movie", "movie2": movie names played by handles 200 and 100; default none.
+//     "particle_fx_delta", "particle_fx_highlight_delta": x,y offsets of those movies; default 0,0.
+//     "timer": number, seconds of movie before the bars settle; default 0.
+//     "speed": number, the settle and skip speed (1 = 333 units a second); default 1.
+//     "Points": list of x,y offsets of its holes (y used by the lamps); default empty.
+//     "user_sound2": sound name; default none. A step.
+//     "user_sound_rotate": sound name; default none. The release after moving it.
+//   each handle:
+//     "sequence": whole number, the "mutex" of its bar; required.
+//   each lamp ("mutex" 3000):
+//     "min_length": number, its tolerance; default 0.
+//     "brush": whole number, its needed count (or, with "hide_hint", the "id" of its bar); default 0.
+//   each clipping opener ("mutex" 1000):
+//     "need_position": x,y pair, the rectangle's width and height from its position; default 0,0.
 //   Worked example: demo/generator/vault_shield.cpp; tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

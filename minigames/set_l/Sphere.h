@@ -3,15 +3,15 @@
 // the start angle, "need_state" the target in whole degrees. The flag is recomputed on every
 // release. The state is every piece's angle.
 // Data keys of CSphere:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points; the first x the turning step in degrees; required (without it the game
-//    cannot be won).
-//  each piece (every sprite; only those with a "mutex" below 100 turn):
-//    "rotate": number, degrees here, its start angle; default 0.
-//    "need_state": whole number 0 to 359, its target in degrees; default 0.
-//    "mask_spt": sprite name of its hit test; default none (the picture drawn).
-//    "user_sound1": sound name; default none. Each turn.
-//    "States": sprite names; looks 1 normal, 2 hovered.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points; the first x the turning step in degrees; required (without it the game cannot be
+//     won).
+//   each piece (every sprite; only those with a "mutex" below 100 turn):
+//     "rotate": number, degrees here, its start angle; default 0.
+//     "need_state": whole number 0 to 359, its target in degrees; default 0.
+//     "mask_spt": sprite name of its hit test; default none (the picture drawn).
+//     "user_sound1": sound name; default none. Each turn.
+//     "States": sprite names; required: looks 1 normal, 2 hovered.
 //   Worked example: demo/generator/vault_sphere.cpp; tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,14 +5,15 @@
 // while line k holds a stone. Won on a release with all nine lit. Further stones are drawn only.
 // The state is every sprite's position.
 // Data keys of CStoneLines:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of x,y points, the net's points P0 to P13 (later ones unused, missing ones 0,0); required.
-//    The nine lines are P8-P9, P6-P13, P0-P13, P1-P12, P7-P10, P5-P10, P4-P11, P2-P13 and P3-P10.
-//  each stone ("mutex" 1, the first three in list order; further ones are drawn only):
-//    "mask_spt": sprite name, the picture a stone is picked up by; required.
-//    "position": x,y point, on a line; default 0,0.
-//    "user_sound1": sound name; default none. While it slides.
-//  each line picture ("mutex" 0): the k-th in list order shows while line k holds a stone.
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of x,y points, the net's points P0 to P13 (later ones unused, missing ones 0,0); required. The
+//     nine lines are P8-P9, P6-P13, P0-P13, P1-P12, P7-P10, P5-P10, P4-P11, P2-P13 and P3-P10.
+//   each stone ("mutex" 1, the first three in list order; further ones are drawn only):
+//     "mask_spt": sprite name, the picture a stone is picked up by; required.
+//     "position": x,y point, on a line; default 0,0.
+//     "user_sound1": sound name; default none. While it slides.
+//   each line picture ("mutex" 0):
+//     "States": sprite names; required: the k-th picture in list order shows while line k holds a stone.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

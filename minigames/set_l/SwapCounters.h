@@ -3,16 +3,15 @@
 // effect; a press on the picked piece lets it go. Solved when every piece lies within its
 // "min_length" of its "need_position"; the state is every piece's position.
 // Data keys of CSwapCounters:
-//  the keys of CStrangePuzzleGame (minigames/bases/StrangePuzzleGame.h), but no piece is carried or turned,
-//  and in the description, element "TWordsDesc":
-//    "coeff_swap": number, the glide speed (1 = 333 units a second); default 0 (the pieces land at once).
-//    "user_particle2": particle name, the effect that follows each gliding piece; default none.
-//    "user_particle_fx_delta": x,y offset of the effect from its piece; default 0,0.
-//    "show_skip": flag 0/1; default 0 (a skip ends at once). Set: a skip shows the solution and completes.
-//  each piece:
-//    "need_position": x,y point, its place; required.
-//    "min_length": number, units: it lies home at most this far from its place; default 0.
-//    "States_Finished": sprite names, the picked piece's look; default none.
+//   the keys of CStrangePuzzleGame (minigames/bases/StrangePuzzleGame.h) (nothing is carried), and in the description:
+//     "coeff_swap": number, the glide speed (1 = 333 units a second); default 0 (the pieces land at once).
+//     "user_particle2": particle name, the effect that follows each gliding piece; default none.
+//     "user_particle_fx_delta": x,y offset of the effect from its piece; default 0,0.
+//     "show_skip": flag 0/1; default 0 (a skip ends at once). Set: a skip shows the solution and completes.
+//   each piece:
+//     "need_position": x,y point, its place; required.
+//     "min_length": number, units: it lies home at most this far from its place; default 0.
+//     "States_Finished": sprite names, the picked piece's look; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -5,17 +5,18 @@
 // rectangle of "points" 0 (in) to 1 (out), every obstacle wiped in the wiping mode. The state is
 // every sprite's position.
 // Data keys of CTable:
-//  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//    "points": list of two x,y points, the corners of the target rectangle (the first included, the second
-//    not); required (with fewer than two the game cannot be won).
-//    "step": number, units: the largest pointer move a frame the piece follows; default 0 (taken as 10).
-//    "type_no_demo": flag 0/1; default 0 (an obstacle touched sends the piece home). Set: the wiping mode.
-//  the allowed area ("mutex" 0, the last such record; hidden): the piece moves on its opaque pixels only.
-//  the piece ("mutex" 1, the last such record):
-//    "States": sprite names; looks 1 resting, 2 held.
-//    "user_sound1": sound name; default none. Every frame it follows a small move.
-//  each obstacle ("mutex" 2) and the reset button ("mutex" 3):
-//    "visible": flag 0/1; default 1 (only visible sprites are drawn).
+//   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
+//     "points": list of two x,y points; required (with fewer the game cannot be won): the corners of the target
+//     rectangle, the first included, the second not.
+//     "step": number, units: the largest pointer move a frame the piece follows; default 0 (taken as 10).
+//     "type_no_demo": flag 0/1; default 0 (an obstacle touched sends the piece home). Set: the wiping mode.
+//   the allowed area ("mutex" 0, the last such record; hidden):
+//     "States": sprite names; required: the piece moves on the opaque pixels of its picture only.
+//   the piece ("mutex" 1, the last such record):
+//     "States": sprite names; required: looks 1 resting, 2 held.
+//     "user_sound1": sound name; default none. Every frame it follows a small move.
+//   each obstacle ("mutex" 2) and the reset button ("mutex" 3):
+//     "visible": flag 0/1; default 1 (only visible sprites are drawn).
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

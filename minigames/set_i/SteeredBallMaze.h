@@ -29,6 +29,8 @@
 //     "visible": flag 0/1; default 1.
 //     "user_sound_place": sound name; default none. The pointer comes onto the sprite.
 //     "user_sound1": sound name; default none. A piece picked up, or the start button pressed.
+//   each hazard ("mutex" 20):
+//     "mask_spt": sprite name of its collision picture; default none (its current picture).
 //   the ball ("mutex" 1):
 //     "move_sound": sound name; default none. Played while it rolls.
 //   each piece ("mutex" 10 or 15):
@@ -36,7 +38,11 @@
 //     "need_position2": x,y point, where the skip moves a fixed piece; default 0,0.
 //     "user_sound2": sound name; default none. The piece dropped.
 //     "user_sound3": sound name; default none. The ball arrives at the piece's node.
+//     "sequence": whole number, images a direction group; default 0. Group k (the direction, 0 none) follows the
+//     first working images.
 //   the node indicator ("mutex" 666):
+//     "paint": whole number; default 0. With "blink_mg_objects_particle": the indicator of the k-th indicated node
+//     (in id order) is the one of "paint" k; without it the first indicator serves every node.
 //     "States": sprite names, at least three; required: image 0 on an unvisited node, image 2 on a visited one.
 //   Worked example: tests/minigames/harness/fixtures/SetIPathFixtures.cpp
 #pragma once

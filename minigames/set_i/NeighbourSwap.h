@@ -11,7 +11,7 @@
 // Data keys of CSwapObject_4:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "step": number, units: the greatest distance between two pieces that swap; default 0 (taken as 1).
-//     "pause_time": number, the turning speed of turns; default 0 (taken as 1 for button turns and the skip).
+//     "pause_time": number, the speed of every turn (swaps, buttons, the skip); default 0 (taken as 1).
 //     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip glides the pieces home.
 //     "time_gun_spawn": number, the skip's speed of a piece whose "speed" is 100 or more; default 0.
 //     "steam_time": number, seconds after the skip's glide before the win; default 0.

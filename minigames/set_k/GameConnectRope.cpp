@@ -8,6 +8,7 @@
 
 #include "core/DebugDraw.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -131,6 +132,9 @@ void CGameConnectRope::Update(float dt) {
             KeepDataSoundPlaying(peg->press_sound, "pSpriteTest->m_srPressSound.c_str()");
         }
     } else if (m_nState == kDragging) {
+        // The pointer is hidden while the peg slides along the curve; the release puts it on the peg.
+        m_nCursorKind = -1;
+        SetGameCursor(-1);
         const float dx = pointer.x - m_vLastMouse.x;
         TSpriteStates* dragged = FindByNumber(m_nDragPeg);
         if (dx != 0.0f) {
@@ -141,6 +145,10 @@ void CGameConnectRope::Update(float dt) {
             }
         }
         if (host.KeyWentUp(kLeftButton)) {
+            if (dragged) {
+                const engVector at = CurvePoint(m_fDragT) + m_vFieldOrigin;
+                host.MovePointer(at.x, at.y, false);
+            }
             m_nState = kIdle;
             m_nDragPeg = 0;
             completeFlag = AreRopesUntangled();

@@ -145,14 +145,12 @@ void CGameMatch3FromHidden::RefreshBonusButtons() {
             Match3PanelShow(*button, kMatch3PanelOff);
             continue;
         }
-        if (button->m_nImage < kMatch3PanelLit) {
-            if (button == under) {
-                Match3PanelShow(*button, kMatch3PanelOver);
-                SetCursorFromSprite(button);
-            } else {
-                Match3PanelShow(*button, kMatch3PanelDark);
-            }
-        } else if (button->m_nImage == kMatch3PanelOff) {
+        // A selected button keeps image 3 and one that shows image 4 keeps it until it is pressed.
+        if (button->m_nImage >= kMatch3PanelLit) continue;
+        if (button == under) {
+            Match3PanelShow(*button, kMatch3PanelOver);
+            SetCursorFromSprite(button);
+        } else {
             Match3PanelShow(*button, kMatch3PanelDark);
         }
     }

@@ -18,6 +18,7 @@
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "minigames/set_k/HelperGameLinks.h"
@@ -707,6 +708,8 @@ void CGameMatch3FromHidden::Render() {
         const engVector at = m_vFieldOrigin + words.dynamic_border_local_position;
         RenderSprite(m_pDynamicBorderSprite, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
     }
+    // The help button is drawn in the game's pass too, with its own look.
+    if (m_pHelpButton) m_pHelpButton->Render();
     m_LightPanel.Render(m_vFieldOrigin, colour);
     RenderCells(hovered, colour);
     IParticleService* particles = GetMediaServices().particles;

@@ -10,9 +10,11 @@
 #include "core/DebugDraw.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/GameCursor.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "gui/GuiManager.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -196,12 +198,21 @@ void CGamePaint::FollowPointer(const engVector& pointer) {
 }
 
 void CGamePaint::StepBrush(const engVector& pointer, bool clicked) {
+    // Over the game (no interface control under the pointer) the brush stands in for the pointer.
+    CGuiManager& gui = GetGuiManager();
+    CBaseGui* control = nullptr;
+    if (!gui.PickControl(pointer.x, pointer.y, gui.currentLayer, &control, 0) || !control) {
+        m_nCursorKind = -1;
+        SetGameCursor(-1);
+    }
     FollowPointer(pointer);
     TSpriteStates* under = FindRegionUnderBrush(m_pBrush);
     if (under && under->mutex != kFirstRegionMutex) SetSpriteImage(under, kPaintHoverImage);
+    // A new record under the brush: every look goes back to image 1, the new one's too; it shows
+    // image 2 from the next frame on.
     if (under != m_pHoverSprite) {
         for (TSpriteStates& sprite : words.Sprites_Desc_States)
-            if (sprite.mutex != kFirstRegionMutex && &sprite != under) SetSpriteImage(&sprite, kPaintPlainImage);
+            if (sprite.mutex != kFirstRegionMutex) SetSpriteImage(&sprite, kPaintPlainImage);
         if (under) m_pHoverSprite = under;
     }
     if (!clicked) return;

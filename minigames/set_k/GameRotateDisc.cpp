@@ -293,20 +293,22 @@ void CGameRotateDisc::StepIdleButtons(TSpriteStates* pointed, bool wentDown) {
         }
         default: break;
     }
-    const bool moveSelection = !words.back_translate_4.empty() || !words.back_translate_5.empty();
-    if (m_pLastSprite && pointed != m_pLastSprite && !moveSelection) {
+    // With "back_translate_4" every click moves the selection onto the disc, the selected one too.
+    const bool moveSelection = !words.back_translate_4.empty() ||
+                               (m_pLastSprite && pointed != m_pLastSprite && !words.back_translate_5.empty());
+    if (moveSelection) {
+        if (m_pLastSprite) SetSpriteImage(m_pLastSprite, kPlain);
+        m_pLastSprite = pointed;
+        CheckSolution();
+        PlayDataSound(pointed->press_sound, "B->m_srPressSound.c_str()");
+        SetSpriteImage(pointed, kSelected);
+    } else if (m_pLastSprite && pointed != m_pLastSprite) {
         // The face swap: rows and angles change places at once.
         PlayDataSound(m_pLastSprite->move_sound, "m_pLastSprite->m_srMoveSound.c_str()");
         std::swap(m_pLastSprite->brush, pointed->brush);
         std::swap(m_pLastSprite->m_fAngle, pointed->m_fAngle);
         SetSpriteImage(m_pLastSprite, kPlain);
         m_pLastSprite = nullptr;
-    } else if ((m_pLastSprite && pointed != m_pLastSprite) || (!words.back_translate_4.empty() && !m_pLastSprite)) {
-        if (m_pLastSprite) SetSpriteImage(m_pLastSprite, kPlain);
-        m_pLastSprite = pointed;
-        CheckSolution();
-        PlayDataSound(pointed->press_sound, "B->m_srPressSound.c_str()");
-        SetSpriteImage(pointed, kSelected);
     } else if (pointed == m_pLastSprite) {
         SetSpriteImage(pointed, kPlain);
         PlayDataSound(pointed->press_sound, "B->m_srPressSound.c_str()");

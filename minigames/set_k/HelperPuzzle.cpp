@@ -41,6 +41,13 @@ uint32_t HelperPuzzleWhite(int alpha) {
     return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu;
 }
 
+// An interface button drawn by the game, at the game's alpha.
+void HelperPuzzleButtonAtAlpha(CBaseGui* button, uint8_t alpha) {
+    if (!button) return;
+    button->SetAlpha(alpha);
+    button->Render();
+}
+
 float HelperPuzzleSpeed(float speed) { return std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
 }  // namespace
 
@@ -356,11 +363,10 @@ void CHelperPuzzle::StepCarry(const engVector& pointer, bool held) {
     }
     if (!host.KeyWentDown(kLeftButton) || (words.type_no_demo && words.words.empty())) return;
     // Put down: the input step judges the piece (still pressed) and counts it or sends it home. Its
-    // placing effect starts there, once. A piece within its "min_length" snaps, the length itself
-    // included: the judge counts a piece that far off as in place, so it must also lie in place.
+    // placing effect starts there, once. A piece nearer than its "min_length" snaps.
     m_nDragState = kIdle;
     m_pNeedSpt = nullptr;
-    if (HelperPuzzleHasImages(*piece) && (piece->position - piece->need_position).Length() <= piece->min_length) {
+    if (HelperPuzzleHasImages(*piece) && (piece->position - piece->need_position).Length() < piece->min_length) {
         piece->position = piece->need_position;
         PlaySoundNamed(piece->user_sound1);
         return;
@@ -558,13 +564,18 @@ void CHelperPuzzle::Render() {
         RenderSprite(m_pBorderSprite, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
     }
     RenderHintEmitters(GetGameAlpha());
+    // The interface's arrow and help buttons fade with the game.
+    const uint8_t alpha = static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255));
+    for (CBaseGui* button : {m_pArrowUpButton, m_pArrowDownButton}) HelperPuzzleButtonAtAlpha(button, alpha);
     for (TSpriteStates* arrow : {m_pSprite400, m_pSprite500}) {
         Sprite* image = arrow && arrow->visible ? HelperPuzzleImage(*arrow) : nullptr;
         if (!image) continue;
         const engVector at = arrow->position + m_vFieldOrigin;
         RenderSprite(image, at.x, at.y, arrow->m_fAngle, arrow->m_fScale, arrow->m_fScale, &colour);
     }
+    HelperPuzzleButtonAtAlpha(m_pHelpButton, alpha);
 }
+
 
 void CHelperPuzzle::RenderAfterGui(int unused) {
     CTemplateMiniGame::RenderAfterGui(unused);

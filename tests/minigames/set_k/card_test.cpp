@@ -198,6 +198,30 @@ TEST_F(CardTest, TheCollectorVisitsEachCardHidesItAfterItsTimeAndGoesHome) {
     EXPECT_TRUE(game->m_vOpenCards.empty());
 }
 
+TEST_F(CardTest, ACollectorWithoutAMovieStillTakesThePairAway) {
+    // No "particle_fx": the visit ends at once; the cards it leaves are gone, or the pair would
+    // stay on the table to be matched again for ever.
+    ASSERT_TRUE(MakeCards([](TWordsDesc& d) {
+        TSpriteStates collector;
+        collector.mutex = CGameCard::kCollectorMutex;
+        collector.position = {0, 100};
+        collector.speed = 10;
+        collector.States = {"collector"};
+        d.Sprites_Desc_States.push_back(collector);
+    }));
+    TSpriteStates& collector = Sprite(4);
+    Click(CardAt(0));
+    harness->frames(set_k_fixture::kCardTurnFrames);
+    Click(CardAt(1));
+    ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard::kCollecting; }), 0);
+    ASSERT_GE(FramesUntil([&] { return collector.m_nStateIndex == CGameCard::kCollectorHome; }), 0);
+    EXPECT_FALSE(Sprite(0).visible);
+    EXPECT_FALSE(Sprite(1).visible);
+    EXPECT_TRUE(Sprite(2).visible);
+    Click(CardAt(0));
+    EXPECT_EQ(game->m_pCard1, nullptr) << "a collected card is not chosen again";
+}
+
 TEST_F(CardTest, LinkedImagesFollowTheChainAndStopAtASpriteMetTwice) {
     ASSERT_TRUE(MakeCards([](TWordsDesc& d) {
         // Card 0 ("mutex" 1) shows its images on sprite 4 (id 1), which links back to card 0 (id 5).

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "core/CoreEngine.h"
+#include "engine/system/Engine.h"
+#include "flow/GameCursor.h"
+#include "game/LocationHost.h"
+#include "game/PlayLocationHost.h"
 #include "minigames/set_k/GameConnectRope.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
 
@@ -47,6 +54,49 @@ TEST_F(ConnectRopeTest, HorizontalDragMovesAPegAlongTheCurveAndStopsAtItsEnds) {
     EXPECT_EQ(game->CurvePoint(1.0f), (engVector{300, 0})) << "the curve's end";
     game->words.points.pop_back();
     EXPECT_EQ(game->CurvePoint(0.5f), (engVector{0, 0})) << "without four points";
+}
+
+// The play tier's own pointer answers with the harness's pointer and keys: its MovePointer is the
+// one the program has, which puts the engine's pointer there.
+class RopeProgramPointer : public PanelFreeLocationHost {
+public:
+    explicit RopeProgramPointer(HarnessInput& input) : input_(input) { SetLocationHost(this); }
+    ~RopeProgramPointer() override { SetLocationHost(&input_); }
+    void PointerPosition(float* x, float* y) override { input_.PointerPosition(x, y); }
+    bool KeyHeld(int key) override { return input_.KeyHeld(key); }
+    bool KeyWentDown(int key) override { return input_.KeyWentDown(key); }
+    bool KeyWentUp(int key) override { return input_.KeyWentUp(key); }
+
+private:
+    HarnessInput& input_;
+};
+
+TEST_F(ConnectRopeTest, ThePointerIsHiddenWhileAPegSlidesAndTheReleasePutsItOnThePeg) {
+    for (const bool program : {false, true}) {
+        ASSERT_TRUE(MakeRopes());
+        HarnessInput& input = harness->input();
+        std::unique_ptr<RopeProgramPointer> host;
+        if (program) host = std::make_unique<RopeProgramPointer>(input);
+        const engVector from = PegOnScreen(kPeg2Index);
+        harness->move(from.x, from.y);
+        SetGameCursor(0);
+        input.Hold(1, true);
+        harness->frame();
+        ASSERT_EQ(game->m_nState, CGameConnectRope::kDragging);
+        // 50 to the right (t 0.3 to 0.4) and 40 down, which the peg does not follow.
+        harness->move(from.x + 50, from.y + 40);
+        EXPECT_EQ(g_GameCursor.CurrentKind(), -1) << "hidden while the peg slides";
+        EXPECT_EQ(game->m_nCursorKind, -1);
+        input.Hold(1, false);
+        harness->frame();
+        EXPECT_EQ(game->m_nState, CGameConnectRope::kIdle);
+        const engVector peg = game->CurvePoint(0.4f) + game->m_vFieldOrigin;
+        engVector pointer;
+        if (program) GetCoreEngine()->Input_GetMousePos(&pointer.x, &pointer.y);
+        else pointer = {input.X(), input.Y()};
+        EXPECT_NEAR(pointer.x, peg.x, 1e-3f) << "on the peg's point of the curve, program " << program;
+        EXPECT_NEAR(pointer.y, peg.y, 1e-3f) << "program " << program;
+    }
 }
 
 TEST_F(ConnectRopeTest, TheCrossingRule) {

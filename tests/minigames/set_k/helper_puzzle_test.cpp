@@ -14,6 +14,7 @@
 #include "engine/system/InputEvent.h"
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
+#include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "minigames/set_k/HelperPuzzle.h"
 #include "minigames/shared/DeveloperDisplay.h"
@@ -311,11 +312,14 @@ TEST_F(HelperPuzzleTest, TheDeveloperDisplayShowsWhereTheCarriedPieceBelongs) {
 
 // A drop within the piece's "min_length" (10) of its target, the length itself included, snaps
 // there with the right sound and is counted; one past the length is sent home with the wrong sound.
-TEST_F(HelperPuzzleTest, ADropSnapsWithinItsMinLengthAndNotPastIt) {
+// "min_length" 10: a drop nearer than 10 snaps; one exactly 10 off is a wrong drop, yet the input
+// step's judge (within "min_length", the length itself included) counts the piece placed where it
+// lies; past 10 it glides back.
+TEST_F(HelperPuzzleTest, ADropSnapsNearerThanItsMinLengthAndNotAtIt) {
     const struct {
         float off;
         bool snaps, placed;
-    } cases[] = {{9.5f, true, true}, {10.0f, true, true}, {10.5f, false, false}};
+    } cases[] = {{9.5f, true, true}, {10.0f, false, true}, {10.5f, false, false}};
     for (const auto& c : cases) {
         ASSERT_TRUE(MakeTray());
         HelperPuzzleClick(kHelperPuzzleCell);
@@ -331,6 +335,23 @@ TEST_F(HelperPuzzleTest, ADropSnapsWithinItsMinLengthAndNotPastIt) {
         EXPECT_EQ(game->m_nPlacedTotal, c.placed ? 1 : 0) << c.off;
         EXPECT_EQ(game->m_nReturningSlots, c.placed ? 0 : 1) << c.off;
     }
+}
+
+// The interface's arrows and help button take the game's alpha in the game's own pass, and are
+// drawn by it: they fade with the mini window.
+TEST_F(HelperPuzzleTest, TheArrowAndHelpButtonsTakeTheGamesAlpha) {
+    MiniGameFixture f = set_k_fixture::HelperPuzzleFixture([](TWordsDesc& d) { d.CheckButtonNeed = true; });
+    for (const char* name : {"ButtonHelperHiddenArrowUp", "ButtonHelperHiddenArrowDown", "ButtonHelperGameHelp"})
+        f.screenControls += std::string("<ctrl><type>Button</type><name>") + name +
+                            "</name><pos x=\"900\" y=\"600\"/><size x=\"40\" y=\"20\"/></ctrl>";
+    ASSERT_TRUE(Make(kHelperPuzzleType, f));
+    ASSERT_TRUE(game->m_pArrowUpButton && game->m_pArrowDownButton && game->m_pHelpButton);
+    const float alphaWas = static_cast<float>(game->GetGameAlpha());
+    game->SetGameAlpha(96);
+    game->Render();
+    for (CBaseGui* button : {game->m_pArrowUpButton, game->m_pArrowDownButton, game->m_pHelpButton})
+        EXPECT_EQ(button->GetAlpha(), 96);
+    game->SetGameAlpha(alphaWas);
 }
 
 // A full batch keeps its lamps lit through exactly one second and puts them out just after.

@@ -414,6 +414,7 @@ TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
     save.EnsureCounter("m3_lines", 2, false);
     harness->frame();
     EXPECT_TRUE(button->active_factor);
+    EXPECT_EQ(button->m_nImage, 4) << "available now, it keeps the look it had until it is pressed";
     Click({200.0f, 0.0f});
     EXPECT_EQ(game->m_pSelectedBonusButton, button);
     EXPECT_EQ(button->m_nImage, 3);
@@ -421,6 +422,7 @@ TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
     harness->frames(kMatch3HiddenMoveFrames);
     EXPECT_EQ(save.GetCounter("m3_lines", true), 1);
     EXPECT_EQ(game->m_pSelectedBonusButton, nullptr);
+    EXPECT_EQ(button->m_nImage, 1);
     // Row 1 is gone; row 0 fell into it and the top row is empty.
     EXPECT_EQ(Kinds(), (std::vector<int>{-1, -1, -1, 1, 0, 0, 1, 0, 0}));
     EXPECT_EQ(game->m_vCells[0]->m_nBack, 1) << "the mark was on row 0";
@@ -660,6 +662,22 @@ TEST_F(Match3FromHiddenSceneTest, ASceneWithoutALinkedHelperLightsNothingAndFind
     EXPECT_TRUE(objects.chest->iterations.empty());
     EXPECT_TRUE(objects.wick->iterations.empty());
     EXPECT_TRUE(FindItem(SavedItems(), "key"));
+}
+
+TEST_F(Match3FromHiddenTest, TheGamesPassDrawsTheHelpButton) {
+    MiniGameFixture f = set_k_fixture::Match3HiddenFixture();
+    f.Sprite("m3_help_look", 20, 10, 0xFF40C0FFu);
+    f.screenControls = "<ctrl><type>BackGround</type><name>ButtonHelperGameHelp</name><pos x=\"900\" y=\"600\"/>"
+                       "<size x=\"20\" y=\"10\"/><visible>0</visible></ctrl>";
+    ASSERT_TRUE(Make(kMatch3HiddenType, f));
+    CBaseGui* button = game->m_pHelpButton;
+    ASSERT_TRUE(button);
+    ::Sprite* look = game->GetResourceSprite("m3_help_look");
+    ASSERT_TRUE(look);
+    button->SetSprite(look);
+    int drawn = 0;
+    for (const RecordedDraw& draw : harness->drawn([&] { game->Render(); })) drawn += draw.call.handle == look->GetTexture();
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(Match3FromHiddenTest, TheHelpButtonShowsTheBoardsPictureCentredOnTheHelpDialog) {

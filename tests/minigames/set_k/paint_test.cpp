@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameCursor.h"
 #include "minigames/set_k/GamePaint.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
@@ -51,6 +52,20 @@ TEST_F(PaintTest, TheBrushTakesAColourPaintsRegionsAndTheDropTestsThePicture) {
     EXPECT_FALSE(game->completeFlag) << "tested at the drop";
     Click(kPaintNowhere);
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
+}
+
+TEST_F(PaintTest, TheHeldBrushHidesThePointerAndANewRecordUnderItStartsAtImageOne) {
+    ASSERT_TRUE(MakePaint());
+    Click(kPaintBrush);
+    ASSERT_EQ(game->m_nState, CGamePaint::kBrushHeld);
+    SetGameCursor(0);
+    const engVector region = set_k_fixture::OnScreen(kPaintRegion101);
+    harness->move(region.x, region.y);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1) << "over the game the brush is the pointer";
+    EXPECT_EQ(game->m_pHoverSprite, &Sprite(kPaintRegion101Index));
+    EXPECT_EQ(Sprite(kPaintRegion101Index).m_nImage, 1) << "a new record under the brush: image 1, itself too";
+    harness->frame();
+    EXPECT_EQ(Sprite(kPaintRegion101Index).m_nImage, 2) << "the same record: image 2";
 }
 
 TEST_F(PaintTest, PaintingOverARightColourWarnsInsteadOfTheStrokeSoundAndStillRepaints) {

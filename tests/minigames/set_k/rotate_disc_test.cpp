@@ -236,6 +236,35 @@ TEST_F(RotateDiscTest, TwoDiscsClickedInTurnSwapTheirFacesAtOnce) {
     EXPECT_EQ(game->m_pLastSprite, nullptr);
 }
 
+TEST_F(RotateDiscTest, TheSelectionRulesMoveOrDropTheSelection) {
+    // Disc 1 is clicked twice, then disc 2: with "back_translate_4" every click selects the disc
+    // clicked, the selected one too; with "back_translate_5" only a click on another
+    // disc moves the selection; with neither the second click drops it and the third selects.
+    struct Case {
+        const char* rule;
+        bool firstKeptAfterSecondClick;
+    };
+    for (const Case& c : {Case{"back_translate_4", true}, Case{"back_translate_5", false}, Case{"", false}}) {
+        const std::string rule = c.rule;
+        ASSERT_TRUE(MakeDisc([&](TWordsDesc& d) {
+            d.iterations_matrix = "buttons";
+            if (rule == "back_translate_4") d.back_translate_4 = "select";
+            if (rule == "back_translate_5") d.back_translate_5 = "select";
+            d.Sprites_Desc_States.push_back(SecondDisc());
+            d.Sprites_Desc_States[0].brush = 1;
+            d.Sprites_Desc_States[1].brush = 2;
+            d.Sprites_Desc_States[1].first_angle = 2;
+        }));
+        ClickDisc(kDisc, 90);
+        EXPECT_EQ(game->m_pLastSprite, &Sprite(0)) << c.rule;
+        ClickDisc(kDisc, 90);
+        EXPECT_EQ(game->m_pLastSprite, c.firstKeptAfterSecondClick ? &Sprite(0) : nullptr) << c.rule;
+        ClickDisc({200, 100}, 180);
+        EXPECT_EQ(game->m_pLastSprite, &Sprite(1)) << c.rule;
+        EXPECT_EQ(Sprite(0).brush, 1) << c.rule << ": no face swap";
+    }
+}
+
 TEST_F(RotateDiscTest, TheSkipTurnsEveryDiscToItsAngleAndWithoutASpeedLandsThereAtOnce) {
     for (const float speed : {3.0f, 0.0f}) {
         ASSERT_TRUE(MakeDisc([&](TWordsDesc& d) { d.coeff_swap = speed; }));

@@ -36,7 +36,8 @@ CRevertXO::CRevertXO() = default;
 CRevertXO::~CRevertXO() {
     if (InReplay())
         if (ItemList* items = LocationItems()) items->clear();
-    if (m_sSavedTitle) SwapInventoryTitle(*m_sSavedTitle);
+    // An empty title is not put back: the panel keeps the game's.
+    if (m_sSavedTitle && !m_sSavedTitle->empty()) SwapInventoryTitle(*m_sSavedTitle);
 }
 
 bool CRevertXO::InReplay() { return GetProfileQueries().ReplayMode(); }

@@ -45,7 +45,8 @@ public:
 
     int m_nFinishState = kRunning;
     uint32_t m_dwEmptySince = 0;
-    // The title's own text while the game's stands in its place (an empty one too).
+    // The title's own text while the game's stands in its place, taken at the first set-up (an
+    // empty one too, which is not put back).
     std::optional<std::wstring> m_sSavedTitle;
 
 private:

@@ -43,7 +43,6 @@ bool CAddsCorrect::InitFromDescription(const std::string& fileName) {
     }
     m_fEffectTime = Finite(words.steam_time);
     m_nTarget = DrawTarget();
-    StampGate();
     return read;
 }
 
@@ -112,7 +111,7 @@ void CAddsCorrect::Update(float dt) {
             for (int emitter : m_aEmitters)
                 if (emitter >= 0) particles->UpdateEmitter(emitter, dt);
         StepEffects(dt);
-        StepClicks(held && !m_bWasHeld && InputGateOpen(), pointer, hit);
+        StepClicks(held && !m_bWasHeld, pointer, hit);
         completeFlag = IsSolved();
         m_bWasHeld = held;
         CTemplateMiniGame::Update(dt);
@@ -149,8 +148,7 @@ void CAddsCorrect::StepEffects(float dt) {
 }
 
 void CAddsCorrect::StepClicks(bool pressed, const engVector& pointer, TSpriteStates* hit) {
-    // A press that ends the carrying does not pick up again in the same frame.
-    const bool wasIdle = m_nClickState == kClickIdle;
+    // The press that ends the carrying also picks up what lies under it, in the same frame.
     if (m_nClickState == kClickCarrying) {
         m_nCursorKind = -1;
         SetGameCursor(-1);
@@ -174,7 +172,7 @@ void CAddsCorrect::StepClicks(bool pressed, const engVector& pointer, TSpriteSta
         }
         m_pNeedSpt = nullptr;
     }
-    if (wasIdle && m_nClickState == kClickIdle && pressed) {
+    if (m_nClickState == kClickIdle && pressed) {
         m_pNeedSpt = hit;
         if (m_pNeedSpt) m_nClickState = kClickCarrying;
     }

@@ -72,7 +72,7 @@ bool CDoorPolice::InitFromDescription(const std::string& fileName) {
 TSpriteStates* CDoorPolice::FindStickAt(const engVector& point) {
     for (TSpriteStates& stick : words.Sprites_Desc_States) {
         if (stick.mutex != kStickMutex) continue;
-        const engVector turned = RotatePoint(stick.position, point - m_vFieldOrigin, -stick.m_fAngle) + m_vFieldOrigin;
+        const engVector turned = RotatePoint(stick.position, point - m_vFieldOrigin, stick.m_fAngle) + m_vFieldOrigin;
         if (HitTestSprite(turned, &stick, nullptr)) return &stick;
     }
     return nullptr;

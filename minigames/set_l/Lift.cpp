@@ -65,8 +65,9 @@ void CLift::Update(float dt) {
         }
     } else if (m_nState == kDragging) {
         if (m_pSlider && m_pPathSprite) StepDrag(p);
-        // A slider sent home in this frame leaves the lift sinking, released or not.
-        if (host.KeyWentUp(kLiftLeftButton) && m_nState == kDragging) {
+        // A release ends the drag whatever happened in this frame: a slider sent home in the same
+        // frame leaves the lift where it stands.
+        if (host.KeyWentUp(kLiftLeftButton)) {
             if (m_pSlider) {
                 SetSpriteImage(m_pSlider, kLookRest);
                 PlayDataSound(m_pSlider->user_sound3, "m_pSlider->m_srUserSound3.c_str()");

@@ -9,6 +9,7 @@
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
+#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -226,6 +227,7 @@ void CMagicCircles::Update(float dt) {
 }
 
 void CMagicCircles::Render() {
+    CFieldMiniGame::Render();
     CTemplateMiniGame::Render();
     IParticleService* particles = GetMediaServices().particles;
     const engVector effect = m_vFieldOrigin + words.user_particle_fx_delta;

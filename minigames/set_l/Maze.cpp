@@ -191,7 +191,9 @@ bool CMaze::StepSlider(const engVector& pointer, float& turn) {
         NoteBadData("a slider whose track does not rise or fall is not moved");
         return false;
     }
-    const float d = std::min(std::fabs(dy) / std::fabs(span), SpeedOf(slider.speed));
+    // On a rising track (the last point above the first) d is negative: the slider and the maze
+    // follow the drag the other way along t.
+    const float d = std::min(std::fabs(dy) / span, SpeedOf(slider.speed));
     float& t = slider.velocity_angle;
     t = std::clamp(dy > 0.0f ? t + d : t - d, 0.0f, 1.0f);
     slider.position = CubicBezier(t, track[0], track[1], track[2], track[3]);

@@ -1,5 +1,6 @@
 #include "minigames/set_l/Shield.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -351,8 +352,9 @@ void CShield::StepPressed(const engVector& d, bool& endFrame) {
             endFrame = true;
             return;
         }
-        // A held bar the pointer did not move stays where it is.
-        if (bar && speed > 0.0f) {
+        // A held bar the pointer did not move takes a step of 0: it stays, and its step sound
+        // starts again once it has ended.
+        if (bar) {
             MoveBar(direction, speed, bar);
             if (m_pHandle) SetSpriteImage(m_pHandle, kLookInPlace);
             const int look = PlaceLook(*bar);
@@ -502,11 +504,11 @@ void CShield::Render() {
                                  m_bVertical ? FormatWide(L"y: %3.0f", sprite.position.y)
                                              : FormatWide(L"x: %3.0f", sprite.position.x));
     IParticleService* particles = GetMediaServices().particles;
-    const int alpha = GetGameAlpha();
+    const uint8_t alpha = static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255));
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (particles && sprite.particleFxEmitter >= 0) particles->RenderEmitter(sprite.particleFxEmitter);
+        if (particles && sprite.particleFxEmitter >= 0) particles->RenderEmitterCapped(sprite.particleFxEmitter, alpha);
         if (sprite.m_pMovie) {
-            sprite.m_pMovie->SetAlpha(static_cast<uint8_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha));
+            sprite.m_pMovie->SetAlpha(alpha);
             sprite.m_pMovie->RenderAt(sprite.m_vStoredPoint + m_vFieldOrigin, nullptr);
         }
     }

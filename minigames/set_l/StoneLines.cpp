@@ -168,7 +168,7 @@ void CStoneLines::Update(float dt) {
             m_nState = kIdle;
         }
         if (m_nActiveStone == -1) {
-            UpdateLines();
+            // The lines lit are those of the last frame: a move in the release frame counts at the next release.
             completeFlag = CheckSolved();
         }
     }

@@ -267,19 +267,19 @@ TEST_F(RevertXOTest, TheInventoryTitleIsTheGamesWhileItRunsAndTheLayoutsAfter) {
     struct Case {
         std::vector<std::string> params;
         std::string layoutTitle;
-        std::wstring running;
+        std::wstring running, after;
     };
-    // An unknown token reads as itself.
-    const Case cases[] = {{params, "things_title", L"give_back_title"},
-                          {params, "", L"give_back_title"},
-                          {untitled, "things_title", L"things_title"}};
+    // An unknown token reads as itself. An empty title of the layout is not put back: the game's
+    // stays.
+    const Case cases[] = {{params, "things_title", L"give_back_title", L"things_title"},
+                          {params, "", L"give_back_title", L"give_back_title"},
+                          {untitled, "things_title", L"things_title", L"things_title"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(harness.make(kRevertType, RevertTitleFixture(c.params, c.layoutTitle)));
         harness.frames(2);
         EXPECT_EQ(RevertInventoryTitle(), c.running) << c.layoutTitle;
         harness.release();
-        EXPECT_EQ(RevertInventoryTitle(), std::wstring(c.layoutTitle.begin(), c.layoutTitle.end()))
-            << "the game gone, the layout's own text (an empty one too)";
+        EXPECT_EQ(RevertInventoryTitle(), c.after) << "the game gone: " << c.layoutTitle;
     }
 }
 

@@ -42,6 +42,16 @@ TEST_F(AddsCorrectTest, ADropOutsideTheVesselEndsTheCarryingWithoutAnAnswer) {
     EXPECT_EQ(Count("setl_wrong"), 0);
 }
 
+TEST_F(AddsCorrectTest, AClickOnAnotherIngredientWhileCarryingTakesItInOneClick) {
+    ASSERT_TRUE(Make(kAddsCorrectType, set_l_fixture::IngredientDescription()));
+    Click(kAddsIngredient[0]);
+    ASSERT_EQ(game->m_pNeedSpt, &Piece(0));
+    Click(kAddsIngredient[1]);
+    EXPECT_EQ(game->m_nClickState, CAddsCorrect::kClickCarrying);
+    EXPECT_EQ(game->m_pNeedSpt, &Piece(1)) << "the press that ends the carrying picks the other up";
+    EXPECT_EQ(Count("setl_right") + Count("setl_wrong"), 0) << "no answer off the vessel";
+}
+
 TEST_F(AddsCorrectTest, ThreeRightDropsInARowWinAndAWrongOneStartsTheCountAgain) {
     TWordsDesc description = set_l_fixture::IngredientDescription();
     description.max_count = 3;

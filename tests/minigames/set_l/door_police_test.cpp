@@ -128,6 +128,25 @@ TEST_F(DoorPoliceTest, AGrabFromAfarDoesNotJumpTheStickAndATouchedPegIsDrawnAgai
     EXPECT_EQ(game->m_vTouchedPegs.size(), 1u);
 }
 
+TEST_F(DoorPoliceTest, ATurnedStickIsPickedAlongItsLengthAndNotAcrossIt) {
+    // The lower stick (200 x 40 about its centre) turned by one, three and five eighths: a point 70
+    // along its length from the centre hits it, the same point mirrored across the stick's line
+    // lies off it.
+    for (const int eighths : {1, 3, 5}) {
+        ASSERT_TRUE(Make(kPoliceType, set_l_fixture::DoorPoliceDescription()));
+        for (int turn = 0; turn < eighths; ++turn) Click(kPoliceLower);
+        const float angle = Piece(1).m_fAngle;
+        ASSERT_NEAR(angle, 0.7853982f * static_cast<float>(eighths), 1e-5f);
+        const engVector along{70.0f * std::cos(angle), 70.0f * std::sin(angle)};
+        const engVector across{70.0f * std::cos(-angle), 70.0f * std::sin(-angle)};
+        EXPECT_EQ(game->FindStickAt(set_l_fixture::OnScreen(kPoliceLower + along)), &Piece(1)) << eighths;
+        EXPECT_EQ(game->FindStickAt(set_l_fixture::OnScreen(kPoliceLower + across)), nullptr) << eighths;
+        // A drag from the stick's far part carries it.
+        DragStick(kPoliceLower + along, kPoliceLower + along + engVector{0, 30});
+        EXPECT_EQ(Piece(1).position, (kPoliceLower + engVector{0, 30})) << eighths;
+    }
+}
+
 TEST_F(DoorPoliceTest, TheSpritesAreSavedAsLevelSpritesAndTheResetPutsThemHome) {
     ASSERT_TRUE(Make(kPoliceType, set_l_fixture::DoorPoliceDescription()));
     Click(kPoliceLower);

@@ -70,22 +70,41 @@ TEST_F(LiftTest, TheUnsafePartSendsTheSliderHomeAndTheLiftSinksBeforeAnotherPick
         EXPECT_FLOAT_EQ(Lift().position.y, 124.0f);
         for (int i = 0; i < 3; ++i) DragBy({13, 0});
         EXPECT_FLOAT_EQ(Slider().position.x, 89.0f);
-        // 102 is off the safe half; the release in the same frame drops nothing.
-        Press(Slider().position + engVector{13, 0}, false);
+        // 102 is off the safe half.
+        DragBy({13, 0});
         EXPECT_EQ(Slider().position, kLiftSlider) << "home";
         EXPECT_EQ(Slider().m_nImage, CLift::kLookRest);
         EXPECT_EQ(Count("setl_home"), 1);
-        EXPECT_EQ(Count("setl_drop"), 0);
-        EXPECT_EQ(game->m_nState, CLift::kLiftReturning) << "the release leaves the lift sinking";
+        EXPECT_EQ(game->m_nState, CLift::kLiftReturning);
         harness->frames(5);
         EXPECT_NEAR(Lift().position.y, step == 0.0f ? 134.0f : 129.0f, 0.01f) << "step " << step;
+        Press(kLiftSlider, false);
         Press(kLiftSlider, true);
         EXPECT_EQ(Count("setl_grab"), 1) << "no pick-up while the lift sinks";
         Press(kLiftSlider, false);
+        EXPECT_EQ(Count("setl_drop"), 0);
         harness->frames(40);
         EXPECT_EQ(Lift().position, (engVector{250, 150})) << "home, step " << step;
         EXPECT_EQ(game->m_nState, CLift::kIdle);
     }
+}
+
+TEST_F(LiftTest, AReleaseInTheFrameThatSendsTheSliderHomeEndsTheDragWithTheLiftWhereItIs) {
+    ASSERT_TRUE(Make(kLiftType, set_l_fixture::LiftDescription()));
+    Grab();
+    DragBy({0, -13});
+    DragBy({0, -13});
+    for (int i = 0; i < 3; ++i) DragBy({13, 0});
+    // 102 is off the safe half, and the button comes up in the same frame.
+    Press(Slider().position + engVector{13, 0}, false);
+    EXPECT_EQ(Slider().position, kLiftSlider) << "home";
+    EXPECT_EQ(Count("setl_home"), 1);
+    EXPECT_EQ(Count("setl_drop"), 0) << "no slider was held any more";
+    EXPECT_EQ(game->m_nState, CLift::kIdle);
+    harness->frames(5);
+    EXPECT_FLOAT_EQ(Lift().position.y, 124.0f) << "the lift does not sink";
+    Grab();
+    EXPECT_EQ(Count("setl_grab"), 2) << "the slider is taken again at once";
 }
 
 TEST_F(LiftTest, WonWhenTheHeldSliderPassesItsLineWithoutARelease) {

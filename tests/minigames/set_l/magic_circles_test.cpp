@@ -131,6 +131,29 @@ TEST_F(MagicCirclesTest, TheAnglesAreSavedNotTheTargetsAndTheCoverLiesOverTheCir
     EXPECT_GE(cover, circle) << "drawn after the circles";
 }
 
+TEST_F(MagicCirclesTest, TheFieldsPictureLiesUnderTheCirclesAndTheResetShowsImageOne) {
+    TWordsDesc description = set_l_fixture::CirclesDescription();
+    description.Puzzle.back_image = "spt_setl_board";
+    for (TSpriteStates& circle : description.Sprites_Desc_States) circle.States = {"spt_setl_zone", "spt_setl_other"};
+    ASSERT_TRUE(Make(kMagicCirclesType, description));
+    Sprite* board = game->GetResourceSprite("spt_setl_board");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(ShownNear(board, {100, 100})) << "the field's 200 x 200 picture at its corner";
+    int field = -1, circle = -1, index = 0;
+    for (const RecordedDraw& draw : harness->lastFrameDraws()) {
+        if (draw.call.handle == board->GetTexture() && field < 0) field = index;
+        if (draw.call.handle == Image(Piece(0), TSpriteStates::kStatesList)->GetTexture() && circle < 0) circle = index;
+        ++index;
+    }
+    EXPECT_GE(field, 0);
+    EXPECT_GT(circle, field) << "the circles over the field";
+    game->Reset();
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Piece(i).m_nImage, 1);
+        EXPECT_EQ(Image(Piece(i), TSpriteStates::kStatesList), Piece(i).m_vImages[TSpriteStates::kStatesList].at(1));
+    }
+}
+
 using CoupledCirclesTest = SetLGameTest<CSuperMagicCircles>;
 
 TEST_F(CoupledCirclesTest, ThePartnerMovesTheOtherWayBy0Point3) {

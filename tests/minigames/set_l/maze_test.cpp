@@ -119,6 +119,28 @@ TEST_F(MazeTest, TheSlidersFirstFrameOnlyGrabsAndItsDragTurnsTheMaze) {
     EXPECT_EQ(lines, 1);
 }
 
+TEST_F(MazeTest, TheSliderFollowsTheDragOnAFallingAndOnARisingTrack) {
+    // The track from y 50 down to 200, and the same track given from its bottom up: a drag of 6 down
+    // takes the slider 6 down on both (t 0.54 and 0.46), and the maze turns with t.
+    struct Case {
+        std::vector<engVector> track;
+        float t;
+    };
+    for (const Case& c : {Case{{{400, 50}, {400, 100}, {400, 150}, {400, 200}}, 0.54f},
+                          Case{{{400, 200}, {400, 150}, {400, 100}, {400, 50}}, 0.46f}}) {
+        TWordsDesc description = set_l_fixture::MazeDescription();
+        description.Sprites_Desc_States[kMazeSlider].Points = c.track;
+        description.Sprites_Desc_States[kMazeSlider].max_height = 90;
+        ASSERT_TRUE(Make(kMazeType, description));
+        Press(kMazeSliderAt, true);
+        Press({400, 131}, true);
+        EXPECT_NEAR(Piece(kMazeSlider).velocity_angle, c.t, 1e-5f) << c.track[0].y;
+        EXPECT_NEAR(Piece(kMazeSlider).position.y, 131.0f, 0.01f) << c.track[0].y;
+        EXPECT_NEAR(Piece(0).m_fAngle, (c.t - 0.5f) * 90.0f * 3.1415927f / 180.0f, 1e-5f) << c.track[0].y;
+        Press({400, 131}, false);
+    }
+}
+
 TEST_F(MazeTest, TurningCarriesTheBallOffTheSquareAndOutWhileTheTrapSendsItHome) {
     ASSERT_TRUE(Make(kMazeType, set_l_fixture::MazeDescription()));
     Sprite* ball = Image(Piece(kMazeBall), TSpriteStates::kStatesList);

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "core/DebugDraw.h"
+#include "core/MediaServices.h"
 #include "minigames/set_l/Shield.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 constexpr int kShieldType = 49;
@@ -116,6 +118,38 @@ TEST_F(ShieldTest, ADraggedBarFollowsThePointerAndStopsExactlyAtTheWindowsEnds) 
     harness->reset();
     EXPECT_EQ(Piece(0).position, (engVector{40, 40}));
     EXPECT_EQ(Piece(3).position, (engVector{40, 100}));
+}
+
+TEST_F(ShieldTest, ABarHeldStillTakesAStepOfNothingWhoseSoundStartsAgainWhenItEnds) {
+    ASSERT_TRUE(Make(kShieldType, ShieldFreeDescription()));
+    Press(kShieldOnBar, true);
+    ASSERT_EQ(game->m_pSpriteBar, &Piece(0));
+    Press(kShieldOnBar, true);
+    EXPECT_FLOAT_EQ(Piece(0).position.x, 40.0f) << "the pointer did not move";
+    EXPECT_EQ(Count("setl_step"), 1) << "a step of 0 is still a step";
+    Press(kShieldOnBar, true);
+    EXPECT_EQ(Count("setl_step"), 1) << "not again while it plays";
+    GetMediaServices().sound->StopName("setl_step");
+    Press(kShieldOnBar, true);
+    EXPECT_EQ(Count("setl_step"), 2);
+    Press(kShieldOnBar, false);
+    EXPECT_FLOAT_EQ(Piece(0).position.x, 40.0f);
+}
+
+TEST_F(ShieldTest, TheBarsEffectsAreDrawnAtTheGameAlpha) {
+    TWordsDesc description = ShieldFreeDescription();
+    description.Sprites_Desc_States[0].particle_fx = "fx_setl_right";
+    ASSERT_TRUE(Make(kShieldType, description));
+    const int emitter = Piece(0).particleFxEmitter;
+    ASSERT_GE(emitter, 0);
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_TRUE(particles);
+    const float alphaWas = static_cast<float>(game->GetGameAlpha());
+    game->SetGameAlpha(96);
+    game->Render();
+    ASSERT_TRUE(particles->caps.count(emitter));
+    EXPECT_EQ(particles->caps[emitter], 96);
+    game->SetGameAlpha(alphaWas);
 }
 
 TEST_F(ShieldTest, BarriersPushesTheOtherWayAndACycleOfLinks) {

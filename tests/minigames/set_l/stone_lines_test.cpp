@@ -106,6 +106,22 @@ TEST_F(StoneLinesTest, TheFlagFollowsOnlyTheReleaseWithAllNineLit) {
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+TEST_F(StoneLinesTest, AMoveInTheReleaseFrameCountsOnlyAtTheNextRelease) {
+    ASSERT_TRUE(Make(kStonesType, set_l_fixture::StonesDescription()));
+    Grab(2);
+    for (int i = 0; i < 4; ++i) DragBy(2, {10, 0});
+    EXPECT_EQ(LitCount(), 7);
+    // The last 10 onto the crossing and the release in one frame: the test reads the lines lit
+    // before the move.
+    Press(Stone(2).position + engVector{10, 0}, false);
+    EXPECT_NEAR(Stone(2).position.x, 200.0f, 0.1f);
+    EXPECT_EQ(LitCount(), 9);
+    ASSERT_FALSE(game->completeFlag);
+    Grab(2);
+    Press(Stone(2).position, false);
+    EXPECT_TRUE(game->completeFlag) << "a click on the stone without a move";
+}
+
 TEST_F(StoneLinesTest, ThePositionsAreSavedAndRestoredAndTheResetPutsTheStonesBack) {
     ASSERT_TRUE(Make(kStonesType, set_l_fixture::StonesDescription()));
     std::string golden;

@@ -98,20 +98,18 @@ void CClock::Update(float dt) {
     engVector p;
     if (!BeginPointerStep(p)) return;
     LocationHost& host = GetLocationHost();
-    // The dial's centre is a field point; the pointer is on the screen.
-    const engVector field = p - m_vFieldOrigin;
     SetCursorFromSprite(FindHandAt(p));
     if (m_nState == kIdle) {
         if (host.KeyHeld(kClockLeftButton)) {
             m_pDragHand = FindHandAt(p);
             if (m_pDragHand && m_pDragHand->visible) {
-                m_nDragValue = PositionAt(field);
+                m_nDragValue = PositionAt(p);
                 m_nState = kDragging;
                 m_nDragGroup = m_pDragHand->mutex;
             }
         }
     } else if (m_nState == kDragging) {
-        const int b = PositionAt(field);
+        const int b = PositionAt(p);
         if (m_nDragGroup != kHourHand) m_nMinute = b;
         else m_nHour = b;
         if (b != m_nDragValue) {

@@ -2,7 +2,8 @@
 // minutes), the k-th showing position k, only one visible. A drag shows the position of the
 // 30-degree sector under the pointer about the dial's centre (3 at the right, 12 at the top); a
 // release wins when the hands show "points"[1]; "points"[0] is the start. The state is every
-// sprite's position; the time shown is not kept.
+// sprite's position; the time shown is not kept. The centre is the hour pictures' stored
+// "position", the pointer measured from it as it stands (the field origin not taken off).
 // Data keys of CClock:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of two x,y pairs; required (with fewer the game cannot be won): 0 the start, 1 the target, x the

@@ -127,9 +127,8 @@ void CDoorGarden::Update(float dt) {
 void CDoorGarden::StepIdle(const engVector& pointer, TSpriteStates* hit, bool held) {
     if (!held || !hit || m_SptState || !hit->visible || !DoorGardenIsPiece(*hit)) return;
     m_SptState = hit;
-    // The offset from the piece's place on the screen, so that the carried picture stays under the
-    // pointer where it was taken.
-    m_vGrabOffset = pointer - (hit->position + m_vFieldOrigin);
+    // The offset from the piece's stored place: the field origin is not taken off.
+    m_vGrabOffset = pointer - hit->position;
     m_nState = kCarrying;
     m_nPreviewGroup = hit->mutex;
     if (static_cast<size_t>(hit->mutex) < m_vGroupPieces.size()) m_vGroupPieces[static_cast<size_t>(hit->mutex)] = hit;

@@ -3,7 +3,8 @@
 // drop on another group's zone takes the piece away and brings out the next hidden piece of that
 // group; any other drop glides the piece home at "coeff_swap". While a piece is carried the picture
 // at the pointer shows the group of the last zone crossed. Won when each group k below "max_count"
-// shows "points"[k].y pieces. The state is every sprite's visibility.
+// shows "points"[k].y pieces. The state is every sprite's visibility. The grab offset is the
+// pointer less the piece's stored place (the field origin not taken off).
 // Data keys of CDoorGarden:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "coeff_swap": number, the glide home (1 = 333 units a second); default 0 (taken as 1).

@@ -164,9 +164,8 @@ bool CGears::AreRequiredGearsDriven() const {
 
 void CGears::SetDownGear(const engVector& p) {
     TSpriteStates* gear = m_pDragGear;
-    // The board is a field rectangle, as the gears' positions it holds.
-    const engVector field = p - m_vFieldOrigin;
-    if (m_rcBoard.TestPoint(field.x, field.y)) {
+    // The pointer itself is tested on the board (the gears' places are tested on it as they are).
+    if (m_rcBoard.TestPoint(p.x, p.y)) {
         if (TSpriteStates* axle = FindFreeAxle(*gear)) {
             gear->position = gear->m_vTargetPosition = axle->position;
         } else {

@@ -4,7 +4,8 @@
 // mesh by their "min_height" / "max_height" radii and turn opposite ways; gears off the board are
 // never driven. With the required gears driven the train turns "pause_time" and wins. A skip with
 // "CheckButtonNeed" glides the gears one by one to their "need_position". The state is every
-// sprite's position; the restore recomputes the train.
+// sprite's position; the restore recomputes the train. The board holds the gears' places and, at
+// a set-down, the pointer as it stands on the screen.
 // Data keys of CGears:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of x,y points; default empty (the board is the screen). Exactly two: the board's top left and

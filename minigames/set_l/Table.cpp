@@ -59,7 +59,7 @@ bool CTable::CheckSolved() const {
     if (words.points.size() < 2 || !m_pMover) return false;
     const engVector& a = words.points[0];
     const engVector& b = words.points[1];
-    const engVector& at = m_pMover->position;
+    const engVector at = m_pMover->position - m_vFieldOrigin;
     const bool inside = at.x >= a.x && at.x < b.x && at.y >= a.y && at.y < b.y;
     return inside && (!words.type_no_demo || AreObstaclesGone());
 }
@@ -76,10 +76,10 @@ void CTable::Update(float) {
         const float step = SpeedOf(words.step) == 0.0f ? kDefaultStep : SpeedOf(words.step);
         if (m_pMover && (d.x != 0.0f || d.y != 0.0f) && d.Length() < step) {
             const engVector c = m_pMover->position + d;
-            if (m_pArea && HitTestSprite(c + m_vFieldOrigin, m_pArea, nullptr)) m_pMover->position = c;
+            if (m_pArea && HitTestSprite(c, m_pArea, nullptr)) m_pMover->position = c;
             m_pMover->position = {std::trunc(m_pMover->position.x), std::trunc(m_pMover->position.y)};
-            // The pointer stays on the piece (on screen: the field origin added).
-            m_vMouse = m_pMover->position + m_vFieldOrigin;
+            // The pointer is locked onto the piece's stored place (no field origin added).
+            m_vMouse = m_pMover->position;
             host.MovePointer(m_vMouse.x, m_vMouse.y, false);
             TouchObstacle(m_vMouse);
             completeFlag = CheckSolved();

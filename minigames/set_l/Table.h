@@ -3,7 +3,9 @@
 // the pointer locked on it. Touching an obstacle ("mutex" 2) wipes it ("type_no_demo") or sends the
 // piece home; holding the button on the reset sprite ("mutex" 3) sends it home. Won inside the
 // rectangle of "points" 0 (in) to 1 (out), every obstacle wiped in the wiping mode. The state is
-// every sprite's position.
+// every sprite's position. The area test, the obstacle touch and the pointer lock take the piece's
+// stored place as a screen point (the field origin not added); the rectangle holds the piece's
+// place less the field origin.
 // Data keys of CTable:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of two x,y points; required (with fewer the game cannot be won): the corners of the target

@@ -53,6 +53,12 @@ protected:
         harness->input().Hold(1, down);
         harness->frame();
     }
+    // The button held (or not) with the pointer at a screen point, the field origin not added.
+    void PressOnScreen(const engVector& screen, bool down) {
+        harness->input().MoveTo(screen.x, screen.y);
+        harness->input().Hold(1, down);
+        harness->frame();
+    }
     // Down for a frame at the field point, up the next.
     void Click(const engVector& field) {
         Press(field, true);

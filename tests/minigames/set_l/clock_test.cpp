@@ -1,7 +1,9 @@
 // The clock hands (36) on the harness: the sectors of the dial (12 up, 9 left, 6 down, 3 within 15
 // degrees of the right), the hand following the pointer off its picture, the flag on the release
 // and falling back, a hand of fewer than twelve pictures, the start time shown again by a reset,
-// and the positions saved without the time.
+// and the positions saved without the time. The dial's centre is the pictures' "position" and the
+// pointer is measured against it as it stands on the screen: the field origin (300, 200) is not
+// taken off, so the drags below point from the stored centre (200, 100).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +16,8 @@ namespace {
 constexpr int kClockType = 36;
 const engVector kClockCentre{200, 100};
 
-// The point 50 from the centre in the direction of `degrees` (0 right, 90 down).
+// The point 50 from the centre in the direction of `degrees` (0 right, 90 down); as a pointer, a
+// screen point.
 engVector ClockToward(float degrees) {
     const float a = degrees * 3.1415927f / 180.0f;
     return {kClockCentre.x + 50.0f * std::cos(a), kClockCentre.y + 50.0f * std::sin(a)};
@@ -51,14 +54,14 @@ TEST_F(ClockTest, TheHandFollowsThePointerOffItsPictureAndTheReleaseJudges) {
     EXPECT_EQ(ClockShown(*game, CClock::kMinuteHand), 3);
     Press(kClockCentre, true);
     EXPECT_EQ(game->m_nDragGroup, CClock::kHourHand) << "the hour picture comes first";
-    Press(ClockToward(180), true);  // 50 left, far off the 40 x 40 picture
+    PressOnScreen(ClockToward(180), true);  // 50 left, far off the 40 x 40 picture
     EXPECT_EQ(game->m_nHour, 9);
     EXPECT_EQ(ClockShown(*game, CClock::kHourHand), 9);
     EXPECT_TRUE(ShownNear(Image(Piece(8), TSpriteStates::kStatesList), kClockCentre)) << "picture 9 drawn";
-    Press(ClockToward(270), true);
+    PressOnScreen(ClockToward(270), true);
     EXPECT_EQ(ClockShown(*game, CClock::kHourHand), 12);
     EXPECT_FALSE(game->completeFlag) << "judged on the release";
-    Press(ClockToward(270), false);
+    PressOnScreen(ClockToward(270), false);
     EXPECT_TRUE(game->completeFlag);
     EXPECT_EQ(game->m_nDragGroup, -1);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
@@ -68,12 +71,12 @@ TEST_F(ClockTest, TheMinuteHandTheFlagFallingBackAndAShortHand) {
     ASSERT_TRUE(Make(kClockType, set_l_fixture::ClockDescription(6)));
     Press(kClockCentre + engVector{25, 0}, true);  // on the minute picture only
     EXPECT_EQ(game->m_nDragGroup, CClock::kMinuteHand);
-    Press(ClockToward(270), true);
+    PressOnScreen(ClockToward(270), true);
     EXPECT_EQ(game->m_nMinute, 12);
     EXPECT_EQ(ClockShown(*game, CClock::kMinuteHand), 0) << "six pictures: none for 12";
-    Press(ClockToward(90), true);
+    PressOnScreen(ClockToward(90), true);
     EXPECT_EQ(ClockShown(*game, CClock::kMinuteHand), 6) << "the sixth picture shows 6";
-    Press(ClockToward(90), false);
+    PressOnScreen(ClockToward(90), false);
     EXPECT_FALSE(game->completeFlag);
     game->m_nHour = 12;
     game->m_nMinute = 3;
@@ -88,8 +91,8 @@ TEST_F(ClockTest, TheMinuteHandTheFlagFallingBackAndAShortHand) {
 TEST_F(ClockTest, ResetShowsTheStartTimeAndOnlyPositionsAreSaved) {
     ASSERT_TRUE(Make(kClockType, set_l_fixture::ClockDescription()));
     Press(kClockCentre, true);
-    Press(ClockToward(180), true);
-    Press(ClockToward(180), false);
+    PressOnScreen(ClockToward(180), true);
+    PressOnScreen(ClockToward(180), false);
     const std::string saved = *game->SaveState();
     EXPECT_NE(saved.find("<eng_vec_array size=\"24\">"), std::string::npos);
     EXPECT_NE(saved.find("<eng_vector x=\"200\" y=\"100\">"), std::string::npos);

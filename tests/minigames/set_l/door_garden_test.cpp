@@ -15,6 +15,9 @@ constexpr int kDoorGardenType = 35;
 // Pieces 0 and 1 of group 0, hidden pieces 2 and 3 of group 1, the zones of groups 1 and 0.
 const engVector kGardenPiece[] = {{100, 40}, {300, 40}, {200, 40}, {400, 40}};
 const engVector kGardenZone1{200, 140}, kGardenZone0{100, 140}, kGardenNowhere{500, 300};
+// The grab offset is the pointer less the piece's stored place: a piece taken on its place on the
+// screen holds the field origin in its offset, and the drop and the picture at the pointer keep it.
+const engVector kGardenOrigin{set_l_fixture::kOriginX, set_l_fixture::kOriginY};
 
 }  // namespace
 
@@ -75,7 +78,8 @@ TEST_F(DoorGardenTest, ADropOnTheOwnZoneOrNowhereGlidesHomeAtItsSpeed) {
         Press(drop, false);
         ASSERT_EQ(game->m_nState, CDoorGarden::kGlidingBack) << drop.x;
         EXPECT_TRUE(Piece(0).visible);
-        EXPECT_EQ(Piece(0).position, drop) << "it lets go where it is dropped";
+        EXPECT_EQ(game->m_vGrabOffset, kGardenOrigin) << "taken on its place on the screen";
+        EXPECT_EQ(Piece(0).position, drop - kGardenOrigin) << "let go at the pointer less the origin and the offset";
         const float before = (Piece(0).position - kGardenPiece[0]).Length();
         const int sounds = Count("setl_glide");
         harness->frame();
@@ -94,12 +98,12 @@ TEST_F(DoorGardenTest, ThePreviewTakesTheGroupOfAZoneCrossedAndKeepsItAfterLeavi
     Sprite* other = Image(Piece(2), TSpriteStates::kStatesList);
     Hold(kGardenPiece[0]);
     EXPECT_EQ(game->m_nPreviewGroup, 0);
-    EXPECT_TRUE(DrawnNear(own, kGardenPiece[0])) << "the carried picture under the pointer where it was taken";
+    EXPECT_TRUE(DrawnNear(own, kGardenPiece[0] - kGardenOrigin)) << "the carried picture at the pointer less the offset";
     Hold(kGardenZone1);
     EXPECT_EQ(game->m_nPreviewGroup, 1);
     Hold(kGardenNowhere);
     EXPECT_EQ(game->m_nPreviewGroup, 1) << "kept after leaving the zone";
-    EXPECT_TRUE(DrawnNear(other, kGardenNowhere)) << "group 1's picture at the pointer";
+    EXPECT_TRUE(DrawnNear(other, kGardenNowhere - kGardenOrigin)) << "group 1's picture at the pointer less the offset";
     Hold(kGardenZone0);
     EXPECT_EQ(game->m_nPreviewGroup, 0);
 }

@@ -45,19 +45,30 @@ TEST_F(GearsTest, AGearSetOnTheFreeAxleMeshesTurnsTheOtherWayAndTheTrainWinsAfte
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+// The board holds the pointer as it stands on the screen (the field origin 300, 200 not taken off).
 TEST_F(GearsTest, ASetDownOverNoAxleGoesBackAndOneOffTheBoardStays) {
     ASSERT_TRUE(Make(kGearsType, set_l_fixture::GearsDescription()));
-    game->m_rcBoard.Set(0, 0, 250, 300);
+    game->m_rcBoard.Set(0, 0, 550, 500);
     Click(kGearsLoose);
-    Click({200, 250});
+    Click({200, 250});  // the pointer at (500, 450)
     EXPECT_EQ(Piece(kGearsLooseIndex).position, kGearsLoose) << "back to where it last stood";
     EXPECT_EQ(game->m_nState, CGears::kIdle);
     Click(kGearsLoose);
     Click({260, 250});
-    EXPECT_EQ(Piece(kGearsLooseIndex).position, (engVector{259, 249})) << "off the board (x 250 on) it stays where it was put";
+    EXPECT_EQ(Piece(kGearsLooseIndex).position, (engVector{259, 249})) << "off the board (x 550 on) it stays where it was put";
     Click({260, 250});
     Click({249, 250});
-    EXPECT_EQ(Piece(kGearsLooseIndex).position, kGearsLoose) << "x 249 is on the board: back to its target place";
+    EXPECT_EQ(Piece(kGearsLooseIndex).position, kGearsLoose) << "x 549 is on the board: back to its target place";
+
+    // A board of the field's size, (0, 0) to (400, 300): the gear set over its axle at (135, 100)
+    // has the pointer at (435, 300), off the board, and stays unsnapped where it was put.
+    TWordsDesc fieldBoard = set_l_fixture::GearsDescription();
+    fieldBoard.points = {{0, 0}, {400, 300}};
+    ASSERT_TRUE(Make(kGearsType, fieldBoard));
+    Click(kGearsLoose);
+    Click({140, 105});
+    EXPECT_EQ(Piece(kGearsLooseIndex).position, (engVector{139, 104})) << "not on the axle";
+    EXPECT_EQ(Piece(kGearsLooseIndex).m_vTargetPosition, kGearsLoose) << "nor is the axle its place";
 }
 
 TEST_F(GearsTest, GearsMeshingOffTheDriversChainOrOffTheBoardStayStill) {

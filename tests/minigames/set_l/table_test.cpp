@@ -1,6 +1,11 @@
 // The table piece (37) on the harness: pointer moves of "step" or more ignored, truncated places,
 // the pointer locked on the piece even when the area blocks it, obstacles wiped or sending the piece
 // home, the reset sprite held, the target rectangle, the reset and the saved positions.
+// The field lies at (300, 200). A move is tested on the area, an obstacle touched and the pointer
+// locked at the piece's stored place as it stands, the field origin not added; the target takes
+// the piece's place less the origin. The data places the area, the obstacles and the target so:
+// the area at (-300, -200) covers the stored places (0, 0) to (200, 200), an obstacle drawn at
+// (100, 40) on the screen is met by the piece at (100, 40).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +18,16 @@
 namespace {
 constexpr int kTableType = 37;
 const engVector kTablePiece{20, 100};
+const engVector kTableOrigin{set_l_fixture::kOriginX, set_l_fixture::kOriginY};
+
+// The fixture's table with its area, obstacle and target rectangle given as the steps read them.
+TWordsDesc TableData() {
+    TWordsDesc description = set_l_fixture::TableDescription();
+    description.Sprites_Desc_States[0].position = description.Sprites_Desc_States[0].position - kTableOrigin;
+    description.Sprites_Desc_States[2].position = description.Sprites_Desc_States[2].position - kTableOrigin;
+    for (engVector& corner : description.points) corner = corner - kTableOrigin;
+    return description;
+}
 
 engVector TablePointer() {
     engVector pointer;
@@ -25,11 +40,12 @@ class TableTest : public SetLGameTest<CTable> {
 protected:
     TSpriteStates& Mover() { return Piece(1); }
     void Grab() { Press(Mover().position, true); }
-    void DragBy(const engVector& d) { Press(Mover().position + d, true); }
+    // The pointer moved by d from where it stands (on the piece's stored place once locked there).
+    void DragBy(const engVector& d) { PressOnScreen(TablePointer() + d, true); }
 };
 
 TEST_F(TableTest, MovesShorterThanTheStepAreFollowedTruncatedAndLockThePointer) {
-    ASSERT_TRUE(Make(kTableType, set_l_fixture::TableDescription()));
+    ASSERT_TRUE(Make(kTableType, TableData()));
     Grab();
     EXPECT_EQ(Mover().m_nImage, CTable::kLookHeld);
     DragBy({6, 8});
@@ -39,13 +55,13 @@ TEST_F(TableTest, MovesShorterThanTheStepAreFollowedTruncatedAndLockThePointer) 
     Press(kTablePiece, true);
     DragBy({6, 7.9f});
     EXPECT_EQ(Mover().position, (engVector{26, 107})) << "9.93 followed, truncated";
-    EXPECT_EQ(TablePointer(), set_l_fixture::OnScreen({26, 107}));
+    EXPECT_EQ(TablePointer(), (engVector{26, 107})) << "locked on the stored place, no origin added";
     EXPECT_EQ(Count("setl_push"), 1);
     Press(Mover().position, false);
     EXPECT_EQ(Mover().m_nImage, CTable::kLookRest);
     EXPECT_EQ(game->m_nState, CTable::kIdle);
 
-    TWordsDesc description = set_l_fixture::TableDescription();
+    TWordsDesc description = TableData();
     description.step = 30.0f;
     description.Sprites_Desc_States[1].position = {195, 100};
     description.points.clear();  // the game stays open
@@ -53,7 +69,7 @@ TEST_F(TableTest, MovesShorterThanTheStepAreFollowedTruncatedAndLockThePointer) 
     Grab();
     DragBy({8, 0});
     EXPECT_EQ(Mover().position, (engVector{195, 100})) << "203 lies off the area";
-    EXPECT_EQ(TablePointer(), set_l_fixture::OnScreen({195, 100})) << "a blocked move still locks the pointer";
+    EXPECT_EQ(TablePointer(), (engVector{195, 100})) << "a blocked move still locks the pointer";
     EXPECT_EQ(Count("setl_push"), 1);
     DragBy({20, 0});
     EXPECT_EQ(Mover().position, (engVector{195, 100})) << "20 within the step of 30, still off the area";
@@ -61,12 +77,12 @@ TEST_F(TableTest, MovesShorterThanTheStepAreFollowedTruncatedAndLockThePointer) 
 
 TEST_F(TableTest, ObstaclesAreWipedInTheWipingModeElseTheySendThePieceHome) {
     for (const bool wiping : {false, true}) {
-        TWordsDesc description = set_l_fixture::TableDescription();
+        TWordsDesc description = TableData();
         description.type_no_demo = wiping;
         description.points.clear();  // the game stays open
-        description.Sprites_Desc_States[2].position = {60, 100};
+        description.Sprites_Desc_States[2].position = engVector{60, 100} - kTableOrigin;
         TSpriteStates second = description.Sprites_Desc_States[2];
-        second.position = {110, 100};
+        second.position = engVector{110, 100} - kTableOrigin;
         description.Sprites_Desc_States.push_back(second);
         ASSERT_TRUE(Make(kTableType, description));
         Grab();
@@ -87,7 +103,7 @@ TEST_F(TableTest, ObstaclesAreWipedInTheWipingModeElseTheySendThePieceHome) {
 }
 
 TEST_F(TableTest, TheTargetRectangleTakesItsFirstCornerAndNotItsSecond) {
-    ASSERT_TRUE(Make(kTableType, set_l_fixture::TableDescription()));
+    ASSERT_TRUE(Make(kTableType, TableData()));
     struct Case {
         engVector at;
         bool solved;
@@ -108,7 +124,7 @@ TEST_F(TableTest, TheTargetRectangleTakesItsFirstCornerAndNotItsSecond) {
 }
 
 TEST_F(TableTest, TheHeldResetSpriteSendsThePieceHomeEveryFrame) {
-    ASSERT_TRUE(Make(kTableType, set_l_fixture::TableDescription()));
+    ASSERT_TRUE(Make(kTableType, TableData()));
     Grab();
     for (int i = 0; i < 4; ++i) DragBy({5, 0});
     Press(Mover().position, false);
@@ -122,9 +138,9 @@ TEST_F(TableTest, TheHeldResetSpriteSendsThePieceHomeEveryFrame) {
 }
 
 TEST_F(TableTest, ThePositionsAreSavedAndRestoredAndTheResetSendsThePieceHome) {
-    ASSERT_TRUE(Make(kTableType, set_l_fixture::TableDescription()));
+    ASSERT_TRUE(Make(kTableType, TableData()));
     std::string golden;
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{20, 100}, std::pair{100, 40}, std::pair{300, 100}}) {
+    for (const auto& [x, y] : {std::pair{-300, -200}, std::pair{20, 100}, std::pair{-200, -160}, std::pair{300, 100}}) {
         const std::string sx = std::to_string(x), sy = std::to_string(y);
         golden += "<eng_vector x=\"" + sx + "\" y=\"" + sy + "\"><x>" + sx + "</x><y>" + sy + "</y></eng_vector>";
     }

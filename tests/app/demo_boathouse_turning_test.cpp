@@ -55,4 +55,36 @@ TEST(DemoBoathouseTurning, ThePieceCarriedOntoTheSquareSolvesAndTheTokenStaysDon
     EXPECT_LT(MeanDifference(again[1], back, {380, 240, 620, 400}), 3.0) << "no window after a click on the done token";
 }
 
+// The piece carried when the window closes is kept where it was carried: on the close button (its
+// place, 400 + 292 = 692 by 260 - 128 = 132, is the pointer less the grab offset). Opened again, the
+// button is drawn over it and still closes the window; the piece is taken by its uncovered edge and
+// put on the square, and the puzzle is solved.
+TEST(DemoBoathouseTurning, APieceCarriedOntoTheCloseButtonComesBackUnderItAndCanStillBePlaced) {
+    DemoPlayerData player("boathouse_turning_close");
+    WriteDemoSavedGame(player, "boathouse");
+    const std::vector<DemoShot> shots = player.Run(
+        "turning_close", {500, 660, 820},
+        DemoEvents({"70:click:512,322", "190:click:680,584", "300:click:424,324", "330:move:716,156", "360:click:716,156",
+                    "510:click:680,584", "670:click:716,156"}));
+    ASSERT_EQ(shots.size(), 3u);
+    const DemoShot back = TurnPieceBoathouseBack();
+    ASSERT_EQ(back.width, 1024);
+    EXPECT_LT(MeanDifference(shots[0], back, {380, 240, 620, 400}), 3.0) << "the click on the close button closed it";
+    const DemoShot& again = shots[1];
+    EXPECT_TRUE(DemoAtticNear(again.At(716, 156), 170, 60, 60, 30)) << "the close button drawn over the piece";
+    EXPECT_TRUE(DemoAtticNear(again.At(696, 176), 40, 170, 60, 30)) << "the piece's edge showing under it";
+    EXPECT_TRUE(DemoAtticNear(again.At(kTurnPieceX - 16, kTurnPieceY), 60, 50, 40, 30)) << "its start left bare";
+    EXPECT_LT(MeanDifference(shots[2], back, {380, 240, 620, 400}), 3.0) << "the button still closes the window";
+
+    // Its edge at (696, 176) taken (offset 4, 44), the pointer at (524, 344) puts it on the square.
+    const std::vector<DemoShot> placed = player.Run(
+        "turning_placed", {330, 560},
+        DemoEvents({"70:click:512,322", "190:click:680,584", "340:click:696,176", "370:move:524,344", "400:click:524,344"}));
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_TRUE(DemoAtticNear(placed[0].At(696, 176), 40, 170, 60, 30)) << "still there after a restart";
+    EXPECT_LT(MeanDifference(placed[1], back, {380, 240, 620, 400}), 3.0) << "placed: solved, the window closed";
+    EXPECT_TRUE(DemoAtticTokenDone(placed[1], 8));
+}
+
 }  // namespace
+

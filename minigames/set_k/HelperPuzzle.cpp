@@ -576,7 +576,6 @@ void CHelperPuzzle::Render() {
     HelperPuzzleButtonAtAlpha(m_pHelpButton, alpha);
 }
 
-
 void CHelperPuzzle::RenderAfterGui(int unused) {
     CTemplateMiniGame::RenderAfterGui(unused);
     RenderCarriedPiece();

@@ -17,6 +17,16 @@ namespace {
 using set_k_fixture::CardAt;
 constexpr int kCardType = 54;
 
+// The collector ("mutex" -50) at home at (0, 100), 10 units a second.
+TSpriteStates CardCollector() {
+    TSpriteStates collector;
+    collector.mutex = CGameCard::kCollectorMutex;
+    collector.position = {0, 100};
+    collector.speed = 10;
+    collector.States = {"collector"};
+    return collector;
+}
+
 class CardTest : public SetKGameTest<CGameCard> {
 protected:
     CGameCard* MakeCards(const set_k_fixture::Edit& edit = {}) { return Make(kCardType, set_k_fixture::CardFixture(edit)); }
@@ -28,6 +38,13 @@ protected:
             harness->frame();
         }
         return -1;
+    }
+    // Cards 0 and 1 (a pair) turned one after the other, until the collector sets out for them.
+    bool MatchTheFirstPairForTheCollector() {
+        Click(CardAt(0));
+        harness->frames(set_k_fixture::kCardTurnFrames);
+        Click(CardAt(1));
+        return FramesUntil([&] { return game->m_nState == CGameCard::kCollecting; }) >= 0;
     }
     std::vector<engVector> SavedValues() {
         TSerializeEngVectorArray state;
@@ -167,22 +184,15 @@ TEST_F(CardTest, TwoPairsWinAndAMismatchDoesNot) {
 TEST_F(CardTest, TheCollectorVisitsEachCardHidesItAfterItsTimeAndGoesHome) {
     MiniGameFixture f = set_k_fixture::CardFixture([](TWordsDesc& d) {
         d.prompt_life_time = 0.5f;
-        TSpriteStates collector;
-        collector.mutex = CGameCard::kCollectorMutex;
-        collector.position = {0, 100};
+        TSpriteStates collector = CardCollector();
         collector.need_position = {0, 10};
-        collector.speed = 10;
         collector.particle_fx = "card_collect";
-        collector.States = {"collector"};
         d.Sprites_Desc_States.push_back(collector);
     });
     f.movies["card_collect"] = 1.0f;
     ASSERT_TRUE(Make(kCardType, f));
     TSpriteStates& collector = Sprite(4);
-    Click(CardAt(0));
-    harness->frames(set_k_fixture::kCardTurnFrames);
-    Click(CardAt(1));
-    ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard::kCollecting; }), 0);
+    ASSERT_TRUE(MatchTheFirstPairForTheCollector());
     ASSERT_GE(FramesUntil([&] { return collector.m_nStateIndex == CGameCard::kCollectorAtCard; }), 0);
     EXPECT_EQ(collector.position, (CardAt(0) + engVector{0, 10}));
     harness->frames(24);
@@ -201,19 +211,9 @@ TEST_F(CardTest, TheCollectorVisitsEachCardHidesItAfterItsTimeAndGoesHome) {
 TEST_F(CardTest, ACollectorWithoutAMovieStillTakesThePairAway) {
     // No "particle_fx": the visit ends at once; the cards it leaves are gone, or the pair would
     // stay on the table to be matched again for ever.
-    ASSERT_TRUE(MakeCards([](TWordsDesc& d) {
-        TSpriteStates collector;
-        collector.mutex = CGameCard::kCollectorMutex;
-        collector.position = {0, 100};
-        collector.speed = 10;
-        collector.States = {"collector"};
-        d.Sprites_Desc_States.push_back(collector);
-    }));
+    ASSERT_TRUE(MakeCards([](TWordsDesc& d) { d.Sprites_Desc_States.push_back(CardCollector()); }));
     TSpriteStates& collector = Sprite(4);
-    Click(CardAt(0));
-    harness->frames(set_k_fixture::kCardTurnFrames);
-    Click(CardAt(1));
-    ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard::kCollecting; }), 0);
+    ASSERT_TRUE(MatchTheFirstPairForTheCollector());
     ASSERT_GE(FramesUntil([&] { return collector.m_nStateIndex == CGameCard::kCollectorHome; }), 0);
     EXPECT_FALSE(Sprite(0).visible);
     EXPECT_FALSE(Sprite(1).visible);

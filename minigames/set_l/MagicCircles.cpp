@@ -1,5 +1,6 @@
 #include "minigames/set_l/MagicCircles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -145,11 +146,27 @@ float CMagicCircles::SolvedAngleOf(const TSpriteStates& circle) const {
     return a;
 }
 
+// Settled angles are cut to hundredths of a radian, the first circle's as well, while the angle a
+// circle must reach adds whole steps without cutting: an exact comparison would match a circle that
+// stands ahead of the first only by chance, and the game could not be won by play. Once the circles
+// are settled (no drag, no settle under way), a circle stands at an angle when it lies within those
+// two cuts of it, measured around the circle, and never as much as half its own step away. While a
+// circle moves, only an exact match counts, so a turn passing by does not win the game.
+bool CMagicCircles::StandsAt(const TSpriteStates& circle, float wanted, bool settled) {
+    if (!settled) return circle.m_fAngle == wanted;
+    float d = std::fabs(circle.m_fAngle - wanted);
+    d = std::fmod(d, kMagicCirclesFullTurn);
+    d = std::min(d, kMagicCirclesFullTurn - d);
+    const float step = StepOf(circle);
+    const float near = 2.0f * kMagicCirclesFullTurnNear;
+    return d < (step > 0.0f ? std::min(near, 0.5f * step) : near);
+}
+
 bool CMagicCircles::IsSolved() {
     std::vector<TSpriteStates>& circles = words.Sprites_Desc_States;
     bool solved = true;
     for (size_t i = 1; i < circles.size() && solved; ++i)
-        if (circles[i].m_fAngle != SolvedAngleOf(circles[i])) solved = false;
+        if (!StandsAt(circles[i], SolvedAngleOf(circles[i]), m_nDragState == kIdle)) solved = false;
     m_bSolved = solved;
     IParticleService* particles = GetMediaServices().particles;
     if (solved && particles && m_nUserEmitter2 >= 0 && !particles->IsWorking(m_nUserEmitter2)) {

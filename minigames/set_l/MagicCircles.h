@@ -1,10 +1,10 @@
 // The magic circles (type 23) and the coupled circles (type 30). Circles are dragged round their
 // centres and on the release settle (1.5 radians a second) onto the nearest of their "angles"
-// steps; solved when every circle stands "need_delta_first_angle" steps ahead of the first. The
-// cover "over_back_image" lies over the circles; "user_particle2" plays 2 s on the win. In the
-// coupled kind a circle's partner (the list index its "mutex" gives) turns the other way. A circle
-// of no steps ("angles" 0 or less) or a pointer on its centre gives no turn and no snap. The state
-// is every circle's angle.
+// steps; solved when every circle stands "need_delta_first_angle" steps ahead of the first (once
+// settled, within the hundredths the settled angles are cut to). The cover "over_back_image" lies
+// over the circles; "user_particle2" plays 2 s on the win. In the coupled kind a circle's partner
+// (the list index its "mutex" gives) turns the other way. A circle of no steps ("angles" 0 or less)
+// or a pointer on its centre gives no turn and no snap. The state is every circle's angle.
 // Data keys of CMagicCircles:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "Puzzle": its "over_back_image" and "over_back_position"; default none, 0,0. The sprite name of the cover drawn
@@ -62,6 +62,9 @@ public:
     // The angle the circle stands at in the solution: the first circle's angle and its
     // "need_delta_first_angle" steps (a full turn within 0.01 read as 0 at each step).
     float SolvedAngleOf(const TSpriteStates& circle) const;
+    // Whether a circle stands at the angle it must reach: within the cut of settled angles once
+    // every circle is settled, exactly while one moves (see the source).
+    static bool StandsAt(const TSpriteStates& circle, float wanted, bool settled);
     // The partner of the circle in the coupled kind: the circle at its "mutex", not itself.
     TSpriteStates* PartnerOf(const TSpriteStates* circle);
     // Turns the dragged circle by the pointer's motion `d` (the last place minus the current one).

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "minigames/set_l/MagicCircles.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
@@ -56,6 +57,28 @@ TEST_F(MagicCirclesTest, ADragTurnsTheCircleWhichSettlesAt1Point5RadiansASecondA
     EXPECT_FLOAT_EQ(Piece(1).m_fAngle, 3.14f) << "cut to hundredths";
     EXPECT_FLOAT_EQ(Piece(1).m_fTargetAngle, 2.0f * kCircleStep) << "the target is not cut";
     EXPECT_FALSE(game->completeFlag);
+}
+
+// The second circle, dragged from its first step to its second, settles at 3.14 (cut to hundredths);
+// the first stands at 0. With "need_delta_first_angle" 2 that is where it must stand, so the game is
+// won by play; with 3 it is not (the won case last: a won game counts as done).
+TEST_F(MagicCirclesTest, ACircleThatMustStandStepsAheadIsWonWhereItSettles) {
+    for (const auto& [need, solved] : {std::pair{3, false}, std::pair{2, true}}) {
+        TWordsDesc description = set_l_fixture::CirclesDescription();
+        description.Sprites_Desc_States[1].need_delta_first_angle = need;
+        ASSERT_TRUE(Make(kMagicCirclesType, description)) << "need_delta_first_angle " << need;
+        Press({275, 100}, true);
+        for (float y = 105; y <= 140; y += 5) Press({275, y}, true);
+        Press({275, 140}, false);
+        // A won game is closed by the flow within the frames that follow its settle.
+        for (int n = 0; n < 60 && harness->game() && game->m_nDragState != CMagicCircles::kIdle; ++n) harness->frame();
+        if (harness->game()) {
+            ASSERT_EQ(game->m_nDragState, CMagicCircles::kIdle);
+            ASSERT_FLOAT_EQ(Piece(1).m_fAngle, 3.14f);
+        }
+        const bool won = !harness->game() || game->completeFlag;
+        EXPECT_EQ(won, solved) << "need_delta_first_angle " << need;
+    }
 }
 
 TEST_F(MagicCirclesTest, NearTheFullTurnACircleSettlesAt0AndSolves) {

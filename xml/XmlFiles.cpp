@@ -1,7 +1,9 @@
 #include "xml/XmlFiles.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/files/FileOps.h"
 #include "engine/files/Vfs.h"
@@ -24,12 +26,18 @@ std::unique_ptr<char[]> ReadGameFile(const char* path, std::size_t& size) {
     return nullptr;
 }
 
-bool ReportParse(const pugi::xml_parse_result& result, std::string_view text, const char* what) {
+// Writes the line once for each (what, text) that fails: a file read again (each time its screen or
+// game opens) is named once a run, and so is a text kept in memory, while another file or text that
+// fails in the same place is named too.
+bool ReportParse(const pugi::xml_parse_result& result, std::string_view text, const char* what,
+                 std::string* problem = nullptr) {
     if (result) return true;
     XmlTextPosition at = XmlOffsetToPosition(text, result.offset);
-    // A file read again (each time its screen or game opens) is named once a run.
-    LogGameOnce("XML error in " + std::string(what) + " at " + std::to_string(at.line) + ":" + std::to_string(at.column) +
-                ": " + result.description());
+    const std::string line = "XML error in " + std::string(what) + " at " + std::to_string(at.line) + ":" +
+                             std::to_string(at.column) + ": " + result.description();
+    const std::string report = line + '\n' + std::to_string(std::hash<std::string_view>{}(text));
+    if (GetGameLog().FirstReport(report)) LogGame("%s", line.c_str());
+    if (problem) *problem = line;
     return false;
 }
 
@@ -94,24 +102,34 @@ namespace {
 
 // With `reportMissing` off, a file that is not there at all answers false quietly; one that is
 // there but cannot be read or parsed is logged all the same.
-bool LoadXmlDocumentReporting(pugi::xml_document& doc, const char* path, bool reportMissing) {
+bool LoadXmlDocumentReporting(pugi::xml_document& doc, const char* path, bool reportMissing,
+                              std::string* problem = nullptr) {
     if (!path) return false;
     std::size_t size = 0;
     std::unique_ptr<char[]> data = ReadGameFile(path, size);
     if (!data) {
+        std::string line;
         if (reportMissing)
-            LogGameOnce("XML file " + std::string(path) + " not found");
+            line = "XML file " + std::string(path) + " not found";
         else if (platform::GetPathResolver().Exists(path))
-            LogGameOnce("XML file " + std::string(path) + " can't be read");
+            line = "XML file " + std::string(path) + " can't be read";
+        if (!line.empty()) LogGameOnce(line);
+        if (problem) *problem = line;
         return false;
     }
     std::string_view text(data.get(), size);
-    return ReportParse(doc.load_buffer(data.get(), size), text, path);
+    return ReportParse(doc.load_buffer(data.get(), size), text, path, problem);
 }
 
 }  // namespace
 
-bool LoadXmlDocument(pugi::xml_document& doc, const char* path) { return LoadXmlDocumentReporting(doc, path, true); }
+std::string XmlMissingRootLine(const char* path, const char* root) {
+    return "XML file " + std::string(path ? path : "") + " has no root element " + (root ? root : "");
+}
+
+bool LoadXmlDocument(pugi::xml_document& doc, const char* path, std::string* problem) {
+    return LoadXmlDocumentReporting(doc, path, true, problem);
+}
 
 bool LoadOptionalXmlDocument(pugi::xml_document& doc, const char* path) {
     return LoadXmlDocumentReporting(doc, path, false);

@@ -37,14 +37,17 @@ XmlTextPosition XmlOffsetToPosition(std::string_view text, std::ptrdiff_t offset
 bool ReadGameFileText(const char* path, std::string* bytes);
 
 // Parses `path` (a plain file first, else through the pack road) with the default options.
-// False, with a line in the game log, when the file is missing or does not parse.
-bool LoadXmlDocument(pugi::xml_document& doc, const char* path);
+// False, with a line in the game log, when the file is missing or does not parse; `problem`, when
+// given, then holds that line's text (also when the line was written earlier in the run).
+bool LoadXmlDocument(pugi::xml_document& doc, const char* path, std::string* problem = nullptr);
 
 // The same for a file the game may leave out: a missing file answers false without a log line,
 // while one that is there but cannot be read or parsed is logged as above.
 bool LoadOptionalXmlDocument(pugi::xml_document& doc, const char* path);
 
-// Parses a text held in memory; `what` names it in the game log when it does not parse.
+// Parses a text held in memory; `what` names it in the game log when it does not parse. A text
+// that does not parse is named once a run: the same text failing again says nothing more, while
+// another text (another file) is named in its turn.
 bool ParseXmlText(pugi::xml_document& doc, std::string_view text, const char* what);
 
 // The document's element named `root`, or its first element for a null root.
@@ -60,24 +63,32 @@ bool ReadXmlValue(pugi::xml_node element, T& value) {
     return pugi::BindingOf<T>().FromXml(element, &value);
 }
 
+// The line that names a file whose document lacks its root element (named `root`, or any).
+std::string XmlMissingRootLine(const char* path, const char* root);
+
 // Reads the document's root element (named `root`, or the first one) of file `path` into the
-// record or list; a document without it is logged and answers false.
+// record or list; a document without it is logged (and `problem`, when given, says so) and
+// answers false.
 template <class T>
-bool ReadXmlRootInto(const pugi::xml_document& doc, T& value, const char* path, const char* root) {
+bool ReadXmlRootInto(const pugi::xml_document& doc, T& value, const char* path, const char* root,
+                     std::string* problem = nullptr) {
     pugi::xml_node element = FindXmlRoot(doc, root);
     if (!element) {
-        LogGame("XML file %s has no root element %s", path, root ? root : "");
+        const std::string line = XmlMissingRootLine(path, root);
+        LogGame("%s", line.c_str());
+        if (problem) *problem = line;
         return false;
     }
     return ReadXmlValue(element, value);
 }
 
 // Reads the file's root element (named `root`, or the first one) into the record or list. A file
-// that is missing, does not parse or lacks the root answers false and leaves `value` untouched.
+// that is missing, does not parse or lacks the root answers false and leaves `value` untouched;
+// `problem`, when given, then holds the line that named the file.
 template <class T>
-bool LoadXmlRecord(T& value, const char* path, const char* root = nullptr) {
+bool LoadXmlRecord(T& value, const char* path, const char* root = nullptr, std::string* problem = nullptr) {
     pugi::xml_document doc;
-    return path && LoadXmlDocument(doc, path) && ReadXmlRootInto(doc, value, path, root);
+    return path && LoadXmlDocument(doc, path, problem) && ReadXmlRootInto(doc, value, path, root, problem);
 }
 
 // The same for a file the game may leave out (see LoadOptionalXmlDocument): a missing file

@@ -90,6 +90,36 @@ TEST_F(XmlFilesTest, ReportsMissingAndMalformedFilesWithNameAndPosition) {
     EXPECT_NE(log.find("XML error in " + bad + " at 3:3"), std::string::npos) << log;
 }
 
+// A failure is named once a run for each file and each text: the same file read again, or the same
+// text parsed again, says nothing more, while another text that fails in the same place (a second
+// game's damaged saved state) is named in its turn. The reader hands back the line it names the
+// failure with, also when it was written before.
+TEST_F(XmlFilesTest, EachFailingFileOrTextIsNamedOnceAndTheLineIsHandedBack) {
+    Condition c;
+    const std::string bad = File("bad.xml", "<c>\n<object>");
+    std::string first, again;
+    EXPECT_FALSE(LoadXmlRecord(c, bad.c_str(), "c", &first));
+    EXPECT_FALSE(LoadXmlRecord(c, bad.c_str(), "c", &again));
+    EXPECT_NE(first.find("XML error in " + bad + " at 2:8"), std::string::npos) << first;
+    EXPECT_EQ(again, first);
+    std::string missing;
+    EXPECT_FALSE(LoadXmlRecord(c, (dir_ / "nope.xml").string().c_str(), "c", &missing));
+    EXPECT_NE(missing.find("nope.xml not found"), std::string::npos) << missing;
+    std::string rootless;
+    EXPECT_FALSE(LoadXmlRecord(c, File("d.xml", "<d/>").c_str(), "c", &rootless));
+    EXPECT_NE(rootless.find("d.xml has no root element c"), std::string::npos) << rootless;
+
+    // Two different saved texts that break at 1:2, each parsed twice.
+    for (const char* text : {"<a", "<a", "<b", "<b"}) EXPECT_FALSE(LoadObjectFromXmlString(c, text, "Serialize"));
+    const std::string log = Log();
+    size_t named = 0;
+    for (size_t at = log.find("XML error in Serialize at 1:2"); at != std::string::npos;
+         at = log.find("XML error in Serialize at 1:2", at + 1))
+        ++named;
+    EXPECT_EQ(named, 2u) << log;
+    EXPECT_EQ(log.find("XML error in " + bad), log.rfind("XML error in " + bad)) << log;
+}
+
 // A file the game may leave out: missing says nothing, but one that is there and broken, or a
 // folder in its place, is still reported with its name.
 TEST_F(XmlFilesTest, AnOptionalFileIsQuietOnlyWhenItIsNotThere) {

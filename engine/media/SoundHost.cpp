@@ -5,6 +5,7 @@
 #include "core/CoreEngine.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/platform/PathResolver.h"
+#include "engine/resources/ResourceReport.h"
 #include "engine/system/Engine.h"
 #include "engine/util/SmallUtils.h"
 
@@ -35,8 +36,7 @@ SoundHost DefaultSoundHost() {
     h.saveCounters = []() -> SoundSaveCounters* { return nullptr; };
     h.loadFile = ReadWholeFile;
     h.fileExistsOnDisk = [](const std::string& path) { return FileExistsOnDisk(path); };
-    h.log = [](const std::string& line) {
-        if (Engine* e = GetCoreEngine()) e->System_Log("%s", line.c_str());
-    };
+    // The sound list's and the sound files' problems are the data author's: the game log has them too.
+    h.log = ReportResourceProblem;
     return h;
 }

@@ -45,7 +45,7 @@ struct SoundHost {
     std::function<bool(const std::string& path, std::string& bytes)> loadFile;
     // Whether a file exists on disk (packs are not consulted).
     std::function<bool(const std::string& path)> fileExistsOnDisk;
-    // Where problems with the sound list and its files are reported (the engine log).
+    // Where problems with the sound list and its files are reported (the engine and game logs).
     std::function<void(const std::string& line)> log;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/media/SoundResources.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceReport.h"
 #include "engine/resources/StringTable.h"
 #include "engine/system/Engine.h"
 
@@ -22,6 +23,20 @@ ParticleFactory& Particles() {
 
 void* FromDescHandle(uint32_t h) { return reinterpret_cast<void*>(uintptr_t(h)); }
 uint32_t ToDescHandle(void* p) { return uint32_t(reinterpret_cast<uintptr_t>(p)); }
+
+// A declared texture whose picture does not load.
+void ReportPictureProblem(const RTexture& texture) {
+    ReportResourceProblem("Picture \"" + texture.filename + "\" of texture \"" + texture.name + "\" (" +
+                          DeclaredAt(texture) + ") " + PictureProblem(texture.filename) + "; what draws it stays empty.");
+}
+
+// A sprite or animation whose texture is declared nowhere in its set and is no picture file either
+// (one that names no texture at all is a plain quad, as intended).
+void ReportUndeclaredTexture(const ResDesc& user, const std::string& texture) {
+    if (texture.empty()) return;
+    ReportResourceProblem("Texture \"" + texture + "\" named by \"" + user.name + "\" (" + DeclaredAt(user) +
+                          ") is unknown: its scripts do not declare it, and it is no picture file; it is not drawn.");
+}
 
 void ApplySpriteParams(Sprite& s, const RSpriteParams& p) {
     s.SetColor(p.color);
@@ -37,7 +52,11 @@ void SetParticleFactory(const ParticleFactory& factory) { Particles() = factory;
 
 ResDesc::ResDesc() : engine_(CreateEngine(ENGINE_VERSION)) {}
 ResDesc::ResDesc(const ResDesc& other)
-    : name(other.name), resgroup(other.resgroup), engine_(CreateEngine(ENGINE_VERSION)) {}
+    : name(other.name),
+      resgroup(other.resgroup),
+      script(other.script),
+      line(other.line),
+      engine_(CreateEngine(ENGINE_VERSION)) {}
 ResDesc::~ResDesc() {
     if (engine_) engine_->Release();
 }
@@ -53,7 +72,9 @@ void RResource::Free() {
 }
 
 HTEXTURE* RTexture::GetHandle(ResourceManager*) {
-    if (!texture && engine_) texture = engine_->Texture_Load(filename.c_str(), 0, mipmap);
+    if (texture || !engine_) return &texture;
+    texture = engine_->Texture_Load(filename.c_str(), 0, mipmap);
+    if (!texture) ReportPictureProblem(*this);
     return &texture;
 }
 void* RTexture::Get(ResourceManager* manager) { return *GetHandle(manager); }
@@ -107,6 +128,8 @@ void RTarget::Free() {
 void* RSprite::Get(ResourceManager* manager) {
     if (handle) return handle;
     HTEXTURE tex = manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr;
+    if (!tex && manager && !manager->FindResource(RES_TEXTURE, textureName.c_str()))
+        ReportUndeclaredTexture(*this, textureName);
     auto* sprite = new Sprite(tex, rect[0], rect[1], rect[2], rect[3]);
     ApplySpriteParams(*sprite, *this);
     return handle = sprite;
@@ -126,6 +149,8 @@ void* RAnimation::Get(ResourceManager* manager) {
         return nullptr;
     }
     HTEXTURE tex = manager ? manager->GetTexture(textureName.c_str(), resgroup) : nullptr;
+    if (!tex && manager && !manager->FindResource(RES_TEXTURE, textureName.c_str()))
+        ReportUndeclaredTexture(*this, textureName);
     auto* anim = new Animation(tex, frames, fps, rect[0], rect[1], rect[2], rect[3]);
     ApplySpriteParams(*anim, *this);
     anim->SetDelayRange(minLimit, maxLimit);

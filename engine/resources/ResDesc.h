@@ -44,6 +44,10 @@ struct ResDesc {
     int resgroup = 0;
     void* handle = nullptr;
     void* link = nullptr;
+    // Where it was declared (the script as it was named, and the line of its name); empty for a
+    // file registered under its own name.
+    std::string script;
+    int line = 0;
 
 protected:
     Engine* engine_ = nullptr;

@@ -35,6 +35,7 @@ ResourceManager::~ResourceManager() {
 
 void ResourceManager::ParseScriptFile(const char* script) {
     if (!script) return;
+    if (script_.empty()) script_ = script;
     ParseScript(this, nullptr, script);
     // Script descriptors only guard one parse against double and cyclic includes.
     for (auto& [name, desc] : maps_[RES_SCRIPT]) desc->Free();
@@ -43,6 +44,7 @@ void ResourceManager::ParseScriptFile(const char* script) {
 
 void ResourceManager::ChangeScript(const char* script) {
     RemoveAll();
+    script_.clear();
     ParseScriptFile(script);
 }
 

@@ -29,6 +29,8 @@ public:
 
     void ParseScriptFile(const char* script);
     void ChangeScript(const char* script);
+    // The script the set was last made from (as it was named; empty for none), for messages.
+    const std::string& ScriptName() const { return script_; }
     void RemoveAll();
     // Creates every resource of the group (0: all); false once one fails (later ones are not tried).
     bool Precache(int group = 0);
@@ -62,6 +64,7 @@ private:
     void* GetDeclared(int kind, const char* name);
 
     std::array<ResMap, RES_KIND_COUNT> maps_;
+    std::string script_;
     Engine* engine_ = nullptr;
 };
 

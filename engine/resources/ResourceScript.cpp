@@ -6,6 +6,7 @@
 #include "engine/files/DataPath.h"
 #include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceReport.h"
 #include "engine/resources/ScriptLexer.h"
 #include "engine/system/Engine.h"
 
@@ -228,7 +229,7 @@ bool ParseParam(ScriptLexer& lx, RStringTable& d) {
 // The common block steps: the descriptor from the base or the defaults, the parameters up to
 // "}", and the descriptor filed (also when "}" was missing).
 template <class T>
-void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base) {
+void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base, int line) {
     std::unique_ptr<T> d;
     if (base) {
         std::unique_ptr<ResDesc> copy = base->Clone();
@@ -238,33 +239,52 @@ void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& nam
     }
     d->handle = nullptr;
     d->name = std::move(name);
+    d->script = lx.scriptName ? lx.scriptName : "";
+    d->line = line;
     while (NextParameter(lx, false))
         if (!ParseParam(lx, *d)) NextParameter(lx, true);
     rm.Add(kind, std::move(d));
 }
 
 // `name` is moved into the descriptor.
-void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base) {
+void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base, int line) {
     switch (kind) {
-        case RES_RESOURCE: return ParseBlock<RResource>(rm, lx, kind, name, base);
-        case RES_TEXTURE: return ParseBlock<RTexture>(rm, lx, kind, name, base);
-        case RES_EFFECT: return ParseBlock<REffect>(rm, lx, kind, name, base);
-        case RES_MUSIC: return ParseBlock<RMusic>(rm, lx, kind, name, base);
-        case RES_STREAM: return ParseBlock<RStream>(rm, lx, kind, name, base);
-        case RES_TARGET: return ParseBlock<RTarget>(rm, lx, kind, name, base);
-        case RES_SPRITE: return ParseBlock<RSprite>(rm, lx, kind, name, base);
-        case RES_ANIMATION: return ParseBlock<RAnimation>(rm, lx, kind, name, base);
-        case RES_FONT: return ParseBlock<RFont>(rm, lx, kind, name, base);
-        case RES_PARTICLE: return ParseBlock<RParticle>(rm, lx, kind, name, base);
-        case RES_DISTORT: return ParseBlock<RDistort>(rm, lx, kind, name, base);
-        case RES_STRINGTABLE: return ParseBlock<RStringTable>(rm, lx, kind, name, base);
+        case RES_RESOURCE: return ParseBlock<RResource>(rm, lx, kind, name, base, line);
+        case RES_TEXTURE: return ParseBlock<RTexture>(rm, lx, kind, name, base, line);
+        case RES_EFFECT: return ParseBlock<REffect>(rm, lx, kind, name, base, line);
+        case RES_MUSIC: return ParseBlock<RMusic>(rm, lx, kind, name, base, line);
+        case RES_STREAM: return ParseBlock<RStream>(rm, lx, kind, name, base, line);
+        case RES_TARGET: return ParseBlock<RTarget>(rm, lx, kind, name, base, line);
+        case RES_SPRITE: return ParseBlock<RSprite>(rm, lx, kind, name, base, line);
+        case RES_ANIMATION: return ParseBlock<RAnimation>(rm, lx, kind, name, base, line);
+        case RES_FONT: return ParseBlock<RFont>(rm, lx, kind, name, base, line);
+        case RES_PARTICLE: return ParseBlock<RParticle>(rm, lx, kind, name, base, line);
+        case RES_DISTORT: return ParseBlock<RDistort>(rm, lx, kind, name, base, line);
+        case RES_STRINGTABLE: return ParseBlock<RStringTable>(rm, lx, kind, name, base, line);
         default: return;
     }
+}
+
+// An empty script (nothing in it but white space) declares nothing: it is named with that reason.
+// A script of comments only is empty on purpose and says nothing.
+void ReportEmptyScript(const char* name, const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        ReportResourceProblem("Resource script " + std::string(name) + " is empty: it declares nothing.");
+}
+
+// A file of another kind (an XML file, a picture) named as a script starts with no command and
+// declares nothing: after the parse's own line for its first word, it is named with that reason.
+void ReportForeignScript(const char* name, const std::string& firstWord) {
+    const std::string start = firstWord.size() > 40 ? firstWord.substr(0, 40) + "..." : firstWord;
+    ReportResourceProblem("Resource script " + std::string(name) +
+                          " declares nothing: it is not a resource script, it starts with '" + start +
+                          "' where a command (Texture, Sprite, Include...) belongs.");
 }
 
 void ParseDeclaration(ResourceManager& rm, ScriptLexer& lx, int kind) {
     lx.Next();
     std::string name = lx.text;
+    const int line = lx.line;
     if (rm.FindResource(kind, name.c_str())) {
         lx.Error("Resource ", " of the same type already has been defined.");
         SkipToCommand(lx);
@@ -282,7 +302,7 @@ void ParseDeclaration(ResourceManager& rm, ScriptLexer& lx, int kind) {
         SkipToCommand(lx);
         return;
     }
-    ParseKindBlock(rm, lx, kind, name, base);
+    ParseKindBlock(rm, lx, kind, name, base, line);
 }
 
 }  // namespace
@@ -307,9 +327,10 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
     if (!engine) return;
     auto reportRefusal = [&](const std::string& line) {
         if (including)
-            engine->System_Log("%s, line %d: %s", including->scriptName, including->line, line.c_str());
+            ReportResourceProblem(std::string(including->scriptName) + ", line " + std::to_string(including->line) +
+                                  ": " + line);
         else
-            engine->System_Log("%s", line.c_str());
+            ReportResourceProblem(line);
     };
     if (!AdmitDataPath(name, "Script", reportRefusal)) {
         engine->Release();
@@ -321,7 +342,7 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
         if (including)
             including->Error("Script ", " not found.");
         else
-            engine->System_Log("Script '%s' not found.", name);
+            ReportResourceProblem("Script '" + std::string(name) + "' not found.");
         engine->Release();
         return;
     }
@@ -334,17 +355,26 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
     const std::string scriptName = name;  // messages name the script as it was written
     ScriptLexer lx(scriptName.c_str(), text.c_str());
     lx.depth = depth;
+    bool commanded = false;  // a command (a declaration or an include) was met
+    std::string firstWord;
     for (int t = lx.Next(); t != TTEND; t = lx.Next()) {
+        if (!commanded && firstWord.empty()) firstWord = lx.text;
         if (t == TTRES_INCLUDE) {
+            commanded = true;
             lx.Next();
             std::string included = lx.text;
             ParseScript(manager, &lx, included.c_str());
         } else if (t > TTRES_INCLUDE && t <= TTRES__LAST) {
+            commanded = true;
             ParseDeclaration(*manager, lx, t - TTRES_INCLUDE);
         } else {
             lx.Error("Unrecognized resource specificator ", ".");
             SkipToCommand(lx);
         }
     }
+    if (firstWord.empty())
+        ReportEmptyScript(scriptName.c_str(), text);
+    else if (!commanded)
+        ReportForeignScript(scriptName.c_str(), firstWord);
     engine->Release();
 }

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "engine/system/Engine.h"
+#include "engine/resources/ResourceReport.h"
 
 namespace {
 
@@ -41,12 +42,9 @@ bool EndsIdentifier(char c) {
 
 }  // namespace
 
-ScriptLexer::ScriptLexer(const char* name, const char* script)
-    : position(script), scriptName(name), engine_(CreateEngine(ENGINE_VERSION)) {}
+ScriptLexer::ScriptLexer(const char* name, const char* script) : position(script), scriptName(name) {}
 
-ScriptLexer::~ScriptLexer() {
-    if (engine_) engine_->Release();
-}
+ScriptLexer::~ScriptLexer() = default;
 
 int ScriptLexer::Next() {
     // White space and comments; a comment stops before its line end so the line is counted.
@@ -132,7 +130,6 @@ uint32_t ScriptLexer::Hex() const {
 }
 
 void ScriptLexer::Error(const char* prefix, const char* suffix) const {
-    if (!engine_) return;
-    engine_->System_Log("%s, line %d: %s'%s'%s", scriptName ? scriptName : "", line, prefix,
-                        text.empty() ? "<EOF>" : text.c_str(), suffix);
+    ReportResourceProblem(std::string(scriptName ? scriptName : "") + ", line " + std::to_string(line) + ": " +
+                          prefix + "'" + (text.empty() ? "<EOF>" : text) + "'" + suffix);
 }

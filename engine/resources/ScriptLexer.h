@@ -1,11 +1,10 @@
 // The tokeniser of resource scripts: keywords (tried in table order, prefix match), numbers,
-// quoted and unquoted texts, ";" comments; reports problems to the engine log with the script's
-// name and line.
+// quoted and unquoted texts, ";" comments; reports problems to the engine and game logs with the
+// script's name and line.
 #pragma once
 #include <cstdint>
 #include <string>
 
-class Engine;
 
 // Token numbers.
 enum : int {
@@ -86,7 +85,7 @@ public:
     float Float() const;
     bool Bool() const;
     uint32_t Hex() const;
-    // "<name>, line <n>: <prefix>'<text>'<suffix>" to the engine log.
+    // "<name>, line <n>: <prefix>'<text>'<suffix>" to the engine and game logs (once a run).
     void Error(const char* prefix, const char* suffix) const;
 
     int type = 0;
@@ -97,6 +96,5 @@ public:
     int depth = 0;  // scripts that include this one, one inside the other
 
 private:
-    Engine* engine_ = nullptr;
     size_t consumed_ = 0;  // bytes the current token took from the script (PutBack moves back by this)
 };

@@ -21,7 +21,7 @@ struct TaskJournalFixture : PlayerDialogsFixture {
                          "Sprite spt_check_on { texture = tex_tj rect = 0, 0, 9, 9 }\n"
                          "Sprite spt_task { texture = tex_tj rect = 0, 0, 10, 10 }\n"
                          "Sprite spt_group { texture = tex_tj rect = 0, 0, 11, 11 }\n");
-        Write("tj/tasks.res", "");
+        Write("tj/tasks.res", "; nothing declared\n");
         ASSERT_NE(GetProfileManager().AddProfile(L"Tester", ""), nullptr);
         GetProfileManager().SelectProfile(L"Tester");
     }

@@ -36,11 +36,11 @@ TEST_F(LocationReloadTest, EachPlayersBlockReadsItsOwnGlobalMap) {
               ReloadBlock(1, "../outside.xml") + ReloadBlock(2, "maps/zero.xml") +
               "</Players_Desc_Blocks><Location size='1'><SubLocation><n>0</n></SubLocation></Location>"
               "</Location_Desc>");
-    Write("data/Maps/pond/main.res", "");
+    Write("data/Maps/pond/main.res", "; nothing declared\n");
     Write("maps/zero.xml", "<Map><Rooms size='2'><room><room_id>3</room_id></room><room><room_id>4</room_id></room>"
                            "</Rooms></Map>");
     Write("data/Maps/pond/Objects.xml", "<Objects></Objects>");
-    Write("data/Maps/pond/Objects.res", "");
+    Write("data/Maps/pond/Objects.res", "; nothing declared\n");
     CGameControlCenter centre;
     TLocation pond;
     g_pLoadedLocation = &pond;

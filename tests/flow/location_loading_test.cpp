@@ -38,8 +38,8 @@ struct LocationLoadingTest : GuiFixture {
     void WritePacked(const std::string& level) {
         Write("data/Maps/" + level + "/main.xml", MainXml("packed"));
         Write("data/Maps/" + level + "/Objects.xml", "<Objects><Object name='packed_obj'>o.xml</Object></Objects>");
-        Write("data/Maps/" + level + "/main.res", "");
-        Write("data/Maps/" + level + "/Objects.res", "");
+        Write("data/Maps/" + level + "/main.res", "; nothing declared\n");
+        Write("data/Maps/" + level + "/Objects.res", "; nothing declared\n");
         Write("prompts.xml", "<Promts size='1'><promt><token>p1</token></promt></Promts>");
     }
     static bool Has(const std::string& objectName) {

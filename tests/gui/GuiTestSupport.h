@@ -213,7 +213,7 @@ struct GuiFixture : ResFixture {
         GetGameLog().SetPath(gameLogPath);
         GetGuiManager().SetControlMaker({guitest::MakeTestByClass, guitest::MakeTestByType});
         guitest::Calls().clear();
-        Write("gui.res", "");
+        Write("gui.res", "; nothing declared\n");
     }
     void TearDown() override {
         ResetGuiManagerForTest();

@@ -285,6 +285,7 @@ TEST_F(ReaderTest, RefusedInterfaceNumbersKeepTheDefault) {
 // file, once however often the file is read.
 TEST_F(ReaderTest, DamagedControlsAreToldOncePerFileAndName) {
     Write("gui.res", "Texture t\n{\n  filename = \"t.png\"\n}\nSprite known\n{\n  texture = t\n  rect = 0, 0, 4, 4\n}\n");
+    WritePng("t.png", 4, 4);
     const struct {
         const char* ctrl;
         const char* told;  // after "Layout file damaged.xml, control "c": "

@@ -149,9 +149,9 @@ struct ControlCentrePlayTest : GuiFixture {
         Write("levels.xml", "<Levels><Level><name>garden</name></Level><Level><name>pond</name></Level></Levels>");
         ASSERT_TRUE(g_LevelList.ReadLevels("levels.xml"));
         Write("data/Maps/garden/main.xml", kPlayLocation);
-        Write("data/Maps/garden/main.res", "");
+        Write("data/Maps/garden/main.res", "; nothing declared\n");
         Write("data/Maps/pond/main.xml", std::string(kPlayLocation).replace(std::string(kPlayLocation).find("garden"), 6, "pond"));
-        Write("data/Maps/pond/main.res", "");
+        Write("data/Maps/pond/main.res", "; nothing declared\n");
         std::string controls;
         for (const char* name : {"right_menu", "ButtonMenu", "ButtonHint", "ButtonPause", "ButtonMap", "NotepadBtn",
                                  "CloseMiniWindowBtn", "SkipMiniWindowBtn", "exit_dialog", "help_dialog"})

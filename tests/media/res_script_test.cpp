@@ -297,6 +297,50 @@ TEST_F(ScriptParse, HugeAnimationRectsAreRefused) {
                              "Animation inf: rect 0, 0, inf, 16 is out of range; the animation is not made."}));
 }
 
+// A script that is empty, or a file of another kind in a script's place, is named once with its
+// reason, in the engine log and in the game log; a script of comments only is empty on purpose and
+// says nothing. Each declaration keeps where it stands.
+TEST_F(ScriptParse, EmptyAndForeignScriptsAreNamedWithTheirReasonAndDeclarationsKeepTheirPlace) {
+    struct Case {
+        const char* script;
+        const char* text;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"empty.res", " \n\t\n", {"Resource script empty.res is empty: it declares nothing."}},
+        {"comments.res", "; nothing here yet\n", {}},
+        {"xml.res", "<Location_Desc>\n  <TechName>tower</TechName>\n</Location_Desc>\n",
+         {"xml.res, line 1: Unrecognized resource specificator '<Location_Desc>'.",
+          "Resource script xml.res declares nothing: it is not a resource script, it starts with '<Location_Desc>' "
+          "where a command (Texture, Sprite, Include...) belongs."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Write(c.script, c.text);
+        TakeLog();
+        TakeGameLog();
+        for (int parse = 0; parse < 2; ++parse) ResourceManager rm(c.script);
+        EXPECT_EQ(TakeLog(), c.log) << "once, however often the script is parsed";
+        EXPECT_EQ(TakeGameLog(), c.log);
+    }
+    Write("placed.res", "; two sprites\nTexture t { filename = \"a.png\" }\n\nSprite s\n{\n  texture = t\n}\n");
+    ResourceManager rm("placed.res");
+    ResDesc* texture = rm.FindResource(RES_TEXTURE, "t");
+    ResDesc* sprite = rm.FindResource(RES_SPRITE, "s");
+    ASSERT_TRUE(texture && sprite);
+    EXPECT_EQ(texture->script, "placed.res");
+    EXPECT_EQ(texture->line, 2);
+    EXPECT_EQ(sprite->line, 4);
+    EXPECT_EQ(rm.ScriptName(), "placed.res");
+    // Its picture is not there: named with the texture and where it was declared, once.
+    TakeGameLog();
+    rm.GetSprite("s");
+    rm.GetTexture("t");
+    EXPECT_EQ(TakeGameLog(), (std::vector<std::string>{
+                                 "Picture \"a.png\" of texture \"t\" (placed.res, line 2) is not found; what draws it "
+                                 "stays empty."}));
+}
+
 TEST_F(ScriptParse, MissingTopLevelScriptIsReportedByName) {
     TakeLog();
     ResourceManager rm("Data/none.res");

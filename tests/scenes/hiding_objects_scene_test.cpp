@@ -217,7 +217,7 @@ struct HidingSceneTest : ResFixture {
                   "Texture t_movie_back { filename = \"t_movie_back.png\" }\n"
                   "Texture t_anim { filename = \"t_anim.png\" }\n";
         Write("main.res", script);
-        Write("scene.res", "");
+        Write("scene.res", "; nothing declared\n");
         global = std::make_unique<ResourceManager>("main.res");
         host.resources = global.get();
         SetLocationSceneHost(&host);
@@ -616,7 +616,7 @@ TEST_F(HidingSceneTest, ReleaseLetsTheSubLocationsResourcesGo) {
     Write("data/Maps/garden/main.xml",
           "<Location_Desc><TechName>garden</TechName><Resources>data/Maps/garden/main.res</Resources><Location size='1'><SubLocation><n>0</n><Games size='1'>"
           "<Game><n>2</n><path>Subs/sub0/game2.xml</path></Game></Games></SubLocation></Location></Location_Desc>");
-    Write("data/Maps/garden/main.res", "");
+    Write("data/Maps/garden/main.res", "; nothing declared\n");
     TestLocationScene scene(host, true);
     bool loaded = false;
     scene.onLoad = [&loaded] {

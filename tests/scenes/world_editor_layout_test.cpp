@@ -59,7 +59,7 @@ struct WorldEditorLayoutTest : GuiFixture {
                  "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>setting_dialog</name>"
                  "<visible>0</visible><enable>0</enable></ctrl>";
         WriteLayout("Data/Gui/Base/MainIntarface.xml", ctrls);
-        Write("Data/Scripts/Scenes/BaseGameScene.res", "");
+        Write("Data/Scripts/Scenes/BaseGameScene.res", "; nothing declared\n");
         Write("Data/Maps/World.xml",
               "<Scene><levels><level><title>first</title><scene>a.xml</scene><time_limit>90</time_limit></level>"
               "<level><title>second</title><scene>b.xml</scene></level></levels></Scene>");

@@ -70,7 +70,7 @@ struct WorldEditorTest : ResFixture {
 };
 
 TEST_F(WorldEditorTest, TheSplashAsksForTheLocationInItsFirstUpdate) {
-    Write("Data/Scripts/Scenes/SplashScene.res", "");
+    Write("Data/Scripts/Scenes/SplashScene.res", "; nothing declared\n");
     FakeMovieService movies;
     CNextLocationScene splash;
     ASSERT_TRUE(splash.Create("Data/Scripts/Scenes/SplashScene.res"));

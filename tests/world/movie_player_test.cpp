@@ -256,7 +256,7 @@ TEST_F(MoviePlayerTest, SeekToMovesThePlayerAndItsLayersAndTakesBackTheEnd) {
 }
 
 TEST_F(MoviePlayerTest, ASkipButtonOfAction2ShowsOnlyAfterTheSkipDelay) {
-    Write("gui.res", "");
+    Write("gui.res", "; nothing declared\n");
     Write("skip.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls><ctrl>"
                       "<class_name>CButton</class_name><type>Button</type><name>ButtonSkip</name></ctrl></ctrls></gui>");
     CGuiManager& gui = GetGuiManager();

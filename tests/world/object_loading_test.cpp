@@ -149,7 +149,7 @@ TEST_F(ObjectLoadingTest, DescriptionDefaultsCastGroupsAndUserName) {
                                  "</static_text><static_text_list size='1'><static_text><text>List</text>"
                                  "<pos><x>5</x><y>6</y></pos></static_text></static_text_list></state></states>"));
     WriteObjects("Objects.xml", Item("box", "box", "box.xml"));
-    Write("Objects.res", "");
+    Write("Objects.res", "; nothing declared\n");
     LoadLocationObjects("Objects.xml", "Objects.res");
     THidingObjectDesc* box = GetDescriptionByName("box");
     ASSERT_NE(box, nullptr);

@@ -377,7 +377,7 @@ void MiniGameHarness::WriteInterface(GameFolderFiles& wanted) const {
         const std::string relative = fs::relative(path, gameFolder_).generic_string();
         if (!fixture_.files.count(relative)) wanted.texts[relative] = text;
     };
-    WriteText(gameFolder_ / folder / "screen.res", "");
+    WriteText(gameFolder_ / folder / "screen.res", "; nothing declared\n");
     WriteText(gameFolder_ / folder / "right_menu.xml",
               Layout(Control("Button", "ButtonHint", "<pos x=\"0\" y=\"40\"/><size x=\"96\" y=\"28\"/>") +
                      Control("Text", "remaining_obj", "<pos x=\"0\" y=\"80\"/><size x=\"96\" y=\"24\"/>")));

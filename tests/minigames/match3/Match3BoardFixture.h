@@ -136,7 +136,7 @@ struct Match3BoardFixture : ResFixture {
     // makes "TestControl" and "TestDialog"; "CountingDialog" counts its showings).
     void LoadScreen(const std::string& ctrls) {
         GetGuiManager().SetControlMaker({Match3TestControlByClass, guitest::MakeTestByType});
-        Write("gui.res", "");
+        Write("gui.res", "; nothing declared\n");
         Write("screen.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>" + ctrls +
                                 "</ctrls></gui>");
         GetGuiManager().currentLayer = 2;

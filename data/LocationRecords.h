@@ -380,6 +380,9 @@ struct TGame {
     // the sprite of "sprite_win" in the location's resources (not owned), resolved with the game's
     // backgrounds
     Sprite* m_pSpriteWin = nullptr;
+    // the location file that declares the game ("data/Maps/<location>/main.xml"), set by the
+    // location loader; what a report of a name the game's entry gives points at
+    std::string m_LocationFile;
 
     // The value of the first "key:value" entry of "game_params" whose key is name (the text up to
     // the next ':'), or an empty text; an entry without ':' never matches.

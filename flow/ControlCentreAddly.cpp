@@ -13,6 +13,7 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
 #include "core/CoreEngine.h"
@@ -55,10 +56,6 @@ constexpr float kAddlyDesignHeight = 768.0f;
 GameStateRecord* AddlySubLocationRecord() {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     return profile ? profile->GetActiveSaveLocation().FindObjectEntry(m_nCurrentSubLocation) : nullptr;
-}
-
-Sprite* AddlySprite(const std::string& name) {
-    return g_pLocationResources && !name.empty() ? g_pLocationResources->GetSprite(name.c_str()) : nullptr;
 }
 
 bool AddlyParamPresent(const TGame& game, const char* entry) {
@@ -147,6 +144,8 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     TraceAddlyStep("2");
     TGame* game = g_pCurrentSubLocation->FindGame(n);
     if (!game) return;
+    // The window's sprites and the game's entry are named in the location file.
+    const NamingFile namedIn(game->m_LocationFile);
     if (AddlyParamPresent(*game, "Disable_Back_Sound")) {
         StopGameBackSounds();
         m_pLastMusicGame = game;
@@ -192,7 +191,11 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
 
     // The restore from the saved texts, else the scene file.
     TraceAddlyStep("8");
-    RestoreAddlyGame(created, *game, first);
+    {
+        // The game's own names (its sprites, sounds, texts) are in its description file.
+        const NamingFile gameFile(game->path);
+        RestoreAddlyGame(created, *game, first);
+    }
 
     // The buttons of the window.
     TraceAddlyStep("9");
@@ -295,13 +298,15 @@ void CGameControlCenter::BookAddlyGameState(int n, CBaseGame* created, bool asPa
 void CGameControlCenter::PlaceAddlyGameWindow(CBaseGame* created, TGame& game, TSubGameDesc* desc) {
     static const TSubGameBlock kNoBlock;
     const TSubGameBlock& block = desc ? desc->sub_game_block : kNoBlock;
-    if (!game.sprite_win.empty()) game.m_pSpriteWin = AddlySprite(game.sprite_win);
-    created->windowBack = AddlySprite(block.back_spt);
-    created->windowMask = AddlySprite(block.back_spt_mask);
-    created->windowOver = AddlySprite(block.back_over_spt);
-    created->windowOverSpecial = AddlySprite(block.back_over_mg_special_spt);
-    created->windowBlur = AddlySprite(block.blur_back_spt);
-    created->miniGameBack = AddlySprite(block.spt_back_minigame);
+    // The win sprite may also come from the interface's resources when it is drawn: no report here.
+    if (!game.sprite_win.empty() && g_pLocationResources)
+        game.m_pSpriteWin = g_pLocationResources->GetSprite(game.sprite_win.c_str());
+    created->windowBack = LocationSpriteNamed(block.back_spt);
+    created->windowMask = LocationSpriteNamed(block.back_spt_mask);
+    created->windowOver = LocationSpriteNamed(block.back_over_spt);
+    created->windowOverSpecial = LocationSpriteNamed(block.back_over_mg_special_spt);
+    created->windowBlur = LocationSpriteNamed(block.blur_back_spt);
+    created->miniGameBack = LocationSpriteNamed(block.spt_back_minigame);
     created->windowOffset = block.window_offset;
     created->windowPosition = {block.window_pos.x + block.window_offset.x, block.window_pos.y + block.window_offset.y};
     ResourceManager* resources = g_pLocationResources;
@@ -406,13 +411,16 @@ void CGameControlCenter::HideForOpenGame(CBaseGame* created, bool replay) {
 }
 
 bool CGameControlCenter::InitAddlyGame(CBaseGame* created, TGame& game, int state, bool asPartner) {
-    if (state == 2) {
-        created->Reinit();
-    } else {
-        created->Init();
-        if (created->GetGameFlag()) created->SetComplete(false);
+    {
+        const NamingFile gameFile(game.path);
+        if (state == 2) {
+            created->Reinit();
+        } else {
+            created->Init();
+            if (created->GetGameFlag()) created->SetComplete(false);
+        }
+        created->LoadBehavior();
     }
-    created->LoadBehavior();
     AddlyPlaySound("mini_game_open");
     if (!created->HasParentMiniGame()) {
         if (g_pMainGame) {

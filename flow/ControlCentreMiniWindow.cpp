@@ -49,10 +49,6 @@ CBaseGui* MiniCloseButton() {
     return g_pCloseMiniWindowBtn ? g_pCloseMiniWindowBtn : FindGuiObject("CloseMiniWindowBtn");
 }
 
-Sprite* MiniWindowSprite(const std::string& name) {
-    return g_pLocationResources && !name.empty() ? g_pLocationResources->GetSprite(name.c_str()) : nullptr;
-}
-
 bool MiniControlVisibleAndEnabled(const char* name) {
     CBaseGui* control = FindGuiObject(name);
     return control && control->IsVisible() && control->IsEnabled();
@@ -74,13 +70,13 @@ void DressMiniWindowButton(CBaseGui* control, const std::string& normal, const s
     control->states.clear();
     for (const std::string* name : looks) {
         AnimState state;
-        if (Sprite* sprite = MiniWindowSprite(*name)) state.frames.push_back(sprite);
+        if (Sprite* sprite = LocationSpriteNamed(*name)) state.frames.push_back(sprite);
         control->states.push_back(state);
     }
     auto* button = dynamic_cast<CButton*>(control);
     control->stateIndex = button ? button->GetButtonState() : 0;
     control->frameIndex = 0;
-    if (button) button->maskSprite = mask ? MiniWindowSprite(*mask) : nullptr;
+    if (button) button->maskSprite = mask ? LocationSpriteNamed(*mask) : nullptr;
 }
 
 GameStateRecord* MiniSubLocationRecord() {
@@ -200,8 +196,8 @@ void CGameControlCenter::LayoutMiniWindowFrame(CBaseGame* game) {
             break;
     }
     if (back) {
-        game->windowBack = MiniWindowSprite(*back);
-        game->windowMask = MiniWindowSprite(*mask);
+        game->windowBack = LocationSpriteNamed(*back);
+        game->windowMask = LocationSpriteNamed(*mask);
         game->windowPosition = {position.x + block.window_offset.x, position.y + block.window_offset.y};
     }
     if (game->windowBack && game->windowBack->GetTexture()) {

@@ -11,6 +11,7 @@
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/text/Localization.h"
 #include "flow/ControlCentrePlaySteps.h"
 #include "flow/LocationLookups.h"
@@ -406,7 +407,11 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         UpdateMoveLocationButton();
     if (!desc->game_desc_local.empty())
         if (CBaseGui* list = GetGameListControl()) list->SetVisible(false);
-    game->Init();
+    {
+        // What the game's entry names (its find list, its texts) is in the location file.
+        const NamingFile namedIn(desc->m_LocationFile);
+        game->Init();
+    }
     host.RefreshInventory();
     // The phases.
     game->SetPlayerBlock(block);

@@ -39,15 +39,11 @@ ItemList* RewardItems() {
     return owner ? &owner->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items : nullptr;
 }
 
-Sprite* RewardSprite(const std::string& name) {
-    return g_pLocationResources && !name.empty() ? g_pLocationResources->GetSprite(name.c_str()) : nullptr;
-}
-
 // "FinalDialog" with the final picture centred in it; false when anything is missing.
 bool RewardShowFinalPicture(const std::string& picture) {
     auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("FinalDialog"));
     CBaseGui* back = dialog ? dialog->GetControl("MainBackGround") : nullptr;
-    Sprite* sprite = back ? RewardSprite(picture) : nullptr;
+    Sprite* sprite = back ? LocationSpriteNamed(picture) : nullptr;
     if (!sprite) return false;
     back->SetSprite(sprite);
     back->stateIndex = 0;
@@ -87,7 +83,7 @@ void CGameControlCenter::ShowGameRewardDialog(TGame* desc, bool addToItemList) {
         if (ISoundService* sounds = GetMediaServices().sound)
             sounds->Play("get_inventory_obj_after_hiden", false, "get_inventory_obj_after_hiden");
         if (CBaseGui* image = dialog->GetControl("MainImage"); image && g_pLocationResources) {
-            if (Sprite* sprite = RewardSprite(given.image)) image->SetSprite(sprite);
+            if (Sprite* sprite = LocationSpriteNamed(given.image)) image->SetSprite(sprite);
             image->SetPosition(given.delta_obj.x, given.delta_obj.y);
         }
         if (CBaseGui* title = dialog->GetControl("title_desc")) {
@@ -114,7 +110,7 @@ void CGameControlCenter::OnRewardDialogAccepted(CBaseGui*) {
     if (!image || !g_pMainGame || !g_pMainGameDesc) return;
     const TInventoryFinish& given = g_pMainGameDesc->inventory_finish;
     if (given.list.empty() && GetInventoryPanel()) GetPlayHost().RefreshInventory();
-    Sprite* sprite = RewardSprite(given.image);
+    Sprite* sprite = LocationSpriteNamed(given.image);
     float x = image->GetX(), y = image->GetY();
     if (sprite) {
         x += sprite->GetWidth() / 2.0f - sprite->hotX;

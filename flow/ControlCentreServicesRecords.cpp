@@ -8,6 +8,7 @@
 
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -95,7 +96,9 @@ void CGameControlCenter::ResolveGameSprites(TGame* game) {
 void CGameControlCenter::ResolveGameSprites(TGame& game, ResourceManager* resources, std::vector<Sprite*>& sprites) {
     sprites.clear();
     if (!resources) return;
+    const NamingFile namedIn(game.m_LocationFile);
     for (const std::string& name : game.Backgrounds)
-        if (Sprite* sprite = resources->GetSprite(name.c_str())) sprites.push_back(sprite);
+        if (Sprite* sprite = LocationSpriteNamed(name, resources)) sprites.push_back(sprite);
+    // The win sprite may also come from the interface's resources when it is drawn: no report here.
     if (!game.sprite_win.empty()) game.m_pSpriteWin = resources->GetSprite(game.sprite_win.c_str());
 }

@@ -1,5 +1,7 @@
 #include "flow/FlowGlobals.h"
 
+#include "engine/files/NameReport.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/ExtrasPlayRequest.h"
 #include "player/ProfileManager.h"
 
@@ -15,6 +17,15 @@ TSubLocation* g_pCurrentSubLocation = nullptr;
 CBaseGui* g_pRightMenu = nullptr;
 ResourceManager* g_pLocationResources = nullptr;
 const LevelEntry* g_pCurrentLevel = nullptr;
+
+Sprite* LocationSpriteNamed(const std::string& name, ResourceManager* resources) {
+    if (!resources) resources = g_pLocationResources;
+    if (name.empty() || !resources) return nullptr;
+    if (Sprite* sprite = resources->GetSprite(name.c_str())) return sprite;
+    const std::string script = resources->ScriptName().empty() ? "the location's resources" : resources->ScriptName();
+    ReportUnresolvedName("sprite", name, "is unknown: " + script + " does not declare it; it is not drawn");
+    return nullptr;
+}
 int g_nCurrentPlayer = 0;
 int g_nFadeAction = 0;
 bool g_bLocationLoaded = false;

@@ -11,6 +11,7 @@ class CBaseGame;
 class CBaseGui;
 class CGameControlCenter;
 class ResourceManager;
+class Sprite;
 struct LevelEntry;
 struct TGame;
 struct TSubLocation;
@@ -27,6 +28,10 @@ extern TGame* g_pPhaseGameDesc;                    // the description whose phas
 extern TSubLocation* g_pCurrentSubLocation;        // the current sub-location record
 extern CBaseGui* g_pRightMenu;                     // "right_menu"; no listeners while it is missing
 extern ResourceManager* g_pLocationResources;      // the location's resources
+// The sprite of that name in `resources` (the location's own when null); a name the set does not
+// declare is reported once, with the file being read or played (NamingFile), and answers null. An
+// empty name answers null quietly.
+Sprite* LocationSpriteNamed(const std::string& name, ResourceManager* resources = nullptr);
 extern const LevelEntry* g_pCurrentLevel;          // the level being played
 // Takes a game out of the running-game slots (main, additional, resident and the outgoing game)
 // wherever it stands there; a destroyed game calls it, control centre or not.

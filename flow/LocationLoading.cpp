@@ -49,6 +49,8 @@ bool ReadLocationRecord(const std::string& level, TLocation& location) {
         return false;
     }
     location.AfterRead();
+    for (TSubLocation& sub : location.Location)
+        for (TGame& game : sub.Games) game.m_LocationFile = path;
     return true;
 }
 

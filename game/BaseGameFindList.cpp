@@ -7,6 +7,7 @@
 
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/system/Random.h"
 #include "engine/text/Localization.h"
 #include "game/BaseGame.h"
@@ -16,6 +17,7 @@
 #include "gui/ListBoxItem.h"
 #include "player/ProfileQueries.h"
 #include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 std::string CBaseGame::foundTypeText;
 
@@ -222,7 +224,12 @@ bool CBaseGame::UsesAlternativeFont(const THidingObjectDesc* desc) {
 
 bool CBaseGame::AddFindListItem(const THidingObjectDesc* desc, CBaseListBox* box, int count) {
     if (!desc || !box) return false;
-    std::wstring text = GetLocalization().GetText(desc->name_desc.c_str());
+    std::wstring text;
+    {
+        // The list name's token and font are the object's: named in its description file.
+        const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(desc));
+        text = GetLocalization().GetText(desc->name_desc.c_str());
+    }
     Font* altFont = desc->alternative_font.empty() ? nullptr : GetGuiHost().GetResourceFont(desc->alternative_font);
     void* userData = const_cast<THidingObjectDesc*>(desc);
     int n = 0;

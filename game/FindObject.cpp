@@ -3,15 +3,19 @@
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/files/NameReport.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameFactory.h"
 #include "flow/TextUtils.h"
@@ -25,6 +29,7 @@
 #include "player/SceneSnapshots.h"
 #include "player/VariantSet.h"
 #include "world/SceneFileCheck.h"
+#include "world/SharedSprites.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -158,6 +163,7 @@ bool CFindObject::Init() {
     if ((UsesFindList() || useFindList) && takesList) {
         ApplyListLayout();
         SetFindList(findsText);
+        ReportFindsWithoutObjects();
     }
 
     elapsed = 0.0f;
@@ -188,6 +194,31 @@ bool CFindObject::Init() {
     if (!effect.empty()) host.ActivateSceneEffect(effect);
     ActivateSavedEffects();
     return true;
+}
+
+void CFindObject::ReportFindsWithoutObjects() const {
+    const CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    const std::string list = "(the find list of game " + std::to_string(GetGameNumber()) + ")";
+    for (const std::string& piece : SplitText(findsText, "|")) {
+        const std::string name = piece.substr(0, piece.find('#'));
+        if (name.empty()) continue;
+        // The descriptions that answer to the name (as an object's name or its type), read by now.
+        std::vector<const WorldObjectDescEntry*> described;
+        for (const auto* table : {&registry.descriptionsByName, &registry.descriptionsByType})
+            for (auto [at, end] = table->equal_range(name); at != end; ++at)
+                if (at->second) described.push_back(at->second.get());
+        if (described.empty()) {
+            ReportUnresolvedName("object", name, list + " is unknown: no object of the location has that name or type; it cannot be found");
+            continue;
+        }
+        const bool invisible = std::all_of(described.begin(), described.end(), [](const WorldObjectDescEntry* entry) {
+            return entry->description && DescriptionNamesNoSprite(*entry->description);
+        });
+        if (invisible)
+            ReportUnresolvedName("object", name,
+                                 list + " cannot be found: " + described.front()->path +
+                                     " is missing a sprite (no state names one), so it is neither drawn nor clicked");
+    }
 }
 
 void CFindObject::RegisterListeners() {

@@ -334,6 +334,9 @@ private:
     void EndOfFrame(float dt, bool held);
     bool IsOwnedObjectsWalkAllowed();
     void StartFindOpenEmitters();
+    // Names once each find-list entry that is neither the name nor the type of an object the
+    // location describes: it could never be found.
+    void ReportFindsWithoutObjects() const;
     void RegisterListeners();
     void ActivateSavedEffects();
     static void OnSceneHintEnded(uintptr_t sender, uintptr_t data);

@@ -218,6 +218,7 @@ public:
     std::vector<CSoundRef> soundChannels;   // playing channels, by the index of soundSet.sounds
     std::string name;
     std::string uniqueName;
+    std::string layoutFile;                 // the layout file it was read from; what reports name
     int gameType = 0;                       // "game_type"
     std::map<std::string, std::string> params;  // string parameters
     std::vector<std::string> spriteNames;   // "sprites"

@@ -93,6 +93,7 @@ void CBaseGui::CopyFrom(const CBaseGui& s) {
     soundChannels.clear();
     name = s.name;
     uniqueName = s.uniqueName;
+    layoutFile = s.layoutFile;
     gameType = s.gameType;
     params = s.params;
     spriteNames = s.spriteNames;

@@ -8,8 +8,10 @@
 #include "core/RenderContext.h"
 #include "core/SpriteHitTest.h"
 #include "core/TutorialEvents.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
+#include "engine/platform/UrlLauncher.h"
 #include "engine/system/Engine.h"
 #include "data/Vocabulary.h"
 #include "gui/ButtonFrameFlags.h"
@@ -285,10 +287,16 @@ void CButton::StartPress() {
 void CButton::OpenClickedAddresses() {
     IGuiHost& host = GetGuiHost();
     if (const std::string file = GetParamValue("url_file"); !file.empty()) host.OpenUrlFromFile(file);
-    if (const std::string address = GetParamValue("open_url_link_by_click"); !address.empty())
-        if (!host.OpenWebAddress(address))
-            if (Engine* engine = GetCoreEngine())
-                engine->System_Log("Button %s: web address not opened: %s", name.c_str(), address.c_str());
+    const std::string address = GetParamValue("open_url_link_by_click");
+    if (address.empty() || host.OpenWebAddress(address)) return;
+    Engine* engine = GetCoreEngine();
+    if (!engine) return;
+    // Without a desktop there is no browser to open: the press is a no-op, and no failure.
+    if (platform::IsWebAddress(address) && !platform::DisplayAvailable())
+        engine->System_Log("Button %s: %s waits for a desktop browser; this run has no display", name.c_str(),
+                           address.c_str());
+    else
+        engine->System_Log("Button %s: web address not opened: %s", name.c_str(), address.c_str());
 }
 
 void CButton::HandleHover(bool over, bool down, bool up) {
@@ -343,7 +351,13 @@ void CButton::ActOnDialogs() {
     CGuiManager& manager = GetGuiManager();
     auto dialogNamed = [&](const std::string& dialogName) -> CXDialog* {
         CBaseGui* found = manager.GetDialog(manager.currentLayer, dialogName);
-        if (!found) return nullptr;
+        if (!found) {
+            ReportUnresolvedName("dialog", dialogName,
+                                 "(button " + name + ") is unknown: the interface holds no dialog of that name; the click "
+                                 "opens and closes nothing",
+                                 layoutFile);
+            return nullptr;
+        }
         auto* dialog = dynamic_cast<CXDialog*>(found);
         if (!dialog)
             if (Engine* engine = GetCoreEngine())

@@ -13,8 +13,10 @@
 #include "core/MediaServices.h"
 #include "core/XmlChild.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
+#include "engine/util/Format.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiFactory.h"
 #include "gui/GuiManager.h"
@@ -430,6 +432,7 @@ CBaseGui* CGuiManager::CreateControl(pugi::xml_node ctrl, CInterface* iface, Gui
 
     RegisterControl(control);
     control->resources = resources;
+    control->layoutFile = CurrentNamingFile();
     if (iface && iface->owner) control->parentControl = iface->owner;
     for (pugi::xml_node child : ctrl.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -539,25 +542,28 @@ bool CGuiManager::ReadStates(pugi::xml_node statesElement, CInterface* iface, Gu
 CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requirePos, CInterface* parent, CBaseGui* owner) {
     const std::string key = LayoutPathKey(path);
     if (std::any_of(openLayoutFiles_.begin(), openLayoutFiles_.end(), [&](const OpenLayoutFile& f) { return f.key == key; })) {
-        LogGame("Layout file %s is already being read (ext_path names it again); not read", path);
+        layoutProblem_ = Format("Layout file %s is already being read (ext_path names it again); not read", path);
+        LogGame("%s", layoutProblem_.c_str());
         return nullptr;
     }
     if (openLayoutFiles_.empty()) layoutFilesRead_ = 0;
     if (++layoutFilesRead_ > kMaxLayoutFilesPerRead) {
-        if (layoutFilesRead_ == kMaxLayoutFilesPerRead + 1)
-            LogGame("Layout file %s is one child layout too many (more than %d in one file); not read", path,
-                kMaxLayoutFilesPerRead);
+        layoutProblem_ = Format("Layout file %s is one child layout too many (more than %d in one file); not read",
+                                path, kMaxLayoutFilesPerRead);
+        if (layoutFilesRead_ == kMaxLayoutFilesPerRead + 1) LogGame("%s", layoutProblem_.c_str());
         return nullptr;
     }
     if (openLayoutFiles_.size() >= static_cast<size_t>(kMaxLayoutNesting)) {
-        LogGame("Layout file %s nests ext_path files deeper than %d; not read", path, kMaxLayoutNesting);
+        layoutProblem_ = Format("Layout file %s nests ext_path files deeper than %d; not read", path, kMaxLayoutNesting);
+        LogGame("%s", layoutProblem_.c_str());
         return nullptr;
     }
     pugi::xml_document doc;
-    if (!LoadXmlDocument(doc, path)) return nullptr;
+    if (!LoadXmlDocument(doc, path, &layoutProblem_)) return nullptr;
     pugi::xml_node root = doc.child("gui");
     if (!root) {
-        LogGameOnce("Layout file " + std::string(path) + " has no root element gui");
+        layoutProblem_ = "Layout file " + std::string(path) + " has no root element gui";
+        LogGameOnce(layoutProblem_);
         return nullptr;
     }
     pugi::xml_node resourcesElement = root.child("Resources");
@@ -566,11 +572,14 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
     pugi::xml_node ctrls = root.child("ctrls");
     const char* missing = !resourcesElement ? "Resources" : (requirePos && !pos) ? "pos" : (!statesElement && !ctrls) ? "ctrls" : nullptr;
     if (missing) {
-        LogGameOnce("Layout file " + std::string(path) + " has no element " + missing);
+        layoutProblem_ = "Layout file " + std::string(path) + " has no element " + missing;
+        LogGameOnce(layoutProblem_);
         return nullptr;
     }
 
     openLayoutFiles_.push_back({key, path});
+    // The texts, fonts and sounds the controls look up while they are read are named in this file.
+    const NamingFile namedIn(path);
     const int firstChildId = childInterfaceCounter;
     auto iface = std::make_unique<CInterface>(layer);
     iface->name = root.attribute("name").value();
@@ -586,7 +595,8 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
     openLayoutFiles_.pop_back();
     if (ok) return iface.release();
 
-    LogGameOnce("Layout file " + std::string(path) + " has an empty ctrls element");
+    layoutProblem_ = "Layout file " + std::string(path) + " has an empty ctrls element";
+    LogGameOnce(layoutProblem_);
     // Nothing of a refused file stays: its controls and the child layouts read for them.
     std::map<int, CInterface*> made;
     for (CInterface* l : layers)
@@ -610,7 +620,10 @@ bool CGuiManager::LoadInterfaceFile(int layer, const char* path) {
     old->ReleaseControls();
     delete old;
     SetLayoutLoading(true);
-    fresh->InitAfterLoad();
+    {
+        const NamingFile namedIn(path);
+        fresh->InitAfterLoad();
+    }
     SetLayoutLoading(false);
     return true;
 }

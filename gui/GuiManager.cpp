@@ -58,16 +58,17 @@ CInterface* CGuiManager::GetLayer(int layer) { return LayerValid(layer) ? layers
 
 // ---- layouts and tween pools ----
 
-void CGuiManager::LoadInterface(int layer) {
+bool CGuiManager::LoadInterface(int layer) {
     if (!LayerValid(layer)) {
         LogGame("Interface layer %d is outside 0-5; nothing loaded", layer);
-        return;
+        return false;
     }
     Engine* engine = GetCoreEngine();
     if (engine) engine->Input_SetEnabled(false);
     currentLayer = layer;
-    LoadInterfaceFile(layer, InterfaceFiles[layer]);
+    const bool read = LoadInterfaceFile(layer, InterfaceFiles[layer]);
     if (engine) engine->Input_SetEnabled(true);
+    return read;
 }
 
 void CGuiManager::SetLayoutLoading(bool on) {

@@ -43,8 +43,11 @@ public:
     CGuiManager& operator=(const CGuiManager&) = delete;
 
     // Layouts and tween pools.
-    void LoadInterface(int layer);
+    // False when the layer's layout file cannot be read (LayoutProblem says why).
+    bool LoadInterface(int layer);
     bool LoadInterfaceFile(int layer, const char* path);
+    // Why the last layout file that could not be read was refused (as its log line says).
+    const std::string& LayoutProblem() const { return layoutProblem_; }
     void ResetLayout();
     bool LoadTweens(const char* path);
     TweensPool* FindTweensPool(const std::string& poolName);
@@ -160,6 +163,7 @@ private:
     };
     std::vector<OpenLayoutFile> openLayoutFiles_;  // the ext_path chain being read
     int layoutFilesRead_ = 0;                    // files read for the present top-level file
+    std::string layoutProblem_;                  // the last refused file's reason
 };
 
 CGuiManager& GetGuiManager();

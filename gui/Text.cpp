@@ -8,6 +8,7 @@
 #include "core/Motion.h"
 #include "core/RenderContext.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
@@ -80,8 +81,8 @@ void CText::LookUpFont(const std::string& font, BitmapFont*& listFont, Font*& re
     listFont = FindListedFont(font.c_str());
     if (!listFont) resourceFont = GetGuiHost().GetResourceFont(font);
     if (listFont || resourceFont || !FontList::Instance()) return;
-    LogGameOnce("Text control " + name + ": font " + font +
-                " is neither in the font list nor among the resource fonts");
+    ReportUnresolvedName("font", font,
+                         "(text control " + name + ") is unknown: neither the font list nor the resource fonts hold it");
 }
 
 bool CText::LoadParams() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/CoreLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/files/SafeFile.h"
 #include "engine/files/Vfs.h"
 #include "engine/text/Localization.h"
@@ -69,6 +70,8 @@ bool SavePointList::Load(const char* fileName) {
         CoreLog("Save points %s: no root element SavePoints", fileName);
         return false;
     }
+    // A point's name is the token of the text it is shown with.
+    const NamingFile namedIn(fileName);
     for (pugi::xml_node element : root.children("SavePoint")) {
         SavePoint point;
         if (pugi::xml_attribute name = element.attribute("name")) {

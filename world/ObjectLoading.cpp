@@ -11,6 +11,7 @@
 #include "data/WorldObjectRecords.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
@@ -113,6 +114,7 @@ bool EnsureDescriptionLoaded(WorldObjectDescEntry& entry) {
     auto desc = std::make_unique<THidingObjectDesc>();
     SetDescriptionLoadDefaults(*desc);
     if (!LoadXmlRecord(*desc, entry.path.c_str())) return false;  // the reader logged file and reason
+    const NamingFile namedIn(entry.path);
     entry.loaded = ResolveDescription(*desc);
     entry.description = std::move(desc);
     return true;

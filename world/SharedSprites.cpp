@@ -5,9 +5,11 @@
 
 #include "core/CoreEngine.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceReport.h"
 #include "engine/platform/PathResolver.h"
 #include "engine/system/Engine.h"
 #include "world/StateRuntime.h"
@@ -62,6 +64,40 @@ std::string SharedMaskFileName(const std::string& file) {
     return stem + "-mask.png";
 }
 
+// The resource scripts a world object's sprite is looked up in, for a report.
+std::string SharedSpriteScripts() {
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    ResourceManager* const* installed = SharedSpriteResourceSource();
+    std::string scripts;
+    for (ResourceManager* set : {registry.locationResources.get(), registry.instrumentsResources.get(),
+                                 installed ? *installed : nullptr}) {
+        if (!set || set->ScriptName().empty()) continue;
+        if (!scripts.empty()) scripts += ", ";
+        scripts += set->ScriptName();
+    }
+    return scripts.empty() ? "the location's resource scripts" : scripts;
+}
+
+// The sprite has no picture: it is declared nowhere (and is no picture file), its texture is
+// declared nowhere, or its texture's picture does not load. Named once, with the file that names it.
+void ReportSpriteNotMade(const std::string& name, const RSprite* sprite, const RTexture* texture, const std::string& file) {
+    if (!sprite && platform::GetPathResolver().Exists(name)) {
+        ReportUnresolvedName("sprite", name, "cannot be drawn: its file " + PictureProblem(name));
+    } else if (!sprite) {
+        ReportUnresolvedName("sprite", name,
+                             "is unknown: none of " + SharedSpriteScripts() +
+                                 " declares it, and it is no picture file of the game folder; it is not drawn");
+    } else if (!texture) {
+        ReportUnresolvedName("sprite", name,
+                             "(" + DeclaredAt(*sprite) + ") cannot be drawn: its texture \"" + sprite->textureName +
+                                 "\" is unknown, declared nowhere and no picture file");
+    } else {
+        ReportUnresolvedName("sprite", name,
+                             "cannot be drawn: its picture \"" + file + "\" (texture \"" + texture->name + "\", " +
+                                 DeclaredAt(*texture) + ") " + PictureProblem(file));
+    }
+}
+
 void SharedCacheSprite(const std::string& name, Sprite*& slot, bool clip, std::string* fileOut = nullptr) {
     if (slot || name.empty()) return;
     CreateSpriteFromResource(name, &slot, 0, clip, fileOut);
@@ -92,6 +128,14 @@ void SharedCacheMask(std::string& maskName, Sprite*& slot, const std::string& ma
 
 }  // namespace
 
+bool DescriptionNamesNoSprite(const THidingObjectDesc& desc) {
+    if (!desc.sprite.empty() || !desc.animation_descs.empty()) return false;
+    for (const TStateHidingObjDesc& st : desc.states)
+        if (!st.sprite.empty() || !st.mask_sprite.empty() || !st.sprite_second_state.empty() || !st.over_sprite.empty())
+            return false;
+    return true;
+}
+
 bool CreateSpriteFromResource(const std::string& name, Sprite** out, int, bool clip, std::string* fileOut) {
     ResourceManager* resources = name.empty() ? nullptr : SharedSpriteResourcesFor(name);
     Engine* engine = GetCoreEngine();
@@ -112,6 +156,7 @@ bool CreateSpriteFromResource(const std::string& name, Sprite** out, int, bool c
         file = texRes ? texRes->filename : textureName;
         texture = engine->Texture_Load(file.c_str());
         newTexture = true;
+        if (!texture) ReportSpriteNotMade(name, res, texRes, file);
     }
     if (!texture) return false;
     if (fileOut) *fileOut = file;
@@ -175,6 +220,7 @@ void ReleaseEverySharedSprite() {
 
 void LoadDescriptionSprites(THidingObjectDesc* desc, TDescRuntime* runtime) {
     if (!desc || !runtime) return;
+    const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(desc));
     runtime->Prepare(*desc);
     const bool clip = desc->clip_textures;
     SharedCacheSprite(desc->sprite, runtime->sprite, clip);

@@ -22,6 +22,9 @@ void ReleaseEverySharedSprite();
 // Fills the cached sprites of the description and of each of its states, deriving "-mask.png"
 // masks from the main sprites' image files where a state names no mask.
 void LoadDescriptionSprites(THidingObjectDesc* desc, TDescRuntime* runtime);
+// True when nothing of the described object can be seen or clicked: neither it nor any state names
+// a sprite, a mask, a second look or a hover look, and it binds no animation.
+bool DescriptionNamesNoSprite(const THidingObjectDesc& desc);
 
 // Where the resource manager of the sprite and texture resources is found (the program's global
 // pointer, read at each request); without one no sprite is made.

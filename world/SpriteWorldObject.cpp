@@ -49,11 +49,6 @@ CWorldObject* MakeSpriteWorldObject(CBaseGame* owner) { return new CSpriteWorldO
 
 bool SpriteHasTexture(const Sprite* sprite) { return sprite && sprite->GetTexture(); }
 
-void SpritePlayOnce(const std::string& name) {
-    if (name.empty()) return;
-    if (ISoundService* sound = GetMediaServices().sound) sound->Play(name, false, name.c_str());
-}
-
 }  // namespace
 
 // ---- the image queries of CWorldObject ----
@@ -260,7 +255,7 @@ void CSpriteWorldObject::AdvanceEffects(float dt, const StateView& view) {
                 float x = 0, y = 0;
                 engine->Input_GetMousePos(&x, &y);
                 if (ContainsPointOf({x, y}, view) && WorldObjectLinks::EntryGameOf(this))
-                    SpritePlayOnce(st->click_sprite_sound);
+                    PlayStateSound(st->click_sprite_sound, false, st->click_sprite_sound.c_str());
             }
             if (st && st->discord) UpdateMesh(dt, view);
             if (mouseEmitter != -1 || (st && !st->particle_on_mouse.empty())) UpdateMouseParticle(dt, view);
@@ -478,9 +473,11 @@ void CSpriteWorldObject::OnStateSwap(bool playSound) {
         IMovieService* movies = GetMediaServices().movies;
         if (!name.empty() && movies && (swapMovie = movies->CreateMovie(name))) swapMovie->Update(0.0f);
     }
-    if (!st->sound_swap_states.empty() && playSound)
-        SpritePlayOnce(m_bGeneralState || st->second_sound_swap_states.empty() ? st->sound_swap_states
-                                                                               : st->second_sound_swap_states);
+    if (!st->sound_swap_states.empty() && playSound) {
+        const std::string& swapSound =
+            m_bGeneralState || st->second_sound_swap_states.empty() ? st->sound_swap_states : st->second_sound_swap_states;
+        PlayStateSound(swapSound, false, swapSound.c_str());
+    }
     m_bGeneralState = !m_bGeneralState;
     IParticleService* particles = GetMediaServices().particles;
     AddSwapNotebookPage(*st);
@@ -534,7 +531,7 @@ void CSpriteWorldObject::PlaySwapWrongSound() {
         if (other->GetTypeName() != GetTypeName() || other->m_bGeneralState) continue;
         if (ost->sound_swap_states_wrong.empty()) continue;
         ISoundService* sound = GetMediaServices().sound;
-        if (sound && !sound->IsPlayingName(ost->sound_swap_states_wrong)) SpritePlayOnce(ost->sound_swap_states_wrong);
+        if (sound && !sound->IsPlayingName(ost->sound_swap_states_wrong)) other->PlayStateSound(ost->sound_swap_states_wrong, false, ost->sound_swap_states_wrong.c_str());
         return;
     }
 }
@@ -542,7 +539,7 @@ void CSpriteWorldObject::PlaySwapWrongSound() {
 void CSpriteWorldObject::ApplyVisibilityObjects() {
     const TStateHidingObjDesc* st = GetCurrentState();
     if (!st) return;
-    SpritePlayOnce(st->sound_set_visibility_object);
+    PlayStateSound(st->sound_set_visibility_object, false, st->sound_set_visibility_object.c_str());
     CBaseGame* current = WorldObjectLinks::MainGame();
     CBaseGame* second = WorldObjectLinks::AdditionalGame();
     auto find = [&](const std::string& name, bool alsoSecond) {

@@ -183,7 +183,7 @@ void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero, const Sta
     const TStateHidingObjDesc* st = view.st;
     if (hovered && hoverLevel == 0.0f && st && !st->over_sprite_sound.empty() && !MiniWindowBusy()) {
         const std::string& overSound = st->over_sprite_sound;
-        if (ISoundService* sound = GetMediaServices().sound) sound->Play(overSound, false, overSound.c_str());
+        PlayStateSound(overSound, false, overSound.c_str());
         ++overSoundsPlayed;
     }
     const float target = ((hovered || forcedHover) && active) ? 255.0f : 0.0f;
@@ -197,7 +197,7 @@ void CSpriteWorldObject::PlayOverLoopSound(const StateView& view) {
     const TStateHidingObjDesc* st = view.st;
     ISoundService* sound = GetMediaServices().sound;
     if (!st || !sound || st->over_sprite_sound_loop.empty() || sound->IsPlayingName(st->over_sprite_sound_loop)) return;
-    sound->Play(st->over_sprite_sound_loop, false, "over_sprite_sound_loop.c_str()");
+    PlayStateSound(st->over_sprite_sound_loop, false, "over_sprite_sound_loop.c_str()");
 }
 
 // The developer highlight of an object the player can act on: its mask in grey, then the sprite

@@ -246,7 +246,7 @@ void CWorldObject::PlayLoopSoundsOf(const TStateHidingObjDesc& st) {
     if (!sound) return;
     for (const std::string& name : SplitStateList(st.sound_fx)) {
         if (sound->IsPlayingName(name)) continue;
-        SoundChannelHandle channel = sound->Play(name, true, "(*it).c_str()");
+        SoundChannelHandle channel = PlayStateSound(name, true, "(*it).c_str()");
         if (channel) loopingSounds.push_back(channel);
     }
 }

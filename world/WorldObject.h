@@ -152,6 +152,10 @@ public:
     void PlayOverTweens(const TStateHidingObjDesc* state, bool reset);
 
     // State actions for the location logic.
+    // Plays a sound the object's states name (`label` is the sound log's tag); a name the sound list
+    // lacks is reported with the object's description file. Null for an empty name or without a
+    // sound service.
+    SoundChannelHandle PlayStateSound(const std::string& name, bool loop, const char* label);
     void PlayClickSound();
     void PlayClickAnimation();
     int PlayCrossAnimation();

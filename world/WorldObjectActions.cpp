@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "core/Angles.h"
+#include "core/MediaServices.h"
 #include "core/SpriteHitTest.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
 #include "flow/PlayHost.h"
 #include "engine/video/AVIObject.h"
 #include "gui/BaseGui.h"
@@ -17,6 +20,7 @@
 #include "world/LocationGame.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectLinks.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -38,7 +42,17 @@ void CWorldObject::PlayClickSound() {
     const TStateHidingObjDesc* st = GetCurrentState();
     ISoundService* sound = GetMediaServices().sound;
     if (!st || st->click_sprite_sound.empty() || !sound) return;
-    sound->Play(st->click_sprite_sound, false, "GetCurrentState()->m_srClickSpriteSound.c_str()");
+    PlayStateSound(st->click_sprite_sound, false, "GetCurrentState()->m_srClickSpriteSound.c_str()");
+}
+
+SoundChannelHandle CWorldObject::PlayStateSound(const std::string& name, bool loop, const char* label) {
+    ISoundService* sound = GetMediaServices().sound;
+    if (!sound || name.empty()) return {};
+    if (!GetSoundManager().HasSound(name)) {
+        const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
+        GetSoundManager().CheckNamedSound(name);
+    }
+    return sound->Play(name, loop, label);
 }
 
 void CWorldObject::PlayClickAnimation() {

@@ -181,7 +181,7 @@ void CWorldObject::RunExitActions(const TStateHidingObjDesc& old, int oldIndex, 
     const bool frameGame = additional && WorldObjectLinks::GameType(additional) == kIterateFrameGameType;
     if (!silent && !old.loop_sound && !frameGame && sound)
         for (const std::string& name : SplitStateList(old.sound_fx)) {
-            SoundChannelHandle channel = sound->Play(name, false, "sound_fx.c_str()");
+            SoundChannelHandle channel = PlayStateSound(name, false, "sound_fx.c_str()");
             if (channel) oneShotSounds.push_back(channel);
         }
     if (TSaveLocation* record = IterateActiveSaveLocation()) {

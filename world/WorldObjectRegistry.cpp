@@ -315,6 +315,13 @@ Sprite* CWorldObjectRegistry::GetLocationSprite(const std::string& name) {
     return locationResources ? locationResources->GetSprite(name.c_str()) : nullptr;
 }
 
+std::string CWorldObjectRegistry::DescriptionFile(const THidingObjectDesc* desc) const {
+    if (!desc) return {};
+    for (const auto& [name, entry] : descriptionsByName)
+        if (entry && entry->description.get() == desc) return entry->path;
+    return {};
+}
+
 Sprite* CWorldObjectRegistry::GetInstrumentSprite(const std::string& name) {
     return instrumentsResources ? instrumentsResources->GetSprite(name.c_str()) : nullptr;
 }

@@ -121,7 +121,11 @@ public:
     void UpdateObjects(float dt);
     void RenderGameOverlay(CBaseGame* game, int flag);
     Sprite* GetLocationSprite(const std::string& name);
+    // The file a loaded description was read from (what a report of its names points at); empty
+    // for one the registry does not hold.
+    std::string DescriptionFile(const THidingObjectDesc* desc) const;
     Sprite* GetInstrumentSprite(const std::string& name);
+    // False (the pools as they were) for a missing file, quietly, or one that cannot be read (logged).
     bool LoadTweensPools(const char* path);
     TweensPool* FindTweensPool(int type);
     TweensPool* GetLastTweensPool();

@@ -82,7 +82,8 @@ void CWorldObjectRegistry::RenderGameOverlay(CBaseGame* game, int) {
 bool CWorldObjectRegistry::LoadTweensPools(const char* path) {
     if (!path) return false;
     std::vector<TweensPool> pools;
-    if (!LoadXmlRecord(pools, path, "tweens")) return false;
+    // A location may leave its tweens out: only a file that is there and cannot be read is named.
+    if (!LoadOptionalXmlRecord(pools, path, "tweens")) return false;
     tweenPools = std::move(pools);
     return true;
 }

@@ -1,6 +1,7 @@
 // The demo's save points: one prepared saved game ("point.save", written with the game's own
-// saved-game writer) and its picture, listed in "save_points.xml". In cheat mode the keys Z and X
-// of the main menu put it in place of the player's game.
+// saved-game writer) and its picture, listed in "save_points.xml" under a name that is a
+// localisation token ("save_points" sorts after "localization"). In cheat mode the keys Z and X of
+// the main menu put it in place of the player's game.
 #include <stb_image_write.h>
 
 #include <vector>
@@ -46,5 +47,8 @@ DEMO_STEP(save_points) {
 	<SavePoint name="demo_point_garden" path="Data/Scripts/Game/SavePoints/garden/"/>
 </SavePoints>
 )") && demo::WriteBytes(folder / "garden" / "point.save", save.data(), save.size()) &&
-           !screen.empty() && demo::WriteBytes(folder / "garden" / "screen", screen.data(), screen.size());
+           !screen.empty() && demo::WriteBytes(folder / "garden" / "screen", screen.data(), screen.size()) &&
+           demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>",
+                                  "\t<Element>\n\t\t<Token>demo_point_garden</Token>\n\t\t<Text>The garden, "
+                                  "ready to play</Text>\n\t</Element>\n");
 }

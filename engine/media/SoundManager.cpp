@@ -13,6 +13,7 @@
 #include "core/Motion.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/sound/SoundDevice.h"
 #include "xml/XmlFiles.h"
 
@@ -127,6 +128,7 @@ bool SoundManager::ReadSettings(const char* path) {
     if (!path) return false;
     Lock lock(lock_);
     samples_.clear();  // samples already loaded are not freed here
+    listFile_.clear();
     std::string bytes;
     if (!host_.loadFile || !host_.loadFile(path, bytes)) {
         Log(std::string("Sound list ") + path + " can't be read: file not found.");
@@ -162,12 +164,22 @@ bool SoundManager::ReadSettings(const char* path) {
         else if (pugi::xml_node g = item.child("Group")) group = std::atoi(g.child_value());
         groups_[name] = group;
     }
+    listFile_ = path;
     return true;
 }
 
 bool SoundManager::HasSound(const std::string& name) {
     Lock lock(lock_);
     return samples_.count(name) != 0;
+}
+
+bool SoundManager::CheckNamedSound(const std::string& name) {
+    Lock lock(lock_);
+    if (name.empty() || samples_.count(name)) return true;
+    // Without a readable list its own line has said why; each name would only repeat it.
+    if (!listFile_.empty())
+        ReportUnresolvedName("sound", name, "is unknown: the sound list " + listFile_ + " does not hold it; it is not played");
+    return false;
 }
 
 bool SoundManager::HasSoundTable() {

@@ -54,6 +54,10 @@ public:
     void LoadSettings();
     bool ReadSettings(const char* path);
     bool HasSound(const std::string& name);
+    // The same for a name the game's data gives (a state's sound, a control's): once the list was
+    // read, a name it lacks is named once as a sound that resolves to nothing, with the file being
+    // read or played (NamingFile). The program's own optional sounds are asked with HasSound.
+    bool CheckNamedSound(const std::string& name);
     // Whether the sound list has been read (its table of sounds is not empty).
     bool HasSoundTable();
     const std::string* GetSoundFile(const std::string& name);
@@ -179,6 +183,7 @@ private:
 
     // Declared sounds, by name (byte order).
     std::map<std::string, uint32_t> samples_;
+    std::string listFile_;  // the sound list last read whole; empty while none was
     std::map<std::string, std::string> files_;
     std::map<std::string, int> groups_;
     std::map<std::string, std::vector<SoundChannelPtr>> channels_;  // every playing channel

@@ -36,9 +36,11 @@ bool SpawnAndWait(const std::vector<std::string>& args) {
 }
 }  // namespace
 
+bool DisplayAvailable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
 bool OpenWebAddress(const std::string& address, const ProgramStarter& start) {
     if (!IsWebAddress(address)) return false;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+    if (!DisplayAvailable()) return false;
     return start && start({"xdg-open", address});
 }
 

@@ -11,6 +11,9 @@ namespace platform {
 // characters or spaces.
 bool IsWebAddress(const std::string& address);
 
+// Whether there is a desktop to show a browser on (an X or Wayland display).
+bool DisplayAvailable();
+
 // Starts xdg-open with the address; false when the address is refused, there is no display, or the
 // launcher could not be started.
 bool OpenWebAddress(const std::string& address);

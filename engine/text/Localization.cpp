@@ -1,10 +1,12 @@
 #include "engine/text/Localization.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
 
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/platform/PathResolver.h"
 #include "engine/files/Vfs.h"
 #include "engine/system/Random.h"
@@ -48,6 +50,7 @@ std::string EscapeXml(const std::string& text)
 void Localization::Load(const char* path, IVfs* vfs)
 {
     texts_.clear();
+    file_.clear();
     if (!path || !vfs)
         return;
     int32_t size = 0;
@@ -63,6 +66,7 @@ void Localization::Load(const char* path, IVfs* vfs)
 void Localization::LoadFromMemory(const char* data, size_t size, const std::string& name)
 {
     texts_.clear();
+    file_.clear();
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(data, size);
     if (!parsed) {
@@ -75,6 +79,7 @@ void Localization::LoadFromMemory(const char* data, size_t size, const std::stri
         Report("Localization: \"" + name + "\" holds no element");
         return;
     }
+    file_ = name;
 
     for (pugi::xml_node element = root.child("Element"); element; element = element.next_sibling("Element")) {
         const pugi::xml_node tokenNode = element.child("Token");
@@ -120,8 +125,10 @@ std::wstring Localization::GetText(const char* token) const
         return {};
     const std::string key(token);
     const Entry* entry = Find(key, ChecksumOf(key));
-    if (!entry)
+    if (!entry) {
+        ReportUnknownToken(key);
         return ToWide(key);
+    }
     size_t index = 0;
     if (entry->texts.size() > 1) {
         RandomGenerator& random = random_ ? *random_ : GetRandom();
@@ -169,6 +176,29 @@ void Localization::Trace(const std::string& message) const
 {
     if (trace_)
         trace_(message);
+}
+
+bool Localization::LooksLikeToken(const std::string& key)
+{
+    if (key.size() < 3 || key.front() == '_' || key.back() == '_')
+        return false;
+    for (unsigned char c : key)
+        if (!std::isalnum(c) && c != '_')
+            return false;
+    return key.find('_') != std::string::npos;
+}
+
+void Localization::ReportUnknownToken(const std::string& token) const
+{
+    // A table that could not be read was named already; each of its tokens would only repeat it.
+    if (file_.empty() || !LooksLikeToken(token))
+        return;
+    const std::string line = UnresolvedNameLine("localisation token", token, CurrentNamingFile(),
+                                                "is unknown: " + file_ + " does not hold it; the token itself is shown");
+    if (report_)
+        report_(line);
+    else if (GetGameLog().FirstReport(line))
+        LogGame("%s", line.c_str());
 }
 
 void Localization::Report(const std::string& message) const

@@ -27,8 +27,14 @@ public:
     // The same from a file already in memory; name is used in reports.
     void LoadFromMemory(const char* data, size_t size, const std::string& name);
 
-    // A null token gives an empty text; an unknown token gives itself (not expanded).
+    // A null token gives an empty text; an unknown token gives itself (not expanded). A plain word
+    // or phrase ("Start", "Relax Mode") is shown as it is on purpose; an unknown key written as a
+    // token (LooksLikeToken) is a mistake the player sees raw: a table that was read names it once,
+    // with the file being read or played that names it (NamingFile).
     std::wstring GetText(const char* token) const;
+    // A key written as a token: one word of letters, digits and underscores with an underscore
+    // between two of its characters ("garden_coin_name"); not a text macro ("__PROFILE_NAME__").
+    static bool LooksLikeToken(const std::string& key);
     bool HasToken(const std::string& token) const;
     // Number of tokens with texts.
     size_t Size() const;
@@ -42,7 +48,8 @@ public:
 
     // The debug trace (duplicate tokens); prints nothing by default.
     void SetTrace(MessageFunc trace) { trace_ = std::move(trace); }
-    // Where a file that cannot be read is reported; the game log by default.
+    // Where a file that cannot be read, or an unknown token, is reported; the game log by default
+    // (an unknown token once a run).
     void SetReport(MessageFunc report) { report_ = std::move(report); }
     // The generator that picks among several texts; the shared one when null.
     void SetRandom(RandomGenerator* random) { random_ = random; }
@@ -56,8 +63,10 @@ private:
     const Entry* Find(const std::string& token, uint32_t key) const;
     void Trace(const std::string& message) const;
     void Report(const std::string& message) const;
+    void ReportUnknownToken(const std::string& token) const;
 
     std::map<uint32_t, std::vector<Entry>> texts_;  // key -> the tokens that share it
+    std::string file_;  // the file the table was read from; empty until one was read
     MessageFunc trace_;
     MessageFunc report_;
     RandomGenerator* random_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "game/BaseGame.h"
 #include "player/ProfileQueries.h"

@@ -12,12 +12,14 @@
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/files/DataPath.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Utf8.h"
 #include "flow/HintButton.h"
 #include "flow/ScoreCounter.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/ListBox.h"
@@ -84,7 +86,11 @@ Sprite* CFindWords::GetResourceSprite(const std::string& name) {
     if (name.empty()) return nullptr;
     if (ownResources)
         if (Sprite* own = ownResources->GetSprite(name.c_str())) return own;
-    return GetWorldObjectRegistry().GetLocationSprite(name);
+    if (Sprite* located = GetWorldObjectRegistry().GetLocationSprite(name)) return located;
+    const std::string where = ownResources ? "neither " + words.Resource + " nor the location's objects declare"
+                                           : std::string("the location's objects do not declare");
+    ReportUnresolvedName("sprite", name, "is unknown: " + where + " it; it is not drawn", descriptionFile);
+    return nullptr;
 }
 
 bool CFindWords::InitFromDescription(const std::string& fileName) {
@@ -320,7 +326,7 @@ std::optional<std::string> CFindWords::SaveState() {
 
 bool CFindWords::LoadState(const char* text) {
     TMiniGameWordsSerialize state;
-    if (!text || !*text || !LoadObjectFromXmlString(state, text, kStateRoot)) return false;
+    if (!ReadSavedState(state, text, kStateRoot)) return false;
     for (const TMiniGameFieldSerialize& cell : state.fields) savedCells[{cell.x, cell.y}] = cell.i;
     for (size_t j = 0; j < state.findings.size(); ++j) {
         std::set<int> letters;

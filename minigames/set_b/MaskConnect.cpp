@@ -68,10 +68,8 @@ bool CMaskConnect::InitFromDescription(const std::string& fileName) {
     m_dLines.clear();
     m_pLast = m_pHover = nullptr;
     m_pLineSprite = nullptr;
-    if (!words.border_spt.empty()) {
-        m_pLineSprite = GetResourceSprite(words.border_spt);
-        if (!m_pLineSprite) ReportOnce("\"border_spt\" " + words.border_spt + " names no sprite; no lines are drawn");
-    }
+    // A "border_spt" that names no sprite is reported by the look-up, with the game's file.
+    if (!words.border_spt.empty()) m_pLineSprite = GetResourceSprite(words.border_spt);
     m_pPointer = FindSpriteByMutex(kPointerMutex);
     FindFailDialog();
     m_nInitTime = CoreMilliseconds();

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/NameReport.h"
 #include "engine/files/Vfs.h"
 #include "engine/system/Random.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextMacros.h"
+#include "engine/text/Utf8.h"
 #include "engine/util/Checksum.h"
 
 namespace {
@@ -67,6 +69,29 @@ TEST_F(LocalizationTest, LooksUpTokensAndAnswersUnknownTokensThemselves)
     EXPECT_EQ(table.GetText("play"), L"play");  // tokens are case-sensitive
     EXPECT_EQ(table.GetText("Missing \xC3\xA9"), L"Missing \u00E9");
     EXPECT_EQ(table.GetText(nullptr), L"");
+}
+
+// A key written as a token that the table lacks is shown raw to the player: it is reported with the
+// file that names it. A plain word or phrase is shown as it is on purpose, and a table that could not
+// be read has said so already: neither is reported.
+TEST_F(LocalizationTest, AnUnknownTokenIsReportedWithTheFileThatNamesItAndAPlainTextIsNot)
+{
+    Load("<Localization>" + Element("garden_coin_name", {"Coin"}) + "</Localization>");
+    {
+        const NamingFile namedIn("data/Maps/garden/Objects/coin.xml");
+        EXPECT_EQ(table.GetText("garden_coni_name"), L"garden_coni_name");
+        for (const char* plain : {"Start", "Relax Mode", "OK", "__PROFILE_NAME__", "#FF503020*Dear Player,*", "_x"})
+            EXPECT_EQ(table.GetText(plain), ToWide(plain));
+        EXPECT_EQ(table.GetText("garden_coin_name"), L"Coin");
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "Localisation token \"garden_coni_name\" named in data/Maps/garden/Objects/coin.xml is "
+                           "unknown: test.xml does not hold it; the token itself is shown"}));
+    reports.clear();
+    Load("<Localization");
+    reports.clear();
+    EXPECT_EQ(table.GetText("garden_coni_name"), L"garden_coni_name");
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(LocalizationTest, SkipsIncompleteElementsAndEmptyLaterTexts)

@@ -234,8 +234,8 @@ TEST_F(TextControlFixture, OnlyAFontOfNeitherTheListNorTheResourcesIsReported) {
     EXPECT_EQ(TakeLog(), std::vector<std::string>{}) << "the list's own miss is not logged";
     const std::vector<std::string> lines = TakeGameLog();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("\tText control title: font fnt_gone is neither in the font list nor among the resource "
-                            "fonts"),
+    EXPECT_NE(lines[0].find("\tFont \"fnt_gone\" (text control title) is unknown: neither the font list nor the "
+                            "resource fonts hold it"),
               std::string::npos)
         << lines[0];
     FontList::Destroy();

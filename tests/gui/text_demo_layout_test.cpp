@@ -64,8 +64,7 @@ TEST_F(TextDemoLayout, TitleParagraphAndNameFieldReadFromTheMenuLayout) {
     EXPECT_EQ(lines, std::vector<std::string>{});
     m.ResetLayout();
     FontList::Destroy();
-    const std::string none = "<Localization/>";
-    GetLocalization().LoadFromMemory(none.data(), none.size(), "none");
+    GetLocalization().Load(nullptr, nullptr);  // an empty table, as before any was read
 }
 
 }  // namespace

@@ -110,7 +110,11 @@ TEST_F(SharedSpritesTest, DescriptionSpritesDeriveMasksAndTheObjectHitsThroughTh
     const std::vector<std::string> lines = TakeLog();
     ASSERT_EQ(lines.size(), 1u) << "a state without a mask file is no failure";
     EXPECT_NE(lines[0].find("Textures/chest-mask.png"), std::string::npos) << lines[0];
-    EXPECT_EQ(TakeGameLog(), std::vector<std::string>{});
+    const std::vector<std::string> gameLines = TakeGameLog();
+    ASSERT_EQ(gameLines.size(), 1u) << "the game log names it too";
+    EXPECT_NE(gameLines[0].find("Sprite \"Textures/chest-mask.png\" cannot be drawn: its file cannot be loaded as a picture"),
+              std::string::npos)
+        << gameLines[0];
 
     // Placed at (100, 50): the mask answers for the lamp, the whole sprite for the door.
     object.SetPosition(100, 50);

@@ -129,7 +129,20 @@ CBaseGame* Made(MiniGameHarness& harness, int type, const MiniGameFixture& fixtu
     return game;
 }
 
-bool NewLogLine(const MiniGameHarness& harness, size_t before) { return harness.log().size() > before; }
+// The lines a game's own code wrote. The look-ups' lines that name what the data lacks (a sprite, a
+// picture, a sound, ... that resolves to nothing) tell the author of the missing names, not that the
+// game could not be set up, so they are not counted.
+size_t GameLogLines(const MiniGameHarness& harness) {
+    static const char* const kNameReports[] = {"Sprite \"", "Picture \"", "Texture \"", "Sound \"", "Font \"",
+                                               "Object \"", "Localisation token \"", "Dialog \""};
+    const std::vector<std::string> lines = harness.log();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return std::none_of(std::begin(kNameReports), std::end(kNameReports),
+                            [&](const char* report) { return line.rfind(report, 0) == 0; });
+    }));
+}
+
+bool NewLogLine(const MiniGameHarness& harness, size_t before) { return GameLogLines(harness) > before; }
 
 using CaseBegins = std::function<void(ContractCase)>;
 void Begins(const CaseBegins& begins, ContractCase which) {
@@ -165,7 +178,7 @@ void CheckFactory(int type, Failures& out) {
 // the game (the set-up with the fixture is checked on the shared start).
 void CheckSetUpWithoutSprites(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
     harness.forgetSavedGame();  // the sprites-less start reads no scene an earlier start saved
-    const size_t logged = harness.log().size();
+    const size_t logged = GameLogLines(harness);
     CBaseGame* game = harness.make(type, fixture.WithoutSprites());
     const auto id = reinterpret_cast<uintptr_t>(game);
     harness.frames(kPlainFrames);
@@ -249,7 +262,7 @@ void CheckGarbageTexts(MiniGameHarness& harness, int type, const MiniGameFixture
             const std::string place = garbage.what + " in " + TextName(slot);
             MiniGameTexts texts = saved;
             texts.texts[slot] = garbage.text;
-            const size_t logged = harness.log().size();
+            const size_t logged = GameLogLines(harness);
             if (!harness.reopen(texts)) {
                 if (!NewLogLine(harness, logged)) out.Add(place + ": the set-up failed without a log line");
                 continue;

@@ -1,6 +1,7 @@
 #include "game/minigames/EmptyState.h"
 
 #include "data/StateRecords.h"
+#include "game/minigames/SavedStateText.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -11,5 +12,5 @@ std::string SaveEmptyState() { return SaveObjectToXmlString(TSerializeEngVectorA
 
 bool LoadEmptyState(const std::string& text) {
     TSerializeEngVectorArray discarded;
-    return LoadObjectFromXmlString(discarded, text.c_str(), kStateRoot);
+    return ReadSavedState(discarded, text.c_str(), kStateRoot);
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 std::string SaveEmptyState();
-// True when the text parses as the empty state document; what it holds is discarded.
+// True when the text parses as the empty state document; what it holds is discarded. A game never
+// saved yet hands over an empty text: false, and nothing logged.
 bool LoadEmptyState(const std::string& text);
 // The reader of the empty state under the second name some games give it: the same body.
 inline bool LoadEmptyVectorState(const std::string& text) { return LoadEmptyState(text); }

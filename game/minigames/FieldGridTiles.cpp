@@ -8,6 +8,7 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -208,7 +209,7 @@ std::optional<std::string> CFieldMiniGame::SaveState() {
 
 bool CFieldMiniGame::LoadState(const char* text) {
     std::vector<TMiniGameFieldSerialize> cells;
-    if (!text || !*text || !LoadObjectFromXmlString(cells, text, kStateRoot)) return false;
+    if (!ReadSavedState(cells, text, kStateRoot)) return false;
     for (const TMiniGameFieldSerialize& cell : cells) savedCells[{cell.x, cell.y}] = cell.i;
     return true;
 }

@@ -23,6 +23,7 @@
 #include "flow/ScoreCounter.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/ListBox.h"
 #include "player/SaveRecords.h"
@@ -391,7 +392,7 @@ bool CReadWords::LoadState(const char* text) {
     if (!text) return false;
     solvedWords.clear();
     TSVecStringSerialize state;
-    if (!*text || !LoadObjectFromXmlString(state, text, kStateRoot)) return false;
+    if (!ReadSavedState(state, text, kStateRoot)) return false;
     solvedWords.insert(state.serialize_string.begin(), state.serialize_string.end());
     return true;
 }

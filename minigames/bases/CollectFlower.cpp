@@ -15,6 +15,7 @@
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "xml/XmlFiles.h"
@@ -427,7 +428,7 @@ std::optional<std::string> CCollectFlower::SaveState() {
 
 bool CCollectFlower::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    const bool read = text && LoadObjectFromXmlString(state, text);
+    const bool read = ReadSavedState(state, text);
     if (read) {
         const std::vector<engVector>& values = state.eng_vec_array;
         size_t next = 0;

@@ -8,6 +8,7 @@
 #include "data/StateRecords.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -170,7 +171,7 @@ std::optional<std::string> CSwapColor::SaveState() { return SaveSpritePaintState
 
 bool CSwapColor::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     const size_t count = std::min(sprites.size(), state.int_array.size());
     for (size_t i = 0; i < count; ++i) sprites[i].paint = state.int_array[i];

@@ -16,6 +16,7 @@
 #include "game/LocationHost.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
+#include "game/minigames/SavedStateText.h"
 #include "world/WorldObjectRegistry.h"
 #include "minigames/set_e/HexagonBoard.h"
 #include "minigames/shared/SharedBodies.h"
@@ -373,7 +374,7 @@ std::optional<std::string> EnergyChain_5::SaveState() { return SaveEmptyFloatSta
 
 bool EnergyChain_5::LoadState(const char* text) {
     TSerializeFloatArray discarded;
-    const bool parsed = text && LoadObjectFromXmlString(discarded, text, "Serialize");
+    const bool parsed = ReadSavedState(discarded, text, "Serialize");
     RefreshConnections();
     return parsed;
 }

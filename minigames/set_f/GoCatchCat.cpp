@@ -23,6 +23,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "flow/PlayHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -393,7 +394,7 @@ std::optional<std::string> CGoCatchCat::SaveState() { return SaveSingleIntState(
 
 bool CGoCatchCat::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     if (!state.int_array.empty()) m_bIntroPending = state.int_array.front() != 0;
     return true;
 }

@@ -29,6 +29,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -383,7 +384,7 @@ std::optional<std::string> CMoveInPath_6::SaveState() {
 
 bool CMoveInPath_6::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     if (!state.int_array.empty()) m_nLevel = std::clamp(state.int_array.front(), 1, std::max(1, CountOf(words.max_count, kMostListItems)));
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = 1; i < state.int_array.size() && i - 1 < sprites.size(); ++i) sprites[i - 1].m_nCounter = state.int_array[i];

@@ -20,6 +20,7 @@
 #include "engine/resources/Font.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SetMiniGame.h"
@@ -399,7 +400,7 @@ std::optional<std::string> CMoveInPath_4::SaveState() { return SaveSingleIntStat
 
 bool CMoveInPath_4::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text) || state.int_array.empty()) return false;
+    if (!ReadSavedState(state, text) || state.int_array.empty()) return false;
     m_nStartId = state.int_array[0];
     ResetPositions();
     return true;

@@ -17,6 +17,7 @@
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -266,7 +267,7 @@ std::optional<std::string> COwl::SaveState() {
 
 bool COwl::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     // A negative step reads as the first.
     if (!state.int_array.empty()) m_nStep = std::max(0, state.int_array[0]);
     ShowProgress();

@@ -19,6 +19,7 @@
 #include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -706,9 +707,8 @@ void CStateRelation2::RenderInterface() {
 std::optional<std::string> CStateRelation2::SaveState() { return SaveSpritePaintState(words.Sprites_Desc_States); }
 
 bool CStateRelation2::LoadState(const char* text) {
-    if (!text) return false;
     TSerializeIntArray state;
-    const bool read = LoadObjectFromXmlString(state, text);
+    const bool read = ReadSavedState(state, text);
     if (read) {
         std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
         const size_t count = std::min(sprites.size(), state.int_array.size());

@@ -20,6 +20,7 @@
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "world/MovieManager.h"
@@ -412,7 +413,7 @@ std::optional<std::string> CBasRelief2::SaveState() {
 
 bool CBasRelief2::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    const bool read = text && LoadObjectFromXmlString(state, text);
+    const bool read = ReadSavedState(state, text);
     if (read) {
         const std::vector<engVector>& values = state.eng_vec_array;
         size_t next = 0;

@@ -5,6 +5,7 @@
 
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
+#include "game/minigames/SavedStateText.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string SaveSpritePositionsSwapValuesAndTurns(const std::vector<TSpriteState
 
 bool LoadSpritePositionsSwapValuesAndTurns(const char* text, std::vector<TSpriteStates>& sprites) {
     TSerializeEngVectorArray state;
-    if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& values = state.eng_vec_array;
     for (size_t i = 0; i < sprites.size() && 2 * i < values.size(); ++i) {
         const engVector& position = values[2 * i];

@@ -15,6 +15,7 @@
 #include "flow/TextUtils.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -144,7 +145,7 @@ std::string SetMiniGame::SaveNumbers(const std::vector<int>& numbers) {
 
 bool SetMiniGame::LoadNumbers(const std::string& text, std::vector<int>& numbers) {
     TSerializeIntArray list;
-    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str(), kSetNumbersRoot)) return false;
+    if (!ReadSavedState(list, text.c_str(), kSetNumbersRoot)) return false;
     numbers = std::move(list.int_array);
     return true;
 }
@@ -157,7 +158,7 @@ std::string SetMiniGame::SavePoints(const std::vector<engVector>& points) {
 
 bool SetMiniGame::LoadPoints(const std::string& text, std::vector<engVector>& points) {
     TSerializeEngVectorArray list;
-    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str(), kSetNumbersRoot)) return false;
+    if (!ReadSavedState(list, text.c_str(), kSetNumbersRoot)) return false;
     points = std::move(list.eng_vec_array);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "data/StateRecords.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/PuzzleBase.h"
+#include "game/minigames/SavedStateText.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "xml/XmlFiles.h"
@@ -43,9 +44,8 @@ std::string SaveEmptyIntState() { return SaveObjectToXmlString(TSerializeIntArra
 
 bool LoadEmptyIntState(const std::string& text) {
     // A game that never stored a state has an empty text: nothing to read, nothing to report.
-    if (text.empty()) return false;
     TSerializeIntArray discarded;
-    return LoadObjectFromXmlString(discarded, text.c_str());
+    return ReadSavedState(discarded, text.c_str());
 }
 
 void RestartAfterLoseDialog(uintptr_t, uintptr_t game) {

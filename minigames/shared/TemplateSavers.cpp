@@ -10,6 +10,7 @@
 
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
+#include "game/minigames/SavedStateText.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -21,10 +22,6 @@ bool TemplateSaversUsable(float value) { return std::isfinite(value) && std::fab
 bool TemplateSaversUsable(const engVector& point) {
     return TemplateSaversUsable(point.x) && TemplateSaversUsable(point.y);
 }
-
-// A game that never stored a state hands over no text or an empty one: nothing to read, and no
-// parse failure to report.
-bool TemplateSaversNoState(const char* text) { return !text || !*text; }
 
 template <class Record>
 std::string TemplateSaversWrite(const Record& record) {
@@ -43,7 +40,7 @@ std::string TemplateSaversIntsOf(const std::vector<TSpriteStates>& sprites, Valu
 template <class Apply>
 bool TemplateSaversLoadPoints(const char* text, std::vector<TSpriteStates>& sprites, Apply apply) {
     TSerializeEngVectorArray state;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.eng_vec_array.size());
     for (size_t i = 0; i < count; ++i)
         if (TemplateSaversUsable(state.eng_vec_array[i])) apply(sprites[i], state.eng_vec_array[i]);
@@ -146,7 +143,7 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites) 
 
 bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     TSerializeEngVectorArray state;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& values = state.eng_vec_array;
     for (size_t i = 0; i < sprites.size() && 2 * i < values.size(); ++i) {
         if (TemplateSaversUsable(values[2 * i])) sprites[i].position = values[2 * i];
@@ -166,7 +163,7 @@ bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>&
 bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
                     const std::function<void(TSpriteStates&, int)>& apply) {
     TSerializeIntArray state;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.int_array.size());
     for (size_t i = 0; i < count; ++i) apply(sprites[i], state.int_array[i]);
     return true;
@@ -174,7 +171,7 @@ bool LoadSpriteInts(const char* text, std::vector<TSpriteStates>& sprites,
 
 bool LoadSpriteAngles(const char* text, std::vector<TSpriteStates>& sprites) {
     TSerializeFloatArray state;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.float_array.size());
     for (size_t i = 0; i < count; ++i)
         if (TemplateSaversUsable(state.float_array[i])) sprites[i].m_fAngle = state.float_array[i];
@@ -189,7 +186,7 @@ namespace {
 // Flags of an "int_array", one a sprite: any number but 0 sets the flag.
 bool TemplateSaversLoadFlags(const char* text, std::vector<TSpriteStates>& sprites, bool TSpriteStates::*flag) {
     TSerializeIntArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const size_t count = std::min(sprites.size(), state.int_array.size());
     for (size_t i = 0; i < count; ++i) sprites[i].*flag = state.int_array[i] != 0;
     return true;
@@ -206,13 +203,13 @@ bool LoadSpriteVisibility(const char* text, std::vector<TSpriteStates>& sprites)
 
 bool DiscardIntState(const char* text) {
     TSerializeIntArray discarded;
-    if (!TemplateSaversNoState(text)) LoadObjectFromXmlString(discarded, text);
+    ReadSavedState(discarded, text);
     return false;
 }
 
 bool LoadVectorStateIgnored(const char* text) {
     TSerializeEngVectorArray discarded;
-    if (!TemplateSaversNoState(text)) LoadObjectFromXmlString(discarded, text);
+    ReadSavedState(discarded, text);
     return false;
 }
 
@@ -220,7 +217,7 @@ std::string SaveSpriteFlowerList(const std::vector<TSpriteFlower>& records) { re
 
 bool LoadSpriteFlowerList(const char* text, std::vector<TSpriteFlower>& records) {
     std::vector<TSpriteFlower> read;
-    if (TemplateSaversNoState(text) || !LoadObjectFromXmlString(read, text)) return false;
+    if (!ReadSavedState(read, text)) return false;
     records = std::move(read);
     return true;
 }

@@ -2,6 +2,10 @@
 // loader gives back from a short, a long, a damaged and an unparsable text.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -10,6 +14,10 @@
 #include <pugixml.hpp>
 
 #include "data/MiniGameRecords.h"
+#include "data/StateRecords.h"
+#include "engine/files/GameLog.h"
+#include "game/minigames/EmptyState.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/TemplateSavers.h"
 
 namespace {
@@ -214,6 +222,42 @@ TEST(TemplateSavers, RefusingLoadersAnswerFalseForEveryText) {
     }
     EXPECT_FALSE(DiscardIntState(nullptr));
     EXPECT_FALSE(LoadVectorStateIgnored(nullptr));
+}
+
+// A game opened for the first time reads an empty saved text: nothing saved yet is no error, so
+// every state reader (the template loaders, the empty state's, the games' own through the same
+// reader) answers false and the game log stays empty. A damaged text is still named there.
+TEST(TemplateSavers, NothingSavedYetIsReadQuietlyAndADamagedTextIsNamed) {
+    const std::string log = ::testing::TempDir() + "template_savers_log_" + std::to_string(::getpid()) + ".txt";
+    std::remove(log.c_str());
+    const std::string savedPath = GetGameLog().Path();
+    GetGameLog().SetPath(log);
+    std::vector<TSpriteStates> sprites = TwoSprites();
+    std::vector<TSpriteFlower> flowers;
+    const std::vector<std::function<bool(const char*)>> readers = {
+        [&](const char* text) { return LoadSpriteGoodFlags(text, sprites); },
+        [&](const char* text) { return LoadSpriteVisibility(text, sprites); },
+        [&](const char* text) { return LoadSpritePositions(text, sprites); },
+        [&](const char* text) { return LoadSpritePaints(text, sprites); },
+        [&](const char* text) { return LoadSpriteFlowerList(text, flowers); },
+        [](const char* text) { return LoadEmptyState(text ? text : ""); },
+        [](const char* text) {
+            TSerializeIntArray state;
+            return ReadSavedState(state, text);
+        },
+    };
+    for (const auto& read : readers)
+        for (const char* nothing : {static_cast<const char*>(nullptr), "", " \n\t"}) EXPECT_FALSE(read(nothing));
+    std::ifstream quiet(log);
+    EXPECT_FALSE(quiet.good() && quiet.peek() != std::ifstream::traits_type::eof()) << "nothing saved yet is no error";
+    quiet.close();
+    EXPECT_FALSE(LoadSpriteGoodFlags("<Serialize><int_array", sprites));
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("XML error in XML text"), std::string::npos) << text.str();
+    GetGameLog().SetPath(savedPath);
+    std::remove(log.c_str());
 }
 
 }  // namespace

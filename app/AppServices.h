@@ -52,7 +52,8 @@ public:
     // its offset, unrotated at scale 1; nothing when it carries none.
     virtual void RenderCursorSprite(float, float) {}
     virtual void LoadLevels() {}
-    virtual bool RequestMainMenuScene() { return false; }  // false: no scene resulted
+    // False when no scene resulted; `problem` then says why (its file and reason).
+    virtual bool RequestMainMenuScene(std::string* problem) { return false; }
 
     // Frame
     virtual void UpdateMovies(float) {}

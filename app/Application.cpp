@@ -120,6 +120,14 @@ void SaveRequestedScreenshot() {
     }
 }
 
+// A start that cannot go on (no game parameters, no main menu) says why on standard error, in one
+// line naming the file and the reason, and fails the run: the program would otherwise end before any
+// screen with the status of success.
+void ReportStartFailure(const std::string& reason) {
+    std::fprintf(stderr, "corvane: the game cannot start: %s\n", reason.c_str());
+    g_exitStatus = 1;
+}
+
 LayoutInput CurrentLayoutInput() {
     LayoutInput in;
     in.windowWidth = shell::WindowWidthParam();
@@ -179,15 +187,20 @@ int InitApplication(const std::string& command_line) {
     Step("translate_table");
     shell::LoadTranslateTable();
     Step("game_params");
-    const bool paramsRead = shell::LoadGameParams();
+    if (std::string problem; !shell::LoadGameParams(&problem)) {
+        ReportStartFailure(problem);
+        return -1;
+    }
     Step("localization");
     shell::LoadLocalization();
     Step("title");
     g_title = shell::TranslateTableLoaded() ? shell::TranslateWord("GameTitle") : shell::LocalizedText("GameTitle");
     Step("single_instance");
-    if (shell::RaiseRunningInstance(g_title)) {
-        std::printf("corvane: another copy is running; it was asked to come to the front\n");
-        std::fflush(stdout);
+    if (std::string lockFile; shell::RaiseRunningInstance(g_title, &lockFile)) {
+        std::fprintf(stderr,
+                     "corvane: another copy runs with the same runtime folder (its lock is %s); it was asked to come "
+                     "to the front. Each copy needs its own XDG_RUNTIME_DIR\n",
+                     lockFile.c_str());
         return -1;
     }
     // The one running copy: its engine log starts empty here, in the logs folder.
@@ -197,10 +210,8 @@ int InitApplication(const std::string& command_line) {
     int& height = shell::WindowHeightParam();
     int screen_w = 0, screen_h = 0;
     shell::ScreenSize(&screen_w, &screen_h);
-    // A missing or broken window size falls back to the standard one; the log says which and why,
-    // unless the whole file could not be read: its own line has said so already.
-    if (std::string problem = CheckWindowSize(&width, &height, screen_w, screen_h, kGameParamsFile);
-        !problem.empty() && paramsRead)
+    // A missing or broken window size falls back to the standard one; the log says which and why.
+    if (std::string problem = CheckWindowSize(&width, &height, screen_w, screen_h, kGameParamsFile); !problem.empty())
         LogGame("%s", problem.c_str());
     g_fDesignWidth = static_cast<float>(width);
     g_fDesignHeight = static_cast<float>(height);
@@ -341,7 +352,10 @@ void StartApplication() {
         KeepWindowClearOfTaskbar();
     }
     Step("main_menu");
-    if (!services.RequestMainMenuScene()) return;
+    if (std::string problem; !services.RequestMainMenuScene(&problem)) {
+        ReportStartFailure(problem.empty() ? "the main menu cannot be made" : problem);
+        return;
+    }
     Step("profile_options");
     if (services.HasProfile()) services.ApplyProfileOptions();
     g_bAppStarted = true;

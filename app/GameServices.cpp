@@ -225,10 +225,18 @@ void GameServices::LoadLevels() {
     g_LevelList.Load(loose ? LevelList::kLooseLevelsFile : LevelList::kLevelsFile);
 }
 
-bool GameServices::RequestMainMenuScene() {
+bool GameServices::RequestMainMenuScene(std::string* problem) {
     CAuthorizeScene::SetBrandingOff(g_bNoBranding);
     CAuthorizeScene::SetDeveloperSkipSwitch(&g_bDebugSkipGame);
-    return GetSceneManager().RequestScene(kMainMenuSceneKind, true) != nullptr;
+    CBaseScene* scene = GetSceneManager().RequestScene(kMainMenuSceneKind, true);
+    std::string why;
+    if (!scene)
+        why = GetSceneManager().CreateProblem();
+    else if (auto* menu = dynamic_cast<CAuthorizeScene*>(scene); menu && !menu->MenuLayoutRead())
+        why = "its layout cannot be read: " + GetGuiManager().LayoutProblem();
+    if (why.empty()) return true;
+    if (problem) *problem = "the main menu cannot be made: " + why;
+    return false;
 }
 
 // ---------------------------------------------------------------- frame

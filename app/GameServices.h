@@ -29,7 +29,7 @@ public:
     int GameCursorKind() override;
     void RenderCursorSprite(float x, float y) override;
     void LoadLevels() override;
-    bool RequestMainMenuScene() override;
+    bool RequestMainMenuScene(std::string* problem) override;
     // AppServices: frame
     void FocusTopmostDialog() override;
     void CloseTopmostDialog() override;

@@ -116,12 +116,13 @@ bool VfsEnabled() { return g_pVfs && g_pVfs->IsEnabled(); }
 void LoadTranslateTable() { GetTranslateTable().LoadDefault(); }
 bool TranslateTableLoaded() { return GetTranslateTable().IsLoaded(); }
 std::wstring TranslateWord(const char* word) { return GetTranslateTable().Translate(word); }
-bool LoadGameParams() { return ::LoadGameParams(); }
+bool LoadGameParams(std::string* problem) { return ::LoadGameParams(kGameParamsFile, problem); }
 void LoadLocalization() { GetLocalization().Load(Localization::kFileName, g_pVfs); }
 std::wstring LocalizedText(const char* token) { return GetLocalization().GetText(token); }
-bool RaiseRunningInstance(const std::wstring& title) {
+bool RaiseRunningInstance(const std::wstring& title, std::string* lockFile) {
     // One copy per user: a second start asks the first to come forward and ends.
     g_instance = std::make_unique<SingleInstance>("corvane");
+    if (lockFile) *lockFile = g_instance->LockPath();
     if (g_instance->Acquire() != SingleInstance::Role::Second) {
         // The first copy: the frame loop answers raise requests from later starts.
         if (Engine_Impl* engine = Engine_Impl::Current()) engine->SetSingleInstance(g_instance.get());

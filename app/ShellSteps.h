@@ -25,10 +25,13 @@ bool VfsEnabled();
 void LoadTranslateTable();
 bool TranslateTableLoaded();
 std::wstring TranslateWord(const char* word);
-bool LoadGameParams();  // false when "Data/Game_Param.xml" could not be read (logged)
+// False when "Data/Game_Param.xml" could not be read (logged; `problem` holds the line).
+bool LoadGameParams(std::string* problem);
 void LoadLocalization();
 std::wstring LocalizedText(const char* token);
-bool RaiseRunningInstance(const std::wstring& title);  // true: another copy runs and was raised
+// True when another copy runs with the same runtime folder and was asked to come to the front; its
+// lock file is then in `*lockFile`.
+bool RaiseRunningInstance(const std::wstring& title, std::string* lockFile);
 int& WindowWidthParam();   // the game parameters "default_window_width" / "default_window_height"
 int& WindowHeightParam();
 int AdvertiserTypeParam();

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
 
     GameServices services;
     services.Install();
-    const int result = RunApplication("corvane " + options.commandLine, run);
+    RunApplication("corvane " + options.commandLine, run);
     services.Uninstall();
-    return result == -1 ? 0 : ApplicationExitStatus();
+    // A second copy that raised the first ends with 0; a start that could not go on has said why.
+    return ApplicationExitStatus();
 }

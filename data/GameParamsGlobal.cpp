@@ -7,8 +7,8 @@ TGameParams& GameParams() {
     return params;
 }
 
-bool LoadGameParams(TGameParams& params, const char* path) {
-    return LoadXmlRecord(params, path, kGameParamsRoot);
+bool LoadGameParams(TGameParams& params, const char* path, std::string* problem) {
+    return LoadXmlRecord(params, path, kGameParamsRoot, problem);
 }
 
-bool LoadGameParams(const char* path) { return LoadGameParams(GameParams(), path); }
+bool LoadGameParams(const char* path, std::string* problem) { return LoadGameParams(GameParams(), path, problem); }

@@ -95,7 +95,7 @@ void CSceneManager::CreateScene() {
             current_ = std::move(scene);
             currentKind_ = kind;
         } else {
-            AfterFailedCreate(kind, files->script);
+            AfterFailedCreate(kind, files->script, scene ? scene->CreateProblem() : std::string());
         }
     }
     if (current_) {
@@ -104,8 +104,9 @@ void CSceneManager::CreateScene() {
     }
 }
 
-void CSceneManager::AfterFailedCreate(int kind, const std::string& script) {
-    LogGame("Scene %d could not be made from %s", kind, script.c_str());
+void CSceneManager::AfterFailedCreate(int kind, const std::string& script, const std::string& problem) {
+    createProblem_ = problem.empty() ? "it could not be made from " + script : problem;
+    LogGame("Scene %d could not be made from %s%s%s", kind, script.c_str(), problem.empty() ? "" : ": ", problem.c_str());
     if (kind != kMainMenuSceneKind) {
         RequestScene(kMainMenuSceneKind, false);
     } else if (hooks_.stopProgram) {

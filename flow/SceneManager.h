@@ -52,6 +52,9 @@ public:
     int GetCurrentKind() const { return currentKind_; }
     int GetRequestedKind() const { return requestedKind_; }
     int GetSwitchState() const { return switchState_; }
+    // Why the last scene that could not be made was not ("its scene script ... cannot be read"),
+    // empty when every scene so far was made.
+    const std::string& CreateProblem() const { return createProblem_; }
 
     void RenderBackgroundLayer();
     void RenderSceneLayer();
@@ -73,7 +76,7 @@ public:
 
 private:
     void DropCurrentScene();
-    void AfterFailedCreate(int kind, const std::string& script);
+    void AfterFailedCreate(int kind, const std::string& script, const std::string& problem);
     void HandleDeveloperKeys();
 
     std::map<int, Creator> creators_;
@@ -84,6 +87,7 @@ private:
     int requestedKind_ = 0;
     int switchState_ = kSwitchIdle;
     float switchValue_ = 0;
+    std::string createProblem_;
 };
 
 CSceneManager& GetSceneManager();

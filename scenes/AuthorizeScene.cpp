@@ -65,7 +65,7 @@ bool CAuthorizeScene::Create(const char* script) {
     SetMenuButtonsEnabled(true);
     SetUpMenuBackground();
     GetGuiManager().LoadTweens(kGuiTweensFile);
-    GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
+    menuLayoutRead_ = GetGuiManager().LoadInterface(kAuthorizeMenuLayer);
     RefreshWelcome();
     LoadHistoryPages(kAuthorizeHistoryFile);
     BuildControlGraph(kAuthorizeGraphFile);

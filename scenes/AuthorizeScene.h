@@ -188,6 +188,9 @@ public:
     CustomDifficulty& Custom() { return customDifficulty_; }
     int MenuMusicStarts() const { return menuMusicStarts_; }
     bool SkipButtonsShown() const { return skipButtonsShown_; }
+    // Whether Create read the menu's layout; a menu without it has no button to go on with, which
+    // the program's start takes for a start that cannot go on.
+    bool MenuLayoutRead() const { return menuLayoutRead_; }
 
 protected:
     // A left mouse button released in this frame.
@@ -246,6 +249,7 @@ private:
     std::vector<std::unique_ptr<Sprite>> logos_;  // each on its own texture
     int logoPhase_ = kLogoFadeIn;
     int menuMusicStarts_ = 0;
+    bool menuLayoutRead_ = false;
     ScrollingStrip strip_;
     float fadeValue_ = 255;        // 0: the menu is under black
     CBlackBlender leavingCover_;  // draws that black

@@ -73,7 +73,11 @@ void CAuthorizeScene::ResetRun() {
 }
 
 void CAuthorizeScene::ShowMenuDialog(const char* name) {
-    if (auto* dialog = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name))) dialog->Show();
+    auto* dialog = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, name));
+    if (dialog) dialog->Show();
+    // A screen that does not open (its layout could not be read) leaves the menu as it was before
+    // the click: the buttons the click put out of use answer again.
+    if (!dialog || dialog->dialogState == CXDialog::Closed) SetMenuButtonsEnabled(true);
 }
 
 void CAuthorizeScene::WireDarkMoment() {

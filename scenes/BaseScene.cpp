@@ -168,9 +168,11 @@ bool CBaseScene::LoadSceneMovies(const std::string& path) {
 }
 
 bool CBaseScene::Create(const char* script) {
+    createProblem_.clear();
     if (!script || !*script) return false;
     resources_.reset();
     if (!SceneScriptReadable(script)) {
+        createProblem_ = "its scene script " + std::string(script) + " cannot be read";
         LogGame("Scene script %s cannot be read", script);
         return false;
     }

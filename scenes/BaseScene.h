@@ -54,6 +54,9 @@ public:
     bool LoadSceneMovies(const std::string& path);
 
     virtual bool Create(const char* script);
+    // Why the last Create answered false (its scene script cannot be read); empty after one that
+    // succeeded.
+    const std::string& CreateProblem() const { return createProblem_; }
     virtual void Update(float dt);
     virtual void RenderSceneLayer();
     virtual void RenderBackgroundLayer();
@@ -93,4 +96,5 @@ protected:
     // Run-time.
     std::vector<AnimInstance> animInstances_;
     std::vector<IMoviePlayer*> moviePlayers_;  // owned through the movie service
+    std::string createProblem_;
 };

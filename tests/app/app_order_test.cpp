@@ -83,10 +83,12 @@ protected:
         g_log = &log_;
         shell::SetStepRecorder([](const char* name) { Record(name); });
         SetAppServices(&services_);
-        // A start without a parameters file keeps the parameters it finds: those of a fresh
-        // process, whatever an earlier test of this one read or fitted into them.
+        // A start keeps the parameters its file leaves out: those of a fresh process, whatever an
+        // earlier test of this one read or fitted into them. The file here gives none.
         savedParams_ = GameParams();
         GameParams() = TGameParams{};
+        std::filesystem::create_directories("Data");
+        std::ofstream("Data/Game_Param.xml") << "<Game_Params/>";
     }
     void TearDown() override {
         GameParams() = savedParams_;
@@ -121,7 +123,7 @@ TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
     EXPECT_FALSE(g_bNoBranding);  // the search is case-sensitive
     EXPECT_FALSE(g_bFastHint);
 
-    // No game parameters: the standard design size, fitted window, windowed.
+    // Game parameters without a window size: the standard design size, fitted window, windowed.
     EXPECT_EQ(g_fDesignWidth, 1024);
     EXPECT_EQ(g_fDesignHeight, 768);
     EXPECT_EQ(GameParams().window_width_f, 1024) << "the game parameters carry the design size";
@@ -174,11 +176,29 @@ TEST_F(AppOrder, AWindowedStartKeepsTheWindowClearOfTheTaskbarBeforeTheMenu) {
     }
 }
 
+// Game parameters that cannot be read end the start-up right after their step: the run fails
+// (standard error says why) and nothing of the start-up that needs them happens.
+TEST_F(AppOrder, UnreadableGameParametersEndTheStartUpWithAFailure) {
+    for (const char* text : {"", "<Game_Params><default_window_width>800"}) {
+        SCOPED_TRACE(text);
+        if (*text)
+            std::ofstream("Data/Game_Param.xml") << text;
+        else
+            std::filesystem::remove("Data/Game_Param.xml");
+        log_.clear();
+        EXPECT_EQ(InitApplication("corvane.exe"), -1);
+        ASSERT_FALSE(log_.empty());
+        EXPECT_EQ(log_.back(), "game_params");
+        EXPECT_EQ(ApplicationExitStatus(), 1);
+        EXPECT_EQ(g_Engine->System_GetStateFunc(StateFrameFunc), nullptr) << "no callbacks were registered";
+        ShutdownApplication();
+    }
+}
+
 TEST_F(AppOrder, WithoutAProfileTheCursorOptionIsTheGameParameter) {
     ASSERT_EQ(InitApplication("corvane.exe"), 0);
-    EXPECT_FALSE(g_Engine->System_GetStateBool(StateFlag6)) << "no game parameters: the option is off";
+    EXPECT_FALSE(g_Engine->System_GetStateBool(StateFlag6)) << "the parameters leave it out: the option is off";
     ShutdownApplication();
-    std::filesystem::create_directories("Data");
     std::ofstream("Data/Game_Param.xml")
         << "<Game_Params><default_settings><custom_cursor>1</custom_cursor></default_settings></Game_Params>";
     ASSERT_EQ(InitApplication("corvane.exe"), 0);

@@ -56,8 +56,8 @@ struct ProgramSandbox {
     std::string Log() const { return root + "/state/corvane/engine.log"; }
 
     // Starts the program and leaves it running; its standard output and error go to `out`, by
-    // default StartOutput().
-    pid_t Start(std::vector<std::string> args, std::string out = "") const {
+    // default StartOutput(), its standard error to `err` instead when one is given.
+    pid_t Start(std::vector<std::string> args, std::string out = "", const std::string& err = "") const {
         std::string program = BinaryDir() + "/corvane";
         args.insert(args.begin(), program);
         std::vector<std::string> env;
@@ -77,6 +77,8 @@ struct ProgramSandbox {
             dup2(fileno(file), 1);
             dup2(fileno(file), 2);
         }
+        if (!err.empty())
+            if (FILE* file = std::fopen(err.c_str(), "w")) dup2(fileno(file), 2);
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         for (auto& e : env) envp.push_back(e.data());
@@ -172,11 +174,16 @@ TEST(ProgramRun, SecondStartRaisesTheFirstAndExits) {
     pid_t first = box.Start({"--game-dir", DemoDir()});
     ASSERT_TRUE(box.WaitForLog("Init done.")) << ReadFile(box.Log());
     const std::string before = ReadFile(box.Log());
-    const std::string said = box.root + "/second.out";
-    EXPECT_EQ(box.Wait(box.Start({"--game-dir", DemoDir()}, said), 20, said), 0);
+    const std::string said = box.root + "/second.out", err = box.root + "/second.err";
+    EXPECT_EQ(box.Wait(box.Start({"--game-dir", DemoDir()}, said, err), 20, err), 0);
     EXPECT_TRUE(box.WaitForLog("Raise request from a second start")) << ReadFile(box.Log());
     EXPECT_EQ(ReadFile(box.Log()).rfind(before, 0), 0u) << "the first copy's log is kept whole";
-    EXPECT_NE(ReadFile(said).find("another copy is running"), std::string::npos) << ReadFile(said);
+    // Standard error says why the copy ended, and what each copy needs to run beside another.
+    EXPECT_NE(ReadFile(err).find("another copy runs with the same runtime folder (its lock is " + box.root + "/run/"),
+              std::string::npos)
+        << ReadFile(err);
+    EXPECT_NE(ReadFile(err).find("Each copy needs its own XDG_RUNTIME_DIR"), std::string::npos) << ReadFile(err);
+    EXPECT_EQ(ReadFile(said), "") << "nothing on standard output";
     // A close request (SIGTERM arrives as one) ends the first normally.
     kill(first, SIGTERM);
     EXPECT_EQ(box.Wait(first, 20), 0);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,9 @@ protected:
         // latch set, and the next press would not count as new.
         g_bDebugKeyLatch = false;
         g_bShowFps = false;
+        // The start-up needs its game parameters, which here keep every default.
+        std::filesystem::create_directories("Data");
+        std::ofstream("Data/Game_Param.xml") << "<Game_Params/>";
         ASSERT_EQ(InitApplication("corvane.exe"), 0);
         renderer = Engine_Impl::Current()->GfxRenderer();
         ASSERT_TRUE(renderer->Init(1024, 768));

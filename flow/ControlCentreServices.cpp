@@ -38,9 +38,9 @@ GameStateRecord* ServicesSubLocationRecord() {
     return save ? save->FindObjectEntry(m_nCurrentSubLocation) : nullptr;
 }
 
-// The flow's error box: always logged, shown only where the program can show one.
-void ReportFlowError(const std::string& text) {
-    CoreLog("Error: %s", text.c_str());
+// The flow's error box, shown only where the program can show one; logged when it is a failure.
+void ReportFlowError(const std::string& text, bool failure) {
+    if (failure) CoreLog("Error: %s", text.c_str());
     GetPlayHost().ShowErrorBox("Error", text);
 }
 
@@ -108,13 +108,16 @@ void CGameControlCenter::AdvanceToNextGame() {
         ++m_nCurrentGame;
     }
     char text[160];
-    if (m_nCurrentGame > 50)
+    // A number past 50 is a game the data names and lacks; below it the list of games simply ended
+    // (the last level's last game), which is no failure and leaves the log alone.
+    const bool missingGame = m_nCurrentGame > 50;
+    if (missingGame)
         std::snprintf(text, sizeof text, "Can't find game with n=%d, \n Let's return to safe place", m_nCurrentGame);
     else
         std::snprintf(text, sizeof text, "%s",
                       "It's last game for current hero, \n try to find out how to change her/him, \n"
                       " or use another cheatcode");
-    ReportFlowError(text);
+    ReportFlowError(text, missingGame);
     --m_nCurrentGame;
     for (size_t i = 0; i + 1 < subs.size(); ++i) {
         if (subs[i].n == m_nCurrentSubLocation) {

@@ -57,7 +57,11 @@ TEST(DemoMoreGames, TheListScrollsItsTilesAndEachOpensItsDetailPageWhoseLinkIsRe
     const std::filesystem::path home = std::filesystem::path(player.ProfileFolder()).parent_path().parent_path()
                                            .parent_path().parent_path().parent_path().parent_path();
     const std::string log = PromoReadFile(home / "state/corvane/engine.log");
-    EXPECT_NE(log.find("detail_link: web address not opened: https://example.com/"), std::string::npos) << log;
+    // Without a display the press is a no-op that the engine log tells of, in no words of a failure.
+    EXPECT_NE(log.find("detail_link: https://example.com/ waits for a desktop browser; this run has no display"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("not opened"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -94,12 +94,13 @@ TEST_F(ServicesTest, AdvanceToNextGameWithoutTheGameReportsAndStepsBack) {
         int subLocation, game;
         const char* text;
         int gameAfter, subLocationAfter;
+        bool logged;  // a missing game is a failure; the end of the list of games is none
     };
     const Case cases[] = {
-        {0, 50, "Error:Can't find game with n=51, \n Let's return to safe place", 50, 1},
+        {0, 50, "Error:Can't find game with n=51, \n Let's return to safe place", 50, 1, true},
         {1, 11,
          "Error:It's last game for current hero, \n try to find out how to change her/him, \n or use another cheatcode",
-         11, -1},
+         11, -1, false},
     };
     MakeSubLocations({{50}, {11}});
     for (const Case& c : cases) {
@@ -109,8 +110,8 @@ TEST_F(ServicesTest, AdvanceToNextGameWithoutTheGameReportsAndStepsBack) {
         m_nCurrentGame = c.game;
         centre.AdvanceToNextGame();
         EXPECT_EQ(host.boxes, std::vector<std::string>{c.text});
-        ASSERT_EQ(log.size(), 1u) << "the text is always logged";
-        EXPECT_NE(log[0].find(std::string(c.text).substr(6)), std::string::npos);
+        ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
+        if (c.logged) EXPECT_NE(log[0].find(std::string(c.text).substr(6)), std::string::npos);
         EXPECT_EQ(m_nCurrentGame, c.gameAfter);
         EXPECT_EQ(m_nCurrentSubLocation, c.subLocationAfter);
     }

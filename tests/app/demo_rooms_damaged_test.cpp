@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/app/DemoRoomTokens.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
 
@@ -20,11 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "Play" at frame 70 enters the saved room; token n stands at (40 + 80 n, 584); each token gets a
-// click, then a click where the mini window's close button stands (a window that opens in spite of
-// the damage, empty, closes by it; a window left open would keep the next token from its click,
-// which the test sees as a file not named).
-constexpr int kFirstTokenFrame = 190;
+// Each token gets a click, then a click where the mini window's close button stands (a window that
+// opens in spite of the damage, empty, closes by it; a window left open would keep the next token
+// from its click, which the test sees as a file not named).
 constexpr int kFramesPerToken = 220;
 
 std::string FileText(const fs::path& file) {
@@ -32,33 +30,6 @@ std::string FileText(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The numbers of the tokens on a room's shelf (its objects "token_<n>").
-std::vector<int> RoomTokens(const fs::path& game, const std::string& room) {
-    std::vector<int> tokens;
-    const fs::path objects = game / "data/Maps" / room / "Objects";
-    if (!fs::is_directory(objects)) return tokens;
-    const std::regex token("token_([0-9]+)\\.xml");
-    for (const fs::directory_entry& entry : fs::directory_iterator(objects)) {
-        std::smatch match;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, match, token)) tokens.push_back(std::stoi(match[1]));
-    }
-    std::sort(tokens.begin(), tokens.end());
-    return tokens;
-}
-
-std::vector<std::string> TokenTour(const std::vector<int>& tokens, int* frames) {
-    std::vector<std::string> presses = {"70:click:512,322"};
-    int frame = kFirstTokenFrame;
-    for (int token : tokens) {
-        presses.push_back(std::to_string(frame) + ":click:" + std::to_string(40 + 80 * token) + ",584");
-        presses.push_back(std::to_string(frame + 100) + ":click:716,166");
-        frame += kFramesPerToken;
-    }
-    *frames = frame + 60;
-    return DemoEvents(presses);
 }
 
 // The log lines that name `file` (its path from the game folder) with `reason`.
@@ -106,7 +77,7 @@ TEST_P(DemoRoomsDamaged, EachTokensCutOffGameFileIsNamedOnceAndTheRoomGoesOn) {
         damaged.push_back(file);
     }
     int frames = 0;
-    std::vector<std::string> args = TokenTour(tokens, &frames);
+    std::vector<std::string> args = RoomTokenTour(tokens, kFramesPerToken, &frames);
     args.insert(args.begin(), {"--game-dir", copy.string()});
     const std::vector<DemoShot> shots = player.Run("damaged_" + room, {frames - 5}, args);
     ASSERT_EQ(shots.size(), 1u);

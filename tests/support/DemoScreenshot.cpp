@@ -190,6 +190,8 @@ std::string DemoFileBytes(const std::filesystem::path& path) {
 
 std::string DemoPlayerData::GameLog() const { return DemoFileBytes(folder_ + "/state/corvane/LogGame.txt"); }
 
+std::string DemoPlayerData::EngineLog() const { return DemoFileBytes(folder_ + "/state/corvane/engine.log"); }
+
 void DemoPlayerData::ExpectOnlyExport(const std::string& name, const std::string& source) const {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     ASSERT_NE(binaryDir, nullptr);

@@ -81,8 +81,10 @@ public:
     int RunUntilItEnds(const std::string& tag, int frameCap, const std::vector<std::string>& extraArgs);
     // The folder of the demo's first profile ("Player"): its saved game is "Player.save".
     std::string ProfileFolder() const;
-    // What the runs so far wrote to the game log ("LogGame.txt").
+    // What the runs so far wrote to the game log ("LogGame.txt"), and what the last run wrote to
+    // the engine log ("engine.log", which each run starts anew).
     std::string GameLog() const;
+    std::string EngineLog() const;
     // Checks that the player's "Exports" folder holds `name` and nothing else, with the bytes of
     // `source`, a file of the demo's game folder.
     void ExpectOnlyExport(const std::string& name, const std::string& source) const;

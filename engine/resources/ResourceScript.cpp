@@ -229,7 +229,7 @@ bool ParseParam(ScriptLexer& lx, RStringTable& d) {
 // The common block steps: the descriptor from the base or the defaults, the parameters up to
 // "}", and the descriptor filed (also when "}" was missing).
 template <class T>
-void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base, int line) {
+void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base) {
     std::unique_ptr<T> d;
     if (base) {
         std::unique_ptr<ResDesc> copy = base->Clone();
@@ -239,28 +239,26 @@ void ParseBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& nam
     }
     d->handle = nullptr;
     d->name = std::move(name);
-    d->script = lx.scriptName ? lx.scriptName : "";
-    d->line = line;
     while (NextParameter(lx, false))
         if (!ParseParam(lx, *d)) NextParameter(lx, true);
     rm.Add(kind, std::move(d));
 }
 
 // `name` is moved into the descriptor.
-void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base, int line) {
+void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string& name, ResDesc* base) {
     switch (kind) {
-        case RES_RESOURCE: return ParseBlock<RResource>(rm, lx, kind, name, base, line);
-        case RES_TEXTURE: return ParseBlock<RTexture>(rm, lx, kind, name, base, line);
-        case RES_EFFECT: return ParseBlock<REffect>(rm, lx, kind, name, base, line);
-        case RES_MUSIC: return ParseBlock<RMusic>(rm, lx, kind, name, base, line);
-        case RES_STREAM: return ParseBlock<RStream>(rm, lx, kind, name, base, line);
-        case RES_TARGET: return ParseBlock<RTarget>(rm, lx, kind, name, base, line);
-        case RES_SPRITE: return ParseBlock<RSprite>(rm, lx, kind, name, base, line);
-        case RES_ANIMATION: return ParseBlock<RAnimation>(rm, lx, kind, name, base, line);
-        case RES_FONT: return ParseBlock<RFont>(rm, lx, kind, name, base, line);
-        case RES_PARTICLE: return ParseBlock<RParticle>(rm, lx, kind, name, base, line);
-        case RES_DISTORT: return ParseBlock<RDistort>(rm, lx, kind, name, base, line);
-        case RES_STRINGTABLE: return ParseBlock<RStringTable>(rm, lx, kind, name, base, line);
+        case RES_RESOURCE: return ParseBlock<RResource>(rm, lx, kind, name, base);
+        case RES_TEXTURE: return ParseBlock<RTexture>(rm, lx, kind, name, base);
+        case RES_EFFECT: return ParseBlock<REffect>(rm, lx, kind, name, base);
+        case RES_MUSIC: return ParseBlock<RMusic>(rm, lx, kind, name, base);
+        case RES_STREAM: return ParseBlock<RStream>(rm, lx, kind, name, base);
+        case RES_TARGET: return ParseBlock<RTarget>(rm, lx, kind, name, base);
+        case RES_SPRITE: return ParseBlock<RSprite>(rm, lx, kind, name, base);
+        case RES_ANIMATION: return ParseBlock<RAnimation>(rm, lx, kind, name, base);
+        case RES_FONT: return ParseBlock<RFont>(rm, lx, kind, name, base);
+        case RES_PARTICLE: return ParseBlock<RParticle>(rm, lx, kind, name, base);
+        case RES_DISTORT: return ParseBlock<RDistort>(rm, lx, kind, name, base);
+        case RES_STRINGTABLE: return ParseBlock<RStringTable>(rm, lx, kind, name, base);
         default: return;
     }
 }
@@ -302,7 +300,13 @@ void ParseDeclaration(ResourceManager& rm, ScriptLexer& lx, int kind) {
         SkipToCommand(lx);
         return;
     }
-    ParseKindBlock(rm, lx, kind, name, base, line);
+    const std::string declared = name;
+    ParseKindBlock(rm, lx, kind, name, base);
+    // Where it was declared, for the reports that name it later.
+    if (ResDesc* made = rm.FindResource(kind, declared.c_str())) {
+        made->script = lx.scriptName ? lx.scriptName : "";
+        made->line = line;
+    }
 }
 
 }  // namespace

@@ -331,7 +331,8 @@ void MiniGameHarness::WriteGameFolder() {
     for (const auto& [name, picture] : fixture_.sprites)
         wanted.pictures[std::string(kMapFolder) + "Textures/" + name + ".png"] = picture;
     for (const auto& [path, picture] : fixture_.pictures) wanted.pictures[path] = picture;
-    const std::string script = SpriteScript(fixture_.sprites);
+    // A location without sprites says so in a comment: an empty script would be named as a mistake.
+    const std::string script = "; the fixture's sprites\n" + SpriteScript(fixture_.sprites);
     wanted.texts[std::string(kMapFolder) + "Objects.res"] = script;
     wanted.texts[std::string(kMapFolder) + "main.res"] = script + fixture_.resources;
     WriteInterface(wanted);

@@ -8,6 +8,7 @@
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameStateQueries.h"
 #include "flow/LocationLoading.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "world/WorldObjectRegistry.h"

@@ -184,6 +184,16 @@ void Overwrite(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
+// Deletes the file, or with `cut` keeps only its first half.
+void DeleteOrCutInHalf(const fs::path& file, bool cut) {
+    if (!cut) {
+        fs::remove(file);
+        return;
+    }
+    const std::string text = ReadWhole(file);
+    Overwrite(file, text.substr(0, text.size() / 2));
+}
+
 const char* const kStart = "70:click:512,322";
 const char* const kMenuButton = "84,724";
 const char* const kMainMenuButton = "512,416";
@@ -245,15 +255,8 @@ TEST(DemoLog, AStartThatCannotGoOnSaysWhyOnStandardErrorAndFails) {
     std::vector<std::future<DemoLogRun>> runs;
     for (size_t i = 0; i < cases.size(); ++i)
         runs.push_back(std::async(std::launch::async, [c = cases[i], i] {
-            return RunForLogs("start" + std::to_string(i), 100, {kStart}, {}, [c](const fs::path& game) {
-                const fs::path file = game / c.file;
-                if (!c.cut) {
-                    fs::remove(file);
-                    return;
-                }
-                const std::string text = ReadWhole(file);
-                Overwrite(file, text.substr(0, text.size() / 2));
-            });
+            return RunForLogs("start" + std::to_string(i), 100, {kStart}, {},
+                              [c](const fs::path& game) { DeleteOrCutInHalf(game / c.file, c.cut); });
         }));
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -410,12 +413,11 @@ TEST(DemoLog, AnEmptiedCutOrForeignResourceScriptIsNamedWithItsReasonAndTheRoomG
             return RunRoomForLogs(std::string("script_") + c.room, c.room, {doorFrame + 140}, presses,
                                   [&c](const fs::path& game) {
                                       const fs::path file = game / c.script;
-                                      const std::string text = ReadWhole(file);
                                       const std::string kind = c.damage;
                                       if (kind == "empty")
                                           Overwrite(file, "");
                                       else if (kind == "cut")
-                                          Overwrite(file, text.substr(0, text.size() / 2));
+                                          DeleteOrCutInHalf(file, true);
                                       else
                                           Overwrite(file, ReadWhole(game / "data/Maps" / c.room / "main.xml"));
                                   });
@@ -596,15 +598,8 @@ TEST(DemoLog, AScreenWithADamagedLayoutStaysClosedAndTheMenuAndTheLocationStayUs
             return RunForLogs("layouts" + std::to_string(i), plan.shots.back() + 10, plan.events, plan.shots,
                               [&plan](const fs::path& game) {
                                   for (const auto* screens : {&plan.group->menu, &plan.group->location})
-                                      for (const Screen& screen : *screens) {
-                                          const fs::path file = game / screen.layout;
-                                          if (!plan.cut) {
-                                              fs::remove(file);
-                                              continue;
-                                          }
-                                          const std::string text = ReadWhole(file);
-                                          Overwrite(file, text.substr(0, text.size() / 2));
-                                      }
+                                      for (const Screen& screen : *screens)
+                                          DeleteOrCutInHalf(game / screen.layout, plan.cut);
                               });
         }));
     }

@@ -147,9 +147,10 @@ std::optional<std::string> CBubblesSwap::SaveState() {
 }
 
 bool CBubblesSwap::LoadState(const char* text) {
-    if (!text || !*text) return false;
+    // Whatever the text, the next frame closes up the rows (also the gaps the start rows have).
+    m_nState = kSettling;
     TSerializeIntArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     const std::vector<int>& v = state.int_array;
     // Scores beyond ten million are passed over: the counters keep theirs.
     auto score = [](int value) { return std::abs(static_cast<long long>(value)) <= static_cast<long long>(kLargestNumber); };
@@ -158,10 +159,9 @@ bool CBubblesSwap::LoadState(const char* text) {
     if (v.size() > 2) m_bPlayerTurn = v[2] != 0;
     for (size_t i = 0; i < m_vCells.size() && i + 3 < v.size(); ++i) {
         m_vCells[i].nState = v[i + 3];
-        m_vCells[i].bVisible = v[i + 3] != kNone && v[i + 3] != kRemoved;
+        m_vCells[i].bVisible = v[i + 3] >= kComputer && v[i + 3] <= kPlayer;
     }
     AssignLooks();
-    m_nState = kSettling;
     return true;
 }
 

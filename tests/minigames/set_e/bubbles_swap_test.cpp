@@ -202,6 +202,27 @@ TEST_F(BubblesSwapTest, TheStateTextHoldsScoresTurnAndCellsAndALoadDealsTheLooks
     EXPECT_EQ(game->SaveState().value_or(""), again);
 }
 
+TEST_F(BubblesSwapTest, EveryRestoreClosesUpTheRowsAndOnlyStatesOneToThreeShow) {
+    // A start row with a gap: the set-up leaves it open, any restore closes it up in the next frame.
+    for (const char* text : {static_cast<const char*>(nullptr), "", "not a state"}) {
+        SCOPED_TRACE(text ? text : "no text");
+        ASSERT_TRUE(Make(Row("1|0|3", 3)));
+        harness->frames(3);
+        ASSERT_EQ(States(), (std::vector<int>{1, 0, 3}));
+        EXPECT_FALSE(game->LoadState(text));
+        EXPECT_EQ(game->m_nState, CBubblesSwap::kSettling);
+        harness->frame();
+        EXPECT_EQ(States(), (std::vector<int>{1, 3, 4})) << "closed up";
+    }
+    ASSERT_TRUE(Make(Row("2|2|2|2|2", 5)));
+    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"8\"><param>0</param><param>0</param><param>1</param>"
+                                "<param>1</param><param>5</param><param>-1</param><param>3</param><param>0</param>"
+                                "</int_array></Serialize>"));
+    std::vector<bool> shown;
+    for (const VirtSprite& cell : game->m_vCells) shown.push_back(cell.bVisible);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, false}));
+}
+
 TEST_F(BubblesSwapTest, TheAimedCellShowsItsErrorImageAndTheGunTurnsToThePointer) {
     ASSERT_TRUE(Make());
     harness->move(400, 300);

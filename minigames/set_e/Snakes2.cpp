@@ -401,9 +401,8 @@ void CSnakes_2::Update(float dt) {
             if (emitter >= 0) particles->UpdateEmitter(emitter, dt);
     engVector p = pointer.at;
     const engVector moved = p - m_vLastMouse;
-    // The limit holds the dragged snake; a pointer that jumps while nothing is held (a touch, a
-    // pointer back in the window) is taken where it is, so that a press on an end grabs it.
-    if (m_nState == kDragging && moved.Length() > kMostPointerStep)
+    // The pointer the game follows goes at most 13 pixels a frame toward the real one.
+    if (moved.Length() > kMostPointerStep)
         p = m_vLastMouse + Snakes2Direction(moved) * kMostPointerStep;
     const engVector d = p - m_vLastMouse;
     SetCursorFromSprite(FindVisibleSpriteAt(p));

@@ -1,5 +1,5 @@
-// The snakes dragged through a grid (524) on the harness: the grabbed end at most 13 px a frame and
-// the body following, the turn's delay and reach, the win only at rest, a release between cells
+// The snakes dragged through a grid (524) on the harness: the pointer the game follows at most 13 px
+// a frame (also while nothing is held), the grabbed end so and the body following, the turn's delay and reach, the win only at rest, a release between cells
 // settling each segment on the cell of its centre, middle and lone segments grabbing nothing, the
 // engine's pointer following the grabbed end, a grid of no size, the drawn segments and the empty
 // float list as the state text.
@@ -33,9 +33,15 @@ protected:
     }
     engVector At(int segment) const { return game->m_Segments[static_cast<size_t>(segment)]->position; }
     engVector Cell(int index) const { return game->CellPoint(index); }
-    void Press(const engVector& at) {
-        harness->input().Hold(kSnakeLeftButton, true);
+    // The pointer brought to `at` and held there until the game's pointer, 13 px a frame, has caught up.
+    void PointAt(const engVector& at) {
         harness->move(at.x, at.y);
+        for (int i = 0; i < 120 && !(game->m_vLastMouse == at); ++i) harness->frame();
+    }
+    void Press(const engVector& at) {
+        PointAt(at);
+        harness->input().Hold(kSnakeLeftButton, true);
+        harness->frame();
     }
     void Release() {
         harness->input().Hold(kSnakeLeftButton, false);
@@ -73,6 +79,25 @@ TEST_F(Snakes2Test, TheEndMovesAtMost13PixelsAFrameAndTheBodyFollowsOntoTheTarge
     EXPECT_FALSE(game->completeFlag) << "nor while settling";
     harness->frames(3);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(Snakes2Test, ThePointerGoesAtMost13PixelsAFrameAlsoWithNothingHeld) {
+    ASSERT_TRUE(Make());
+    const engVector end = CellOnScreen(1);
+    PointAt(end + engVector{0, 100});
+    // Straight up onto the snake's end: 13 px in each frame, so the press there grabs nothing yet.
+    harness->input().Hold(kSnakeLeftButton, true);
+    harness->move(end.x, end.y);
+    EXPECT_EQ(game->m_vLastMouse, end + engVector({0, 87}));
+    EXPECT_EQ(game->m_nState, CSnakes_2::kIdle);
+    harness->input().Hold(kSnakeLeftButton, false);
+    harness->frames(2);
+    EXPECT_EQ(game->m_vLastMouse, end + engVector({0, 61})) << "three frames on";
+    harness->frames(5);
+    EXPECT_EQ(game->m_vLastMouse, end) << "caught up, not beyond";
+    harness->input().Hold(kSnakeLeftButton, true);
+    harness->frame();
+    EXPECT_EQ(game->m_nState, CSnakes_2::kDragging);
 }
 
 TEST_F(Snakes2Test, AReleaseBetweenCellsSettlesEachSegmentOnTheCellOfItsCentreAndAWrongMoveDoesNotWin) {
@@ -173,6 +198,7 @@ TEST_F(Snakes2Test, TheSegmentsAreDrawnAndTheStateTextIsTheEmptyFloatList) {
     EXPECT_EQ(*game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<float_array size=\"0\" />\n</Serialize>\n");
     EXPECT_FALSE(game->LoadState(game->SaveState()->c_str()));
     const engVector end = CellOnScreen(1);
+    PointAt(end);
     harness->drag(end, end + engVector{0, snakes2_fixture::kCell}, 8);
     harness->frames(20);
     ASSERT_EQ(At(1), Cell(4));

@@ -444,8 +444,8 @@ void CCollectFlower_5::StartExchange() {
     if (!m_pSwapSound && !p.user_sound1.empty())
         if (ISoundService* sounds = GetMediaServices().sound) m_pSwapSound = sounds->Play(p.user_sound1, true, "");
     p.m_vTargetPosition = q.m_vTargetPosition = middle;
-    p.m_vStoredPoint = q.need_position;
-    q.m_vStoredPoint = p.need_position;
+    // The final points; they stay the petals' "need_position" after the exchange, so the placing
+    // of every frame then adds the new disc's position to them.
     p.need_position = q.position;
     q.need_position = p.position;
     // Each keeps the other's offset for the end (m_fSpare) and turns its own by a half turn meanwhile.
@@ -528,10 +528,6 @@ void CCollectFlower_5::EndExchange() {
         m_PathA.clear();
         m_PathB.clear();
     }
-    // Each takes the other's offset from its disc, so that the place of every frame (the disc's place
-    // plus the offset) keeps it where it landed.
-    p.need_position = p.m_vStoredPoint;
-    q.need_position = q.m_vStoredPoint;
     m_pFirst = m_pSecond = nullptr;
     m_bCurved = false;
     completeFlag = IsSolved();

@@ -73,13 +73,18 @@ TEST_F(CollectFlower5Test, FacingPetalsTradePlacesTheirLooksFollowAndTheGameIsSo
     EXPECT_EQ(At(petals::kPetalA).position, (engVector{220, 150})) << "A stands where B stood";
     EXPECT_EQ(At(petals::kPetalB).position, (engVector{140, 150}));
     EXPECT_NEAR(At(petals::kPetalA).m_fAngle, kPetalDiscsPi, 0.02f) << "with B's angle";
+    // Each keeps the other's former position as its "need_position", which the placing of the next
+    // frame takes as an offset from the new disc.
+    EXPECT_EQ(At(petals::kPetalA).need_position, (engVector{220, 150}));
+    EXPECT_EQ(At(petals::kPetalB).need_position, (engVector{140, 150}));
     // The looks follow in the next frame's step; the drawing of the game alone shows them.
     const std::vector<RecordedDraw> drawn = harness->drawn([this] {
         game->Update(0.016f);
         game->Render();
     });
     EXPECT_EQ(At(petals::kPetalA).m_nImage, CCollectFlower_5::kImageOwnDisc);
-    EXPECT_EQ(At(petals::kPetalA).position, (engVector{220, 150})) << "A stays where B stood";
+    EXPECT_EQ(At(petals::kPetalA).position, (engVector{220, 150}) + petals::kDisc2At) << "B's place from disc 2";
+    EXPECT_EQ(At(petals::kPetalB).position, (engVector{140, 150}) + petals::kDisc1At);
     EXPECT_EQ(QuadsOfPicture(drawn, wrong), 0);
     EXPECT_EQ(QuadsOfPicture(drawn, own), 4);
     EXPECT_GE(FramesUntilClosed(*harness, 240), 0);

@@ -352,7 +352,7 @@ void HexagonBoardGame::Update(float dt) {
     const bool nextToCell = under && m_pCurrentCell &&
                             std::find(m_pCurrentCell->vector_int.begin(), m_pCurrentCell->vector_int.end(), under->id) !=
                                 m_pCurrentCell->vector_int.end();
-    const bool takesCursor = under && (nextToCell || under->mutex == kArrow ||
+    const bool takesCursor = under && (nextToCell || (m_Features.arrowCursor && under->mutex == kArrow) ||
                                        (!IsLocked(under) && ((under->mutex == kPiece && m_nState != kSolved) ||
                                                              under->mutex == kCursorOnly)));
     if (takesCursor) SetCursorFromSprite(under);
@@ -539,7 +539,8 @@ TSpriteStates* HexagonBoardGame::StepAlongPath(float dt, bool testBacktrack, int
 void HexagonBoardGame::StepMoving(float dt) {
     if (!StepAlongPath(dt, true, kReady)) return;
     TSpriteStates& piece = *m_pHexagon;
-    if (piece.brush == piece.need_state) PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+    if (m_Features.moveSounds && piece.brush == piece.need_state)
+        PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
     if (!m_Path.empty()) return;
     m_pPrevCell->paint = 1;
     ShowMoveTargets(kShowTargets);
@@ -600,7 +601,7 @@ void HexagonBoardGame::StepChoosingStep() {
         piece.m_vTargetPosition = m_Path.front()->position + piece.icon_position;
         m_nState = kSolutionMove;
         ++m_nSkipSteps;
-        PlayUnlessPlaying(piece.move_sound, "m_pHexagon->m_srMoveSound.c_str()");
+        if (m_Features.moveSounds) PlayUnlessPlaying(piece.move_sound, "m_pHexagon->m_srMoveSound.c_str()");
         return;
     }
     m_nState = kSolved;

@@ -77,6 +77,9 @@ public:
         bool stuckBySelectedCell = false;  // the stuck test looks at the selected piece's cell only
         // A click on a blocked neighbour plays "user_sound2", one on a visited cell no "user_sound1".
         bool blockedClickSound = false;
+        bool arrowCursor = false;     // the arrows give the cursor too
+        // A piece reaching its target plays "sound_win"; a solution step starts its "move_sound".
+        bool moveSounds = false;
     };
 
     ~HexagonBoardGame() override;

@@ -6,6 +6,7 @@
 
 #include "core/MediaServices.h"
 #include "data/StateRecords.h"
+#include "gui/Button.h"
 #include "gui/GuiHost.h"
 #include "minigames/shared/DeveloperDisplay.h"
 #include "xml/XmlFiles.h"
@@ -29,6 +30,8 @@ void CMoveHexagonSuper::ReadFeatures() {
     m_Features.startAngles = true;
     m_Features.pieceLockSound = true;
     m_Features.blockedClickSound = true;
+    m_Features.arrowCursor = true;
+    m_Features.moveSounds = true;
 }
 
 void CMoveHexagonSuper::Render() {
@@ -52,6 +55,12 @@ std::optional<std::string> CMoveHexagonSuper::SaveState() {
         StepState(dt, false, nullptr);
         return m_nState != kReady && m_nState != kComplete;
     });
+    // The restart control under the pointer (its hover look) is taken as pressed: the game is saved
+    // from the start.
+    if (auto* control = dynamic_cast<CButton*>(m_pResetControl); control && control->GetButtonState() == 1) {
+        Reset();
+        control->SetButtonState(1);
+    }
     TSerializeEngVectorArray list;
     const size_t sprites = std::min(words.Sprites_Desc_States.size(), kMostListItems);
     for (size_t i = 0; i < sprites; ++i) {

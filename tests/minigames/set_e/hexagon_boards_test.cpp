@@ -3,7 +3,8 @@
 // the slide stopped by a blocked cell and round a circle, the stored solution on Skip (its settled
 // end on the last free cell and its cap), the stuck tests of each game, a locked piece, the history
 // and single-use connections of 339, its trail cut to the cell distance, the save that finishes a
-// move, the golden state texts, and 337's centred counter.
+// move, the golden state texts, the restart control under the pointer at a save, 337's centred
+// counter, and what 337 leaves out: the arrows' cursor, the target's and the solution's sounds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +13,10 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "data/Vocabulary.h"
 #include "engine/resources/BitmapFont.h"
 #include "game/minigames/EmptyState.h"
+#include "gui/Button.h"
 #include "minigames/set_e/MoveHexagon2.h"
 #include "minigames/set_e/MoveHexagonSuper.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -372,6 +375,77 @@ TEST_F(HexagonBoardsTest, TheMoveLimitBoardSavesTheEmptyListAndCentresItsCounter
         EXPECT_EQ(font->GetDrawColor(), 0x12345678u) << "the colour is set back";
     }
     game->m_pCounterFont = nullptr;
+}
+
+TEST_F(HexagonBoardsTest, OnlyTheGraphPuzzleTakesTheCursorFromArrowsAndPlaysItsWinAndSolutionMoveSounds) {
+    HexLayout layout;
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.mutex == 50) sprite.move_sound = "hx_move";
+        TSpriteStates arrow;
+        arrow.id = 502;
+        arrow.mutex = 500;
+        arrow.position = {0, 150};
+        arrow.cursor = "spt_cursor_hand";
+        arrow.States = {"hx_arrow", "hx_arrow", "hx_arrow", "hx_arrow"};
+        d.Sprites_Desc_States.push_back(arrow);
+        TSpriteStates pointer;
+        pointer.id = 601;
+        pointer.mutex = 600;
+        pointer.position = {120, 150};
+        pointer.cursor = "spt_cursor_lupa";
+        pointer.States = {"hx_button", "hx_button"};
+        d.Sprites_Desc_States.push_back(pointer);
+    };
+    for (int type : kHexagonTypes) {
+        SCOPED_TRACE(type);
+        const bool graph = type == kGraphType;
+        ASSERT_TRUE(Make(type, layout));
+        harness->move(hexagon_fixture::OnScreen({0, 150}).x, hexagon_fixture::OnScreen({0, 150}).y);
+        harness->frame();
+        EXPECT_EQ(game->m_nCursorKind, graph ? FindGameCursorIndex("spt_cursor_hand") : 0) << "the arrow";
+        harness->move(hexagon_fixture::OnScreen({120, 150}).x, hexagon_fixture::OnScreen({120, 150}).y);
+        harness->frame();
+        EXPECT_EQ(game->m_nCursorKind, FindGameCursorIndex("spt_cursor_lupa")) << "a sprite of 600 in both";
+        Move(2);  // slides on to cell 3, its target
+        EXPECT_EQ(Piece().brush, 3);
+        EXPECT_EQ(CountSound(*harness, "hx_win"), graph ? 1 : 0) << "the piece on its target";
+        const int moves = CountSound(*harness, "hx_move");
+        EXPECT_EQ(moves, 1) << "the player's move loops it in both";
+        ASSERT_TRUE(Make(type, layout));
+        EXPECT_GE(harness->skip(), 0);
+        EXPECT_EQ(CountSound(*harness, "hx_move"), graph ? 1 : 0) << "the solution's step";
+    }
+}
+
+TEST_F(HexagonBoardsTest, TheGraphPuzzleSavedWithItsRestartControlUnderThePointerIsSavedFromTheStart) {
+    HexLayout layout;
+    layout.cells = 4;
+    layout.target = 2;  // a slide from cell 1 passes it: the game goes on
+    layout.edit = [](TWordsDesc& d) { d.spec_obj_matrix = "hx_restart"; };
+    MiniGameFixture f = hexagon_fixture::Fixture(layout);
+    f.screenControls += "<ctrl><type>Button</type><name>hx_restart</name><pos x=\"900\" y=\"600\"/>"
+                        "<size x=\"60\" y=\"30\"/></ctrl>";
+    ASSERT_TRUE(MakeGame(kGraphType, f));
+    harness->frames(50);
+    const std::string start = game->SaveState().value_or("");
+    auto* control = dynamic_cast<CButton*>(game->m_pResetControl);
+    ASSERT_NE(control, nullptr);
+    struct Case {
+        int look;
+        bool fromStart;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.look);
+        game->Reset();
+        Move(2);
+        ASSERT_EQ(Piece().brush, 4);
+        control->SetButtonState(c.look);
+        const std::string text = game->SaveState().value_or("");
+        EXPECT_EQ(text == start, c.fromStart);
+        EXPECT_EQ(Piece().brush == 1, c.fromStart);
+        EXPECT_EQ(control->GetButtonState(), c.look);
+    }
 }
 
 TEST_F(HexagonBoardsTest, TheSolvingScriptClosesTheWindow) {

@@ -58,8 +58,24 @@ bool CMoveHexagon::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fScale = 1.0f;
         if (sprite.mutex == kCheckButton) m_bHasCheckButton = true;
+        if (sprite.mutex != kPiece) continue;
+        TSpriteStates* start = GetSpriteById(sprite.first_state);
+        if (!MultiPiece()) {
+            m_pHexagon = &sprite;
+            m_pCurrentCell = start;
+            if (!start) continue;
+            sprite.position = start->position + sprite.icon_position;
+            ShowMoveTargets(3);
+        } else {
+            sprite.brush = sprite.first_state;
+            if (!start) continue;
+            start->paint = 1;
+            sprite.position = start->position + sprite.icon_position;
+        }
     }
-    Reset();
+    // Only the toggle and arrival-look variants start from the reset's layout (visited cells, the
+    // arrows); the others start as the description lays them out.
+    if (Toggling() || !words.back_counter_check_spt2.empty()) Reset();
     StampGate();
     return read;
 }

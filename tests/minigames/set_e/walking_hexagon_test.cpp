@@ -2,7 +2,8 @@
 // its target and a step short of it does not; completion with "trap_anim"; the fall by a fixed share
 // a frame; an arrow toward a blocked cell still moves the piece; "alpha_matrix" blocks nothing; a
 // forbidden move restarts; the check button sends the mechanism out and back with "sound_lose";
-// Skip's stored clicks, solving or running out; the golden text of two pieces.
+// Skip's stored clicks, solving or running out; the golden text of two pieces; the set-up that runs
+// the reset only with the toggle or arrival-look keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +119,34 @@ TEST_F(WalkingHexagonTest, AnArrowTowardABlockedCellStillMovesThePiece) {
     UntilAtRest();
     EXPECT_EQ(game->m_pCurrentCell, &Cell(2)) << "onto the blocked cell the arrow leads to";
     EXPECT_EQ(Piece().position, Cell(2).position);
+}
+
+TEST_F(WalkingHexagonTest, OnlyTheToggleAndArrivalLookKeysStartFromTheReset) {
+    struct Case {
+        const char* key;  // "back_counter_check_spt1" or "back_counter_check_spt2" given, or none
+        bool fromReset;
+    };
+    for (const Case& c : {Case{"", false}, Case{"back_counter_check_spt1", true}, Case{"back_counter_check_spt2", true}}) {
+        SCOPED_TRACE(c.key);
+        WalkLayout layout = WalkSteps();
+        layout.arrows = true;
+        layout.edit = [&c](TWordsDesc& d) {
+            if (std::string(c.key) == "back_counter_check_spt1") d.back_counter_check_spt1 = "toggle";
+            if (std::string(c.key) == "back_counter_check_spt2") d.back_counter_check_spt2 = "look";
+            for (TSpriteStates& sprite : d.Sprites_Desc_States)
+                if (sprite.mutex == 100 && sprite.id == 3) sprite.neighbors = "visited";
+        };
+        ASSERT_TRUE(Make(layout));
+        // The reset shows the arrows round the piece's cell; the set-up shows only the cells it
+        // reaches and places the arrows toward them.
+        EXPECT_EQ(game->m_bArrowsShown, c.fromReset);
+        EXPECT_TRUE(game->GetSpriteById(500)->visible);
+        EXPECT_FALSE(game->GetSpriteById(501)->visible) << "toward no cell";
+        // A cell with "neighbors" starts visited where no move targets clear the looks (toggle mode).
+        EXPECT_EQ(Cell(3).m_nImage == 4, std::string(c.key) == "back_counter_check_spt1");
+        harness->reset();
+        EXPECT_TRUE(game->m_bArrowsShown);
+    }
 }
 
 TEST_F(WalkingHexagonTest, AlphaMatrixBlocksNothingAndAForbiddenMoveRestarts) {

@@ -353,11 +353,13 @@ void CClickOnSprite::Update(float dt) {
 
 void CClickOnSprite::RenderSprite(const TSpriteStates& sprite) const {
     const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
-    if (!sprite.visible || images.empty() || !images[0]) return;
-    const uint32_t colour = (static_cast<uint32_t>(ClickOnSpriteAlphaByte(sprite.drawAlpha)) << 24) | 0x00FFFFFFu;
-    const engVector at = m_vFieldOrigin + sprite.position;
-    const float scale = Finite(sprite.m_fScale, 1.0f);
-    ::RenderSprite(images[0], at.x, at.y, sprite.m_fAngle, scale, scale, &colour);
+    if (sprite.visible && !images.empty() && images[0]) {
+        const uint32_t colour = (static_cast<uint32_t>(ClickOnSpriteAlphaByte(sprite.drawAlpha)) << 24) | 0x00FFFFFFu;
+        const engVector at = m_vFieldOrigin + sprite.position;
+        const float scale = Finite(sprite.m_fScale, 1.0f);
+        ::RenderSprite(images[0], at.x, at.y, sprite.m_fAngle, scale, scale, &colour);
+    }
+    // A movie holder needs no picture of its own: its movie is drawn in any case.
     if (sprite.m_pMovie) {
         sprite.m_pMovie->SetAlpha(ClickOnSpriteAlphaByte(sprite.drawAlpha));
         sprite.m_pMovie->Render();

@@ -2,7 +2,8 @@
 // ending 1.5 s later; a tile out of order turns back after "pause_time"; a wrong tile resets after
 // "divide_life_Time" (or shows the dialog, whose close resets); "coeff_swap" 0 turns at once; the
 // saved stage and count, restored (a stage outside 1 to "step" reads as 1); the skip's cursor
-// plays the solution to the end; the turned tile's drawing.
+// plays the solution to the end; the turned tile's drawing; a movie holder without pictures draws its
+// movie.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "gui/XDialog.h"
 #include "minigames/set_e/ClickOnSprite.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/support/FakeMedia.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/ClickOnSpriteFixture.h"
@@ -211,6 +213,24 @@ TEST_F(ClickOnSpriteTest, DrawsTheTurnedTileAtItsAlphaWhileItTurnsIn) {
     EXPECT_TRUE(found);
     EXPECT_LT(alpha, 255);
     EXPECT_TRUE(DrawnQuadAt(draws, 300, 200, 332, 232));
+}
+
+TEST_F(ClickOnSpriteTest, AMovieHolderWithoutPicturesDrawsItsMovieAtItsOwnAlpha) {
+    TileLayout layout;
+    layout.holderImages = false;
+    ASSERT_TRUE(Make(layout));
+    TSpriteStates& holder = Sprite(4);
+    ASSERT_EQ(holder.mutex, 400);
+    ASSERT_TRUE(holder.m_pMovie) << "stage 1's movie plays from the start";
+    // The holder's movie stands in for a movie that draws: how often and at which alpha it is drawn.
+    FakeMoviePlayer seen("stage_open");
+    IMoviePlayer* const real = holder.m_pMovie;
+    holder.m_pMovie = &seen;
+    holder.drawAlpha = 100.7f;
+    game->Render();
+    holder.m_pMovie = real;
+    EXPECT_EQ(seen.renders, 2) << "with the holders and again with the sprites of its stage";
+    EXPECT_EQ(seen.alpha, 100) << "the holder's own alpha, floored";
 }
 
 }  // namespace

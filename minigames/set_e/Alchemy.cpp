@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/resources/Font.h"
 #include "engine/util/StringSplit.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -26,6 +30,7 @@ constexpr float kAlchemyFlySpeed = 5.0f;
 constexpr float kAlchemyOpaque = 255.0f;
 constexpr int kAlchemyRecipeFields = 5;
 constexpr float kAlchemyHiddenWhileMoving = 3.0f;
+constexpr float kAlchemyDebugTextX = 50.0f;
 
 // The pieces of the text at the separator, each without its surrounding blanks; none for a blank
 // text (an empty movie list is no list of one empty name).
@@ -77,6 +82,7 @@ bool CAlchemy::InitFromDescription(const std::string& fileName) {
         sprite.m_vStartPosition = sprite.position;
     }
     FindDialogOnce(m_pWrongDialog, words.spec_obj_matrix, CallListenerReset);
+    m_pDebugFont = SetMiniGame::LocationFont(words.words);
     LoadLevel();
     for (auto& [id, element] : m_Elements)
         if (!element.idleMovie) StartIdleMovie(element);
@@ -617,6 +623,25 @@ bool CAlchemy::StepShiftMovie(float dt, TSpriteStates* shiftButton) {
 
 // ---- drawing ----
 
+void CAlchemy::DrawDebugTexts() {
+    char text[256];
+    if (m_nStep < m_vSequence.size())
+        std::snprintf(text, sizeof text, "Element: = %d, Level = %d", ExpectedId(), static_cast<int>(m_nLevel));
+    else
+        std::snprintf(text, sizeof text, "You win, Level = %d", static_cast<int>(m_nLevel));
+    m_pDebugFont->Render(kAlchemyDebugTextX, 20.0f, 0, std::string_view(text));
+    if (const TSpriteStates* under = FindSpriteAt(ReadTemplatePointer().at)) {
+        const std::string& idle = TextAt(under->States_Over, under->m_nImage);
+        std::snprintf(text, sizeof text, "SpriteID = %d spriteState = %d idle_movie=%s", under->id, under->m_nImage,
+                      idle.c_str());
+        m_pDebugFont->Render(kAlchemyDebugTextX, 50.0f, 0, std::string_view(text));
+    }
+    if (m_nGameState == kStepMovie && m_pStepMovie && !m_pStepMovie->IsFinished()) {
+        std::snprintf(text, sizeof text, "MoviePlay = %s", m_pStepMovie->GetMovieName().c_str());
+        m_pDebugFont->Render(kAlchemyDebugTextX, 80.0f, 0, std::string_view(text));
+    }
+}
+
 void CAlchemy::Render() {
     const uint32_t colour = DrawColour();
     const uint8_t alpha = static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255));
@@ -655,6 +680,7 @@ void CAlchemy::Render() {
         if (const AlchemyElement* element = ElementOf(m_pDragged))
             if (element->idleMovie) element->idleMovie->Render();
     }
+    if (words.type_no_demo && m_pDebugFont) DrawDebugTexts();
     if (m_pShiftMovie && !m_pShiftMovie->IsFinished()) {
         m_pShiftMovie->SetAlpha(alpha);
         m_pShiftMovie->Render();

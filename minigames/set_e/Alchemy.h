@@ -7,7 +7,8 @@
 // "spec_obj_matrix" dialog (whose close resets). In free mode an ingredient dropped where the
 // element's "drop_spt" accepts it fulfils a recipe of "need_states"; the game is won once every
 // recipe is used up. Step movies ("movie"), idle movies per image ("States_Over"), a sliding scene
-// and a book of "max_count" pages. The skip ends at once; no state text.
+// and a book of "max_count" pages; "type_no_demo" writes the developer's texts in the "words" font.
+// The skip ends at once; no state text.
 // Data keys of CAlchemy:
 //   the location's game record:
 //     "path": file name of the game description (root "TWordsDesc"); required.
@@ -77,6 +78,7 @@
 #include "minigames/shared/SetTemplateGame.h"
 
 class CBaseGui;
+class Font;
 class IMoviePlayer;
 
 struct AlchemyRecipe {
@@ -145,6 +147,7 @@ public:
     int m_nPage = 1;
     TSpriteStates* m_pFadingPage = nullptr;
     bool m_bSwallowClick = false;
+    Font* m_pDebugFont = nullptr;  // "words"
 
 private:
     void BuildElements();
@@ -169,4 +172,7 @@ private:
     void ClickWhileCarrying(TSpriteStates* hit);
     void ClickInBook(TSpriteStates* hit);
     void DestroyMovies();
+    // With "type_no_demo": the expected element and level, the sprite under the pointer and the
+    // running step movie, in the debug font.
+    void DrawDebugTexts();
 };

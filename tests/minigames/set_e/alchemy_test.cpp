@@ -2,8 +2,8 @@
 // carried look and dropped into the expected container to the win, a wrong drop that restarts the
 // sequence with the dialog (whose close resets, and the next click only ends the pause), a drop on
 // nothing that flies home at 1665 units a second and takes its step back, the container that sends
-// the ingredient home, the book's page buttons wrapping at 1 and "max_count", and the free mode's
-// win once every recipe is used up.
+// the ingredient home, the book's page buttons wrapping at 1 and "max_count", the free mode's win
+// once every recipe is used up, and the developer's texts of "type_no_demo".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +169,44 @@ TEST_F(AlchemyTest, PageButtonsWrapAtTheFirstAndTheLastPage) {
     EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
     EXPECT_FALSE(Sprite(30).visible);
     EXPECT_EQ(Sprite(20).position, alchemy_fixture::kPage);
+}
+
+TEST_F(AlchemyTest, TheDeveloperTextsNameTheExpectedElementTheSpriteUnderThePointerAndTheWin) {
+    AlchemyLayout layout;
+    layout.debugFont = "al_debug";
+    MiniGameFixture f = alchemy_fixture::Fixture(layout);
+    // A location font of the texts' first letters, each its own width: E(lement), Y(ou win),
+    // S(priteID), M(oviePlay).
+    const std::string letters = "EYSM";
+    f.PictureFile("data/Maps/harness/al_debug.png", 64, 8, 0xFFFFFFFF);
+    std::string glyphs = "[ENGFONT]\nBitmap = al_debug.png\n";
+    for (size_t i = 0; i < letters.size(); ++i)
+        glyphs += std::string("Char = \"") + letters[i] + "\", " + std::to_string(10 * i) + ", 0, " +
+                  std::to_string(6 + i) + ", 8, 0, 0\n";
+    f.File("data/Maps/harness/al_debug.fnt", glyphs);
+    f.resources += "Font al_debug\n{\n  filename = \"data/Maps/harness/al_debug.fnt\"\n}\n";
+    ASSERT_TRUE(MakeGame(kAlchemyType, f));
+    UntilGateOpen();
+    ASSERT_NE(game->m_pDebugFont, nullptr);
+    const auto Drawn = [&] { return harness->drawn([&] { game->Render(); }); };
+    harness->move(700, 700);
+    harness->frame();
+    std::vector<RecordedDraw> draws = Drawn();
+    EXPECT_TRUE(DrawnQuadAt(draws, 50, 20, 56, 28)) << "\"Element: = 1, Level = 0\"";
+    EXPECT_FALSE(DrawnQuadAt(draws, 50, 50, 58, 58)) << "nothing under the pointer";
+    harness->move(kTakeIngredient.x, kTakeIngredient.y);
+    harness->frame();
+    EXPECT_TRUE(DrawnQuadAt(Drawn(), 50, 50, 58, 58)) << "\"SpriteID = 1 ...\"";
+    Click(kTakeIngredient);
+    Click(kDropInContainer);
+    draws = Drawn();
+    EXPECT_TRUE(DrawnQuadAt(draws, 50, 20, 57, 28)) << "\"You win, Level = 0\"";
+    EXPECT_FALSE(DrawnQuadAt(draws, 50, 20, 56, 28));
+    // Without the key nothing is written.
+    ASSERT_TRUE(Make());
+    harness->move(kTakeIngredient.x, kTakeIngredient.y);
+    harness->frame();
+    EXPECT_FALSE(DrawnQuadAt(Drawn(), 50, 50, 58, 58));
 }
 
 }  // namespace

@@ -431,6 +431,8 @@ bool GameServices::LocationSceneCurrent() { return GetSceneManager().GetCurrentK
 
 bool GameServices::DebugEndObjectMovies() { return g_bCheatMode && g_bDebugKeyE; }
 
+bool GameServices::ShowHitMasks() { return g_bCheatMode && g_bDebugTab; }
+
 void GameServices::ShowPopupAt(const std::string& popupName, CBaseGui* control) {
     if (PopupController* popups = GetPopupController()) popups->ShowAt(popupName);
 }

@@ -85,6 +85,8 @@ public:
     bool LocationSceneCurrent() override;
     // The developer key E, held in cheat mode.
     bool DebugEndObjectMovies() override;
+    // The developer switch of the hit masks (Tab, in cheat mode).
+    bool ShowHitMasks() override;
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
     Sprite* GetResourceSprite(const std::string& spriteName) override;

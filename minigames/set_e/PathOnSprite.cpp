@@ -12,6 +12,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/Button.h"
+#include "gui/GuiHost.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -103,6 +104,18 @@ void CPathOnSprite::Reset() {
 }
 
 // ---- the pen, the track and the points ----
+
+void CPathOnSprite::RenderHitImages() const {
+    const uint32_t colour = DrawColour();
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // A sprite without pictures of its own shows no mask either.
+        if (!ShownSpriteImage(&sprite)) continue;
+        if (Sprite* image = GetHitImage(&sprite)) {
+            const engVector at = m_vFieldOrigin + sprite.position;
+            RenderSprite(image, at.x, at.y, sprite.m_fAngle, 1.0f, 1.0f, &colour);
+        }
+    }
+}
 
 Sprite* CPathOnSprite::GetHitImage(const TSpriteStates* sprite) const {
     if (!sprite) return nullptr;
@@ -218,7 +231,10 @@ void CPathOnSprite::Update(float dt) {
 // ---- drawing ----
 
 void CPathOnSprite::Render() {
-    RenderAllSpriteImages(*this);
+    if (words.debug_info && GetGuiHost().CheatMode() && GetGuiHost().ShowHitMasks())
+        RenderHitImages();
+    else
+        RenderAllSpriteImages(*this);
     IParticleService* particles = GetMediaServices().particles;
     for (const TPathEffectPoint& point : m_EffectPoints)
         if (particles && point.touched && point.emitter >= 0) particles->RenderEmitter(point.emitter);

@@ -73,6 +73,8 @@ public:
 
     // The mask picture when the sprite names one, else its shown image.
     Sprite* GetHitImage(const TSpriteStates* sprite) const;
+    // The developer's view: every sprite with pictures drawn as its hit image.
+    void RenderHitImages() const;
     bool PenOnTrack();
     // The first untouched-or-touched point the pen covers becomes touched; false when none.
     bool TouchCheckpoint();

@@ -31,6 +31,7 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SpriteRecordOps.h"
@@ -813,6 +814,8 @@ void CMoveInPath_6::DrawSpriteTurn(TSpriteStates& sprite) {
         sprite.visible = false;
     if (sprite.visible && sprite.id != kDarknessId)
         if (Sprite* image = ShownSpriteImage(&sprite)) {
+            // The developer's view: the collision pictures in place of the looks.
+            if (m_bMaskView && sprite.m_pMaskSprite) image = sprite.m_pMaskSprite;
             uint32_t own = colour;
             if (sprite.mutex == kFadeMutex)
                 own = (colour & 0x00FFFFFFu) | (static_cast<uint32_t>(std::clamp(sprite.drawAlpha, 0.0f, 255.0f)) << 24);
@@ -830,6 +833,7 @@ void CMoveInPath_6::DrawSpriteTurn(TSpriteStates& sprite) {
 }
 
 void CMoveInPath_6::Render() {
+    m_bMaskView = GetGuiHost().CheatMode() && GetLocationHost().KeyHeld(kTabKey);
     const bool clipped = words.back_fx_pos.x != 0.0f && words.back_fx_up_pos.x != 0.0f;
     if (clipped) SetClipRect(words.back_fx_pos, words.back_fx_up_pos);
     const int ribbon = words.matrix_fill.empty() ? -1 : std::atoi(words.matrix_fill.c_str());

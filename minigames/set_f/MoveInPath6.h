@@ -7,7 +7,8 @@
 // (sprite 999) may surround it. World objects: the turning door group 250 and its buttons 251,
 // blinkers 400, locks 500 (opened by the key or by another mini-game), gates 501 (set or add to the
 // key, in the order of "ints"). After "max_count" levels the "fire_anim" effect plays, then solved.
-// State: the level, then every sprite's counter.
+// In cheat mode, while Tab is held, the sprites show their "mask_spt" pictures. State: the level, then
+// every sprite's counter.
 // Data keys of CMoveInPath_6:
 //   the location's game record:
 //     "path": file name of the game description (root "TWordsDesc"); required.
@@ -149,6 +150,7 @@ public:
     static constexpr int kMapMutex = 1, kExitMutex = 3, kPointerMutex = 1111, kDoorMutex = 250, kButtonMutex = 251,
                          kFadeMutex = 300, kPlainMutex = 200, kBlinkerMutex = 400, kLockMutex = 500, kGateMutex = 501;
     static constexpr int kExtraGameDoneEvent = 19, kGameEventType = 1;
+    static constexpr int kTabKey = 0x09;
     static constexpr float kBlocked = 9999.0f;
     static constexpr float kArrived = 3.0f;         // units from the target at which steering stops
     static constexpr float kDemoSpeed = 3.0f;       // the demonstration's glide
@@ -213,6 +215,7 @@ public:
     size_t m_nDemoPoint = 0;
     engVector m_vLastStep;
     bool m_bCameraOnDoor = false;
+    bool m_bMaskView = false;  // cheat mode with Tab held: the "mask_spt" pictures are drawn
 
 private:
     // The door's, camera's and walls' pictures made resident for the pixel tests.

@@ -1,5 +1,5 @@
-// Developer mode: the debug keys act once per press, only in cheat mode, and the developer
-// profile rule turns cheat mode on and off.
+// Developer mode: the debug keys act once per press, only in cheat mode (Tab's hit masks reach the
+// program's interface host), and the developer profile rule turns cheat mode on and off.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
 #include "app/DeveloperMode.h"
+#include "app/GameServices.h"
 #include "core/BaseObject.h"
 #include "core/HandleRecords.h"
 #include "gui/BaseGui.h"
@@ -162,6 +163,26 @@ TEST_F(DeveloperKeys, BracketVAndF11ReachTheirSubsystems) {
     HandleDebugKeys(engine);
     EXPECT_TRUE(g_bMiniWindowInterface);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"mini on"}));
+}
+
+TEST_F(DeveloperKeys, TabSwitchesTheHitMasksTheProgramAnswersInCheatModeOnly) {
+    Activate();
+    GameServices program;
+    g_bDebugTab = false;
+    EXPECT_FALSE(program.ShowHitMasks());
+    Event(INPUT_KEYDOWN, 0x09);
+    HandleDebugKeys(engine);
+    EXPECT_TRUE(program.ShowHitMasks()) << "Tab went down";
+    g_bCheatMode = false;
+    EXPECT_FALSE(program.ShowHitMasks()) << "out of cheat mode";
+    g_bCheatMode = true;
+    Event(INPUT_KEYUP, 0x09);
+    engine->Input_ClearKeys();
+    HandleDebugKeys(engine);
+    Event(INPUT_KEYDOWN, 0x09);
+    HandleDebugKeys(engine);
+    EXPECT_FALSE(program.ShowHitMasks()) << "a second press switches them off";
+    g_bDebugTab = false;
 }
 
 TEST_F(DeveloperKeys, TheFpsControlShowsTheRateWhenSwitchedOn) {

@@ -86,14 +86,16 @@ public:
     const TStateHidingObjDesc* WorldObjectCurrentState(CWorldObject* object) override;
     int WorldObjectStateIndex(CWorldObject* object) override;
     bool CheatMode() override { return cheat; }
+    bool ShowHitMasks() override { return hitMasks; }
     // A font the played location's resources declare (what the game's own resources hold in the
     // program); none for an empty name or one they lack.
     Font* GetResourceFont(const std::string& fontName) override;
 
     // "code:str1:str2" of each message addressed to the control centre, in order.
     std::vector<std::string> messages;
-    // Cheat mode as a test sets it (off at start).
+    // Cheat mode and the developer's hit-mask switch as a test sets them (off at start).
     bool cheat = false;
+    bool hitMasks = false;
 
 private:
     static constexpr int kLeftButton = 1;

@@ -1,7 +1,8 @@
 // The pen traced along a track (350) on the harness: the pen in place of the cursor, a trace begun
 // on a checkpoint (which counts), equal checkpoints once, the effect points that run their emitter
 // and are never needed, a single frame off the track or a release failing the attempt, the one
-// restart after the wait, and a game without pen or track doing nothing.
+// restart after the wait, a game without pen or track doing nothing, and the developer's view of the
+// hit masks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,30 @@ TEST_F(PathOnSpriteTest, WithoutPenOrTrackTheGameDoesNothing) {
         EXPECT_FALSE(Completed());
         EXPECT_EQ(CountSound(*harness, "pt_press"), 0);
         EXPECT_TRUE(game->Skip());
+    }
+}
+
+TEST_F(PathOnSpriteTest, TheDeveloperViewDrawsTheHitMasksInCheatModeWithTheMaskSwitchOn) {
+    PathLayout layout;
+    layout.trackMask = "pt_track_mask";
+    layout.debugInfo = true;
+    struct Case {
+        bool debugInfo, cheat, masks;
+        bool maskDrawn;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{true, true, false, false}, Case{true, false, true, false},
+                          Case{false, true, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.debugInfo << c.cheat << c.masks);
+        layout.debugInfo = c.debugInfo;
+        ASSERT_TRUE(Make(layout));
+        auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+        gui.cheat = c.cheat;
+        gui.hitMasks = c.masks;
+        const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
+        gui.cheat = gui.hitMasks = false;
+        EXPECT_EQ(QuadsOfPicture(draws, game->GetResourceSprite("pt_track_mask")), c.maskDrawn ? 1 : 0);
+        EXPECT_EQ(QuadsOfPicture(draws, game->GetResourceSprite("pt_track")), c.maskDrawn ? 0 : 1);
+        EXPECT_EQ(QuadsOfPicture(draws, game->GetResourceSprite("pt_pen")), 1) << "the pen has no mask: its picture";
     }
 }
 

@@ -1,12 +1,15 @@
-// The camera on a cable steered through walled levels (type 264) and its world objects.
+// The camera on a cable steered through walled levels (type 264) and its world objects, and the
+// developer's view of the collision pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "minigames/set_f/MoveInPath6.h"
 #include "minigames/shared/SpriteRecordOps.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
 namespace {
@@ -250,6 +253,31 @@ TEST_F(CableCameraTest, ABlinkerTogglesItsSpriteAndTheDarknessAndCableAreDrawnAt
     EXPECT_EQ(points.front(), CableScreen(60, 96));
     EXPECT_EQ(points.back(), CableScreen(200, -100));
     EXPECT_EQ(points[2], CableScreen(130, -2 + 40)) << "the middle sags by 40";
+}
+
+TEST_F(CableCameraTest, InCheatModeWhileTabIsHeldTheSpritesShowTheirCollisionPictures) {
+    constexpr int kTab = 0x09;
+    struct Case {
+        bool cheat, tab;
+        bool masks;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << "cheat " << c.cheat << ", Tab " << c.tab);
+        ASSERT_NE(MakeCable(set_f_fixture::CableCameraDescription()), nullptr);
+        auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+        gui.cheat = c.cheat;
+        harness->input().Hold(kTab, c.tab);
+        harness->frame();
+        const auto DrawnAtExit = [&](const char* picture) {
+            const std::vector<engVector> corners = SpriteQuadCorners(*harness, game->GetResourceSprite(picture));
+            return std::find(corners.begin(), corners.end(), CableScreen(300, 80)) != corners.end();
+        };
+        // The exit's look is "f_home", its collision picture "f_mask".
+        EXPECT_EQ(DrawnAtExit(set_f_fixture::kMask), c.masks);
+        EXPECT_EQ(DrawnAtExit(set_f_fixture::kHome), !c.masks);
+        harness->input().Hold(kTab, false);
+        gui.cheat = false;
+    }
 }
 
 }  // namespace

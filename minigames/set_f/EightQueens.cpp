@@ -230,9 +230,12 @@ void CEightQueens::FlagQueens() {
 }
 
 bool CEightQueens::IsBoardSolved() const {
-    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.mutex == kQueenMutex && (sprite.position == sprite.m_vStartPosition || sprite.m_nImage >= kImageDone))
-            return false;
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.mutex != kQueenMutex) continue;
+        if (sprite.position == sprite.m_vStartPosition || sprite.m_nImage >= kImageDone) return false;
+        // A queen left off the board (a save taken while it was carried) is not placed.
+        if (SpriteRowCol(sprite).first < 0) return false;
+    }
     return true;
 }
 
@@ -326,13 +329,14 @@ void CEightQueens::Update(float dt) {
         break;
     case kPhaseCarry:
     case kPhaseCarryOwn: {
+        SetGameCursor(-1);
         if (!m_pActiveSprite) {
-            m_nPhase = kPhasePlay;
+            // A restored carrying phase: a click on the board does nothing, one off it ends it.
+            if (clicked && !CellAt(pointer)) m_nPhase = kPhasePlay;
             break;
         }
         TSpriteStates& queen = *m_pActiveSprite;
         queen.position = pointer - m_vGrabOffset - m_vFieldOrigin;
-        SetGameCursor(-1);
         if (!clicked) break;
         TBoardCell* cell = CellAt(pointer);
         if (!cell) {
@@ -427,9 +431,9 @@ bool CEightQueens::LoadState(const char* text) {
     }
     const size_t cellsAt = 3 * sprites.size();
     for (size_t i = 0; i < m_vCells.size(); ++i) m_vCells[i]->m_nState = EightQueensInt(items[cellsAt + i].y);
+    // The carried queen is not kept: a restored carrying phase carries nothing until a click off the
+    // board ends it.
     m_nPhase = EightQueensInt(items[cellsAt + m_vCells.size()].y);
-    // The carried queen is not kept: a restored carrying phase carries nothing.
-    if (m_nPhase == kPhaseCarry || m_nPhase == kPhaseCarryOwn) m_nPhase = kPhasePlay;
     m_pActiveSprite = nullptr;
     return true;
 }

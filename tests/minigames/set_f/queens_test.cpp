@@ -2,8 +2,9 @@
 // middle) and the next puts it on a free cell, off the board it goes home; free placing lights the
 // attacked lines and flags the queen a new one attacks, own cells flag a queen on a wrong cell and
 // slide the lid away at the win; cells end strictly inside their edges; the state text, its refusal
-// of a short list, the restored carrying phase, the save during the slide, the carried queen drawn
-// over the interface and the reset.
+// of a short list, the restored carrying phase (ended by a click off the board), a queen saved while
+// carried that never counts off the board, the save during the slide, the carried queen drawn over
+// the interface and the reset.
 #include <string>
 #include <vector>
 
@@ -181,19 +182,24 @@ TEST_F(QueensTest, TheStateTextKeepsPlacesLooksTargetsCellsAndThePhase) {
     ASSERT_TRUE(game->LoadState(game->SaveState()->c_str()));
     EXPECT_EQ(SavedRaw(), golden);
 
-    // A queen on the cell, brush 1, and a carrying phase: restored as phase 0, nothing carried.
+    // A queen on the cell, brush 1, and a carrying phase: the phase is kept, nothing is carried.
     const std::string carrying =
         "<Serialize><eng_vec_array size=\"8\">" + QueensItem(0, 0) + QueensItem(0, 1) +
         QueensItem(0, 0) + QueensItem(0, 0) + QueensItem(1, 3) +
         QueensItem(0, 0) + QueensItem(1, 3) + QueensItem(0, 1) + "</eng_vec_array></Serialize>";
     ASSERT_TRUE(game->LoadState(carrying.c_str()));
-    EXPECT_EQ(game->m_nPhase, CEightQueens::kPhasePlay);
+    EXPECT_EQ(game->m_nPhase, CEightQueens::kPhaseCarry);
     EXPECT_EQ(game->m_pActiveSprite, nullptr);
     EXPECT_EQ(Sprite(1).position, (engVector{0, 0}));
     EXPECT_EQ(Sprite(1).brush, 1);
     EXPECT_EQ(Sprite(1).m_nImage, 3);
     EXPECT_EQ(game->m_vCells[0]->m_nState, 3);
-    // Picked up again and put back: it plays on.
+    // A click on the board does nothing, one off it ends the phase; then it plays on.
+    ClickAt({16, 16});
+    EXPECT_EQ(game->m_nPhase, CEightQueens::kPhaseCarry);
+    EXPECT_EQ(game->m_pActiveSprite, nullptr);
+    ClickAt({300, 200});
+    EXPECT_EQ(game->m_nPhase, CEightQueens::kPhasePlay);
     ClickAt({16, 16});
     ASSERT_EQ(game->m_pActiveSprite, &Sprite(1));
 
@@ -209,6 +215,31 @@ TEST_F(QueensTest, TheStateTextKeepsPlacesLooksTargetsCellsAndThePhase) {
     EXPECT_FALSE(game->LoadState("<Serialize"));
     EXPECT_FALSE(game->LoadState(nullptr));
     EXPECT_EQ(SavedRaw(), before);
+}
+
+TEST_F(QueensTest, AQueenSavedWhileCarriedStaysWhereItWasAndCountsOnlyOncePutOnACell) {
+    ASSERT_TRUE(Make(kQueensType, f::QueensDescription()));
+    ClickAt({216, 16});
+    ASSERT_EQ(game->m_pActiveSprite, &First());
+    harness->move(f::kOriginX + 150, f::kOriginY + 120);  // off the board, below its right
+    const std::string text = game->SaveState().value_or("");
+    ASSERT_TRUE(Make(kQueensType, f::QueensDescription()));
+    ASSERT_TRUE(game->LoadState(text.c_str()));
+    EXPECT_EQ(game->m_nPhase, CEightQueens::kPhaseCarry) << "the phase as it was saved";
+    EXPECT_EQ(game->m_pActiveSprite, nullptr);
+    const engVector left = First().position;
+    EXPECT_EQ(left, (engVector{134, 104})) << "where the pointer held it";
+    ClickAt({300, 200});
+    ASSERT_EQ(game->m_nPhase, CEightQueens::kPhasePlay);
+    // The second queen put where neither attacks the other: the first still stands off the board.
+    Put({200, 40}, {100, 60});
+    harness->frames(3);
+    EXPECT_FALSE(game->IsBoardSolved());
+    EXPECT_FALSE(Completed());
+    Put(left, {20, 20});
+    EXPECT_EQ(First().position, (engVector{0, 0}));
+    for (int i = 0; i < 3 && !Closed() && !game->completeFlag; ++i) harness->frame();
+    EXPECT_TRUE(Completed());
 }
 
 TEST_F(QueensTest, TheCarriedQueenIsDrawnOverTheInterfaceAndCellsShowTheirStates) {

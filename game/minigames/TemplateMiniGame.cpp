@@ -184,7 +184,10 @@ void CTemplateMiniGame::RefreshComplete() {
 
 void CTemplateMiniGame::SetCursorFromSprite(TSpriteStates* sprite) {
     if (!sprite || sprite->cursor.empty()) return;
-    const int kind = FindGameCursorIndex(sprite->cursor);
+    ShowCursorKind(FindGameCursorIndex(sprite->cursor));
+}
+
+void CTemplateMiniGame::ShowCursorKind(int kind) {
     // The location's running game keeps the same cursor kind.
     if (auto* main = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) main->cursor = kind;
     m_nCursorKind = kind;

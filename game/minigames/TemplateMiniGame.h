@@ -88,6 +88,8 @@ public:
     virtual TSpriteStates* HitTestSprite(const engVector& point, TSpriteStates* sprite, TSpriteStates* skip);
     virtual void HandleInput(float dt);
     virtual void SetCursorFromSprite(TSpriteStates* sprite);
+    // The kind becomes the cursor kind of the location's running game and of this game, and shows.
+    void ShowCursorKind(int kind);
     virtual void OnSpritePressed(int index) {}
     virtual bool IsSpriteUsable(TSpriteStates* sprite) { return true; }
     virtual bool IsInputActive() { return true; }

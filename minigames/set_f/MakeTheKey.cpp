@@ -10,7 +10,6 @@
 #include "data/StateRecords.h"
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/GameCursor.h"
 #include "game/LinkedObjects.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -88,11 +87,8 @@ void CMakeTheKey::Reset() {
     m_fStartTime = 0.0f;
 }
 
-void CMakeTheKey::SetKeyCursor(const std::string& name) {
-    if (name.empty()) return;
-    const int index = FindGameCursorIndex(name);
-    m_nCursorKind = index;
-    SetGameCursor(index);
+void CMakeTheKey::SetCursorByName(const std::string& name) {
+    if (!name.empty()) ShowCursorKind(FindGameCursorIndex(name));
 }
 
 std::pair<int, int> CMakeTheKey::FindGridCell(const engVector& point) const {
@@ -161,7 +157,7 @@ void CMakeTheKey::StepPath(const engVector& pointer, bool pressed) {
     for (size_t k = 0; k < m_vCandidates.size(); ++k) {
         const engVector candidate = m_vCandidates[k];
         if ((pointer - (m_pKeySprite->position + candidate + m_vFieldOrigin)).Length() >= kCandidateReach) continue;
-        SetKeyCursor(m_pKeySprite->icon_spt);
+        SetCursorByName(m_pKeySprite->icon_spt);
         if (!pressed) break;
         m_vPath.push_back(candidate);
         m_vCandidates.clear();
@@ -218,11 +214,10 @@ void CMakeTheKey::StepDrag(const engVector& pointer, bool pressed) {
         m_nPhase = kPhaseReturn;
         return;
     }
+    // The part mapped to the slot goes home, the dropped one itself too when the slot was its own;
+    // a part picked up keeps its place in the slot it came from.
     TSpriteStates*& held = m_mapPlaced[chosen];
-    if (held && held != &part) m_vReturning.push_back(held);
-    // The part leaves the slot it stood in.
-    for (auto& [slot, placed] : m_mapPlaced)
-        if (placed == &part && slot != chosen) placed = nullptr;
+    if (held) m_vReturning.push_back(held);
     held = &part;
     part.position = chosen->position;
     if (!m_vReturning.empty()) {

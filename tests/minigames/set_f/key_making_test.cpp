@@ -1,12 +1,17 @@
 // The key making (251) on the harness: after the start delay of a second, parts dragged onto slots
-// (an earlier part flies home, a drop on nothing too), selectors setting the slots' values, the
+// (an earlier part flies home, a drop on nothing too, a part dropped on its own slot as well; a part
+// picked up keeps its slot), selectors setting the slots' values, the
 // button turning the slots to their places: right values and parts solve, a wrong setting turns
 // them back and shows the failure indicator. The key cut drawn point by point on the hidden grid
 // after a restored key phase: a right but short path waits for its next point, a wrong step shows
-// for a second and starts again; the green and red path lines. The state text and its restore.
+// for a second and starts again; the green and red path lines; the key blank's cursor near a point.
+// The state text and its restore.
 #include <string>
 #include <vector>
 
+#include "data/Vocabulary.h"
+#include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "minigames/set_f/MakeTheKey.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
@@ -128,8 +133,35 @@ TEST_F(KeyMakingTest, APartOnATakenSlotSendsTheEarlierHomeAndADropOnNothingItsel
     EXPECT_EQ(game->m_nPhase, CMakeTheKey::kPhaseArrange);
 }
 
+TEST_F(KeyMakingTest, APartPickedUpKeepsItsSlotAndDroppedOnItsOwnSlotGoesHome) {
+    TWordsDesc description = f::KeyMakingDescription();
+    TSpriteStates other = description.Sprites_Desc_States[0];
+    other.id = 12;
+    other.position = {0, 40};
+    description.Sprites_Desc_States.push_back(other);
+    ASSERT_TRUE(Started(description));
+    TSpriteStates& second = Sprite(9);
+    Drop({0, 100}, {0, 0});
+    ASSERT_EQ(game->m_mapPlaced[&Slot()], &Part());
+    // Carried on to the other slot: both slots now hold it, and the button takes them as filled.
+    Drop({0, 0}, {0, 40});
+    EXPECT_EQ(game->m_mapPlaced[&second], &Part());
+    EXPECT_EQ(game->m_mapPlaced[&Slot()], &Part()) << "the pick-up left it in its first slot";
+    EXPECT_TRUE(game->AllSlotsFilled());
+    EXPECT_EQ(game->m_nPhase, CMakeTheKey::kPhaseArrange);
+    // Dropped again on the slot that holds it: the part mapped there (itself) flies home.
+    Drop({0, 40}, {0, 40});
+    EXPECT_EQ(game->m_nPhase, CMakeTheKey::kPhaseReturn);
+    harness->frames(3);
+    EXPECT_EQ(Part().position, (engVector{0, 100}));
+    EXPECT_EQ(game->m_mapPlaced[&second], &Part()) << "still mapped to the slot";
+    EXPECT_EQ(game->m_nPhase, CMakeTheKey::kPhaseArrange);
+}
+
 TEST_F(KeyMakingTest, ARestoredKeyPhaseDrawsTheCutPointByPoint) {
-    ASSERT_TRUE(Started(f::KeyMakingDescription()));
+    TWordsDesc description = f::KeyMakingDescription();
+    description.Sprites_Desc_States[5].icon_spt = "spt_cursor_hand-finger";
+    ASSERT_TRUE(Started(description));
     ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"1\"><param>3</param></int_array></Serialize>"));
     EXPECT_EQ(game->m_nPhase, CMakeTheKey::kPhaseFadeIn);
     EXPECT_TRUE(Key().visible);
@@ -137,6 +169,13 @@ TEST_F(KeyMakingTest, ARestoredKeyPhaseDrawsTheCutPointByPoint) {
     harness->frames(6);  // 3000 a second
     ASSERT_EQ(game->m_nPhase, CMakeTheKey::kPhasePath);
     EXPECT_EQ(game->m_vCandidates, (std::vector<engVector>{{10, 10}}));
+    // Near the candidate the key blank's cursor shows, the cursor kind of this game and the location's.
+    auto* location = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame());
+    ASSERT_NE(location, nullptr);
+    location->cursor = game->m_nCursorKind = 0;
+    harness->move(f::kOriginX + 15, f::kOriginY + 210);
+    EXPECT_EQ(game->m_nCursorKind, FindGameCursorIndex("spt_cursor_hand-finger"));
+    EXPECT_EQ(location->cursor, game->m_nCursorKind);
     TapGrid({19, 10});  // 9 from the candidate (10, 10): within reach
     ASSERT_EQ(game->m_vPath, (std::vector<engVector>{{10, 10}}));
     EXPECT_EQ(game->m_nPhase, CMakeTheKey::kPhasePath) << "right but short";

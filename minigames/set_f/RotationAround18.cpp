@@ -416,10 +416,10 @@ void CRotationAround_18::Render() {
             DrawSprite(*a);
             DrawSprite(*b);
         }
-    if (words.spec_obj_matrix.empty() && m_nPhase != kPhasePlay && m_nPhase != kPhaseSolved) {
-        if (m_pActiveSprite) DrawSprite(*m_pActiveSprite);
-        if (m_pSecondSprite) DrawSprite(*m_pSecondSprite);
-    }
+    // The two pieces of a move on top of every other sprite, the picked one too before its partner.
+    if (words.spec_obj_matrix.empty())
+        for (const TSpriteStates* piece : {m_pActiveSprite, m_pSecondSprite})
+            if (piece && piece->visible) DrawSprite(*piece);
 }
 
 bool CRotationAround_18::Skip() { return SkipWithSolution(*this); }

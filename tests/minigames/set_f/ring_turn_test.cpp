@@ -2,7 +2,8 @@
 // the far piece goes round, the same whichever is picked first; an arc of all pieces but one is a
 // plain exchange; a piece at 0 counts as a whole turn; the collective swap with the first piece's
 // linked pairs; the group variant's ring turns; completion "pause_time" after the solving move; a
-// save in mid-move; the saved text, the restore, the reset, Skip and the selected piece's look.
+// save in mid-move; the saved text, the restore, the reset, Skip and the selected piece's look, drawn
+// again on top without a restart control.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,6 +57,30 @@ protected:
     }
     float Degrees(size_t i) { return Sprite(i).m_fAngle / kRingTurnDegree; }
 };
+
+TEST_F(RingTurnTest, ThePickedPieceIsDrawnAgainOnTopUnlessTheDescriptionNamesARestartControl) {
+    struct Case {
+        const char* control;  // "spec_obj_matrix"
+        bool visible;
+        int quads;            // of the picked piece's picture
+    };
+    for (const Case& c : {Case{"", true, 2}, Case{"", false, 0}, Case{"rt_restart", true, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "\"" << c.control << "\" " << c.visible);
+        TWordsDesc d = f::RingTurnDescription();
+        d.spec_obj_matrix = c.control;
+        ASSERT_TRUE(Make(kRingTurnType, d));
+        Tap(0);
+        ASSERT_EQ(game->m_pActiveSprite, &Sprite(0));
+        ASSERT_EQ(game->m_nPhase, RingTurnGame::kPhasePlay) << "picked, no move yet";
+        Sprite(0).visible = c.visible;
+        const ::Sprite* pressed = game->GetResourceSprite(f::kTurnPressed);
+        ASSERT_NE(pressed, nullptr);
+        int quads = 0;
+        for (const RecordedDraw& draw : harness->drawn([&] { game->Render(); }))
+            if (draw.call.handle == pressed->GetTexture()) quads += static_cast<int>(draw.vertices.size() / 4);
+        EXPECT_EQ(quads, c.quads);
+    }
+}
 
 TEST_F(RingTurnTest, ForwardTargetsAlwaysLieAheadAndZeroIsAWholeTurn) {
     struct Case {

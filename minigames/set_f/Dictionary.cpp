@@ -28,6 +28,7 @@ const char* const kDictionaryRoot = "Serialize";
 CDictionary::CDictionary() = default;
 
 CDictionary::~CDictionary() {
+    StopSound();
     SetHintButtonState(kDictionaryHintOff);
     if (IParticleService* particles = GetMediaServices().particles)
         if (m_nPairEmitter >= 0) particles->DestroyEmitter(m_nPairEmitter);
@@ -65,7 +66,19 @@ void CDictionary::Reset() {
     ShowPage();
     m_pSelected = nullptr;
     RefreshImages();
+    StopSound();
     m_nPhase = kPhasePlay;
+}
+
+void CDictionary::PlayIntoChannel(const std::string& name, const char* label) {
+    if (name.empty()) return;
+    if (ISoundService* sounds = GetMediaServices().sound) m_pSoundChannel = sounds->Play(name, false, label);
+}
+
+void CDictionary::StopSound() {
+    if (m_pSoundChannel)
+        if (ISoundService* sounds = GetMediaServices().sound) sounds->Stop(m_pSoundChannel.get());
+    m_pSoundChannel = SoundChannelHandle();
 }
 
 std::optional<std::string> CDictionary::SaveState() {
@@ -113,7 +126,7 @@ bool CDictionary::AllWordsSolved() const {
 void CDictionary::Pair(TSpriteStates& sprite) {
     TSpriteStates& selected = *m_pSelected;
     if (&sprite == m_pSelected || sprite.mutex == selected.mutex || sprite.paint != selected.paint) {
-        PlayDataSound(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
+        PlayIntoChannel(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
         m_pSelected = nullptr;
         return;
     }
@@ -132,7 +145,7 @@ void CDictionary::Pair(TSpriteStates& sprite) {
         particles->StartEmitter(m_nPairEmitter);
         particles->SetEmitterPosition(m_nPairEmitter, Finite(at.x), Finite(at.y), true);
         m_nPhase = kPhaseEffect;
-        PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+        PlayIntoChannel(words.sound_win, "m_Description.m_srSoundWin.c_str()");
         m_fEffectTime = 0.0f;
         return;
     }

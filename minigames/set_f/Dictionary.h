@@ -4,7 +4,8 @@
 // "paint" at once and on the first-clicked sprite after "particle_effect_time", with "sound_win"
 // and the "fire_anim" effect at the word; a solved word writes its "dialog" text at its
 // "need_position2". Two of one kind or another "paint" play "sound_lose"; an equal "paint" with
-// another "sequence" only clears the choice. No pages: inert. State: the page, then the ids of the
+// another "sequence" only clears the choice; the win and lose sounds play in the game's channel, which
+// a reset and the end of the game stop. No pages: inert. State: the page, then the ids of the
 // solved words.
 // Data keys of CDictionary:
 //   the location's game record:
@@ -50,6 +51,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "minigames/set_f/SetFGame.h"
 
@@ -84,6 +86,7 @@ public:
     int m_nPairEmitter = -1;
     Font* m_pFont = nullptr;
     float m_fEffectTime = 0.0f;
+    SoundChannelHandle m_pSoundChannel;  // the last win or lose sound
 
 private:
     static bool IsPiece(const TSpriteStates& sprite) {
@@ -93,4 +96,7 @@ private:
     void Pair(TSpriteStates& sprite);
     void StepEffect(float dt);
     void DrawTranslation(const TSpriteStates& sprite) const;
+    // A description sound into the game's channel (none for an empty name); StopSound stops it.
+    void PlayIntoChannel(const std::string& name, const char* label);
+    void StopSound();
 };

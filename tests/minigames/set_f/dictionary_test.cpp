@@ -1,6 +1,7 @@
 // The dictionary of word pairs (262) on the harness: a word and its entry in either order, the
 // effect's timing of the first-clicked sprite, the lose sound of two of one kind or another "paint",
-// the silent clear of an equal "paint" with another "sequence", the pages and their end buttons, a
+// the silent clear of an equal "paint" with another "sequence", the game's sound channel stopped by
+// a reset and by the game's end, the pages and their end buttons, a
 // gap in the pages, no pages at all, the state text of the page and the solved words, a restored page
 // outside the pages.
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/MediaServices.h"
 #include "minigames/set_f/Dictionary.h"
+#include "tests/support/FakeMedia.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
 namespace {
@@ -84,6 +86,23 @@ TEST_F(DictionaryTest, TwoOfAKindOrAnotherPaintLoseAndAnotherSequenceOnlyClears)
         EXPECT_EQ(Sprite(0).m_nImage, CDictionary::kImageNormal);
         EXPECT_EQ(Sprite(3).m_nImage, CDictionary::kImageNormal);
     }
+}
+
+TEST_F(DictionaryTest, TheWinAndLoseSoundsPlayInTheGamesChannelWhichAResetAndTheEndStop) {
+    TWordsDesc description = set_f_fixture::DictionaryDescription();
+    description.fire_anim = "f_sparkle";
+    ASSERT_TRUE(Make(kDictionaryType, description));
+    auto* sounds = static_cast<FakeSoundService*>(GetMediaServices().sound);
+    Click({0, 0});
+    Click({40, 0});  // two words
+    EXPECT_EQ(sounds->Playing("f_lose"), 1);
+    harness->reset();
+    EXPECT_EQ(sounds->Playing("f_lose"), 0) << "the reset stops it";
+    Click({0, 80});
+    Click({0, 0});  // a right pair
+    EXPECT_EQ(sounds->Playing("f_win"), 1);
+    harness->release();
+    EXPECT_EQ(sounds->Playing("f_win"), 0) << "the game's end stops it";
 }
 
 TEST_F(DictionaryTest, AGapInThePagesLeavesTheSecondEmptyAndNoPagesIsInert) {

@@ -120,13 +120,14 @@ void CCombinationLock_10::Update(float dt) {
 void CCombinationLock_10::DrawPins(const TSpriteStates& ring) const {
     if (!ring.m_pDropSprite) return;
     const uint32_t colour = DrawColour();
-    // At least the first value is drawn whatever "max_count" says.
-    const size_t shown = std::min(ring.vector_int.size(), static_cast<size_t>(std::max(1, words.max_count)));
+    // A pin for each of the first "max_count" values that are not 0, at its place in the row.
     const float pitch = Finite(ring.min_height);
-    for (size_t i = 0; i < shown; ++i) {
+    int drawn = 0;
+    for (size_t i = 0; i < ring.vector_int.size() && drawn < words.max_count; ++i) {
         if (ring.vector_int[i] == 0) continue;
         RenderSprite(ring.m_pDropSprite, ring.position.x + static_cast<float>(i) * pitch, ring.position.y, ring.m_fAngle,
                      1.0f, 1.0f, &colour);
+        ++drawn;
     }
 }
 

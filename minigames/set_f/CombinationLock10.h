@@ -1,5 +1,5 @@
 // The pin-ring lock (type 258). Rings ("mutex" 100) hold a row of values ("vector_int"), drawn as
-// pins ("drop_spt", "min_height" apart) where a value is not 0, and a code ("neighbors", "|"
+// pins ("drop_spt", "min_height" apart) for its first "max_count" values that are not 0, and a code ("neighbors", "|"
 // between integers). A turn button (20) moves the first value of the ring its "parent" names to
 // the end; the check button (id 10) tries the lock: after "pause_time" the rings stand at their
 // "need_position", after twice that they come back and the lock opens when each ring's row equals

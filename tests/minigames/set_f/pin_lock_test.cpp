@@ -116,14 +116,23 @@ TEST_F(PinLockTest, PinsAreDrawnAtTheirPitchFromTheRingsPlaceWithoutTheFieldOrig
     EXPECT_EQ(Sprite(0).vector_int, (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(pinAt(20, 30));
     EXPECT_FALSE(pinAt(28, 30));
-    // At most "max_count" places; 0 still draws the first.
-    for (int most : {0, 1, 2}) {
-        description.max_count = most;
-        description.Sprites_Desc_States[0].vector_int = {1, 1, 1};
+    // The first "max_count" values that are not 0 get pins: none for 0, and the 0s between them count
+    // for nothing.
+    struct Case {
+        int most;
+        std::vector<int> row;
+        std::vector<float> xs;  // the pins' places
+    };
+    for (const Case& c : {Case{0, {1, 1, 1}, {}}, Case{1, {1, 1, 1}, {20}}, Case{2, {1, 1, 1}, {20, 28}},
+                          Case{2, {0, 1, 0, 1, 1}, {28, 44}}, Case{9, {0, 1, 0}, {28}}}) {
+        SCOPED_TRACE(c.most);
+        description.max_count = c.most;
+        description.Sprites_Desc_States[0].vector_int = c.row;
         ASSERT_TRUE(Make(kPinLockType, description));
         pin = game->GetResourceSprite("f_pin");
         harness->frame();
-        EXPECT_EQ(pinPlaces(), most == 2 ? 2u : 1u) << most;
+        EXPECT_EQ(pinPlaces(), c.xs.size());
+        for (float x : c.xs) EXPECT_TRUE(pinAt(x, 30)) << x;
     }
 }
 

@@ -98,11 +98,11 @@ int CPutSpriteInOrder::CollectQueue(long first, int count) {
 }
 
 void CPutSpriteInOrder::MoveQueue() {
-    long first = LONG_MAX;
+    // The queue starts at the lowest id of an unused piece, at "max_count" at the most.
+    int first = m_nFirstId;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.mutex == kPieceMutex && !sprite.accept_good_state && sprite.id <= m_nFirstId)
-            first = std::min(first, static_cast<long>(sprite.id));
-    m_nQueueLast = first == LONG_MAX ? -1 : CollectQueue(first, static_cast<int>(Finite(words.step)));
+        if (sprite.mutex == kPieceMutex && !sprite.accept_good_state) first = std::min(first, sprite.id);
+    m_nQueueLast = CollectQueue(first, static_cast<int>(Finite(words.step)));
     for (int k = m_nQueueLast; k >= 1; --k) {
         TSpriteStates* entry = m_aQueue[static_cast<size_t>(k)];
         entry->need_position2 = k == 1 ? (m_pSlotSprite ? m_pSlotSprite->position : entry->position)

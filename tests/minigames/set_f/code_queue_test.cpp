@@ -2,7 +2,8 @@
 // the front piece in and the queue glides up; panels with empty codes solve once the gate opens;
 // numbers of several digits, a 0 ending the digit display and a 9 shown by its own sprite; a wrong
 // digit under "type_no_demo" without its dialog starting the game over; "step" above ten moving ten
-// places; no slot, no play; the empty state text and the reset.
+// places; no slot, no play; the queue's front the lowest unused piece, "max_count" at most; the empty
+// state text and the reset.
 #include <string>
 #include <vector>
 
@@ -131,6 +132,34 @@ TEST_F(CodeQueueTest, AStepAboveTenMovesTenPlacesAndNoSlotMeansNoPlay) {
     EXPECT_EQ(game->m_pActiveSprite, nullptr);
     Press({0, 100});
     EXPECT_TRUE(Sprite(4).need_states.empty());
+}
+
+TEST_F(CodeQueueTest, TheQueueStartsAtTheLowestUnusedPieceOrAtMaxCountWhenThatIsLower) {
+    // Four pieces, "max_count" 2, three places a move: once pieces 1 to 3 are used the queue still
+    // starts at id 2, so piece 4 follows piece 3 onto the slot.
+    TWordsDesc description = set_f_fixture::CodeQueueDescription();
+    TSpriteStates fourth = description.Sprites_Desc_States[3];
+    fourth.id = 4;
+    fourth.paint = 4;
+    fourth.position = {120, 0};
+    description.Sprites_Desc_States.insert(description.Sprites_Desc_States.begin() + 4, fourth);
+    description.max_count = 2;
+    description.step = 3;
+    description.Sprites_Desc_States[5].neighbors = "1234";  // the first panel takes them all
+    ASSERT_TRUE(Make(kCodeQueueType, description));
+    TSpriteStates& piece4 = Sprite(4);
+    for (int used = 1; used <= 3; ++used) {
+        SCOPED_TRACE(used);
+        ASSERT_EQ(game->m_pActiveSprite, &Sprite(static_cast<size_t>(used)));
+        Press({0, 100});
+        EXPECT_EQ(game->m_aQueue[0]->id, used < 3 ? used : 2) << "the queue's first entry";
+        harness->frames(12);
+    }
+    EXPECT_EQ(piece4.position, (engVector{0, 0})) << "on the slot";
+    EXPECT_EQ(game->m_pActiveSprite, &piece4);
+    Press({0, 100});
+    harness->frames(12);
+    EXPECT_EQ(Sprite(5).need_states, "1234");
 }
 
 TEST_F(CodeQueueTest, SavesTheEmptyListRefusesRestoresAndTheResetStartsOver) {

@@ -1,6 +1,5 @@
 #include "minigames/set_f/Shield3.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -66,8 +65,8 @@ std::optional<std::string> CShield_3::SaveState() { return SaveSingleIntState(m_
 bool CShield_3::LoadState(const char* text) {
     TSerializeIntArray state;
     if (!text || !LoadObjectFromXmlString(state, text)) return false;
-    // A restored level is held to the game's levels.
-    if (!state.int_array.empty()) m_nLevel = std::clamp(state.int_array.back(), 1, std::max(1, words.max_count));
+    // The level as saved, also one past the last (a solved game).
+    if (!state.int_array.empty()) m_nLevel = state.int_array.back();
     PrepareLevel();
     return true;
 }

@@ -168,11 +168,13 @@ TEST_F(SliderLevelsTest, TheSavedLevelRestoresWithTheSlidersWhereTheResetPutThem
     EXPECT_EQ(SavedRaw(), SetFRaw(kSlidersLevelTwo));
     EXPECT_FALSE(game->LoadState("not a state"));
     EXPECT_EQ(game->m_nLevel, 2);
-    // A level outside the game's levels is held to them; an empty list keeps the level.
-    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"1\"><param>99</param></int_array></Serialize>"));
-    EXPECT_EQ(game->m_nLevel, 2);
-    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"1\"><param>-4</param></int_array></Serialize>"));
-    EXPECT_EQ(game->m_nLevel, 1);
+    // The level is the list's last item as it stands, also past the game's levels (the text of a
+    // solved game keeps its level); an empty list keeps the level.
+    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"2\"><param>1</param><param>3</param></int_array></Serialize>"));
+    EXPECT_EQ(game->m_nLevel, 3);
+    EXPECT_FALSE(Sprite(1).visible || Sprite(3).visible) << "no level's sliders";
+    EXPECT_EQ(SavedRaw(), SetFRaw("<Serialize><int_array size=\"1\"><param>3</param></int_array></Serialize>"));
+    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"1\"><param>1</param></int_array></Serialize>"));
     ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"0\"/></Serialize>"));
     EXPECT_EQ(game->m_nLevel, 1);
     game->m_nLevel = 2;

@@ -1,7 +1,7 @@
 // The knight's-move board (286) on the harness: the two legs of a move in their order, picking up
 // and delivering, the goal lit only by the matching key and closed to the knight while dark,
-// inactive squares, the last move's reset, a delivered item picked up again, sprites placed off the
-// board, the moves counter's drawing, no state text.
+// inactive squares, the last move's reset, a delivered item picked up again, nothing but items picked
+// up, sprites placed off the board, the moves counter's drawing, no state text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -148,6 +148,34 @@ TEST_F(KnightsMoveTest, AWrongKeyDeliversButLeavesTheGoalDark) {
     EXPECT_TRUE(At(kItem).accept_good_state);
     EXPECT_NE(At(kGoal).m_nImage, CKnightsMove_3::kImageLit);
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0) << "every item delivered";
+}
+
+// The knight picks up items only: a knight landing empty-handed on the lit goal would otherwise carry
+// the goal away, and one landing on (0, 0) a square sprite, whose "icon_position" is (0, 0) too.
+TEST_F(KnightsMoveTest, AnEmptyHandedKnightLandingOnTheLitGoalOrTheCornerPicksNothingUp) {
+    KnightLayout layout;
+    layout.rows = layout.columns = 4;
+    layout.active = "1|1|1|1|1|1|1|1|1|1|1|1|1|1|1|1";
+    layout.moves = 20;
+    layout.placed = {{10, {0, 0}}, {5, {2, 1}, {0, 2}, 7}, {20, {2, 3}, {-1, -1}, 7}, {5, {3, 3}, {3, 0}, 0}};
+    ASSERT_TRUE(Make(layout));
+    const engVector goalAt = At(kGoal).position;
+    Click(2, 1);
+    ASSERT_TRUE(UntilStill());
+    Click(0, 2);
+    ASSERT_TRUE(UntilStill());
+    ASSERT_EQ(At(kGoal).m_nImage, CKnightsMove_3::kImageLit) << "the first item delivered";
+    for (const engVector& cell : {engVector{2, 3}, engVector{3, 1}, engVector{1, 2}, engVector{0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << cell.x << ", " << cell.y);
+        Click(cell.x, cell.y);
+        ASSERT_TRUE(UntilStill());
+        EXPECT_EQ(game->m_vKnightCell, cell);
+        EXPECT_EQ(game->m_pCarried, nullptr);
+    }
+    Click(1, 2);
+    ASSERT_TRUE(UntilStill());
+    EXPECT_EQ(At(kGoal).position, goalAt) << "the goal stays on its square";
+    EXPECT_EQ(game->m_nState, CKnightsMove_3::kWaiting);
 }
 
 TEST_F(KnightsMoveTest, ADeliveredItemPickedUpAgainStaysCounted) {

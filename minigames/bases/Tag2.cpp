@@ -87,28 +87,31 @@ void CTag2::Reset() {
 
 void CTag2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
-    if (InputAllowed(kInputGateMs + 1)) {
-        LocationHost& host = GetLocationHost();
-        engVector mouse;
-        host.PointerPosition(&mouse.x, &mouse.y);
-        TSpriteStates* hovered = FindNestedSpriteAt(mouse);
-        SetCursorFromSprite(hovered);
-        StepHover(hovered);
-        m_pHoverSprite = hovered;
-        const bool click = host.KeyWentUp(kLeftButton);
-        switch (m_iState) {
-            case kPlaying:
-                if (words.type_no_demo) StepTwoClicks(hovered, click);
-                else StepOneClick(hovered, click);
-                break;
-            case kGliding: StepGlide(); break;
-            case kSolved: CompleteOnceWithWinSound(*this); break;
-            default: break;
-        }
-        m_vLastMousePos = mouse;
-    }
+    StepSliding();
     StepHintButton();
+}
+
+void CTag2::StepSliding() {
+    // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
+    if (!InputAllowed(kInputGateMs + 1)) return;
+    LocationHost& host = GetLocationHost();
+    engVector mouse;
+    host.PointerPosition(&mouse.x, &mouse.y);
+    TSpriteStates* hovered = FindNestedSpriteAt(mouse);
+    SetCursorFromSprite(hovered);
+    StepHover(hovered);
+    m_pHoverSprite = hovered;
+    const bool click = host.KeyWentUp(kLeftButton);
+    switch (m_iState) {
+        case kPlaying:
+            if (words.type_no_demo) StepTwoClicks(hovered, click);
+            else StepOneClick(hovered, click);
+            break;
+        case kGliding: StepGlide(); break;
+        case kSolved: CompleteOnceWithWinSound(*this); break;
+        default: break;
+    }
+    m_vLastMousePos = mouse;
 }
 
 void CTag2::StepHover(TSpriteStates* hovered) {

@@ -76,6 +76,9 @@ public:
     TSpriteStates* m_pPressSprite = nullptr;
 
 protected:
+    // The sliding game's step of a frame past the input gate: cursor and hover looks, the click rules
+    // of the mode, the glide and the completion (the frame's shared steps and the hint button aside).
+    void StepSliding();
     void StepHover(TSpriteStates* hovered);
     void StepOneClick(TSpriteStates* hovered, bool click);
     void StepTwoClicks(TSpriteStates* hovered, bool click);

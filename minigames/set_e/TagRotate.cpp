@@ -99,7 +99,7 @@ bool CTagRotate::InitFromDescription(const std::string& fileName) {
     }
     m_EmptySprites = CollectSpritesByMutex(kEmptyMutex);
     BuildDrawOrder();
-    m_pSelected = m_pMoveSlot = m_pTurning = nullptr;
+    m_pPressSprite = m_pEmptySprite = m_pTurning = nullptr;
     m_fTimer = 0.0f;
     StampGate();
     return true;
@@ -107,7 +107,7 @@ bool CTagRotate::InitFromDescription(const std::string& fileName) {
 
 void CTagRotate::Reset() {
     BuildGrid();
-    m_pSelected = m_pMoveSlot = m_pTurning = nullptr;
+    m_pPressSprite = m_pEmptySprite = m_pTurning = nullptr;
     StopTurnChannel();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
@@ -200,12 +200,12 @@ bool CTagRotate::IsSolvedNow() {
 // ---- selection ----
 
 bool CTagRotate::TrySelectNearSlot(TSpriteStates* sprite) {
-    if (m_pSelected || !IsPiece(sprite)) return false;
+    if (m_pPressSprite || !IsPiece(sprite)) return false;
     const float reach = static_cast<float>(words.width_segment);
     const bool near = std::any_of(m_EmptySprites.begin(), m_EmptySprites.end(),
                                   [&](const TSpriteStates* slot) { return TagRotateNear(slot->position, sprite->position, reach); });
     if (!near) return false;
-    m_pSelected = sprite;
+    m_pPressSprite = sprite;
     SetSpriteImage(sprite, kImageChosen);
     PlayDataSound(sprite->press_sound, "pSpriteTest->m_srPressSound.c_str()");
     return true;
@@ -240,10 +240,10 @@ void CTagRotate::StepSlotHover(TSpriteStates* hovered) {
         if (hovered && TagRotateNear(AbsolutePosition(words.Sprites_Desc_States, *hovered),
                                      AbsolutePosition(words.Sprites_Desc_States, *slot), reach)) {
             SetCursorFromSprite(hovered);
-            if (IsPiece(hovered) || (hovered == slot && m_pSelected && m_iState == kPlaying)) {
+            if (IsPiece(hovered) || (hovered == slot && m_pPressSprite && m_iState == kPlaying)) {
                 if (hovered->m_nImage == 0 || hovered->m_nImage == kImageNormal) SetSpriteImage(hovered, kImageHover);
                 else if (hovered->m_nImage == kImageChosen) SetSpriteImage(hovered, kImageChosenHover);
-                lit = m_pSelected != nullptr;
+                lit = m_pPressSprite != nullptr;
             }
         }
         if (m_pHoverSprite && m_pHoverSprite != hovered) {
@@ -256,7 +256,7 @@ void CTagRotate::StepSlotHover(TSpriteStates* hovered) {
 }
 
 void CTagRotate::TryMoveInto(TSpriteStates* slot) {
-    TSpriteStates* piece = m_pSelected;
+    TSpriteStates* piece = m_pPressSprite;
     SetSpriteImage(piece, kImageChosen);
     PlayDataSound(slot->press_sound, "pSpriteTest->m_srPressSound.c_str()");
     const bool allowed = words.words.empty() ? AreNeighbours(*piece, *slot)
@@ -264,12 +264,12 @@ void CTagRotate::TryMoveInto(TSpriteStates* slot) {
     if (!allowed) {
         SetSpriteImage(slot, kImageNormal);
         SetSpriteImage(piece, kImageNormal);
-        m_pSelected = nullptr;
+        m_pPressSprite = nullptr;
         return;
     }
     piece->m_vTargetPosition = slot->position;
     slot->m_vTargetPosition = piece->position;
-    m_pMoveSlot = slot;
+    m_pEmptySprite = slot;
     m_iState = kMoving;
     if (!words.back_translate_3.empty()) {
         std::swap(piece->first_state, slot->first_state);
@@ -290,27 +290,27 @@ void CTagRotate::StartButtonTurn(const TSpriteStates& button) {
 
 void CTagRotate::StepSelectClick(TSpriteStates* hovered) {
     if (!hovered || TrySelectNearSlot(hovered)) return;
-    if (m_pSelected && hovered->mutex < kEmptyMutex) {
-        SetSpriteImage(m_pSelected, kImageNormal);
-        if (hovered == m_pSelected) {
+    if (m_pPressSprite && hovered->mutex < kEmptyMutex) {
+        SetSpriteImage(m_pPressSprite, kImageNormal);
+        if (hovered == m_pPressSprite) {
             PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-            m_pSelected = nullptr;
+            m_pPressSprite = nullptr;
         } else {
-            m_pSelected = hovered;
+            m_pPressSprite = hovered;
             SetSpriteImage(hovered, kImageChosen);
             PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
         }
         return;
     }
-    if (hovered->mutex == kEmptyMutex && m_pSelected) {
+    if (hovered->mutex == kEmptyMutex && m_pPressSprite) {
         TryMoveInto(hovered);
         return;
     }
     if (hovered->mutex == kButtonMutex) StartButtonTurn(*hovered);
 }
 
-void CTagRotate::StepHoldMode(TSpriteStates* hovered, bool held, float dt) {
-    if (m_iState == kPlaying && held && IsSocketButton(hovered)) {
+void CTagRotate::StepHoldMode(TSpriteStates* hovered, bool held) {
+    if (held && IsSocketButton(hovered)) {
         if (TSpriteStates* turned = FindSpriteOnSocket()) {
             // Whole degrees first, so that turn after turn does not drift.
             const int degrees = static_cast<int>(turned->m_fAngle * 180.0f / kTagRotatePi) % 360;
@@ -321,22 +321,9 @@ void CTagRotate::StepHoldMode(TSpriteStates* hovered, bool held, float dt) {
             return;
         }
     }
-    LocationHost& host = GetLocationHost();
-    const bool released = host.KeyWentUp(kTagRotateLeftButton);
-    switch (m_iState) {
-        case kPlaying:
-            StepHover(hovered);
-            m_pHoverSprite = hovered;
-            StepOneClick(hovered, released);
-            break;
-        case kGliding:
-            StepGlide();
-            // The base's glide ends by places; with "words" the points decide.
-            if (m_iState == kSolved && !words.words.empty() && !IsSolvedNow()) m_iState = kPlaying;
-            break;
-        default: break;
-    }
-    (void)dt;
+    // The sliding game's own step: a click moves a piece next to the first slot, which this game's
+    // moving step then carries out.
+    StepSliding();
 }
 
 void CTagRotate::StopTurnChannel() {
@@ -384,8 +371,8 @@ void CTagRotate::RefreshPathMovies() {
 }
 
 void CTagRotate::EndMove() {
-    TSpriteStates* piece = m_pSelected;
-    TSpriteStates* slot = m_pMoveSlot;
+    TSpriteStates* piece = m_pPressSprite;
+    TSpriteStates* slot = m_pEmptySprite;
     piece->m_vTargetPosition = slot->m_vTargetPosition = {};
     for (auto& row : m_Grid)
         for (TSpriteStates*& cell : row) {
@@ -399,20 +386,20 @@ void CTagRotate::EndMove() {
         PlayDataSound(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
     if (piece->need_angle == kOnPath && piece->paint == 2)
         PlayDataSound(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
-    m_pSelected = m_pMoveSlot = nullptr;
+    m_pPressSprite = m_pEmptySprite = nullptr;
     if (!PathMode()) return;
     m_iState = IsSolvedNow() ? kSolved : kPlaying;
     RefreshPathMovies();
 }
 
 void CTagRotate::StepMoving() {
-    if (!m_pSelected || !m_pMoveSlot) {
+    if (!m_pPressSprite || !m_pEmptySprite) {
         m_iState = kPlaying;
         return;
     }
-    KeepDataSoundPlaying(m_pSelected->move_sound, "m_pPressSprite->m_srMoveSound.c_str()");
-    const bool pieceThere = SlideSpriteToTarget(*this, *m_pSelected);
-    const bool slotThere = SlideSpriteToTarget(*this, *m_pMoveSlot);
+    KeepDataSoundPlaying(m_pPressSprite->move_sound, "m_pPressSprite->m_srMoveSound.c_str()");
+    const bool pieceThere = SlideSpriteToTarget(*this, *m_pPressSprite);
+    const bool slotThere = SlideSpriteToTarget(*this, *m_pEmptySprite);
     if (pieceThere && slotThere) EndMove();
 }
 
@@ -426,20 +413,17 @@ void CTagRotate::Update(float dt) {
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = FindNestedSpriteAt(pointer.at);
     if (hovered && hovered->mutex == kButtonMutex) SetCursorFromSprite(hovered);
-    if (words.type_no_demo) StepSlotHover(hovered);
+    StepSlotHover(hovered);
     if (!PathMode() && IsSolvedNow()) m_iState = kSolved;
     switch (m_iState) {
         case kPlaying:
             if (!words.type_no_demo)
-                StepHoldMode(hovered, pointer.held, dt);
+                StepHoldMode(hovered, pointer.held);
             else if (host.KeyWentDown(kTagRotateLeftButton))
                 StepSelectClick(hovered);
             break;
         case kTurning: StepTurning(); break;
-        case kMoving:
-            if (words.type_no_demo) StepMoving();
-            else StepHoldMode(hovered, pointer.held, dt);
-            break;
+        case kMoving: StepMoving(); break;
         case kPathMovies:
             m_fTimer += dt;
             if (m_fTimer > kPathMovieTime) m_iState = kSolved;
@@ -475,9 +459,9 @@ void CTagRotate::Render() {
 }
 
 std::optional<std::string> CTagRotate::SaveState() {
-    if (m_pSelected && m_pMoveSlot) {
-        m_pSelected->position = m_pSelected->m_vTargetPosition;
-        m_pMoveSlot->position = m_pMoveSlot->m_vTargetPosition;
+    if (m_pPressSprite && m_pEmptySprite) {
+        m_pPressSprite->position = m_pPressSprite->m_vTargetPosition;
+        m_pEmptySprite->position = m_pEmptySprite->m_vTargetPosition;
     }
     if (!words.back_translate_3.empty()) return SaveSpritePositions({});
     return SaveSpritePositions(words.Sprites_Desc_States);

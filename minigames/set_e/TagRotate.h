@@ -114,8 +114,8 @@ public:
         return sprite && sprite->mutex >= 1 && sprite->mutex < kEmptyMutex;
     }
 
-    TSpriteStates* m_pSelected = nullptr;
-    TSpriteStates* m_pMoveSlot = nullptr;
+    // The selected piece and the slot of its move are the sliding game's m_pPressSprite and
+    // m_pEmptySprite, so that this game's moving step carries out the moves the base starts too.
     TSpriteStates* m_pTurning = nullptr;
     TSpriteStates* m_pSocket = nullptr;
     std::vector<int> m_SocketButtons;
@@ -132,8 +132,8 @@ private:
     void StepSelectClick(TSpriteStates* hovered);
     void TryMoveInto(TSpriteStates* slot);
     void StartButtonTurn(const TSpriteStates& button);
-    // Hold-to-turn or the base's step; the base's glide and win run here too.
-    void StepHoldMode(TSpriteStates* hovered, bool held, float dt);
+    // Hold-to-turn, else the sliding game's step.
+    void StepHoldMode(TSpriteStates* hovered, bool held);
     void StepTurning();
     void StepMoving();
     void EndMove();

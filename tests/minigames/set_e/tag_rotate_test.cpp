@@ -1,7 +1,7 @@
 // The tiles slid and turned into place (285) on the harness: the select mode's first click, a
 // second click moving the selection, the selected piece deselected with its sound, the trade with
 // the slot and a refused one, a rotation button's turn at 3 rad/s, hold-to-turn starting from whole
-// degrees, the arrow walk of the path mode leaving the grid, the drawing ranks the moves exchange,
+// degrees, the sliding game's own step (its cursor and its one-click move) outside the select mode, the arrow walk of the path mode leaving the grid, the drawing ranks the moves exchange,
 // the in-place image drawn and the positions as the state text.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Vocabulary.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "minigames/set_e/TagRotate.h"
@@ -43,23 +44,23 @@ protected:
 TEST_F(TagRotateTest, SelectionNeedsASlotNearThenMovesAndTheSelectedPieceDeselects) {
     ASSERT_TRUE(Make());
     Click(kTagSecond);
-    EXPECT_EQ(game->m_pSelected, nullptr) << "80 px from the slot: not chosen first";
+    EXPECT_EQ(game->m_pPressSprite, nullptr) << "80 px from the slot: not chosen first";
     EXPECT_EQ(CountSound(*harness, "tr_piece_press"), 0);
     Click(kTagFirst);
-    EXPECT_EQ(game->m_pSelected, &Sprite(1));
+    EXPECT_EQ(game->m_pPressSprite, &Sprite(1));
     EXPECT_EQ(Sprite(1).m_nImage, CTag2::kImageChosen);
     Click(kTagSecond);
-    EXPECT_EQ(game->m_pSelected, &Sprite(2)) << "a second click moves the selection";
+    EXPECT_EQ(game->m_pPressSprite, &Sprite(2)) << "a second click moves the selection";
     EXPECT_EQ(Sprite(1).m_nImage, CTag2::kImageNormal);
     Click(kTagSecond);
-    EXPECT_EQ(game->m_pSelected, nullptr) << "the selected piece clicked again";
+    EXPECT_EQ(game->m_pPressSprite, nullptr) << "the selected piece clicked again";
     EXPECT_EQ(CountSound(*harness, "tr_piece_press"), 3);
     // The far piece and the slot: refused, the selection gone.
     Click(kTagFirst);
     Click(kTagSecond);
     Click(kTagSlot);
     harness->frames(30);
-    EXPECT_EQ(game->m_pSelected, nullptr);
+    EXPECT_EQ(game->m_pPressSprite, nullptr);
     EXPECT_EQ(Sprite(2).position, tag_rotate_fixture::kSecondPiece);
     EXPECT_EQ(Sprite(3).position, tag_rotate_fixture::kSlot);
     EXPECT_FALSE(Completed());
@@ -113,6 +114,36 @@ TEST_F(TagRotateTest, AButtonTurnsAtThreeRadiansASecondAndHoldToTurnStartsFromWh
     ASSERT_EQ(game->m_pTurning, &Sprite(2));
     harness->frames(60);
     EXPECT_NEAR(Sprite(2).m_fAngle * 180.0f / 3.1415927f, 10.0f, 1e-3f) << "from 100 degrees, not 100.7";
+}
+
+TEST_F(TagRotateTest, WithoutTheSelectModeTheSlidingGamesStepGivesTheCursorAndMovesAPieceByAClick) {
+    TagLayout layout;
+    layout.selectMode = false;
+    layout.turnToPlace = false;
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.mutex == 1 || sprite.mutex == 2) sprite.cursor = "spt_cursor_hand";
+    };
+    ASSERT_TRUE(Make(layout));
+    // Piece 2 stands two cells from the slot: only the sliding game's step gives it the cursor.
+    harness->move(kTagSecond.x, kTagSecond.y);
+    EXPECT_EQ(game->m_nCursorKind, FindGameCursorIndex("spt_cursor_hand"));
+    // A click (the release) on piece 1 next to the slot: the two trade places at speed 1, 333 a
+    // second, and the piece on its place solves the game.
+    harness->click(kTagFirst.x, kTagFirst.y);
+    harness->move(100, 700);
+    ASSERT_EQ(game->m_iState, CTagRotate::kMoving);
+    EXPECT_EQ(game->m_pPressSprite, &Sprite(1));
+    EXPECT_EQ(game->m_pEmptySprite, &Sprite(3));
+    harness->frames(4);
+    EXPECT_NEAR(Sprite(1).position.x - tag_rotate_fixture::kFirstPiece.x, 5 * 333.0f / 60.0f, 0.5f);
+    EXPECT_NEAR(tag_rotate_fixture::kSlot.x - Sprite(3).position.x, 5 * 333.0f / 60.0f, 0.5f);
+    // Within 2 units of its place the piece counts as placed: the game is solved there.
+    for (int i = 0; i < 10 && game->m_iState == CTagRotate::kMoving; ++i) harness->frame();
+    EXPECT_EQ(game->m_iState, CTagRotate::kSolved);
+    EXPECT_LT((Sprite(1).position - tag_rotate_fixture::kSlot).Length(), CTag2::kPlaceTolerance);
+    EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
+    EXPECT_EQ(CountSound(*harness, "tr_win"), 1);
 }
 
 TEST_F(TagRotateTest, AnArrowWalkLeavingTheGridEndsAt9999) {

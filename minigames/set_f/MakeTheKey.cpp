@@ -87,10 +87,6 @@ void CMakeTheKey::Reset() {
     m_fStartTime = 0.0f;
 }
 
-void CMakeTheKey::SetCursorByName(const std::string& name) {
-    if (!name.empty()) ShowCursorKind(FindGameCursorIndex(name));
-}
-
 std::pair<int, int> CMakeTheKey::FindGridCell(const engVector& point) const {
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kGridColumns; ++c)
@@ -157,7 +153,8 @@ void CMakeTheKey::StepPath(const engVector& pointer, bool pressed) {
     for (size_t k = 0; k < m_vCandidates.size(); ++k) {
         const engVector candidate = m_vCandidates[k];
         if ((pointer - (m_pKeySprite->position + candidate + m_vFieldOrigin)).Length() >= kCandidateReach) continue;
-        SetCursorByName(m_pKeySprite->icon_spt);
+        // The key blank's cursor, as this game's cursor kind and the location's.
+        if (!m_pKeySprite->icon_spt.empty()) ShowCursorKind(FindGameCursorIndex(m_pKeySprite->icon_spt));
         if (!pressed) break;
         m_vPath.push_back(candidate);
         m_vCandidates.clear();

@@ -90,8 +90,6 @@ public:
     bool LoadState(const char* text) override;
     bool InitFromDescription(const std::string& fileName) override;
 
-    // The named cursor (none for an empty name) as the cursor kind of this game and the location's.
-    void SetCursorByName(const std::string& name);
     // The (column, row) of the first grid entry equal to the point; (9999, 9999) when none.
     std::pair<int, int> FindGridCell(const engVector& point) const;
     void AddCandidate(int column, int row);

@@ -234,6 +234,7 @@ TEST_F(QueensTest, AQueenSavedWhileCarriedStaysWhereItWasAndCountsOnlyOncePutOnA
     // The second queen put where neither attacks the other: the first still stands off the board.
     Put({200, 40}, {100, 60});
     harness->frames(3);
+    ASSERT_FALSE(Closed()) << "won with a queen off the board";
     EXPECT_FALSE(game->IsBoardSolved());
     EXPECT_FALSE(Completed());
     Put(left, {20, 20});

@@ -58,20 +58,7 @@ bool CMoveHexagon::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fScale = 1.0f;
         if (sprite.mutex == kCheckButton) m_bHasCheckButton = true;
-        if (sprite.mutex != kPiece) continue;
-        TSpriteStates* start = GetSpriteById(sprite.first_state);
-        if (!MultiPiece()) {
-            m_pHexagon = &sprite;
-            m_pCurrentCell = start;
-            if (!start) continue;
-            sprite.position = start->position + sprite.icon_position;
-            ShowMoveTargets(3);
-        } else {
-            sprite.brush = sprite.first_state;
-            if (!start) continue;
-            start->paint = 1;
-            sprite.position = start->position + sprite.icon_position;
-        }
+        if (sprite.mutex == kPiece && PlaceOnStartCell(sprite) && !MultiPiece()) ShowMoveTargets(3);
     }
     // Only the toggle and arrival-look variants start from the reset's layout (visited cells, the
     // arrows); the others start as the description lays them out.
@@ -93,26 +80,17 @@ void CMoveHexagon::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fScale = 1.0f;
         if (sprite.mutex != kPiece) continue;
-        TSpriteStates* start = GetSpriteById(sprite.first_state);
-        if (!MultiPiece()) {
-            m_pHexagon = &sprite;
-            m_pCurrentCell = start;
-            if (!start) continue;
-            if ((Toggling() || !words.back_counter_check_spt2.empty()) && MoveHexagonImages(*start) > 4)
-                SetSpriteState(start, 4);
-            sprite.position = start->position + sprite.icon_position;
-            if (!Toggling())
-                for (int id : start->vector_int)
-                    if (TSpriteStates* n = GetSpriteById(id); n && MoveHexagonImages(*n) > 3) SetSpriteState(n, 3);
-        } else {
+        if (MultiPiece()) {
             sprite.m_fAngle = 0.0f;
             m_pHexagon = nullptr;
-            sprite.brush = sprite.first_state;
-            if (start) {
-                start->paint = 1;
-                sprite.position = start->position + sprite.icon_position;
-            }
         }
+        TSpriteStates* start = PlaceOnStartCell(sprite);
+        if (!start || MultiPiece()) continue;
+        if ((Toggling() || !words.back_counter_check_spt2.empty()) && MoveHexagonImages(*start) > 4)
+            SetSpriteState(start, 4);
+        if (!Toggling())
+            for (int id : start->vector_int)
+                if (TSpriteStates* n = GetSpriteById(id); n && MoveHexagonImages(*n) > 3) SetSpriteState(n, 3);
     }
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kCell && !sprite.neighbors.empty()) SetSpriteState(&sprite, 4);
@@ -120,6 +98,19 @@ void CMoveHexagon::Reset() {
     m_fWinTimer = 0.0f;
     ShowMoveTargets(3);
     ShowArrows();
+}
+
+TSpriteStates* CMoveHexagon::PlaceOnStartCell(TSpriteStates& piece) {
+    TSpriteStates* start = GetSpriteById(piece.first_state);
+    if (!MultiPiece()) {
+        m_pHexagon = &piece;
+        m_pCurrentCell = start;
+    } else {
+        piece.brush = piece.first_state;
+        if (start) start->paint = 1;
+    }
+    if (start) piece.position = start->position + piece.icon_position;
+    return start;
 }
 
 bool CMoveHexagon::Skip() {

@@ -179,6 +179,9 @@ private:
     void ShowArrowsLeadingTo(const TSpriteStates& cell, int image, bool cursor);
     void DrawSprites(bool renderUp) const;
     void StopMoveChannel();
+    // The piece on its "first_state" cell (answered; null when there is none): selected as the one
+    // piece, or in the multi-piece mode standing there ("brush") with the cell blocked.
+    TSpriteStates* PlaceOnStartCell(TSpriteStates& piece);
     void PlayUnlessPlaying(const std::string& name, const char* label);
     void LoopInChannel(const std::string& name, const char* label);
     static bool AllowedCell(const TSpriteStates& piece, bool needStateWhenEmpty);

@@ -65,16 +65,22 @@ void COneTouchDraw_2::SetUpLevel() {
     }
     std::vector<std::string> order;
     SplitString(order, m_pPointSet->need_states, "|");
+    std::string firstUnknown;
+    size_t unknown = 0;
     for (const std::string& entry : order) {
         if (m_Order.size() >= kMostListItems) break;
         // An entry naming no point could never be pressed: it is left out of the order.
         const long number = std::atol(entry.c_str());
         if (number < 1 || number > static_cast<long>(m_Points.size())) {
-            NoteBadData("an entry of \"need_states\" names no point: left out of the order");
+            if (unknown++ == 0) firstUnknown = entry.substr(0, 32);
             continue;
         }
         m_Order.push_back(static_cast<int>(number));
     }
+    if (unknown > 0)
+        NoteBadData("the entry \"" + firstUnknown + "\" of \"need_states\"" +
+                    (unknown > 1 ? " and " + std::to_string(unknown - 1) + " more" : std::string()) +
+                    " names no point: left out of the order");
     if (m_Order.empty()) {
         NoteBadData("level " + std::to_string(m_nLevel) + " has no order (\"need_states\"): solved there");
         m_nState = kSolved;

@@ -187,6 +187,7 @@ TEST_F(OneTouchDrawTest, ALevelWithoutPointsOrOrderIsSolvedThereWithOneLogLine) 
     ASSERT_TRUE(Make(layout));
     EXPECT_EQ(game->m_Order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(LogLinesWith("names no point"), 1);
+    EXPECT_EQ(LogLinesWith("\"7\" of \"need_states\" and 1 more names no point"), 1) << "the line names the entry";
 }
 
 }  // namespace

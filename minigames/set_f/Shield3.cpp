@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/SpriteHitTest.h"
@@ -168,7 +169,8 @@ void CShield_3::Release() {
         m_nPhase = kPhasePlay;
         return;
     }
-    ++m_nLevel;
+    // A restored level may be any number: the last one does not step past the largest.
+    if (m_nLevel < std::numeric_limits<int>::max()) ++m_nLevel;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != kMovieMutex || sprite.paint != m_nLevel) continue;
         if ((m_pMovie = MakeGameMovie(sprite.movie))) break;

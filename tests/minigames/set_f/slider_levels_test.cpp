@@ -185,4 +185,17 @@ TEST_F(SliderLevelsTest, TheSavedLevelRestoresWithTheSlidersWhereTheResetPutThem
     EXPECT_TRUE(Sprite(1).visible);
 }
 
+// A damaged save's level as large as a number goes: a slider of every level ("paint" 0) released in
+// its place ends the game there instead of stepping past the largest level.
+TEST_F(SliderLevelsTest, ARestoredLargestLevelEndsTheGameAtTheNextPlacedRelease) {
+    TWordsDesc description = f::SliderLevelsDescription();
+    description.Sprites_Desc_States.at(3).paint = 0;
+    ASSERT_TRUE(Make(kSlidersType, description));
+    ASSERT_TRUE(game->LoadState("<Serialize><int_array size=\"1\"><param>2147483647</param></int_array></Serialize>"));
+    ASSERT_TRUE(Sprite(3).visible);
+    ReleaseOn({50, 120});
+    EXPECT_EQ(game->m_nLevel, 2147483647);
+    EXPECT_TRUE(Completed());
+}
+
 }  // namespace

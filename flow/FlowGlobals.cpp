@@ -3,6 +3,7 @@
 #include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/ExtrasPlayRequest.h"
+#include "flow/ScoreCounter.h"
 #include "player/ProfileManager.h"
 
 CGameControlCenter* g_pGameControlCenter = nullptr;
@@ -120,4 +121,6 @@ void ResetFlowGlobals() {
     g_bLocationSceneReady = false;
 
     g_pFlightTargetOffset = nullptr;
+    // The score counter is the program's one too: a game played before would leave its score.
+    GetScoreCounter() = ScoreCounter();
 }

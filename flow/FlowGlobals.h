@@ -83,5 +83,5 @@ extern bool g_bLocationSceneReady;    // set by the location scene once it runs;
 // When set, its screen position is added to the target of every flight to an interface control.
 extern CBaseGui* g_pFlightTargetOffset;
 
-// Every value above back to its program-start value (tests).
+// Every value above, and the score counter, back to its program-start value (tests).
 void ResetFlowGlobals();

@@ -58,6 +58,18 @@ void ProfileAppServices::SetProfileFullScreen(bool on) {
     if (Profile* profile = GetProfileManager().GetCurrentProfile()) profile->m_Options.m_bFullScreen = on;
 }
 
+// The developer key "]": the current profile goes silent and windowed; nothing is saved.
+void ProfileAppServices::ClearProfileVolumesAndFullScreen() {
+    Profile* profile = GetProfileManager().GetCurrentProfile();
+    if (!profile) return;
+    ProfileOptions& options = profile->m_Options;
+    options.m_nMusicVolume = options.m_nSoundVolume = options.m_nEffectsVolume = 0;
+    options.m_nEnvironmentVolume = options.m_nVoiceVolume = 0;
+    options.m_bFullScreen = false;
+}
+
+void ProfileAppServices::WriteSaveTrace(const std::string& text) { ::WriteSaveTrace(text); }
+
 bool ProfileAppServices::ProfileWideScreen() {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     return profile && profile->m_Options.m_bWideScreen;

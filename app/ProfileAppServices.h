@@ -13,6 +13,9 @@ public:
     bool HasProfile() override;
     bool ProfileFullScreen() override;
     void SetProfileFullScreen(bool on) override;
+    void ClearProfileVolumesAndFullScreen() override;
+    // A dated line in the current profile's active saved game (nothing without profiles).
+    void WriteSaveTrace(const std::string& text) override;
     bool ProfileWideScreen() override;
     bool ProfileHardwareCursor() override;
     bool ProfileReplayMode() override;

@@ -51,6 +51,31 @@ TEST_F(ProfileServicesTest, ScreenOptionsComeFromTheCurrentProfileAndTheToggleIs
     EXPECT_EQ(services.GamePath(), Base().string());
 }
 
+TEST_F(ProfileServicesTest, TheShellsTraceLinesAndTheSilenceKeyReachTheCurrentProfile) {
+    services.WriteSaveTrace("CAuthorizeScene::RestartAndCastPlay");  // no profile: nothing to write to
+    services.ClearProfileVolumesAndFullScreen();
+    services.LoadProfiles();
+    Profile* player = M().GetCurrentProfile();
+    ASSERT_NE(player, nullptr);
+    ProfileOptions& options = player->m_Options;
+    options.m_nMusicVolume = options.m_nSoundVolume = options.m_nEffectsVolume = 80;
+    options.m_nEnvironmentVolume = options.m_nVoiceVolume = 60;
+    options.m_bFullScreen = true;
+    const std::string before = Read(Prf("Player"));
+
+    services.WriteSaveTrace("CHEAT button ENGK_I used");
+    const std::string& trace = player->GetActiveSaveLocation().m_srTrace;
+    ASSERT_GE(trace.size(), std::string("CHEAT button ENGK_I used#").size());
+    EXPECT_EQ(trace.substr(trace.size() - 25), "CHEAT button ENGK_I used#");
+
+    services.ClearProfileVolumesAndFullScreen();
+    EXPECT_EQ(options.m_nMusicVolume + options.m_nSoundVolume + options.m_nEffectsVolume + options.m_nEnvironmentVolume +
+                  options.m_nVoiceVolume,
+              0);
+    EXPECT_FALSE(options.m_bFullScreen);
+    EXPECT_EQ(Read(Prf("Player")), before) << "the profile is not saved";
+}
+
 TEST_F(ProfileServicesTest, TheCaptureGoesToTheProfileFolderAndNowhereInReplay) {
     ScreenCaptureRequested() = false;
     services.RequestProfileCapture();

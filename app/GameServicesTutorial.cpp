@@ -8,6 +8,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
+#include "flow/GuiLookup.h"
 #include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "world/MovieManager.h"
@@ -28,6 +29,7 @@
 #include "gui/GuiManager.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "hud/toolbar/ToolbarHooks.h"
+#include "minigames/set_k/GameMatch3FromHidden.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveLocation.h"
@@ -89,6 +91,8 @@ public:
         return top ? top->name : std::string();
     }
     bool ModalDialogOpen() override { return GetGuiManager().IsModalDialogOpen() > 0; }
+    // "task_dialog" visible and enabled (asked without updating it).
+    bool TaskPanelShown() override { return UpdateTaskDialog(-1); }
     int ControlUsable(const std::string& name) override {
         CBaseGui* control = GetGuiManager().FindControl(kTutorialGuiLayout, name.c_str());
         if (!control) return -1;
@@ -122,6 +126,9 @@ public:
     bool InsideControlCentreUpdate() override { return g_pGameControlCenter && g_pGameControlCenter->IsInsideUpdate(); }
     bool HasMainGame() override { return g_pMainGame != nullptr; }
     int MainGameNumber() override { return g_pMainGameDesc ? g_pMainGameDesc->n : -1; }
+    bool AdditionalGameIsHiddenMatch3() override {
+        return dynamic_cast<CGameMatch3FromHidden*>(g_pAdditionalGame) != nullptr;
+    }
     int AdditionalGameNumber() override {
         const TGame* desc = g_pAdditionalGame ? g_pAdditionalGame->GetDescription() : nullptr;
         return desc ? desc->n : -1;

@@ -68,7 +68,6 @@ public:
     virtual void GuiOnKeyDown(int) {}
     virtual void UpdateSweptParticles(float) {}
     virtual void UpdateSceneScroll(float) {}
-    virtual void UpdateAnimationSequences(float) {}
     virtual void UpdateAnimations(float) {}
     virtual void UpdateSceneBackground() {}
     virtual void UpdateGui(float) {}
@@ -103,8 +102,6 @@ public:
     virtual void AchievementDeveloperAction() {}
     virtual bool HasLocationController() { return false; }
     virtual void ShowMiniWindowInterface(bool) {}
-    // The control "fps" of the current layout: its text and visibility.
-    virtual void SetFpsControl(const std::wstring&, bool) {}
     // The picking and moving of controls and world objects, with the mouse in design units and the
     // arrow-key step of this frame.
     virtual void RunDeveloperTools(const DeveloperWorldInput&) {}

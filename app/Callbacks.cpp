@@ -118,8 +118,6 @@ bool FrameFunc() {
     services.UpdateSweptParticles(dt);
     Step("scene_scroll");
     services.UpdateSceneScroll(dt);
-    Step("animation_sequences");
-    services.UpdateAnimationSequences(dt);
     Step("animations");
     services.UpdateAnimations(dt);
     Step("scene_background");

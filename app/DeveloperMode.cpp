@@ -98,7 +98,6 @@ void HandleDebugKeys(Engine* e) {
     if (!g_bCheatMode || !g_bWindowFocused || !e) return;
     AppServices& services = GetAppServices();
     g_bDebugSkipGame = g_bDebugKeyE = g_bDebugKeyF2 = false;
-    services.SetFpsControl(L"FPS: " + std::to_wstring(e->Timer_GetFPS()), g_bShowFps);
 
     UpdateFpsControl(g_bShowFps, e->Timer_GetFPS());
 

@@ -49,7 +49,10 @@
 #include "app/ShellPlayHost.h"
 #include "flow/SceneManager.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "data/LocationRecords.h"
+#include "game/BaseGame.h"
 #include "gui/BaseGui.h"
+#include "gui/DeveloperControls.h"
 #include "gui/GuiManager.h"
 #include "gui/ParticleControllerStatusCheck.h"
 #include "gui/XDialog.h"
@@ -374,6 +377,30 @@ bool GameServices::FrameListTitlePos(float* x, float* y) {
     *y = control->position.y;
     return true;
 }
+
+std::vector<std::wstring> GameServices::AgeLocationDebugMessages() {
+    CGameControlCenter* centre = GetSceneManager().GetGameControlCenter();
+    if (!centre) return {};
+    std::vector<std::wstring>& messages = centre->m_vecDebugMessages;
+    debugMessageCountdown_ -= g_Engine ? g_Engine->Timer_GetDelta() : 0;
+    if (debugMessageCountdown_ <= 0) {
+        debugMessageCountdown_ = 5;
+        if (!messages.empty()) messages.erase(messages.begin());
+    }
+    return messages;
+}
+
+void GameServices::RenderLastParallelGame() {
+    if (!g_pMainGameDesc || g_pMainGameDesc->m_AddlyGames.empty()) return;
+    TGame* last = g_pMainGameDesc->m_AddlyGames.back();
+    if (last && last->m_pGame) last->m_pGame->RenderFrame(false);
+}
+
+void GameServices::RenderDebugGuiText() { RenderDebugGuiTextControl(); }
+
+void GameServices::RenderGameObjState() { RenderLayerControl(2, "game_obj_state", true); }
+
+void GameServices::RenderFpsControl() { RenderLayerControl(2, "fps", false); }
 
 // ---------------------------------------------------------------- device and stop
 

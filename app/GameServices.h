@@ -55,6 +55,15 @@ public:
     // The additional game's (else the main game's) list of objects short of their last state.
     std::vector<std::wstring> FrameListNames() override;
     bool FrameListTitlePos(float* x, float* y) override;
+    // The location controller's developer messages, the oldest dropped every 5 s.
+    std::vector<std::wstring> AgeLocationDebugMessages() override;
+    // The last parallel game's frame (into the snapshot target the shell has begun).
+    void RenderLastParallelGame() override;
+    // The render pass's developer controls: "text_debug_gui_int", layout 2's "game_obj_state"
+    // and "fps".
+    void RenderDebugGuiText() override;
+    void RenderGameObjState() override;
+    void RenderFpsControl() override;
     // AppServices: device and stop
     void OnDeviceLost() override;
     void RestoreVideoObjects() override;
@@ -254,6 +263,7 @@ public:
 
 private:
     float cursorAngle_ = 0;
+    float debugMessageCountdown_ = 5;  // AgeLocationDebugMessages
 
     // Main menu: the demo's form controls, made each time the menu shows its buttons.
     void WatchMenuReady();

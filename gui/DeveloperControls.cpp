@@ -37,6 +37,23 @@ void UpdateFpsControl(bool show, int fps) {
     control->SetVisible(show);
 }
 
+void RenderDebugGuiTextControl() {
+    CGuiManager& manager = GetGuiManager();
+    CInterface* layer = manager.GetCurrentInterface();
+    CBaseGui* control = layer ? layer->FindControl("text_debug_gui_int") : nullptr;
+    if (!control) return;
+    const bool splash = manager.GetDialog(2, "hint_splash") != nullptr;
+    control->SetVisible(splash);
+    control->SetEnable(splash);
+    if (splash) control->Render();
+}
+
+void RenderLayerControl(int layer, const std::string& name, bool onlyVisible) {
+    CInterface* gui = GetGuiManager().GetLayer(layer);
+    CBaseGui* control = gui ? gui->FindControl(name) : nullptr;
+    if (control && (!onlyVisible || control->IsVisible())) control->Render();
+}
+
 std::wstring DebugControlText(CBaseGui* control) {
     if (!control) return {};
     const bool unset = control->inspectorPosition.x == 9999 && control->inspectorPosition.y == 9999;

@@ -25,6 +25,13 @@ engVector MoveDebugControl(float dx, float dy);
 // The current layout's "fps" control: "FPS: n", shown only while show is set.
 void UpdateFpsControl(bool show, int fps);
 
+// The render pass's developer controls. "text_debug_gui_int" of the current layout is shown and
+// enabled only while layout 2 holds the dialog "hint_splash", and drawn then.
+void RenderDebugGuiTextControl();
+// The control of that name in the given layout is drawn when it exists (and, with onlyVisible,
+// when it is visible).
+void RenderLayerControl(int layer, const std::string& name, bool onlyVisible);
+
 // The current layout's "text_debug_gui_int": shown and enabled, with the selected control's name,
 // position and flags while debugInfo is set (empty text otherwise). False when the layout has no
 // such control.

@@ -94,14 +94,9 @@ public:
     void AchievementDeveloperAction() override { calls.push_back("achievements"); }
     bool HasLocationController() override { return location; }
     void ShowMiniWindowInterface(bool on) override { calls.push_back(on ? "mini on" : "mini off"); }
-    void SetFpsControl(const std::wstring& text, bool visible) override {
-        fps = text;
-        fpsVisible = visible;
-    }
     void CloseTopmostDialog() override { calls.push_back("close dialog"); }
     std::vector<std::string> calls;
-    bool blocked = false, location = false, fpsVisible = false;
-    std::wstring fps;
+    bool blocked = false, location = false;
 };
 
 class DeveloperKeys : public DebugKeys {
@@ -185,10 +180,9 @@ TEST_F(DeveloperKeys, TabSwitchesTheHitMasksTheProgramAnswersInCheatModeOnly) {
     g_bDebugTab = false;
 }
 
-TEST_F(DeveloperKeys, TheFpsControlShowsTheRateWhenSwitchedOn) {
+TEST_F(DeveloperKeys, AltFSwitchesTheFrameCounterOncePerPress) {
     HandleDebugKeys(engine);
-    EXPECT_EQ(services.fps, L"FPS: 0");
-    EXPECT_FALSE(services.fpsVisible);
+    EXPECT_FALSE(g_bShowFps);
     Hold(0x12, true);  // Alt+F
     Hold('F', true);
     HandleDebugKeys(engine);
@@ -197,7 +191,7 @@ TEST_F(DeveloperKeys, TheFpsControlShowsTheRateWhenSwitchedOn) {
     Hold(0x12, false);
     Hold('F', false);
     HandleDebugKeys(engine);
-    EXPECT_TRUE(services.fpsVisible);
+    EXPECT_TRUE(g_bShowFps);
 }
 
 TEST_F(DeveloperKeys, CheatKeysRestartReloadAndSwitchOncePerPress) {

@@ -15,6 +15,9 @@
 #include "app/ShellPlayHost.h"
 #include "app/ShellLocationHost.h"
 #include "game/LocationHost.h"
+#include "game/TutorialHost.h"
+#include "minigames/set_k/GameMatch3FromHidden.h"
+#include "tests/support/FakeGame.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
@@ -122,6 +125,48 @@ TEST_F(GameServicesTest, TheTopmostDialogClosesWithResultZero) {
     EXPECT_FALSE(Dialog(1, "top")->result);
     EXPECT_EQ(Dialog(1, "under")->dialogState, under) << "only the topmost";
     GetGuiManager().CloseModalDialogs(nullptr);
+}
+
+// The render pass's developer read-out: "text_debug_gui_int" of the current layout shows (and
+// takes input) only while layout 2 holds "hint_splash".
+TEST_F(GameServicesTest, TheDebugReadOutShowsOnlyWithTheHintSplashInLayoutTwo) {
+    WriteLayout("current.xml", Ctrl("text_debug_gui_int", "<visible>1</visible>"));
+    ASSERT_TRUE(Load(1, "current.xml"));
+    GetGuiManager().currentLayer = 1;
+    CBaseGui* readOut = Top(1, "text_debug_gui_int");
+    ASSERT_NE(readOut, nullptr);
+    services.RenderDebugGuiText();
+    EXPECT_FALSE(readOut->IsVisible());
+    EXPECT_FALSE(readOut->IsEnabled());
+    LoadDialogs(2, {"hint_splash"});
+    GetGuiManager().currentLayer = 1;
+    services.RenderDebugGuiText();
+    EXPECT_TRUE(readOut->IsVisible());
+    EXPECT_TRUE(readOut->IsEnabled());
+}
+
+// The tutorial's stops through the program's tutorial host: a shown task panel, and a match-3 game
+// started from the hidden-object scene as the additional game.
+TEST_F(GameServicesTest, TheTutorialHostSeesTheTaskPanelAndTheHiddenMatchThreeGame) {
+    InstallGameTutorialHost(&services);
+    ITutorialHost& host = GetTutorialHost();
+    LoadDialogs(2, {"task_dialog"});
+    EXPECT_FALSE(host.TaskPanelShown()) << "hidden";
+    Top(2, "task_dialog")->SetVisible(true);
+    Top(2, "task_dialog")->SetEnable(true);
+    EXPECT_TRUE(host.TaskPanelShown());
+    Top(2, "task_dialog")->SetEnable(false);
+    EXPECT_FALSE(host.TaskPanelShown()) << "disabled";
+
+    EXPECT_FALSE(host.AdditionalGameIsHiddenMatch3()) << "no additional game";
+    CGameMatch3FromHidden match3;
+    FakeGame other;
+    g_pAdditionalGame = &other;
+    EXPECT_FALSE(host.AdditionalGameIsHiddenMatch3());
+    g_pAdditionalGame = &match3;
+    EXPECT_TRUE(host.AdditionalGameIsHiddenMatch3());
+    g_pAdditionalGame = nullptr;
+    InstallGameTutorialHost(nullptr);
 }
 
 TEST_F(GameServicesTest, CursorKindsReachTheGameCursor) {

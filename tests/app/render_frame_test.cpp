@@ -52,9 +52,6 @@ public:
     void WriteSaveTrace(const std::string& text) override { Call("+trace " + text); }
     void CheatRestartProfileGame() override { Call("+restart_profile_game"); }
     void CheatReloadLocation() override { Call("+reload_location"); }
-    void SetFpsControl(const std::wstring& text, bool visible) override {
-        Call("+fps_control " + std::string(text.begin(), text.end()) + (visible ? " shown" : " hidden"));
-    }
     void RunDeveloperTools(const DeveloperWorldInput& input) override {
         Call("+developer_tools " + std::to_string(input.editKind) + " " + std::to_string(input.dx));
     }
@@ -424,7 +421,7 @@ TEST_F(RenderFrame, StepsRecordTheCallsTheyMake) {
     shell::SetStepRecorder(nullptr);
     const std::vector<std::string> in_order = {
         "cheat_keys", "+trace CHEAT button ENGK_I used", "+restart_profile_game", "+reload_location",
-        "debug_keys", "+fps_control FPS: 0 hidden", "movies", "+movies", "developer_tools"};
+        "debug_keys", "movies", "+movies", "developer_tools"};
     auto at = calls.begin();
     for (const std::string& step : in_order) {
         at = std::find(at, calls.end(), step);

@@ -183,25 +183,30 @@ TEST(DemoPlayHostAnswers, TheCustomDifficultyShowsTheProfilesSwitchesAsSetAndOkA
     const std::vector<std::string> args = {"--game-dir", game.string()};
     std::vector<std::string> events = args;
     for (const std::string& e : DemoEvents({"70:click:512,322", "200:click:84,724", "250:click:408,464",
-                                            "330:click:512,336", "410:click:512,446"}))
+                                            "330:click:512,336", "370:click:393,326", "410:click:512,446"}))
         events.push_back(e);
-    const std::vector<DemoShot> shots = player.Run("difficulty", {190, 400, 470}, events);
-    ASSERT_EQ(shots.size(), 3u);
+    const std::vector<DemoShot> shots = player.Run("difficulty", {190, 360, 400, 470}, events);
+    ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
 
     EXPECT_TRUE(HintButtonDisabled(shots[0], game)) << "a game with \"disable_hint\": the hint button is disabled";
     // The custom dialog: the tutorial box shows the profile's "off", the sparkles box its "on".
     EXPECT_FALSE(BoxTicked(shots[1], game, 40)) << "button_tutorial";
     EXPECT_TRUE(BoxTicked(shots[1], game, 90)) << "button_sparkles_on_active_areas";
-    EXPECT_GT(HostDifference(shots[2], 392, 314, HostPicture(game, "Data/Gui/Hiding/task_check.png"), 0, 0, 24, 24), 20)
+    // A click on the tutorial box's rim (the dialog stands at (352, 274), not at the origin; the
+    // unticked picture is clear inside, and a box without "standart" is hit on its picture) ticks it.
+    EXPECT_TRUE(BoxTicked(shots[2], game, 40)) << "button_tutorial clicked";
+    EXPECT_TRUE(BoxTicked(shots[2], game, 90));
+    EXPECT_GT(HostDifference(shots[3], 392, 314, HostPicture(game, "Data/Gui/Hiding/task_check.png"), 0, 0, 24, 24), 20)
         << "OK closed the dialog";
 
-    // OK applied the record the dialog showed: the profile keeps every switch as it was set.
+    // OK applied the record the dialog showed: the profile keeps every switch as it was set, but
+    // for the tutorial, ticked by the click.
     ProfileFileContent after;
     ASSERT_EQ(ReadProfileFileBytes(HostFileText(profileFile), after), ProfileFileStatus::kDone);
     const ProfileOptions& kept = after.options;
     EXPECT_EQ(kept.m_nDifficulty, 3);
-    EXPECT_EQ(kept.m_bTutorial, set.m_bTutorial);
+    EXPECT_TRUE(kept.m_bTutorial);
     EXPECT_EQ(kept.m_bTutorialOnlySpecial, set.m_bTutorialOnlySpecial);
     EXPECT_EQ(kept.m_bActiveTaskIndication, set.m_bActiveTaskIndication);
     EXPECT_EQ(kept.m_bSparklesOnActiveAreas, set.m_bSparklesOnActiveAreas);

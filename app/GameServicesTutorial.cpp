@@ -52,12 +52,10 @@ public:
     void SetSpecialOnly(bool on) override {
         if (Profile* profile = Current()) profile->m_Options.m_bTutorialOnlySpecial = on;
     }
-    // The difficulty switches; without a profile the default answers stand.
-    int Difficulty() override { return Current() ? Current()->m_Options.m_nDifficulty : ITutorialHost::Difficulty(); }
-    bool HiddenObjectSparkles() override {
-        return Current() ? Current()->m_Options.m_bSparklesOnHiddenObjects : ITutorialHost::HiddenObjectSparkles();
-    }
-    bool RelaxMode() override { return Current() ? Current()->m_Options.m_bRelaxMode : ITutorialHost::RelaxMode(); }
+    // The difficulty switches; without a profile: difficulty 0, sparkles on, no relax mode.
+    int Difficulty() override { return Current() ? Current()->m_Options.m_nDifficulty : 0; }
+    bool HiddenObjectSparkles() override { return Current() ? Current()->m_Options.m_bSparklesOnHiddenObjects : true; }
+    bool RelaxMode() override { return Current() && Current()->m_Options.m_bRelaxMode; }
     bool NewTutorialSettings() override { return GameParams().new_tutorial_settings; }
     // Saved progress: the current sub-location's entry and the saved game (flow/TutorialPlayHooks.h).
     bool TutorialAnswer() override { return TutorialSavedAnswer(); }

@@ -1,5 +1,8 @@
 #include "game/TutorialHost.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "data/HintRecords.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
@@ -8,12 +11,24 @@
 #include "xml/XmlFiles.h"
 
 namespace {
-ITutorialHost g_defaultTutorialHost;
-ITutorialHost* g_tutorialHost = &g_defaultTutorialHost;
+ITutorialHost* g_startupTutorialHost = nullptr;
+ITutorialHost* g_tutorialHost = nullptr;
 }  // namespace
 
-ITutorialHost& GetTutorialHost() { return *g_tutorialHost; }
-void SetTutorialHost(ITutorialHost* host) { g_tutorialHost = host ? host : &g_defaultTutorialHost; }
+ITutorialHost& GetTutorialHost() {
+    if (!g_tutorialHost) {
+        std::fputs("The tutorial host was asked for before the program installed one.\n", stderr);
+        std::abort();
+    }
+    return *g_tutorialHost;
+}
+
+void SetTutorialHost(ITutorialHost* host) { g_tutorialHost = host ? host : g_startupTutorialHost; }
+
+void SetStartupTutorialHost(ITutorialHost* host) {
+    g_startupTutorialHost = host;
+    g_tutorialHost = host;
+}
 
 std::wstring ITutorialHost::Localize(const std::string& token) { return GetLocalization().GetText(token.c_str()); }
 

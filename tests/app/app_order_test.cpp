@@ -23,6 +23,7 @@
 #include "tests/support/SoundFixtures.h"
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
+#include "tests/support/NullAppServices.h"
 #include "app/Application.h"
 #include "app/GameServices.h"
 #include "app/ShellSteps.h"
@@ -41,7 +42,7 @@ void Record(const std::string& entry) {
     if (g_log) g_log->push_back(entry);
 }
 
-class RecordingServices : public AppServices {
+class RecordingServices : public NullAppServices {
 public:
     void InitGuiMessageTable() override { Record("+gui_messages"); }
     void LoadExtras() override { Record("+extras"); }

@@ -11,6 +11,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
+#include "tests/support/NullAppServices.h"
 #include "app/DeveloperMode.h"
 #include "app/GameServices.h"
 #include "core/BaseObject.h"
@@ -83,7 +84,7 @@ TEST_F(DebugKeys, NothingActsWithoutCheatModeOrFocus) {
 }
 
 // The calls the developer keys make into the higher subsystems.
-class DeveloperServices : public AppServices {
+class DeveloperServices : public NullAppServices {
 public:
     void WriteSaveTrace(const std::string& text) override { calls.push_back("trace " + text); }
     bool CheatKeysBlocked() override { return blocked; }

@@ -15,12 +15,16 @@
 #include "app/ShellPlayHost.h"
 #include "app/ShellLocationHost.h"
 #include "game/LocationHost.h"
+#include "game/ParticleHintHooks.h"
 #include "game/TutorialHost.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/NullAppServices.h"
+#include "tests/support/NullTutorialHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
+#include "flow/LocationLoading.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
 #include "data/LocationRecords.h"
@@ -293,6 +297,15 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     EXPECT_EQ(GetFrameLayers(), &services);
     EXPECT_EQ(&GetAppServices(), &services);
     EXPECT_EQ(&GetGuiHost(), &services);
+    // The shell services and the tutorial host are the program's own, not a test's start-up set.
+    EXPECT_EQ(dynamic_cast<NullAppServices*>(&GetAppServices()), nullptr);
+    EXPECT_EQ(dynamic_cast<NullTutorialHost*>(&GetTutorialHost()), nullptr);
+    // The hooks the start-up fills are all there.
+    const CSceneManager::Hooks& scenes = GetSceneManager().GetHooks();
+    EXPECT_TRUE(scenes.toggleDebugInfo && scenes.stopProgram);
+    const ParticleHintHooks& hints = GetParticleHintHooks();
+    EXPECT_TRUE(hints.make && hints.fadeOut && hints.destroy);
+    EXPECT_TRUE(GetLocationLoadHooks().setSceneSize);
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);

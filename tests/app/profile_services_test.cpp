@@ -11,6 +11,7 @@
 #include "engine/files/FolderDelete.h"
 #include "app/AppGlobals.h"
 #include "app/DeveloperMode.h"
+#include "app/GameServices.h"
 #include "app/ProfileAppServices.h"
 #include "app/ShellSteps.h"
 #include "engine/text/TextMacros.h"
@@ -27,7 +28,7 @@ protected:
         g_bCheatsOnSwitch = false;
         ProfileFixture::TearDown();
     }
-    ProfileAppServices services;
+    GameServices services;  // the profile part of the program's services
 };
 
 TEST_F(ProfileServicesTest, ScreenOptionsComeFromTheCurrentProfileAndTheToggleIsWritten) {

@@ -24,6 +24,7 @@
 #include "engine/resources/RenderTargetManager.h"
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
+#include "tests/support/NullAppServices.h"
 #include "app/Application.h"
 #include "app/DeveloperDisplays.h"
 #include "app/DeveloperMode.h"
@@ -42,7 +43,7 @@ void Call(const std::string& what) {
     if (g_calls) g_calls->push_back(what);
 }
 
-class FrameServices : public AppServices {
+class FrameServices : public NullAppServices {
 public:
     bool ProfileReplayMode() override { return replay; }
     bool HasLocationController() override { return location; }

@@ -15,6 +15,7 @@
 #include "game/HintSearchResult.h"
 #include "game/TutorialHost.h"
 #include "game/TutorialManager.h"
+#include "tests/support/NullTutorialHost.h"
 #include "tests/flow/ScreenHandlerFixture.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/RecordingEvents.h"
@@ -70,7 +71,7 @@ struct HintUseTest : ScreenHandlerFixture {
 };
 
 // A profile whose tutorial switch is on: the tutorial's current step filters the controls.
-struct TutorialOnHost : ITutorialHost {
+struct TutorialOnHost : NullTutorialHost {
     bool HasProfile() override { return true; }
 };
 

@@ -13,8 +13,9 @@
 #include "game/TutorialHost.h"
 #include "game/TutorialManager.h"
 #include "tests/support/FakeTutorialSplash.h"
+#include "tests/support/NullTutorialHost.h"
 
-class FakeTutorialHost : public ITutorialHost {
+class FakeTutorialHost : public NullTutorialHost {
 public:
     bool ReplayMode() override { return replay; }
     bool HasProfile() override { return profile; }

@@ -1,6 +1,7 @@
 // The tutorial manager: loading per game, the block and common-step walks, skipping, delays,
 // closing and saved progress.
 #include "tests/game/TutorialFixture.h"
+#include "tests/support/NullTutorialHost.h"
 
 #include "engine/files/DataPath.h"
 
@@ -41,7 +42,7 @@ TEST_F(TutorialTest, LoadingNeedsSplashFilesAndSendsGame999ToTheSecondBehaviour)
 }
 
 TEST(TutorialHostFiles, BehaviourNamesOutsideTheGameFolderAreRefused) {
-    ITutorialHost host;
+    NullTutorialHost host;
     THintBehavior behaviour;
     EXPECT_FALSE(host.ReadBehaviour("../outside/hints.xml", behaviour));
     EXPECT_FALSE(host.ReadBehaviour("/etc/hints.xml", behaviour));

@@ -130,8 +130,9 @@ std::string GameTypesMarkdown(const fs::path& sourceDir, const fs::path& demoDir
            "generated demo game; `tests/app/game_types_doc_test.cpp` fails when this file is stale. Do not edit "
            "it by hand.\n\n"
            "A location's game names its type in `<game_type>`. A type whose class is not built yet makes "
-           "nothing: the game log names the class once. A class's data keys (its parameter groups and their "
-           "entries, with their defaults) are described at the top of its header. The family is the base "
+           "nothing: the game log names the class once. A class's data keys (where they go, their format and "
+           "their defaults) are described at the top of its header and gathered in "
+           "[the reference of every type's keys](game-keys.md); the class column links to its section there. The family is the base "
            "the class derives from: the first family reads its data from a behaviour file (`path_behavior`), "
            "the second family from a field description, the template family from sprites by id. "
            "\"In the demo\" names each location game of the demo of that type and the object whose click "
@@ -148,7 +149,10 @@ std::string GameTypesMarkdown(const fs::path& sourceDir, const fs::path& demoDir
         }
         auto header = headers.find(row.className);
         auto shown = places.find(row.type);
-        out << "| " << row.type << " | `" << row.className << "` | "
+        const std::string className =
+            built ? "[`" + std::string(row.className) + "`](game-keys.md#" + row.className + ")"
+                  : "`" + std::string(row.className) + "`";
+        out << "| " << row.type << " | " << className << " | "
             << (built && header != headers.end() ? "`" + header->second + "`" : "") << " | " << row.subsystem
             << " | " << family << " | " << (shown != places.end() ? PlacesText(shown->second) : "") << " |\n";
     }

@@ -1,22 +1,33 @@
-// Writes the list of game types for data authors: game_types_doc SOURCE_DIR DEMO_DIR OUTPUT.
-// scripts/game-types-doc.sh builds it and writes docs/game-types.md.
+// Writes the list of game types and the reference of their data keys for data authors:
+// game_types_doc SOURCE_DIR DEMO_DIR TYPES_OUTPUT KEYS_OUTPUT.
+// scripts/game-types-doc.sh builds it and writes docs/game-types.md and docs/game-keys.md.
 #include <cstdio>
 #include <fstream>
+#include <string>
 
+#include "app/GameKeysDoc.h"
 #include "app/GameTypesDoc.h"
+#include "app/ShellPlayHost.h"
 
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s SOURCE_DIR DEMO_DIR OUTPUT\n", argv[0]);
-        return 2;
-    }
-    const std::string text = GameTypesMarkdown(argv[1], argv[2]);
-    std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
+namespace {
+bool WriteText(const char* program, const char* file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
-        return 1;
+    if (out) return true;
+    std::fprintf(stderr, "%s: cannot write %s\n", program, file);
+    return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s SOURCE_DIR DEMO_DIR TYPES_OUTPUT KEYS_OUTPUT\n", argv[0]);
+        return 2;
     }
+    // Some game classes ask the play host for their look-ups when they are made, as in the program.
+    InstallShellPlayHost();
+    if (!WriteText(argv[0], argv[3], GameTypesMarkdown(argv[1], argv[2]))) return 1;
+    if (!WriteText(argv[0], argv[4], GameKeysMarkdown(argv[1]))) return 1;
     return 0;
 }

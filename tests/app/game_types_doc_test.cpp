@@ -1,5 +1,6 @@
-// The list of game types for data authors: the committed docs/game-types.md is what the generator
-// writes now, and the generator reads the demo's locations and the class headers as they stand.
+// The list of game types and the reference of their keys for data authors: the committed
+// docs/game-types.md and docs/game-keys.md are what the generator writes now, and the generator
+// reads the demo's locations and the class headers as they stand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "app/GameKeysDoc.h"
 #include "app/GameTypesDoc.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +37,9 @@ fs::path TypesDocScratch(const char* name) {
 TEST(GameTypesDoc, CommittedListIsWhatTheGeneratorWritesNow) {
     const fs::path source = std::getenv("CORVANE_SOURCE_DIR");
     const std::string fresh = GameTypesMarkdown(source, std::getenv("CORVANE_DEMO_DIR"));
-    ASSERT_NE(fresh.find("| 300 | `PuzzleBase` | `game/minigames/PuzzleBase.h` |"), std::string::npos) << fresh;
+    ASSERT_NE(fresh.find("| 300 | [`PuzzleBase`](game-keys.md#PuzzleBase) | `game/minigames/PuzzleBase.h` |"),
+              std::string::npos)
+        << fresh;
     EXPECT_TRUE(fresh == TypesDocText(source / "docs/game-types.md"))
         << "docs/game-types.md is stale: run `bash scripts/game-types-doc.sh` (or with the build folder, "
            "`bash scripts/game-types-doc.sh build-asan`) and commit the file";
@@ -81,5 +85,51 @@ TEST(GameTypesDoc, HeadersAreFoundByTheClassesTheyDefine) {
     const std::map<std::string, std::string> expected = {
         {"CDerived", "game/Base.h"}, {"CPlain", "game/Base.h"}, {"CLater", "minigames/set_x/Game.h"}};
     EXPECT_EQ(headers, expected);
+    fs::remove_all(dir);
+}
+
+TEST(GameTypesDoc, CommittedKeyReferenceIsWhatTheGeneratorWritesNow) {
+    const fs::path source = std::getenv("CORVANE_SOURCE_DIR");
+    const std::string fresh = GameKeysMarkdown(source);
+    // A type's section carries its header's block word for word, and a base no type names stands too.
+    const std::string safe = "## `COpenSafeGame` (type 17)\n\nHeader: `minigames/set_l/OpenSafeGame.h`\n\n```text\n"
+                             "  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h)";
+    EXPECT_NE(fresh.find(safe), std::string::npos) << fresh.substr(0, 4000);
+    EXPECT_NE(fresh.find("<a id=\"CTemplateMiniGame\"></a>"), std::string::npos);
+    EXPECT_TRUE(fresh == TypesDocText(source / "docs/game-keys.md"))
+        << "docs/game-keys.md is stale: run `bash scripts/game-types-doc.sh` (or with the build folder, "
+           "`bash scripts/game-types-doc.sh build-asan`) and commit the file";
+}
+
+TEST(GameTypesDoc, KeyBlocksRunFromTheirFirstLineToTheFirstLineThatIsNoComment) {
+    const fs::path dir = TypesDocScratch("game-keys-blocks");
+    TypesDocWrite(dir / "game/Pair.h",
+                  "// The pair game.\n"
+                  "// Data keys of CFirst:\n"
+                  "//   the behaviour file, group \"field\":\n"
+                  "//     \"speed\": number, units a second; default 1.\n"
+                  "//     A free line that goes on without a default.\n"
+                  "//\n"
+                  "// Not part of the block.\n"
+                  "// Data keys of CSecond:\n"
+                  "//     \"need_state\": whole number; required.\n"
+                  "//     \"sound_win\": sound name.\n"
+                  "#pragma once\n"
+                  "//     \"after\": not in any block.\n");
+    TypesDocWrite(dir / "minigames/set_x/Crlf.h", "// Data keys of CThird:\r\n//   the keys of CFirst (game/Pair.h), no others.\r\n");
+    const auto blocks = GameKeyBlocks(dir);
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"CFirst",
+         {"  the behaviour file, group \"field\":", "    \"speed\": number, units a second; default 1.",
+          "    A free line that goes on without a default."}},
+        {"CSecond", {"    \"need_state\": whole number; required.", "    \"sound_win\": sound name."}},
+        {"CThird", {"  the keys of CFirst (game/Pair.h), no others."}}};
+    EXPECT_EQ(blocks, expected);
+    EXPECT_TRUE(GameKeyBlockFaults("CFirst", blocks.at("CFirst")).empty());
+    const std::vector<std::string> faults = GameKeyBlockFaults("CSecond", blocks.at("CSecond"));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("CSecond"), std::string::npos);
+    EXPECT_NE(faults[0].find("\"sound_win\""), std::string::npos);
+    EXPECT_TRUE(GameKeyBlocks(dir / "missing").empty());
     fs::remove_all(dir);
 }

@@ -42,12 +42,12 @@ std::string DemoHomeFolder(const std::string& bin, const std::string& tag) {
 // back there. With `keptHome`, the run's folders are there and stay for the next run; otherwise
 // they are made afresh and removed afterwards. With `mix`, the sound the run played is recorded
 // (SDL's disk audio driver) and handed back. `screen` is the desktop size the window is fitted to;
-// empty leaves the offscreen driver's own.
+// empty leaves the offscreen driver's own. `gameDir` is the game folder played (empty: the demo).
 std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::string* stderrText = nullptr,
                                      bool drawEveryFrame = false, const std::string* keptHome = nullptr,
                                      std::vector<int16_t>* mix = nullptr, const ChildEnv& extraEnv = {},
-                                     const std::string& screen = kDesktop) {
+                                     const std::string& screen = kDesktop, const std::string& gameDir = "") {
     std::vector<DemoShot> pictures(frames.size());
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir || frames.empty()) {
@@ -59,7 +59,8 @@ std::vector<DemoShot> RunDemoProgram(const std::string& tag, const std::vector<i
     const std::string shotsFolder = keptHome ? home + "/shots_" + tag : home;
     const std::string program = bin + "/corvane";
     const int last = *std::max_element(frames.begin(), frames.end());
-    std::vector<std::string> args = {program, "--game-dir", bin + "/demo/game", "--frames", std::to_string(last)};
+    std::vector<std::string> args = {program, "--game-dir", gameDir.empty() ? bin + "/demo/game" : gameDir, "--frames",
+                                     std::to_string(last)};
     if (!screen.empty()) args.insert(args.end(), {"--screen", screen});
     // The software renderer's drawing is most of a run's time, and a test looks only at its pictures.
     if (!drawEveryFrame) args.push_back("--draw-kept-frames-only");
@@ -165,7 +166,7 @@ std::vector<DemoShot> RunDemoScreenshotsOnScreen(const std::string& tag, const s
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, nullptr, nullptr, {}, screen);
 }
 
-DemoPlayerData::DemoPlayerData(const std::string& tag) {
+DemoPlayerData::DemoPlayerData(const std::string& tag, const std::string& gameDir) : gameDir_(gameDir) {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir) return;
     folder_ = DemoHomeFolder(binaryDir, tag);
@@ -211,7 +212,7 @@ std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vec
         ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
         return std::vector<DemoShot>(frames.size());
     }
-    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_);
+    return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_, nullptr, {}, kDesktop, gameDir_);
 }
 
 int DemoPlayerData::RunUntilItEnds(const std::string& tag, int frameCap, const std::vector<std::string>& extraArgs) {
@@ -221,8 +222,8 @@ int DemoPlayerData::RunUntilItEnds(const std::string& tag, int frameCap, const s
         return 0;
     }
     const std::string bin = binaryDir;
-    std::vector<std::string> args = {bin + "/corvane", "--game-dir", bin + "/demo/game", "--frames",
-                                     std::to_string(frameCap), "--draw-kept-frames-only"};
+    std::vector<std::string> args = {bin + "/corvane", "--game-dir", gameDir_.empty() ? bin + "/demo/game" : gameDir_,
+                                     "--frames", std::to_string(frameCap), "--draw-kept-frames-only"};
     const std::vector<std::string> rest = WithoutLogos(extraArgs);
     args.insert(args.end(), rest.begin(), rest.end());
     const ChildEnv env = {{"XDG_STATE_HOME", folder_ + "/state"},

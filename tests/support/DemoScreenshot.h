@@ -64,10 +64,11 @@ std::vector<std::string> DemoEvents(const std::vector<std::string>& presses);
 
 // Player data kept from one run of the program to the next, as a player's home keeps it: every run
 // made through one instance uses the same player, state and runtime folders, which go with the
-// instance. Runs leave out the logos, as RunDemoScreenshots does.
+// instance. Runs leave out the logos, as RunDemoScreenshots does. They play `gameDir` (empty: the
+// generated demo).
 class DemoPlayerData {
 public:
-    explicit DemoPlayerData(const std::string& tag);
+    explicit DemoPlayerData(const std::string& tag, const std::string& gameDir = "");
     ~DemoPlayerData();
     DemoPlayerData(const DemoPlayerData&) = delete;
     DemoPlayerData& operator=(const DemoPlayerData&) = delete;
@@ -91,4 +92,5 @@ public:
 
 private:
     std::string folder_;
+    std::string gameDir_;
 };

@@ -1,11 +1,10 @@
-// The data author's guide quotes the generated demo: every example in docs/making-a-game.md that is
-// not a shell command sits under a line naming the demo file it comes from, and that file, as the
-// generator writes it, holds the quote (whitespace between elements and indentation aside; a line
-// "..." stands for lines left out, so the pieces around it must appear in that order). The demo's
-// tour names the tests that show what it says, and its pictures: each of them is there.
+// The data author's guide walks through the starter game: every example in docs/making-a-game.md
+// that is not a shell command or a log line sits under a line naming the starter's file it shows,
+// and is that whole file as it stands in examples/starter. The demo's tour names the tests that
+// show what it says, and its pictures: each of them is there.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,56 +24,17 @@ std::string GuideFileText(const fs::path& file) {
     return text.str();
 }
 
-// Runs of whitespace become one space, and whitespace between two tags ("> <") goes.
-std::string GuideNormalized(const std::string& text) {
-    std::string out;
-    bool space = false;
-    for (char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            space = true;
-            continue;
-        }
-        if (space && !out.empty() && !(out.back() == '>' && c == '<')) out += ' ';
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
-// Whether `file` holds the quote's pieces (split at its "..." lines) in order.
-bool HoldsQuote(const std::string& file, const std::string& quote) {
-    const std::string text = GuideNormalized(file);
-    std::vector<std::string> pieces(1);
-    std::istringstream lines(quote);
-    for (std::string line; std::getline(lines, line);) {
-        if (GuideNormalized(line) == "...") {
-            pieces.emplace_back();
-            continue;
-        }
-        pieces.back() += line + "\n";
-    }
-    std::size_t at = 0;
-    for (const std::string& piece : pieces) {
-        const std::string wanted = GuideNormalized(piece);
-        if (wanted.empty()) continue;
-        const std::size_t found = text.find(wanted, at);
-        if (found == std::string::npos) return false;
-        at = found + wanted.size();
-    }
-    return true;
-}
-
 struct GuideQuote {
     int line = 0;        // of the opening fence
-    std::string source;  // the demo file named above it; empty when none is
+    std::string source;  // the starter's file named above it; empty when none is
     std::string language;
     std::string text;
 };
 
-// The fenced blocks of a Markdown text, each with the "<!-- from the demo: PATH -->" line right
+// The fenced blocks of a Markdown text, each with the "<!-- from the starter: PATH -->" line right
 // above its fence.
 std::vector<GuideQuote> GuideQuotes(const std::string& markdown) {
-    const std::string marker = "<!-- from the demo: ";
+    const std::string marker = "<!-- from the starter: ";
     std::vector<GuideQuote> quotes;
     std::istringstream lines(markdown);
     std::string line, previous;
@@ -98,40 +58,30 @@ std::vector<GuideQuote> GuideQuotes(const std::string& markdown) {
     return quotes;
 }
 
-TEST(GuideExamples, QuotesMatchPiecesInOrderWhateverTheLayout) {
-    const std::string file = "<A>\n\t<b>1</b>\n\t<c x=\"2\"/>\n\t<d>three  words</d>\n</A>\n";
-    struct Case {
-        const char* quote;
-        bool held;
-    };
-    const Case cases[] = {
-        {"<b>1</b><c x=\"2\"/>", true},
-        {"  <A>\n<b>1</b>\n...\n<d>three words</d>\n</A>", true},
-        {"<d>three words</d>\n...\n<b>1</b>", false},  // pieces out of order
-        {"<b>2</b>", false},
-        {"<d>threewords</d>", false},  // a space inside a text stays
-        {"<c x=\"2\" />", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(HoldsQuote(file, c.quote), c.held) << c.quote;
-}
-
-TEST(GuideExamples, EveryExampleIsWhatTheDemoGeneratorWrites) {
+TEST(GuideExamples, EveryExampleIsAWholeFileOfTheStarterGame) {
     const fs::path source = std::getenv("CORVANE_SOURCE_DIR");
-    const fs::path demo = std::getenv("CORVANE_DEMO_DIR");
+    const fs::path starter = source / "examples/starter";
     const std::vector<GuideQuote> quotes = GuideQuotes(GuideFileText(source / "docs/making-a-game.md"));
-    int checked = 0;
+    std::vector<fs::path> shown;
     for (const GuideQuote& quote : quotes) {
-        if (quote.language == "sh") continue;
+        if (quote.language == "sh" || quote.language == "text") continue;
         ASSERT_FALSE(quote.source.empty()) << "docs/making-a-game.md:" << quote.line
-                                           << ": an example without the demo file it quotes";
-        const fs::path file = demo / quote.source;
+                                           << ": an example without the starter's file it shows";
+        const fs::path file = starter / quote.source;
         ASSERT_TRUE(fs::is_regular_file(file)) << "docs/making-a-game.md:" << quote.line << ": " << file;
-        EXPECT_TRUE(HoldsQuote(GuideFileText(file), quote.text))
-            << "docs/making-a-game.md:" << quote.line << " no longer matches " << quote.source << ":\n"
-            << quote.text;
-        ++checked;
+        EXPECT_EQ(quote.text, GuideFileText(file))
+            << "docs/making-a-game.md:" << quote.line << " is not the whole of " << quote.source;
+        shown.push_back(fs::relative(file, starter));
     }
-    EXPECT_GT(checked, 0) << "no example found: the guide's marker lines changed?";
+    // Every text file of the starter is walked through; the fonts are the font tool's output.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(starter)) {
+        const fs::path file = fs::relative(entry.path(), starter);
+        const std::string extension = file.extension().string();
+        if (!entry.is_regular_file() || (extension != ".xml" && extension != ".res")) continue;
+        if (file.parent_path() == "Data/Fonts") continue;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), file), shown.end())
+            << file << " of the starter game is not shown in docs/making-a-game.md";
+    }
 }
 
 TEST(GuideExamples, TheToursTestsAndPicturesExist) {

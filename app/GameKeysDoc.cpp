@@ -24,22 +24,45 @@ bool BlockLine(const std::string& line, std::string& text) {
     return text.find_first_not_of(" \t\r") != std::string::npos;
 }
 
-void ReadBlocks(const fs::path& file, std::map<std::string, std::vector<std::string>>& blocks) {
+// The key blocks of one header, and for each the comment lines right above it (what the player
+// does): those after the last line that is not a comment, an empty "//" or the end of a block.
+void ReadBlocks(const fs::path& file, std::map<std::string, std::vector<std::string>>& blocks,
+                std::map<std::string, std::vector<std::string>>* about) {
     std::ifstream in(file);
     std::string line;
     std::vector<std::string>* block = nullptr;
+    std::vector<std::string> above;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind(kBlockStart, 0) == 0 && line.size() > kBlockStart.size() + 1 && line.back() == ':') {
             const std::string name = line.substr(kBlockStart.size(), line.size() - kBlockStart.size() - 1);
             block = &blocks[name];
             block->clear();
+            if (about) (*about)[name] = above;
+            above.clear();
             continue;
         }
         std::string text;
-        if (block && BlockLine(line, text)) block->push_back(text);
-        else block = nullptr;
+        const bool comment = BlockLine(line, text);
+        if (block && comment) {
+            block->push_back(text);
+            continue;
+        }
+        block = nullptr;
+        if (comment) above.push_back(text);
+        else above.clear();
     }
+}
+
+std::vector<fs::path> GameHeaders(const fs::path& sourceDir) {
+    std::vector<fs::path> files;
+    for (const char* top : {"game", "minigames"}) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(sourceDir / top, error), end; !error && it != end; it.increment(error))
+            if (it->is_regular_file() && it->path().extension() == ".h") files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // The classes of the registered types by class name, each with its type numbers in order.
@@ -62,6 +85,16 @@ void BlockText(std::ostream& out, const std::vector<std::string>& block) {
     out << "```\n\n";
 }
 
+// What the header says above the block, as one paragraph.
+void AboutText(std::ostream& out, const std::map<std::string, std::vector<std::string>>& about,
+               const std::string& name) {
+    auto lines = about.find(name);
+    if (lines == about.end() || lines->second.empty()) return;
+    std::string text;
+    for (const std::string& line : lines->second) text += (text.empty() ? "" : " ") + line;
+    out << text << "\n\n";
+}
+
 std::string TypesText(const std::vector<int>& types) {
     std::string text;
     for (int type : types) text += (text.empty() ? "" : ", ") + std::to_string(type);
@@ -71,15 +104,14 @@ std::string TypesText(const std::vector<int>& types) {
 
 std::map<std::string, std::vector<std::string>> GameKeyBlocks(const fs::path& sourceDir) {
     std::map<std::string, std::vector<std::string>> blocks;
-    std::vector<fs::path> files;
-    for (const char* top : {"game", "minigames"}) {
-        std::error_code error;
-        for (fs::recursive_directory_iterator it(sourceDir / top, error), end; !error && it != end; it.increment(error))
-            if (it->is_regular_file() && it->path().extension() == ".h") files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) ReadBlocks(file, blocks);
+    for (const fs::path& file : GameHeaders(sourceDir)) ReadBlocks(file, blocks, nullptr);
     return blocks;
+}
+
+std::map<std::string, std::vector<std::string>> GameKeyBlocksAbout(const fs::path& sourceDir) {
+    std::map<std::string, std::vector<std::string>> blocks, about;
+    for (const fs::path& file : GameHeaders(sourceDir)) ReadBlocks(file, blocks, &about);
+    return about;
 }
 
 std::vector<std::string> GameKeyBlockFaults(const std::string& className, const std::vector<std::string>& block) {
@@ -110,6 +142,7 @@ std::vector<std::string> GameKeyReferenceFaults(const fs::path& sourceDir) {
 std::string GameKeysMarkdown(const fs::path& sourceDir) {
     const auto classes = RegisteredClasses();
     const auto blocks = GameKeyBlocks(sourceDir);
+    const auto about = GameKeyBlocksAbout(sourceDir);
     const auto headers = GameClassHeaders(sourceDir);
 
     std::ostringstream out;
@@ -129,6 +162,7 @@ std::string GameKeysMarkdown(const fs::path& sourceDir) {
             << TypesText(types) << ")\n\n";
         auto header = headers.find(name);
         if (header != headers.end()) out << "Header: `" << header->second << "`\n\n";
+        AboutText(out, about, name);
         auto block = blocks.find(name);
         if (block == blocks.end() || block->second.empty()) {
             out << "No key block yet.\n\n";
@@ -147,6 +181,7 @@ std::string GameKeysMarkdown(const fs::path& sourceDir) {
         out << "<a id=\"" << name << "\"></a>\n\n## `" << name << "`\n\n";
         auto header = headers.find(name);
         if (header != headers.end()) out << "Header: `" << header->second << "`\n\n";
+        AboutText(out, about, name);
         BlockText(out, block);
     }
     return out.str();

@@ -12,6 +12,9 @@
 // an empty "//", each without its "//" and the one space after it.
 std::map<std::string, std::vector<std::string>> GameKeyBlocks(const std::filesystem::path& sourceDir);
 
+// The comment lines right above each block (what the player does), by the class the block names.
+std::map<std::string, std::vector<std::string>> GameKeyBlocksAbout(const std::filesystem::path& sourceDir);
+
 // What a block lacks, one line each: a key line (four spaces, then a key in double quotes) that
 // says neither "default" nor "required". Each line starts with `className`.
 std::vector<std::string> GameKeyBlockFaults(const std::string& className, const std::vector<std::string>& block);
@@ -21,5 +24,6 @@ std::vector<std::string> GameKeyBlockFaults(const std::string& className, const 
 std::vector<std::string> GameKeyReferenceFaults(const std::filesystem::path& sourceDir);
 
 // The whole text of the reference page: one section per registered class, in the order of its first
-// type number, with its type numbers, its header and its block.
+// type number, with its type numbers, its header, what the header says above the block, and the
+// block; then the bases the blocks name that are no type of their own.
 std::string GameKeysMarkdown(const std::filesystem::path& sourceDir);

@@ -92,9 +92,11 @@ TEST(GameTypesDoc, CommittedKeyReferenceIsWhatTheGeneratorWritesNow) {
     const fs::path source = std::getenv("CORVANE_SOURCE_DIR");
     const std::string fresh = GameKeysMarkdown(source);
     // A type's section carries its header's block word for word, and a base no type names stands too.
-    const std::string safe = "## `COpenSafeGame` (type 17)\n\nHeader: `minigames/set_l/OpenSafeGame.h`\n\n```text\n"
-                             "  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h)";
+    const std::string safe = "## `COpenSafeGame` (type 17)\n\nHeader: `minigames/set_l/OpenSafeGame.h`\n\n"
+                             "The safe of dials (type 17): every sprite is a part with one state per \"States\" image.";
+    const std::string safeKeys = "the door of slots.\n\n```text\n  the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h)";
     EXPECT_NE(fresh.find(safe), std::string::npos) << fresh.substr(0, 4000);
+    EXPECT_NE(fresh.find(safeKeys), std::string::npos);
     EXPECT_NE(fresh.find("<a id=\"CTemplateMiniGame\"></a>"), std::string::npos);
     EXPECT_TRUE(fresh == TypesDocText(source / "docs/game-keys.md"))
         << "docs/game-keys.md is stale: run `bash scripts/game-types-doc.sh` (or with the build folder, "
@@ -130,6 +132,11 @@ TEST(GameTypesDoc, KeyBlocksRunFromTheirFirstLineToTheFirstLineThatIsNoComment) 
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("CSecond"), std::string::npos);
     EXPECT_NE(faults[0].find("\"sound_win\""), std::string::npos);
+    // What the player does: the comment lines right above each block, after the last other line.
+    const std::map<std::string, std::vector<std::string>> about = {{"CFirst", {"The pair game."}},
+                                                                   {"CSecond", {"Not part of the block."}},
+                                                                   {"CThird", {}}};
+    EXPECT_EQ(GameKeyBlocksAbout(dir), about);
     EXPECT_TRUE(GameKeyBlocks(dir / "missing").empty());
     fs::remove_all(dir);
 }

@@ -54,17 +54,6 @@ void ReadBlocks(const fs::path& file, std::map<std::string, std::vector<std::str
     }
 }
 
-std::vector<fs::path> GameHeaders(const fs::path& sourceDir) {
-    std::vector<fs::path> files;
-    for (const char* top : {"game", "minigames"}) {
-        std::error_code error;
-        for (fs::recursive_directory_iterator it(sourceDir / top, error), end; !error && it != end; it.increment(error))
-            if (it->is_regular_file() && it->path().extension() == ".h") files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // The classes of the registered types by class name, each with its type numbers in order.
 std::vector<std::pair<std::string, std::vector<int>>> RegisteredClasses() {
     RegisterGameClassSets();
@@ -104,13 +93,13 @@ std::string TypesText(const std::vector<int>& types) {
 
 std::map<std::string, std::vector<std::string>> GameKeyBlocks(const fs::path& sourceDir) {
     std::map<std::string, std::vector<std::string>> blocks;
-    for (const fs::path& file : GameHeaders(sourceDir)) ReadBlocks(file, blocks, nullptr);
+    for (const fs::path& file : GameHeaderFiles(sourceDir)) ReadBlocks(file, blocks, nullptr);
     return blocks;
 }
 
 std::map<std::string, std::vector<std::string>> GameKeyBlocksAbout(const fs::path& sourceDir) {
     std::map<std::string, std::vector<std::string>> blocks, about;
-    for (const fs::path& file : GameHeaders(sourceDir)) ReadBlocks(file, blocks, &about);
+    for (const fs::path& file : GameHeaderFiles(sourceDir)) ReadBlocks(file, blocks, &about);
     return about;
 }
 

@@ -97,8 +97,7 @@ std::map<int, std::vector<GameTypePlace>> GameTypePlaces(const fs::path& gameDir
     return places;
 }
 
-std::map<std::string, std::string> GameClassHeaders(const fs::path& sourceDir) {
-    std::map<std::string, std::string> headers;
+std::vector<fs::path> GameHeaderFiles(const fs::path& sourceDir) {
     std::vector<fs::path> files;
     for (const char* top : {"game", "minigames"}) {
         std::error_code error;
@@ -106,7 +105,12 @@ std::map<std::string, std::string> GameClassHeaders(const fs::path& sourceDir) {
             if (it->is_regular_file() && it->path().extension() == ".h") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    return files;
+}
+
+std::map<std::string, std::string> GameClassHeaders(const fs::path& sourceDir) {
+    std::map<std::string, std::string> headers;
+    for (const fs::path& file : GameHeaderFiles(sourceDir)) {
         std::ifstream in(file);
         std::string line;
         while (std::getline(in, line)) {

@@ -20,6 +20,9 @@ struct GameTypePlace {
 // or missing files give no places.
 std::map<int, std::vector<GameTypePlace>> GameTypePlaces(const std::filesystem::path& gameDir);
 
+// Every header under game/ and minigames/ of `sourceDir`, in name order.
+std::vector<std::filesystem::path> GameHeaderFiles(const std::filesystem::path& sourceDir);
+
 // The headers under game/ and minigames/ of `sourceDir` by the classes they define (paths from
 // `sourceDir`, with "/" between folders).
 std::map<std::string, std::string> GameClassHeaders(const std::filesystem::path& sourceDir);

@@ -57,7 +57,11 @@ done < <(awk '
 
 # Only the syntax is checked: nothing is written, nothing waits for another target to be built.
 check_one() {  # check_one SOURCE
-    local command="${commandOf[$1]//\\\"/\"}"
+    # The command as the compile database's JSON holds it: "\\" is one backslash and '\"' a quote
+    # (a define whose value is a quoted string keeps its shell escapes).
+    local command="${commandOf[$1]//\\\\/$'\x01'}"
+    command="${command//\\\"/\"}"
+    command="${command//$'\x01'/\\}"
     if ! (cd "${folderOf[$1]}" && eval "$command -fsyntax-only") > "$build/check-$$-${1//\//_}.log" 2>&1; then
         echo "check-includes: $1 does not compile on its own:"
         cat "$build/check-$$-${1//\//_}.log"

@@ -140,3 +140,10 @@ TEST(GameTypesDoc, KeyBlocksRunFromTheirFirstLineToTheFirstLineThatIsNoComment) 
     EXPECT_TRUE(GameKeyBlocks(dir / "missing").empty());
     fs::remove_all(dir);
 }
+
+TEST(GameTypesDoc, EveryRegisteredClassHasAKeyBlockAndEveryKeyLineGivesItsDefault) {
+    const std::vector<std::string> faults = GameKeyReferenceFaults(std::getenv("CORVANE_SOURCE_DIR"));
+    std::string text;
+    for (const std::string& fault : faults) text += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << text;
+}

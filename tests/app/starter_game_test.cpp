@@ -2,6 +2,7 @@
 // through it: the menu's "Start", the hall's three objects to find, the box's lever game and the
 // safe's dial game in the mini window, the door to the yard; the program ended and started again
 // on the same player data comes back to the yard, and the yard's gate ends the story in the menu.
+// A clean play leaves nothing in the game log.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -79,4 +80,5 @@ TEST(StarterGame, PlaysFromTheMenuThroughBothMiniGamesAndTheDoorToTheEndOfTheSto
     ASSERT_EQ(yard.size(), 2u);
     EXPECT_TRUE(ShowsYard(yard[0]));
     EXPECT_TRUE(ShowsMenu(yard[1]));
+    EXPECT_EQ(player.GameLog(), "");
 }

@@ -99,11 +99,9 @@ bool CFindWords::InitFromDescription(const std::string& fileName) {
     if (!ReadWordsDesc(read, fileName.c_str())) return false;
     words = std::move(read);
     descriptionFile = fileName;
-    const engVector origin = words.Puzzle.field_data.position;
-    if (origin.x == 0.0f && origin.y == 0.0f) {
-        x = origin.x;
-        y = origin.y;
-    }
+    // A grid without a place of its own stands where the game stands.
+    engVector& origin = words.Puzzle.field_data.position;
+    if (origin.x == 0.0f && origin.y == 0.0f) origin = {x, y};
     puzzle = words.Puzzle;
     if (!AdmitsPieceCount(fileName)) return false;
     fieldMask = GetWorldObjectRegistry().GetLocationSprite(words.mask_spt);

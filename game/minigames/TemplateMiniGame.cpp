@@ -65,6 +65,8 @@ bool CTemplateMiniGame::InitFromDescription(const std::string& fileName) {
     const bool read = CFindWords::InitFromDescription(fileName);
     BuildSprites(words.Sprites_Desc_States);
     fieldObject = GetResourceSprite(words.Puzzle.over_back_image);
+    // The grid's point, which the word game's reading has put at the game's own place when the
+    // description gives (0, 0).
     m_vFieldOrigin = words.Puzzle.field_data.position;
     return read;
 }

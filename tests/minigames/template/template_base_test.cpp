@@ -225,6 +225,31 @@ TEST(TemplateBase, EachBuildOfTheSpritesFreesTheUserEmittersItMadeBefore) {
 
 namespace {
 
+TEST(TemplateBase, ADescriptionWithoutAFieldPlaceDrawsAndHitTestsFromTheGamesOwnPlace) {
+    // The game stands at (200, 120); its sprite lies at (10, 20) of the field.
+    const std::string withField = Description({{1, 10, 20}});
+    std::string withoutField = withField;
+    const size_t puzzle = withoutField.find("<Puzzle>"), end = withoutField.find("</Puzzle>");
+    ASSERT_NE(end, std::string::npos);
+    withoutField.erase(puzzle, end + std::string("</Puzzle>").size() - puzzle);
+    struct Case {
+        const std::string* description;
+        engVector origin;
+    };
+    for (const Case& c : {Case{&withoutField, {200, 120}}, Case{&withField, {100, 50}}}) {
+        TemplateBed bed(*c.description);
+        TestTemplateGame& game = *bed.game;
+        game.x = 200;
+        game.y = 120;
+        ASSERT_TRUE(game.InitFromDescription(kDescriptionPath));
+        EXPECT_EQ(game.m_vFieldOrigin, c.origin);
+        const engVector middle = c.origin + engVector{10 + 16, 20 + 16};
+        EXPECT_EQ(game.HitTestSprite(middle, nullptr, nullptr), &bed.Sprite(0)) << c.origin.x;
+        EXPECT_EQ(game.HitTestSprite(engVector{10 + 16, 20 + 16}, nullptr, nullptr), nullptr) << "not from the corner";
+        EXPECT_EQ(game.x, 200.0f) << "the game keeps its place";
+    }
+}
+
 TEST(TemplateBase, AHitPictureStandsForTheSpritesOwnPicturesInEveryHitTest) {
     RegisterGameClassSets();
     MiniGameHarness harness;

@@ -24,12 +24,6 @@ Sprite* GatherShown(const TSpriteStates& sprite) {
     const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
     return images.empty() ? nullptr : images[0];
 }
-
-void GatherAim(CParticleHint* hint, const engVector& at) {
-    if (!hint) return;
-    hint->SetPoints(at, nullptr);
-    hint->SetPhase(CParticleHint::PhaseTravel);
-}
 }  // namespace
 
 CFindSameObjects::~CFindSameObjects() { DestroyRecordParticleEmitters(*this); }
@@ -82,8 +76,8 @@ bool CFindSameObjects::Free(const TSpriteStates& piece) const {
 }
 
 engVector CFindSameObjects::GetHintPoint(const TSpriteStates& sprite) const {
-    // With the field origin, so that the hint meets the picture where it is drawn.
-    return GetSpriteCentre(&sprite);
+    // The sprite's middle in field coordinates: the field origin is not added.
+    return GetSpriteCentre(&sprite) - m_vFieldOrigin;
 }
 
 void CFindSameObjects::ClickRecord(TSpriteStates& record) {
@@ -122,7 +116,8 @@ void CFindSameObjects::LaunchGroup() {
             if (piece->particleFxEmitter >= 0) particles->DestroyEmitter(piece->particleFxEmitter);
             piece->particleFxEmitter = particles->CreateEmitter(piece->particle_fx);
             if (piece->particleFxEmitter >= 0) {
-                const engVector at = m_vFieldOrigin + piece->position + piece->particle_fx_delta;
+                // Trails go in field coordinates, without the field origin.
+                const engVector at = piece->position + piece->particle_fx_delta;
                 particles->SetEmitterPosition(piece->particleFxEmitter, at.x, at.y, true);
                 particles->StartEmitter(piece->particleFxEmitter);
             }
@@ -162,7 +157,7 @@ void CFindSameObjects::StepTrails(float dt) {
     for (TSpriteStates* piece : m_Pieces) {
         if (piece->particleFxEmitter < 0) continue;
         particles->UpdateEmitter(piece->particleFxEmitter, dt);
-        const engVector at = m_vFieldOrigin + piece->position + piece->particle_fx_delta;
+        const engVector at = piece->position + piece->particle_fx_delta;
         particles->SetEmitterPosition(piece->particleFxEmitter, at.x, at.y, false);
     }
 }
@@ -219,15 +214,11 @@ void CFindSameObjects::UpdateHint(HintSearchResult* result) {
         SetTemplateGame::UpdateHint(result);
         return;
     }
-    for (CParticleHint* hint : {sceneHint, inventoryHint})
-        if (hint) {
-            hint->SetPhase(CParticleHint::PhaseIdle);
-            hint->SetOwnerFlag(false);
-        }
+    BeginOwnHint();
     m_vHintPoints.clear();
     const auto aim = [&](CParticleHint* hint, const TSpriteStates& record) {
         m_vHintPoints.push_back(GetHintPoint(record) + record.particle_fx_highlight_delta);
-        GatherAim(hint, m_vHintPoints.back());
+        ShowOwnHint(hint, m_vHintPoints.back());
     };
     for (const TSpriteStates* a : m_Pieces) {
         if (!Free(*a)) continue;

@@ -58,7 +58,8 @@ public:
     TSpriteStates* PickUnfoundSpriteAt(const engVector& point);
     // The first unfound item listing the piece's "paint"; null when none.
     TSpriteStates* FindBlockingItem(const TSpriteStates& piece) const;
-    // The record's centre on the screen (GetSpriteCentre).
+    // The record's middle without the field origin: its position, plus half its shown picture and
+    // the picture's hot spot when it is visible with a picture.
     engVector GetHintPoint(const TSpriteStates& sprite) const;
     void FadeItems(float dt);
 

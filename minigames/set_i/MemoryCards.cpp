@@ -252,11 +252,7 @@ void CMemory::Render() {
 // ---- hint and state ----
 
 void CMemory::UpdateHint(HintSearchResult*) {
-    for (CParticleHint* hint : {sceneHint, inventoryHint})
-        if (hint) {
-            hint->SetPhase(CParticleHint::PhaseIdle);
-            hint->SetOwnerFlag(false);
-        }
+    BeginOwnHint();
     const std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     const TSpriteStates *a = nullptr, *b = nullptr;
     for (bool turnedOnly : {true, false}) {
@@ -270,9 +266,8 @@ void CMemory::UpdateHint(HintSearchResult*) {
     m_pHintFirst = a;
     m_pHintSecond = b;
     if (!a) return;
-    if (sceneHint) sceneHint->SetPoints(GetSpriteCentre(a), nullptr), sceneHint->SetPhase(CParticleHint::PhaseTravel);
-    if (inventoryHint)
-        inventoryHint->SetPoints(GetSpriteCentre(b), nullptr), inventoryHint->SetPhase(CParticleHint::PhaseTravel);
+    ShowOwnHint(sceneHint, GetSpriteCentre(a));
+    ShowOwnHint(inventoryHint, GetSpriteCentre(b));
 }
 
 std::optional<std::string> CMemory::SaveState() {

@@ -312,25 +312,15 @@ void CCollectLayers::UpdateHint(HintSearchResult* result) {
         return;
     }
     if (!sceneHint || !inventoryHint) return;
-    for (CParticleHint* hint : {sceneHint, inventoryHint}) {
-        hint->SetPhase(CParticleHint::PhaseIdle);
-        hint->SetOwnerFlag(false);
-    }
-    hintShowParticles = false;
-    hintTime = kHintSeconds;
-    hintBusy = true;
+    BeginOwnHint();
     TSpriteStates* target = FirstMisplacedPiece();
     if (!target) return;
     // The target's centre as the piece's would be there.
     const engVector centre = GetSpriteCentre(target);
     const engVector home = centre + (target->need_position - target->position);
-    sceneHint->SetPoints(centre, nullptr);
-    inventoryHint->SetPoints(home, nullptr);
-    for (CParticleHint* hint : {sceneHint, inventoryHint}) {
-        hint->SetPhase(CParticleHint::PhaseTravel);
-        hint->SetOwnerFlag(true);
-    }
-    hintShowParticles = true;
+    ShowOwnHint(sceneHint, centre);
+    ShowOwnHint(inventoryHint, home);
+    for (CParticleHint* hint : {sceneHint, inventoryHint}) hint->SetOwnerFlag(true);
 }
 
 void CCollectLayers::Reset() {

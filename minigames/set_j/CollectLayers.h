@@ -44,7 +44,6 @@ public:
     static constexpr int kStateIdle = 0, kStateSwap = 7, kStateLayerDone = 8, kStateShuffle = 9, kStateSkip = 11;
     static constexpr int kImageOff = 1, kImageHover = 2, kImagePicked = 3, kImageHome = 4;
     static constexpr int kMostShuffleDraws = 100;
-    static constexpr float kHintSeconds = 3.0f;
 
     CCollectLayers();
     ~CCollectLayers() override;

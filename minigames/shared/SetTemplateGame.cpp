@@ -11,11 +11,13 @@
 #include "data/LocationRecords.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
+#include "game/HintTarget.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "world/ParticleHint.h"
 
 namespace {
 constexpr int kSetTemplateGuiEventType = 0;
@@ -202,6 +204,26 @@ void SetTemplateGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uin
     GetEventManager().AddListener(kSetTemplateGuiEventType, kSetTemplateDialogClosed,
                                   reinterpret_cast<EventSender>(dialog), reinterpret_cast<uintptr_t>(this), callback,
                                   true);
+}
+
+// ---- the games' own hints ----
+
+void SetTemplateGame::BeginOwnHint() {
+    for (CParticleHint* hint : {sceneHint, inventoryHint})
+        if (hint) {
+            hint->SetPhase(CParticleHint::PhaseIdle);
+            hint->SetOwnerFlag(false);
+        }
+    HintButtonAnimationPending() = false;
+    hintTime = kOwnHintSeconds;
+    hintParticleState = 1;
+}
+
+void SetTemplateGame::ShowOwnHint(CParticleHint* hint, const engVector& at) {
+    HintButtonAnimationPending() = true;
+    if (!hint) return;
+    hint->SetPoints(at, nullptr);
+    hint->SetPhase(CParticleHint::PhaseTravel);
 }
 
 // ---- (I), (J) ----

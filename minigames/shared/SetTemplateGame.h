@@ -34,6 +34,7 @@
 #include "game/minigames/TemplateMiniGame.h"
 
 class CBaseGui;
+class CParticleHint;
 
 class SetTemplateGame : public CTemplateMiniGame {
 public:
@@ -126,6 +127,16 @@ public:
     void ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t sender, uintptr_t data));
     // A token tween end listeners hold: empty once the game is gone.
     std::weak_ptr<SetTemplateGame*> AliveToken() const { return alive; }
+
+    // ---- the games' own hints ----
+    static constexpr float kOwnHintSeconds = 3.0f;
+    // The start of a game's own hint, as the location's hint starts: both hint particles idle with
+    // their owner flag cleared, the hint-given flag cleared, the hint time 3 s and the hint
+    // particles running (they move on in the game's effects step).
+    void BeginOwnHint();
+    // The hint-given flag set, and the hint particle (when there is one) sent to the point and set
+    // travelling.
+    void ShowOwnHint(CParticleHint* hint, const engVector& at);
 
     // ---- (I) and (J) ----
     // Plays a sound of the data (nothing for an empty name), without looping, under the label.

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: in the kitchen, token 8 opens four cards face down.
 // Cards 1 and 2 (red and green) turn up and fade back; cards 1 and 3 (both red), then 2 and 4 (both
 // green) vanish and the window closes half a second later; a second start on that player data
-// finds token 8 done, opening nothing.
+// finds token 8 done, opening nothing. The hint sends its sparkles to the two green cards.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,6 +68,41 @@ TEST(DemoKitchenMemory, AMissFadesBackPairsVanishTheWindowClosesAndTheTokenStays
     ASSERT_EQ(again.size(), 2u);
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 8));
     EXPECT_LT(MeanDifference(again[1], back, field), 3.0) << "no window after a click on done token 8";
+}
+
+// Hint sparkles: light pixels with as much blue as red (the cards' rims are a warmer white).
+int MemorySparklesIn(const DemoShot& shot, int x0, int y0, int x1, int y1) {
+    int light = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            light += p[0] > 150 && p[1] > 150 && p[2] > 150 && p[2] >= p[0];
+        }
+    return light;
+}
+// Inside card n, its rim left out.
+int MemorySparklesOnCard(const DemoShot& shot, int card) {
+    const int x = kMemoryCardX[card - 1];
+    return MemorySparklesIn(shot, x - 22, kMemoryCardY - 34, x + 22, kMemoryCardY + 34);
+}
+
+TEST(DemoKitchenMemory, TheHintSendsItsTwoSparklesAcrossTheFieldToAPairOfFaceDownCards) {
+    // The hint button slides away while a window is open: the developer's hint key (Space, cheat
+    // mode) presses it. Cards 4 and 2 are the last pair in the list: the green ones.
+    DemoPlayerData player("kitchen_memory_hint");
+    WriteDemoSavedGame(player, "kitchen");
+    const std::vector<DemoShot> shots =
+        player.Run("kitchen_memory_hint", {254, 330, 400},
+                   {"--event", "70:click:512,322", "--event", "190:click:680,584", "--event", "255:key:32", "cheats_on"});
+    ASSERT_EQ(shots.size(), 3u);
+    const int above = MemorySparklesIn(shots[0], 384, 160, 640, 320);
+    EXPECT_EQ(above, 0) << "no sparkles before the press";
+    int onCards = 0;
+    for (int card = 1; card <= 4; ++card) onCards += MemorySparklesOnCard(shots[1], card);
+    EXPECT_GT(MemorySparklesIn(shots[1], 384, 160, 640, 320), 10) << "on their way over the field";
+    EXPECT_EQ(onCards, 0) << "not yet at the cards";
+    for (int card : {2, 4}) EXPECT_GT(MemorySparklesOnCard(shots[2], card), 10) << "at card " << card;
+    for (int card : {1, 3}) EXPECT_EQ(MemorySparklesOnCard(shots[2], card), 0) << "card " << card << " is not hinted";
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
+#include "game/HintTarget.h"
 #include "minigames/set_i/ItemsThenGroups.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPictureFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -75,6 +78,10 @@ TEST_F(ItemsThenGroupsTest, ABlockedPieceIsSilentAnotherGroupDropsTheChoiceAndAG
     const float start = Piece(3).position.x;
     Frames(30);
     EXPECT_NEAR(Piece(3).position.x - start, 30 * 333.0f / 60.0f, 0.5f);
+    // The trail follows the piece in field coordinates, without the field origin.
+    auto& particles = *dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_GE(Piece(3).particleFxEmitter, 0);
+    EXPECT_EQ(particles.positions[Piece(3).particleFxEmitter], Piece(3).position);
     Frames(30);
     EXPECT_EQ(play.game->m_nGameState, CFindSameObjects::kSolved);
     Frames(1);
@@ -103,6 +110,8 @@ TEST_F(ItemsThenGroupsTest, TheHintShowsAFreePairElseTheBlockingItemElseTheFirst
         std::vector<set_i_fixture::gather::Piece> pieces;
         std::vector<engVector> points;  // field places of the records hinted (centre of 32 x 32)
     };
+    // The hint points are the records' middles in field coordinates: the field origin is left out.
+    const engVector origin{set_i_fixture::kOriginX, set_i_fixture::kOriginY};
     const std::vector<Case> cases = {
         {"a free pair", {9}, GatherLayout{}.pieces, {kGatherA, kGatherB}},
         {"the item blocking A", {7}, GatherLayout{}.pieces, {kGatherItem}},
@@ -113,11 +122,24 @@ TEST_F(ItemsThenGroupsTest, TheHintShowsAFreePairElseTheBlockingItemElseTheFirst
         layout.blocks = c.blocks;
         layout.pieces = c.pieces;
         ASSERT_TRUE(Make(layout)) << c.what;
+        HintButtonAnimationPending() = false;
         play.game->UpdateHint(nullptr);
         ASSERT_EQ(play.game->m_vHintPoints.size(), c.points.size()) << c.what;
         for (size_t i = 0; i < c.points.size(); ++i)
-            EXPECT_EQ(play.game->m_vHintPoints[i], set_i_fixture::OnScreen(c.points[i])) << c.what;
+            EXPECT_EQ(play.game->m_vHintPoints[i], set_i_fixture::OnScreen(c.points[i]) - origin) << c.what;
+        // Started as the location's hint starts: three seconds, the particles running, the hint given.
+        EXPECT_FLOAT_EQ(play.game->hintTime, 3.0f) << c.what;
+        EXPECT_EQ(play.game->hintParticleState, 1) << c.what;
+        EXPECT_TRUE(HintButtonAnimationPending()) << c.what;
     }
+    // Every piece at its place and the item found: nothing to show, and the hint-given flag is clear.
+    ASSERT_TRUE(Make());
+    Click(kGatherItem);
+    for (int n = 1; n <= 3; ++n) play.game->SetSpriteImage(&Piece(n), CFindSameObjects::kImagePlaced);
+    HintButtonAnimationPending() = true;
+    play.game->UpdateHint(nullptr);
+    EXPECT_TRUE(play.game->m_vHintPoints.empty());
+    EXPECT_FALSE(HintButtonAnimationPending());
 }
 
 TEST_F(ItemsThenGroupsTest, TheStateHoldsPlacesAndImagesAndARestoreAllHomeIsNotSolved) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/HintTarget.h"
 #include "minigames/set_i/MemoryCards.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPictureFixtures.h"
@@ -177,9 +178,14 @@ TEST_F(MemoryCardsTest, TheGameCursorHidesWhileTheMoviePlays) {
 
 TEST_F(MemoryCardsTest, TheHintPrefersTheFaceUpCardsPartnerAndElseTheLastPair) {
     ASSERT_TRUE(Make());
+    HintButtonAnimationPending() = false;
     play.game->UpdateHint(nullptr);
     EXPECT_EQ(play.game->m_pHintFirst, &play.Sprite(3)) << "the last card with a partner";
     EXPECT_EQ(play.game->m_pHintSecond, &play.Sprite(1));
+    // Started as the location's hint starts: three seconds, the particles running, the hint given.
+    EXPECT_FLOAT_EQ(play.game->hintTime, 3.0f);
+    EXPECT_EQ(play.game->hintParticleState, 1);
+    EXPECT_TRUE(HintButtonAnimationPending());
     Turn(1);
     Turn(2);
     Frames(5);
@@ -187,6 +193,11 @@ TEST_F(MemoryCardsTest, TheHintPrefersTheFaceUpCardsPartnerAndElseTheLastPair) {
     EXPECT_EQ(play.game->m_pHintFirst, &play.Sprite(1)) << "the later of the two turned";
     EXPECT_EQ(play.game->m_pHintSecond, &play.Sprite(3));
     Turn(3);  // not a pair's card once both go
+    // Every card gone: no pair, nothing shown, and the hint-given flag stays clear.
+    for (size_t i = 0; i < play.game->words.Sprites_Desc_States.size(); ++i) play.Sprite(i).m_nValue = 5;
+    play.game->UpdateHint(nullptr);
+    EXPECT_EQ(play.game->m_pHintFirst, nullptr);
+    EXPECT_FALSE(HintButtonAnimationPending());
 }
 
 TEST_F(MemoryCardsTest, TheStateListsGoneCardsAndAVanishingPairRestoresFaceDown) {

@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
 #include "game/FindObject.h"
+#include "game/HintTarget.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_j/CollectLayers.h"
@@ -226,8 +227,10 @@ TEST_F(CollectLayersTest, TheOwnHintMarksTheFirstMisplacedPieceAndItsTarget) {
     layout.ownHint = true;
     ASSERT_TRUE(Make(layout));
     EXPECT_TRUE(game->HandlesHintItself());
+    HintButtonAnimationPending() = true;
     game->UpdateHint(nullptr);  // without both particles: nothing
-    EXPECT_FALSE(game->hintShowParticles);
+    EXPECT_TRUE(HintButtonAnimationPending()) << "not even the hint-given flag is touched";
+    EXPECT_EQ(game->hintParticleState, 0);
     // The harness's game has no hint particles: the test lends it two.
     ASSERT_FALSE(game->sceneHint || game->inventoryHint);
     auto scene = std::make_unique<CParticleHint>(game, nullptr);
@@ -239,12 +242,13 @@ TEST_F(CollectLayersTest, TheOwnHintMarksTheFirstMisplacedPieceAndItsTarget) {
     EXPECT_EQ(game->inventoryHint->GetTargetPoint(), (engVector{420, 220})) << "its target's";
     EXPECT_NE(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
     EXPECT_NE(game->inventoryHint->GetPhase(), CParticleHint::PhaseIdle);
-    EXPECT_TRUE(game->hintShowParticles);
-    EXPECT_FLOAT_EQ(game->hintTime, CCollectLayers::kHintSeconds);
+    EXPECT_TRUE(HintButtonAnimationPending()) << "the hint was given";
+    EXPECT_FLOAT_EQ(game->hintTime, 3.0f);
+    EXPECT_EQ(game->hintParticleState, 1) << "the hint particles run";
     // Every piece home: nothing is shown.
     for (size_t i = 0; i < 4; ++i) Piece(i).position = Piece(i).need_position;
     game->UpdateHint(nullptr);
-    EXPECT_FALSE(game->hintShowParticles);
+    EXPECT_FALSE(HintButtonAnimationPending());
     EXPECT_EQ(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle);
     game->sceneHint = game->inventoryHint = nullptr;
 

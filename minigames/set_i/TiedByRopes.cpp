@@ -117,11 +117,9 @@ void ConnectRopeGame::StepDrag(const engVector& pointer) {
         for (size_t i = 0; i < sockets && !placed; ++i) {
             const engVector& socket = board->Points[i];
             if (!((from - socket).Length() < board->min_length)) continue;
-            // The dragged piece itself does not hold the socket it is dropped on exactly.
+            // A socket is free when no piece stands exactly on it, the dragged one included.
             const bool taken = std::any_of(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(),
-                                           [&](const TSpriteStates& s) {
-                                               return &s != &piece && IsRopePiece(s) && s.position == socket;
-                                           });
+                                           [&](const TSpriteStates& s) { return IsRopePiece(s) && s.position == socket; });
             if (taken) continue;
             piece.position = socket;
             placed = true;

@@ -1,5 +1,6 @@
 // The rope pieces on sockets (152) and the untangled ropes (142) on the harness: the drag onto a
-// socket that wins, and one that does not; the 500 ms gate; an occupied socket passes to the next;
+// socket that wins, and one that does not; the 500 ms gate; an occupied socket passes to the next
+// (the dragged piece let go exactly on one holds it itself);
 // the drop measured from the position plus the rope picture's hot spot; exact places and the pair
 // mode; one rope for two pieces tied to each other, stretched to their distance; the crossing test;
 // the play rectangle; hidden pieces; the state with a dragged piece at its pick-up place; reset.
@@ -46,12 +47,12 @@ protected:
 
 TEST_F(TiedByRopesTest, APieceDroppedOnItsOwnPlaceWinsAndOneDroppedElsewhereDoesNot) {
     ASSERT_TRUE(Make());
-    Drag(*sockets.harness, {0, 0}, {300, 0});
+    Drag(*sockets.harness, {0, 0}, {302, 1});
     EXPECT_EQ(sockets.Sprite(1).position, (engVector{300, 0})) << "a free socket takes it";
     EXPECT_EQ(sockets.game->m_nGameState, CGameConnectRope_3::kIdle) << "not its own place";
     EXPECT_EQ(CountSound(*sockets.harness, "rope_press"), 1);
     EXPECT_EQ(CountSound(*sockets.harness, "rope_drop"), 1);
-    Drag(*sockets.harness, {300, 0}, {200, 0});
+    Drag(*sockets.harness, {300, 0}, {201, -2});
     EXPECT_EQ(sockets.Sprite(1).position, (engVector{200, 0}));
     sockets.harness->frames(2);
     EXPECT_TRUE(sockets.Completed());
@@ -68,6 +69,7 @@ TEST_F(TiedByRopesTest, ADropTakesTheFirstFreeSocketWithinTheCaptureElseGoesBack
         {"29.9 from a socket", {229.9f, 0}, {200, 0}},
         {"30 from every socket", {230, 0}, {0, 0}},
         {"on the occupied socket of piece 2, none other near", {100, 0}, {0, 0}},
+        {"let go exactly on a free socket: the piece holds it itself", {200, 0}, {0, 0}},
         {"far from every socket", {150, 150}, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -219,9 +221,11 @@ TEST_F(TiedByRopesTest, TangledRopesAreUntangledByADragAndTheRectangleLetsAPiece
     ASSERT_TRUE(MakeTangled());
     EXPECT_FALSE(tangled.game->IsUntangled());
     Drag(*tangled.harness, {0, 100}, {60, 200});
+    EXPECT_EQ(tangled.Sprite(3).position, (engVector{0, 100})) << "let go exactly on the socket: it holds it itself";
+    Drag(*tangled.harness, {0, 100}, {62, 201});
     EXPECT_EQ(tangled.Sprite(3).position, (engVector{60, 200}));
     EXPECT_EQ(tangled.game->m_nGameState, CGameConnectRope_2::kIdle) << "still crossing";
-    Drag(*tangled.harness, {60, 200}, {300, 100});
+    Drag(*tangled.harness, {60, 200}, {302, 101});
     EXPECT_EQ(tangled.Sprite(3).position, (engVector{300, 100}));
     tangled.harness->frames(2);
     EXPECT_TRUE(tangled.Completed());

@@ -22,6 +22,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "xml/XmlFiles.h"
@@ -533,8 +534,13 @@ void CControlledMaze::Render() {
     const uint32_t colour = DrawColour();
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     const auto shownAt = [&](const TSpriteStates& s) { return AbsolutePosition(sprites, s) + m_vFieldOrigin; };
+    // The developer's mask view (cheat mode): a sprite with a "mask_spt" shows its mask.
+    const bool maskView = GetGuiHost().CheatMode() && GetGuiHost().ShowHitMasks();
+    const auto image = [maskView](const TSpriteStates& s) {
+        return maskView && s.m_pMaskSprite ? s.m_pMaskSprite : MazeShown(s);
+    };
     for (const TSpriteStates& sprite : sprites)
-        if (sprite.mutex == kBackgroundMutex && sprite.visible) DrawSprite(sprite, shownAt(sprite), MazeShown(sprite), colour);
+        if (sprite.mutex == kBackgroundMutex && sprite.visible) DrawSprite(sprite, shownAt(sprite), image(sprite), colour);
     int indicators = 0;
     for (const auto& [id, node] : m_Nodes) {
         if (node->type == kCheckpoint || node->type == kIndicatorJunction || node->type == kIndicatorForced) {
@@ -557,9 +563,9 @@ void CControlledMaze::Render() {
     }
     for (const TSpriteStates& sprite : sprites)
         if (sprite.mutex != kBallMutex && sprite.mutex != kBackgroundMutex && sprite.visible)
-            DrawSprite(sprite, shownAt(sprite), MazeShown(sprite), colour);
+            DrawSprite(sprite, shownAt(sprite), image(sprite), colour);
     if (m_pBallSpt && m_pBallSpt->visible)
-        DrawSprite(*m_pBallSpt, AbsolutePosition(sprites, *m_pBallSpt), MazeShown(*m_pBallSpt), colour);
+        DrawSprite(*m_pBallSpt, AbsolutePosition(sprites, *m_pBallSpt), image(*m_pBallSpt), colour);
     if (m_pDragSpt) DrawSprite(*m_pDragSpt, shownAt(*m_pDragSpt), MazeShown(*m_pDragSpt), colour);
 }
 

@@ -293,6 +293,24 @@ TEST_F(SteeredBallMazeTest, AHazardTheBallTouchesFailsTheRunAndWithoutTheDialogT
     EXPECT_EQ(Ball().position, (engVector{300, 200}));
 }
 
+TEST_F(SteeredBallMazeTest, TheDevelopersMaskViewDrawsAHazardsMaskInCheatModeOnly) {
+    MazeLayout layout;
+    layout.records.push_back({20, {300, 100}});
+    ASSERT_TRUE(Make(layout));
+    auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+    struct Case {
+        bool cheat, masks;
+        int hazard, mask;
+    };
+    for (const Case& c : {Case{false, false, 1, 0}, Case{false, true, 1, 0}, Case{true, false, 1, 0}, Case{true, true, 0, 1}}) {
+        gui.cheat = c.cheat;
+        gui.hitMasks = c.masks;
+        EXPECT_EQ(play.DrawsOf("maze_hazard"), c.hazard) << c.cheat << c.masks;
+        EXPECT_EQ(play.DrawsOf("maze_hazard_mask"), c.mask) << c.cheat << c.masks;
+    }
+    gui.cheat = gui.hitMasks = false;
+}
+
 TEST_F(SteeredBallMazeTest, StrictAndVisitAllModesDecideTheFinish) {
     // Strict: the checkpoint 5 off the way is unvisited at the finish: the dialog opens silently and
     // its close rebuilds the board with the piece home.

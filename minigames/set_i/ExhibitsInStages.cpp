@@ -89,8 +89,10 @@ bool CExposition::InitFromDescription(const std::string& fileName) {
             sprite.icon_position = sprite.position;
             continue;
         }
+        // A stage's place is the "Points" entry plus the field origin, kept in the position.
         const long entry = sprite.sequence < m_nStage ? 2 : sprite.sequence == m_nStage ? 1 : 0;
-        if (entry < static_cast<long>(sprite.Points.size())) sprite.position = PointAt(sprite.Points, entry);
+        if (entry < static_cast<long>(sprite.Points.size()))
+            sprite.position = m_vFieldOrigin + PointAt(sprite.Points, entry);
     }
     for (size_t i = 0; i < sprites.size(); ++i) m_mapStartPositions[static_cast<int>(i)] = sprites[i].position;
     return read;
@@ -139,13 +141,13 @@ std::optional<engVector> CExposition::StageTarget(const TSpriteStates& sprite) c
     if (sprite.sequence < m_nStage) entry = 2;
     else if (sprite.sequence == m_nStage && sprite.mutex != kObjectMutex) entry = 1;
     if (entry < 0 || entry >= static_cast<long>(sprite.Points.size())) return std::nullopt;
-    return PointAt(sprite.Points, entry);
+    return m_vFieldOrigin + PointAt(sprite.Points, entry);
 }
 
 bool CExposition::OccupiedSlot(const TSpriteStates& slot) const {
-    // The carried object itself holds no slot, also when it passes exactly over one.
+    // Any object standing exactly on the slot holds it, the carried one included.
     return std::any_of(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(), [&](const TSpriteStates& s) {
-        return s.mutex == kObjectMutex && &s != m_pDragObject && s.position == slot.position;
+        return s.mutex == kObjectMutex && s.position == slot.position;
     });
 }
 
@@ -279,7 +281,7 @@ void CExposition::StepStageChange(float dt) {
 }
 
 void CExposition::StepGlideBack(float dt) {
-    if (!m_pDragObject || !MoveTowards(m_pDragObject->position, m_vReturnPoint, kReturnSpeed, &dt)) {
+    if (!m_pDragObject || !MoveTowards(m_pDragObject->position, m_vFieldOrigin + m_vReturnPoint, kReturnSpeed, &dt)) {
         m_pDragObject = nullptr;
         m_nGameState = kIdle;
     }
@@ -326,7 +328,7 @@ void CExposition::Render() {
 
 engVector CExposition::SavedPosition(const TSpriteStates& sprite) const {
     if (m_nGameState == kCarrying && &sprite == m_pDragObject) return sprite.m_vStartPosition;
-    if (m_nGameState == kGlidingBack && &sprite == m_pDragObject) return m_vReturnPoint;
+    if (m_nGameState == kGlidingBack && &sprite == m_pDragObject) return m_vFieldOrigin + m_vReturnPoint;
     if (m_nGameState == kStageChange)
         if (const std::optional<engVector> target = StageTarget(sprite)) return *target;
     return sprite.position;

@@ -23,6 +23,11 @@ namespace {
 using ExhibitsLayout = set_i_fixture::exhibits::Layout;
 constexpr int kExhibitsType = 121;
 const engVector kFirstAt{0, 0}, kFirstPlace{100, 0}, kForeignSlot{200, 0}, kSecondAt{0, 60}, kSecondPlace{200, 100};
+// Drops a little off the places: an object let go exactly on a slot holds that slot itself.
+const engVector kNearFirstPlace{98, 1}, kNearSecondPlace{199, 101};
+// The field origin: decorations stand at it plus their "Points" entries, and objects glide back to
+// it plus their return points.
+const engVector kOrigin{set_i_fixture::kOriginX, set_i_fixture::kOriginY};
 
 class ExhibitsInStagesTest : public ::testing::Test {
 protected:
@@ -50,7 +55,7 @@ protected:
 
 TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtItsSpeed) {
     ASSERT_TRUE(Make());
-    EXPECT_EQ(Decoration().position, (engVector{400, 0})) << "before its stage: entry 0";
+    EXPECT_EQ(Decoration().position, (kOrigin + engVector{400, 0})) << "before its stage: entry 0";
     EXPECT_EQ(play.game->m_nLastStage, 2);
     play.StepWithButton(kFirstAt, true);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << "a press alone does not pick";
@@ -61,7 +66,7 @@ TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtI
     play.StepWithButton({50, 0}, true);
     EXPECT_EQ(First().position, (engVector{50, 0})) << "it follows the pointer";
     EXPECT_EQ(SlotA().m_nImage, CExposition::kLookCarried) << "free slots of the stage light";
-    Release(kFirstPlace);
+    Release(kNearFirstPlace);
     EXPECT_EQ(First().position, kFirstPlace);
     EXPECT_EQ(First().m_nImage, CExposition::kLookInSlot);
     EXPECT_EQ(SlotA().m_nImage, CExposition::kLookNormal);
@@ -72,14 +77,14 @@ TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtI
 
     // 2.5 x 333 units a second: after 0.06 s the decoration is 50 of its 100 units on.
     play.game->Update(0.06f);
-    EXPECT_NEAR(Decoration().position.y, 49.95f, 0.01f);
+    EXPECT_NEAR(Decoration().position.y, kOrigin.y + 49.95f, 0.01f);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kStageChange);
     Frames(4);  // the rest of its way
     EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << "the glide's end";
-    EXPECT_EQ(Decoration().position, (engVector{400, 100}));
+    EXPECT_EQ(Decoration().position, (kOrigin + engVector{400, 100}));
     EXPECT_FALSE(play.game->GetIsComplete());
 
-    Carry(kSecondAt, kSecondPlace);
+    Carry(kSecondAt, kNearSecondPlace);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kSolved);
     Frames(3);
     EXPECT_TRUE(play.game->GetIsComplete());
@@ -98,10 +103,12 @@ TEST_F(ExhibitsInStagesTest, ADropSnapsIntoTheNearestFreeSlotWithinItsReachElseG
     const Case cases[] = {
         {"the object's own slot", 30, {90, 0}, kFirstPlace, CExposition::kStageChange},
         {"exactly at the reach", 30, {130, 0}, kFirstPlace, CExposition::kStageChange},
-        {"one past the reach", 30, {131, 0}, kFirstAt, CExposition::kGlidingBack},
+        {"one past the reach", 30, {131, 0}, kOrigin + kFirstAt, CExposition::kGlidingBack},
         {"midway: the earlier slot of two", 50, {150, 0}, kFirstPlace, CExposition::kStageChange},
         {"a foreign slot", 30, {195, 0}, kForeignSlot, CExposition::kIdle},
-        {"a slot of the next stage is not free", 30, kSecondPlace, kFirstAt, CExposition::kGlidingBack},
+        {"a slot of the next stage is not free", 30, {198, 100}, kOrigin + kFirstAt, CExposition::kGlidingBack},
+        {"exactly on a free slot: the carried object holds it", 30, kForeignSlot, kOrigin + kFirstAt,
+         CExposition::kGlidingBack},
     };
     for (const Case& c : cases) {
         ExhibitsLayout layout;
@@ -115,14 +122,16 @@ TEST_F(ExhibitsInStagesTest, ADropSnapsIntoTheNearestFreeSlotWithinItsReachElseG
 
     // In a foreign slot it keeps look 4, the stage goes on and it is picked again.
     ASSERT_TRUE(Make());
-    Carry(kFirstAt, kForeignSlot);
+    Carry(kFirstAt, {195, 0});
+    EXPECT_EQ(First().position, kForeignSlot);
     EXPECT_EQ(First().m_nImage, CExposition::kLookInSlot);
     EXPECT_EQ(play.game->m_nStage, 1);
     Release(kForeignSlot);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kCarrying);
     EXPECT_EQ(play.game->m_pDragObject, &First());
     // An object on its own place is no longer picked: a click there does nothing.
-    Release(kFirstPlace);
+    Release(kNearFirstPlace);
+    ASSERT_EQ(First().position, kFirstPlace);
     Frames(30);
     Release(kFirstPlace);
     EXPECT_NE(play.game->m_nGameState, CExposition::kCarrying);
@@ -158,7 +167,7 @@ TEST_F(ExhibitsInStagesTest, ADropInsideAReturnAreaSendsTheObjectToItsIconPlace)
         EXPECT_EQ(play.game->m_nGameState, CExposition::kGlidingBack) << c.what;
         EXPECT_EQ(First().m_nImage, CExposition::kLookNormal) << c.what;
         Frames(40);
-        EXPECT_EQ(First().position, c.lands) << c.what << ": the glide ends on the field place itself";
+        EXPECT_EQ(First().position, kOrigin + c.lands) << c.what << ": the glide ends at the field origin plus the point";
         EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << c.what;
         EXPECT_EQ(CountSound(*play.harness, "exhibit_back"), c.backSounds) << c.what;
     }
@@ -198,13 +207,16 @@ TEST_F(ExhibitsInStagesTest, TheLabelIsMadeOnTheFirstDrawAndItsTextDrawnAtTheSpr
     EXPECT_EQ(label->layoutBounds.bottom, 40);
     EXPECT_EQ(label->textOffset, (engVector{4, 2}));
     EXPECT_EQ(label->CopyText(), L"ab");
-    EXPECT_EQ(label->position, (engVector{300 + 400, 200}));
+    // The decoration's position holds the field origin plus its entry; it is drawn at the origin
+    // plus its position.
+    EXPECT_EQ(label->position, (engVector{300 + 300 + 400, 200 + 200}));
     EXPECT_EQ(play.game->LabelOf(First()), nullptr) << "no dialog, no label";
     // The two letters' quads at the decoration's place plus the text offset.
     int letters = 0;
     for (const RecordedDraw& draw : play.Drawn())
         for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
-            if (std::fabs(draw.vertices[q].y - 202.0f) < 0.5f && draw.vertices[q].x >= 703.5f && draw.vertices[q].x < 720.0f)
+            if (std::fabs(draw.vertices[q].y - 402.0f) < 0.5f && draw.vertices[q].x >= 1003.5f &&
+                draw.vertices[q].x < 1020.0f)
                 ++letters;
     EXPECT_EQ(letters, 2);
     play.harness->frames(2);
@@ -216,7 +228,7 @@ TEST_F(ExhibitsInStagesTest, AnObjectOnItsPlaceIsDrawnAfterItsPaintedMutexWhileT
     layout.records[3].paint = 50;  // after the decoration, the list's last record
     ASSERT_TRUE(Make(layout));
     TSpriteStates* first = &First();
-    Carry(kFirstAt, kFirstPlace);
+    Carry(kFirstAt, kNearFirstPlace);
     EXPECT_EQ(play.game->m_vOrder, (std::vector<size_t>{0, 1, 2, 4, 5, 3}));
     EXPECT_EQ(&First(), first) << "the record itself did not move";
     EXPECT_EQ(play.game->GetSpriteById(4), first);
@@ -246,12 +258,12 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
                                                              {2, 2}, {200, 100},
                                                              {3, 3}, {0, 0},
                                                              {4, 4}, {0, 60},
-                                                             {5, 5}, {400, 0}}));
+                                                             {5, 5}, {700, 200}}));
     // While carrying, the carried object saves its home; during the stage change the glide's target.
     Release(kFirstAt);
     play.StepWithButton({60, 40}, true);
     EXPECT_EQ(play.game->SaveState(), fresh);
-    Release(kFirstPlace);
+    Release(kNearFirstPlace);
     ASSERT_EQ(play.game->m_nGameState, CExposition::kStageChange);
     const std::optional<std::string> changing = play.game->SaveState();
     ASSERT_TRUE(changing);
@@ -261,13 +273,13 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
                                                                 {2, 2}, {200, 100},
                                                                 {3, 3}, {100, 0},
                                                                 {4, 4}, {0, 60},
-                                                                {5, 5}, {400, 100}}));
+                                                                {5, 5}, {700, 300}}));
     ASSERT_TRUE(Make());
     ASSERT_TRUE(play.game->LoadState(changing->c_str()));
     EXPECT_EQ(play.game->m_nStage, 2);
     EXPECT_EQ(First().m_nImage, CExposition::kLookInSlot) << "on its place";
     EXPECT_EQ(play.game->SaveState(), changing);
-    Carry(kSecondAt, kSecondPlace);
+    Carry(kSecondAt, kNearSecondPlace);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kSolved) << "the restored stage plays on";
 
     // A damaged order: places outside the list, twice or missing are filled in description order;
@@ -287,7 +299,7 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
     EXPECT_EQ(First().m_nImage, CExposition::kLookNormal);
     EXPECT_EQ(play.game->m_nStage, 1);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle);
-    EXPECT_EQ(Decoration().position, (engVector{400, 0}));
+    EXPECT_EQ(Decoration().position, (kOrigin + engVector{400, 0}));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TSpriteStates* CMoveInPath::NodeOf(int number) {
 }
 
 TSpriteStates* CMoveInPath::TokenOn(int number) {
-    // Only tokens: a button standing on the same node must not keep the node's token from moving.
+    // Only tokens: a button standing on a node of the cycle would otherwise take the move of the
+    // token there, never move itself, and leave that token on the node for good.
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (NodeCyclesIsToken(sprite) && sprite.sequence == number) return &sprite;
     return nullptr;
@@ -235,7 +236,7 @@ void CMoveInPath::Update(float dt) {
     engVector pointer;
     if (BeginPointerStep(pointer, 0)) {
         const bool pressed = GetLocationHost().KeyWentDown(CFieldMiniGame::kLeftButton);
-        TSpriteStates* hit = FindAnySpriteAt(pointer);
+        TSpriteStates* hit = PickSpriteAt(pointer);
         SetCursorFromSprite(hit);
         StepLooks(hit);
         if (words.type_no_demo) RebuildDepthOrder();

@@ -132,7 +132,7 @@ void CMoveInPath_2::Update(float dt) {
     const bool held = host.KeyHeld(kLeftButton);
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
-    TSpriteStates* hit = FindAnySpriteAt(pointer);
+    TSpriteStates* hit = PickSpriteAt(pointer);
     SetCursorFromSprite(hit);
     StepHoverImages(*this, hit, m_pHoverSprite);
     if (m_nGameState == kSolved) {

@@ -1,8 +1,8 @@
 // Tokens carried along node cycles (120) on the harness: the triangle of three nodes won in one
-// click, a move at a known time, clicks while tokens move, the selective mode, a button's click and
-// the further cycles of "Animations", a move without speed; the state (the node a token heads for,
-// else its node) with its golden text, restore and reset; Skip with and without "show_skip"; the
-// depth mode's drawing order.
+// click (also through scenery over a token), a move at a known time, clicks while tokens move, the
+// selective mode, a button's click and the further cycles of "Animations", a move without speed; the
+// state (the node a token heads for, else its node) with its golden text, restore and reset; Skip
+// with and without "show_skip"; the depth mode's drawing order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +68,16 @@ TEST_F(NodeCyclesTest, OneClickCarriesTheTriangleOnwardAndWins) {
     EXPECT_EQ(RawStateText(Saved()), set_i_test::IntsText({102, 103, 101, 104, 105}));
     play.game->Update(MiniGameHarness::kFrame);
     EXPECT_TRUE(play.Completed());
+}
+
+TEST_F(NodeCyclesTest, AClickPassesSceneryOverAToken) {
+    // A pane of scenery ("mutex" 0), last in the list, lies over the token on 101: the pick passes it.
+    CyclesLayout layout;
+    layout.records.push_back({0, {0, 0}});
+    ASSERT_TRUE(Make(layout));
+    Press({0, 0}, 1);
+    EXPECT_EQ(play.game->m_nGameState, CMoveInPath::kMoving);
+    EXPECT_EQ(play.Sprite(kFirstToken).brush, 102);
 }
 
 TEST_F(NodeCyclesTest, AWrongTurnDoesNotWinAndClicksWhileMovingDoNothing) {

@@ -1,9 +1,9 @@
 // Wheels that move sliders along their tracks (149) on the harness: a held wheel turns and moves its
-// sliders at their rates, a release with every slider on target solves and the flag follows a frame
-// later; a step past the track's end is undone; the link text's reading (a later link replaces); two
-// wheels of opposite rates; the win test on a release over empty field; nothing before 700 ms; the
-// state (position, angle per sprite) with its golden text, the sound stopped by the save; the reset
-// of the sliders alone; the drawing turned by the angle.
+// sliders at their rates (also under a pane of scenery), a release with every slider on target solves
+// and the flag follows a frame later; a step past the track's end is undone; the link text's reading
+// (a later link replaces); two wheels of opposite rates; the win test on a release over empty field;
+// nothing before 700 ms; the state (position, angle per sprite) with its golden text, the sound
+// stopped by the save; the reset of the sliders alone; the drawing turned by the angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,6 +68,16 @@ TEST_F(WheelsAndSlidersTest, AHeldWheelMovesItsSliderOntoItsTargetAndTheReleaseS
     EXPECT_EQ(play.Sprite(0).m_nImage, CMoveInPath_2::kLookNormal);
     play.game->Update(MiniGameHarness::kFrame);
     EXPECT_TRUE(play.game->GetIsComplete());
+}
+
+TEST_F(WheelsAndSlidersTest, AWheelUnderAPaneOfSceneryIsStillTurned) {
+    // Scenery ("mutex" 0) is passed over by the pick: the wheel below the glass takes the press.
+    SliderLayout layout;
+    layout.glass = true;
+    ASSERT_TRUE(Make(layout));
+    HoldAt({0, 0}, 30, false);
+    EXPECT_EQ(play.game->m_pActiveWheel, &play.Sprite(0));
+    EXPECT_NEAR(Slider().position.x, 60 + 30 * 50.0f / 60, 1e-3);
 }
 
 TEST_F(WheelsAndSlidersTest, AStepPastTheTrackIsUndone) {

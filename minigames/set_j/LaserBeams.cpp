@@ -299,7 +299,8 @@ void CLaser::EndTest() {
         if (!beam.finished) return;
     completeFlag = AllTargetsLit();
     if (completeFlag) return;
-    ShowFoundDialogOrReset(m_pFailDialog);
+    // The pause clears the beams; the mirrors and splitters stay where the player put them.
+    ShowFoundDialog(m_pFailDialog);
     m_nState = kPause;
     m_fPauseTimer = 0.0f;
 }

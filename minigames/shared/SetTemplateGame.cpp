@@ -190,13 +190,16 @@ CBaseGui* SetTemplateGame::FindDialogOnce(CBaseGui*& held, const std::string& na
     return held;
 }
 
-void SetTemplateGame::ShowFoundDialogOrReset(CBaseGui* dialog) {
+bool SetTemplateGame::ShowFoundDialog(CBaseGui* dialog) {
     if (auto* shown = dynamic_cast<CXDialog*>(dialog))
         shown->Show();
     else if (dialog)
         dialog->SetVisible(true);
-    else
-        Reset();
+    return dialog != nullptr;
+}
+
+void SetTemplateGame::ShowFoundDialogOrReset(CBaseGui* dialog) {
+    if (!ShowFoundDialog(dialog)) Reset();
 }
 
 void SetTemplateGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t, uintptr_t)) {

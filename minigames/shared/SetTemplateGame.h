@@ -120,8 +120,10 @@ public:
     // data. A name the layout lacks: one log line. Answers `held`.
     CBaseGui* FindDialogOnce(CBaseGui*& held, const std::string& name,
                              void (*callback)(uintptr_t sender, uintptr_t data));
-    // Shows the dialog FindDialogOnce found; without one (its name missing from the layout, already
-    // logged) the game resets where the dialog would have shown.
+    // Shows the dialog FindDialogOnce found; false without one (its name missing from the layout,
+    // already logged).
+    bool ShowFoundDialog(CBaseGui* dialog);
+    // The same; without a dialog the game resets where the dialog would have shown.
     void ShowFoundDialogOrReset(CBaseGui* dialog);
     // Registers `callback` (data: this game) for GUI message 9 of the dialog, scene-scoped.
     void ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr_t sender, uintptr_t data));

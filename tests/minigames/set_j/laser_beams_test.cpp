@@ -168,14 +168,33 @@ TEST_F(LaserBeamsTest, TheFireButtonClearsRunningBeamsAndABombPausesFirst) {
     EXPECT_TRUE(game->m_Beams.empty());
 }
 
-TEST_F(LaserBeamsTest, AFailedShotShowsTheDialogAndClearsTheBeams) {
-    ASSERT_TRUE(Make());
-    LaserFire();
-    game->Update(MiniGameHarness::kFrame);
-    auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("LaserDialog"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->IsVisible());
-    EXPECT_FALSE(game->GetIsComplete());
+TEST_F(LaserBeamsTest, AFailedShotShowsTheDialogAndClearsOnlyTheBeams) {
+    // The spare splitter is first put on the field; a shot that lights nothing clears the beams in
+    // the next frame, with or without a dialog to show, and every piece stays where it was put.
+    for (const char* name : {"LaserDialog", ""}) {
+        lf::Layout layout;
+        layout.dialog = name;
+        ASSERT_TRUE(Make(layout)) << name;
+        harness->drag(lf::OnScreen({-20, 25}), lf::OnScreen({113, 62}), 6);
+        harness->move(100, 700);
+        ASSERT_EQ(LaserPiece(4).position, (engVector{125, 75})) << name;
+        LaserFire();
+        EXPECT_EQ(game->m_nState, CLaser::kPause) << name;
+        // The dialog, while open, holds the game; closed, the beams go in the next frame.
+        if (auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("LaserDialog"))) {
+            EXPECT_TRUE(dialog->IsVisible());
+            dialog->Close(1);
+            harness->frames(30);
+        } else {
+            EXPECT_EQ(*name, '\0');
+        }
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(game->m_nState, CLaser::kWaiting) << name;
+        EXPECT_TRUE(game->m_Beams.empty()) << name;
+        EXPECT_EQ(LaserPiece(4).position, (engVector{125, 75})) << name << ": the splitter stays on the field";
+        EXPECT_FLOAT_EQ(LaserPiece(1).m_fAngle, kLaserPiF / 2) << name << ": the mirror keeps its turn";
+        EXPECT_FALSE(game->GetIsComplete()) << name;
+    }
 }
 
 TEST_F(LaserBeamsTest, TwoMirrorsFacingEachOtherEndTheBeamAtTheCornerCap) {

@@ -130,12 +130,13 @@ void CGatherObjectInCircle::PressItem(TSpriteStates& item) {
     TSpriteStates& first = *m_pSwapObject1;
     TSpriteStates& second = *m_pSwapObject2;
     const engVector gap = first.position - second.position;
+    // Some zone, looked for in list order, must hold both items.
     bool inZone = false;
     if (gap.Length() < Finite(first.min_length))
         for (TSpriteStates& zone : words.Sprites_Desc_States)
-            if (zone.mutex == kZoneMutex) {
-                inZone = HitTestSprite(first.position + m_vFieldOrigin, &zone, nullptr) &&
-                         HitTestSprite(second.position + m_vFieldOrigin, &zone, nullptr);
+            if (zone.mutex == kZoneMutex && HitTestSprite(first.position + m_vFieldOrigin, &zone, nullptr) &&
+                HitTestSprite(second.position + m_vFieldOrigin, &zone, nullptr)) {
+                inZone = true;
                 break;
             }
     if (!inZone) {

@@ -1,7 +1,8 @@
 // The rings that trade items (95) on the harness: two items picked in turn slide to each other's
-// radius and change rings, at a known pace; the same item twice, items too far apart or in no
-// common zone stay; the ring's drag carries its items and its release snaps half a step away from
-// zero; the home sound once per pass; the indicator's tolerance; the state text; the drawing.
+// radius and change rings, at a known pace (in any zone that holds both); the same item twice,
+// items too far apart or in no common zone stay; the ring's drag carries its items and its release
+// snaps half a step away from zero; the home sound once per pass; the indicator's tolerance; the
+// state text; the drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +76,16 @@ TEST_F(GatherObjectInCircleTest, TwoItemsSlideToEachOthersRadiusAndChangeRings) 
     for (int i = 0; i < 60 && harness->game() == game && game->m_nGameState == CGatherObjectInCircle::kExchanging; ++i)
         harness->frame();
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(GatherObjectInCircleTest, AnyZoneThatHoldsBothItemsLetsThemTrade) {
+    // The first zone holds item A only; the second, next in the list, holds both.
+    GatherLayout layout;
+    layout.twoZones = true;
+    ASSERT_TRUE(Make(layout));
+    Click({250, 150});
+    Click({300, 150});
+    EXPECT_EQ(game->m_nGameState, CGatherObjectInCircle::kExchanging);
 }
 
 TEST_F(GatherObjectInCircleTest, TheSameItemTwiceItemsTooFarApartOrInNoZoneStay) {

@@ -34,8 +34,13 @@ Picture SwapDiscPicture(const SwapColourLook& colour, const char* look) {
             }};
 }
 
+// Place 0 is drawn; places 1 to 4 are the working looks, which the colour worn is copied over; red is
+// colour 1 (places 5 to 8) and blue colour 2 (9 to 12). Colour 0 is the working places themselves:
+// once another colour was copied there it shows that colour, so the discs never wear it.
 std::string SwapImages() {
-    std::string text = "<States size=\"9\"><action>spt_swap_red</action>";
+    std::string text = "<States size=\"13\"><action>spt_swap_red</action>";
+    for (const char* look : {"", "_hover", "_picked", "_done"})
+        text += std::string("<action>spt_swap_red") + look + "</action>";
     for (const SwapColourLook& colour : kSwapColours)
         for (const char* look : {"", "_hover", "_picked", "_done"})
             text += std::string("<action>spt_swap_") + colour.name + look + "</action>";
@@ -53,8 +58,8 @@ std::string SwapDisc(int mutex, int left, int first, int need) {
 std::string SwapDescription() {
     return "<TWordsDesc>\n\t<Puzzle><field_data>" +
            Point("position", static_cast<float>(kSwapOriginX), static_cast<float>(kSwapOriginY)) +
-           "</field_data></Puzzle>\n\t<Sprites_Desc_States size=\"2\">\n" + SwapDisc(1, 0, 1, 0) +
-           SwapDisc(2, kSwapGap, 0, 1) + "\t</Sprites_Desc_States>\n</TWordsDesc>\n";
+           "</field_data></Puzzle>\n\t<Sprites_Desc_States size=\"2\">\n" + SwapDisc(1, 0, 2, 1) +
+           SwapDisc(2, kSwapGap, 1, 2) + "\t</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
 }  // namespace

@@ -27,9 +27,6 @@ bool CSwapColor::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CSwapColor::InitFromDescription(const std::string& fileName) {
     const bool read = InitFromDescriptionAndStamp(*this, fileName);
-    m_vDataImages.clear();
-    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        m_vDataImages.push_back(sprite.m_vImages[TSpriteStates::kStatesList]);
     ApplyStartColours();
     m_nGameState = kIdle;
     m_pHoverSprite = m_pSwapObject1 = m_pSwapObject2 = nullptr;
@@ -47,12 +44,11 @@ void CSwapColor::ApplyStartColours() {
 void CSwapColor::ApplyColour(int colour, TSpriteStates* sprite) {
     if (!IsPiece(sprite) || colour < 0) return;
     std::vector<Sprite*>& shown = sprite->m_vImages[TSpriteStates::kStatesList];
-    const auto place = static_cast<size_t>(sprite - words.Sprites_Desc_States.data());
-    const std::vector<Sprite*>& data =
-        place < m_vDataImages.size() && m_vDataImages[place].size() == shown.size() ? m_vDataImages[place] : shown;
     const int64_t n = sprite->sequence;
     if ((static_cast<int64_t>(colour) + 1) * n >= static_cast<int64_t>(shown.size())) return;
-    for (int64_t i = 1; i <= n; ++i) shown[static_cast<size_t>(i)] = data[static_cast<size_t>(colour * n + i)];
+    // Copied within the list itself: places 1 ... n are also colour 0's images, so once another
+    // colour was shown, colour 0 shows that colour's images on.
+    for (int64_t i = 1; i <= n; ++i) shown[static_cast<size_t>(i)] = shown[static_cast<size_t>(colour * n + i)];
     SetSpriteImage(sprite, kImageNormal);
 }
 

@@ -53,9 +53,10 @@ public:
     bool LoadState(const char* text) override;
     bool InitFromDescription(const std::string& fileName) override;
 
-    // Shows colour `colour` of the piece: its images c*n + 1 ... c*n + n in places 1 ... n, then
-    // image 1. Nothing for no piece, scenery, a colour below 0 or one whose images the list lacks.
-    // The images are taken from the list as the data gave it, so colour 0 comes back after another.
+    // Shows colour `colour` of the piece: its images c*n + 1 ... c*n + n copied over places 1 ... n,
+    // then image 1. Nothing for no piece, scenery, a colour below 0 or one whose images the list
+    // lacks. Places 1 ... n are colour 0's own images: after another colour, colour 0 keeps that
+    // colour's images in place (data that swaps colours back and forth leaves colour 0 unused).
     virtual void ApplyColour(int colour, TSpriteStates* sprite);
     // True when every piece wears its "need_state"; with the freeze on, every sprite but the pieces
     // off their colour shows image 4 on the way.
@@ -80,8 +81,4 @@ protected:
     void LightIndicator(const TSpriteStates& piece);
     // Every piece in its start colour.
     void ApplyStartColours();
-
-private:
-    // Each sprite's images as the description gave them, by list place.
-    std::vector<std::vector<Sprite*>> m_vDataImages;
 };

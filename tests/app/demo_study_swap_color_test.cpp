@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: in the study, token 1 opens the colour swap. A blue
 // disc and a red disc each want the other's colour: a click picks the left disc (a white ring), a
-// click on the right one trades their colours, the window closes, and a second start on the same
-// player data finds token 1 done, opening nothing.
+// click on the right one trades their colours (both seen in their new colours), the window closes,
+// and a second start on the same player data finds token 1 done, opening nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,8 +48,8 @@ DemoShot StudySwapBack() {
 TEST(DemoStudySwapColor, TheTwoDiscsTradeColoursTheWindowClosesAndTheTokenStaysDone) {
     DemoPlayerData player("study_swap_color");
     WriteDemoSavedGame(player, "study");
-    const std::vector<DemoShot> shots = player.Run("swap_play", {180, 280, 320, 640}, kStudySwapPlay);
-    ASSERT_EQ(shots.size(), 4u);
+    const std::vector<DemoShot> shots = player.Run("swap_play", {180, 280, 320, 342, 640}, kStudySwapPlay);
+    ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot back = StudySwapBack();
     ASSERT_EQ(back.width, 1024) << "the study's back picture";
@@ -61,9 +61,12 @@ TEST(DemoStudySwapColor, TheTwoDiscsTradeColoursTheWindowClosesAndTheTokenStaysD
     // The left disc picked: still blue, a white ring round it.
     EXPECT_TRUE(StudySwapDiscIs(shots[2], 0, 40, 70, 200));
     EXPECT_TRUE(StudySwapRimIs(shots[2], 0, 250, 250, 250)) << "the picked disc's ring";
-    // Traded: the window has closed, the study's back where the discs stood.
-    EXPECT_LT(MeanDifference(shots[3], back, {400, 300, 640, 400}), 3.0) << "no window over the room";
-    EXPECT_TRUE(DemoAtticTokenDone(shots[3], 1));
+    // Traded: the left disc red, the right one blue, as the window begins to close.
+    EXPECT_TRUE(StudySwapDiscIs(shots[3], 0, 200, 40, 40)) << "the left disc wears red";
+    EXPECT_TRUE(StudySwapDiscIs(shots[3], 1, 40, 70, 200)) << "the right disc wears blue";
+    // Then the window has closed, the study's back where the discs stood.
+    EXPECT_LT(MeanDifference(shots[4], back, {400, 300, 640, 400}), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 1));
 
     // Started again on the same player data: token 1 shows its game done and opens nothing.
     const std::vector<DemoShot> again =

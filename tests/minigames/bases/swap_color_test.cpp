@@ -1,7 +1,8 @@
 // The colour-swapping puzzle (104) on the harness: two swaps that solve it with the arrival sounds and
-// indicators, a wrong swap's sounds, a piece picked twice, the colours a piece's image list holds, the
-// freeze of pieces in place, the 500 ms gate, the saved colours and their restore, the reset, the
-// drawing, and a game derived from it.
+// indicators, a wrong swap's sounds, a piece picked twice, the colours a piece's image list holds
+// (colour 0 keeping the images of the colour shown before), the freeze of pieces in place, the
+// 500 ms gate, the saved colours and their restore, the reset, the drawing, and a game derived from
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,14 @@ namespace {
 
 using SwapLayout = swap_color_fixture::Layout;
 constexpr int kSwapColorType = 104;
+
+// Two pieces wearing green and blue (colours 1 and 2), both wanting blue: a swap leaves the game
+// unsolved, and colour 0, whose images are also the working places, never comes into play.
+SwapLayout GreenAndBlue() {
+    SwapLayout layout;
+    layout.pieces = {{{40, 40}, 1, 2, 10}, {{100, 40}, 2, 2, 11}};
+    return layout;
+}
 
 std::string SwapColorInts(const std::vector<int>& values) {
     std::string text = "<Serialize><int_array size=\"" + std::to_string(values.size()) + "\">";
@@ -92,7 +101,7 @@ TEST_F(SwapColorTest, TwoSwapsSolveWithTheArrivalSoundsAndIndicators) {
     EXPECT_EQ(Sprite_(0).paint, 1);
     EXPECT_EQ(Sprite_(1).paint, 0);
     EXPECT_EQ(Normal(0), ColourImage(1)) << "piece 0 shows green now";
-    EXPECT_EQ(Normal(1), ColourImage(0));
+    EXPECT_EQ(Normal(1), ColourImage(1)) << "colour 0's places hold the green shown before";
     EXPECT_EQ(Sprite_(3).m_nImage, CSwapColor::kIndicatorLit) << "piece 0's indicator";
     EXPECT_NE(Sprite_(4).m_nImage, CSwapColor::kIndicatorLit);
     EXPECT_EQ(Count("swap_home1"), 1);
@@ -158,13 +167,19 @@ TEST_F(SwapColorTest, APieceHoldsTheColoursItsImageListHas) {
     }
 }
 
-TEST_F(SwapColorTest, ColourZeroComesBackAfterAnother) {
+TEST_F(SwapColorTest, ColourZeroKeepsTheImagesOfTheColourShownBefore) {
+    // The colours are copied within the image list: places 1 to 4 are colour 0's own images, so
+    // once blue was shown there, colour 0 shows blue on; blue itself still comes back.
     ASSERT_TRUE(Make());
     game->ApplyColour(2, &Sprite_(0));
     EXPECT_EQ(Normal(0), ColourImage(2));
     game->ApplyColour(0, &Sprite_(0));
-    EXPECT_EQ(Normal(0), ColourImage(0));
-    EXPECT_EQ(Sprite_(0).m_vImages[TSpriteStates::kStatesList].at(4), ColourImage(0, 4));
+    EXPECT_EQ(Normal(0), ColourImage(2));
+    EXPECT_EQ(Sprite_(0).m_vImages[TSpriteStates::kStatesList].at(4), ColourImage(2, 4));
+    game->ApplyColour(1, &Sprite_(0));
+    EXPECT_EQ(Normal(0), ColourImage(1));
+    game->ApplyColour(2, &Sprite_(0));
+    EXPECT_EQ(Normal(0), ColourImage(2));
     // Scenery wears no colour.
     TSpriteStates& lamp = Sprite_(3);
     lamp.mutex = 0;
@@ -218,7 +233,7 @@ TEST_F(SwapColorTest, TheColoursAreSavedAndRestored) {
     game = restored;
     EXPECT_EQ(Sprite_(0).paint, 1);
     EXPECT_EQ(Normal(0), ColourImage(1));
-    EXPECT_EQ(Normal(1), ColourImage(0));
+    EXPECT_EQ(Normal(1), ColourImage(1)) << "colour 0 after its start colour green shows green";
     EXPECT_EQ(Sprite_(3).m_nImage, CSwapColor::kIndicatorLit) << "the indicator of a piece in its colour";
     EXPECT_EQ(harness->save(), saved);
 }
@@ -239,13 +254,14 @@ TEST_F(SwapColorTest, ARestoreFillsTheFirstSpritesAndABadOrNegativeColourChanges
 }
 
 TEST_F(SwapColorTest, ResetPutsEveryPieceInItsStartColour) {
-    ASSERT_TRUE(Make());
+    ASSERT_TRUE(Make(GreenAndBlue()));
     Swap(0, 1);
-    Click(2);
+    ASSERT_EQ(Normal(0), ColourImage(2));
+    Click(1);
     game->Reset();
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Sprite_(i).paint, i);
-        EXPECT_EQ(Normal(i), ColourImage(i));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Sprite_(i).paint, i + 1);
+        EXPECT_EQ(Normal(i), ColourImage(i + 1));
         EXPECT_EQ(Sprite_(i).m_nImage, CSwapColor::kImageNormal);
     }
     EXPECT_EQ(game->m_pSwapObject1, nullptr);
@@ -255,7 +271,7 @@ TEST_F(SwapColorTest, ResetPutsEveryPieceInItsStartColour) {
 }
 
 TEST_F(SwapColorTest, EveryPieceIsDrawnInTheColourItWears) {
-    ASSERT_TRUE(Make());
+    ASSERT_TRUE(Make(GreenAndBlue()));
     Swap(0, 1);
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
     auto drawnWith = [&](Sprite* picture, float left, float top) {
@@ -264,8 +280,8 @@ TEST_F(SwapColorTest, EveryPieceIsDrawnInTheColourItWears) {
                 return true;
         return false;
     };
-    EXPECT_TRUE(drawnWith(ColourImage(1), 340, 240)) << "piece 0 in green";
-    EXPECT_TRUE(drawnWith(ColourImage(0), 400, 240)) << "piece 1 in red";
+    EXPECT_TRUE(drawnWith(ColourImage(2), 340, 240)) << "piece 0 in blue";
+    EXPECT_TRUE(drawnWith(ColourImage(1), 400, 240)) << "piece 1 in green";
     EXPECT_TRUE(drawnWith(Named("lamp_on"), 340, 300)) << "the lit indicator below piece 0";
 }
 

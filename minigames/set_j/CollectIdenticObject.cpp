@@ -161,7 +161,11 @@ void CCollectIdenticObject::StepMovies(float dt) {
 
 void CCollectIdenticObject::Update(float dt) {
     engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    if (!BeginPointerStep(pointer, kGateMs)) {
+        // A gated frame only sets the hint button.
+        if (!ModalDialogStops()) StepHintButton();
+        return;
+    }
     TSpriteStates* hit = PickSpriteAt(pointer);
     SetCursorFromSprite(hit);
     StepHoverImages(*this, hit, m_pHoverSprite);
@@ -195,8 +199,9 @@ void CCollectIdenticObject::Reset() {
 std::optional<std::string> CCollectIdenticObject::SaveState() { return SaveSpriteFaces(words.Sprites_Desc_States); }
 
 bool CCollectIdenticObject::LoadState(const char* text) {
-    // A game never saved has nothing to load: its start is judged at the first turn, not here (with
-    // no requirement it would count as solved before any move).
+    // A first opening hands the restore an empty text: the start arrangement is not judged then
+    // (every game without a requirement would count as solved before any move), only at the first
+    // turn. A text that does not read is judged.
     if (!text || *text == '\0') return false;
     const bool read = LoadSpriteInts(text, words.Sprites_Desc_States, [this](TSpriteStates& sprite, int face) {
         if (sprite.m_nValue == face) return;

@@ -34,6 +34,7 @@ public:
     static constexpr int kStateIdle = 0, kStateFirstMovies = 3, kStateSecondMovies = 4;
     static constexpr int kIndicatorBase = 1000;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageSatisfied = 3;
+    static constexpr uint32_t kGateMs = 701;  // more than 700 ms
 
     CCollectIdenticObject();
     ~CCollectIdenticObject() override;

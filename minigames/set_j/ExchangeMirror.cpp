@@ -99,7 +99,11 @@ void CExchangeMirror::StepTurning(float dt) {
 
 void CExchangeMirror::Update(float dt) {
     engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    if (!BeginPointerStep(pointer, kGateMs)) {
+        // A gated frame only sets the hint button.
+        if (!ModalDialogStops()) StepHintButton();
+        return;
+    }
     TSpriteStates* hit = PickSpriteAt(pointer);
     SetCursorFromSprite(hit);
     StepHoverImages(*this, hit, m_pHoverSprite);

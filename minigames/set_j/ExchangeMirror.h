@@ -16,6 +16,7 @@
 //     "press_sound": sound name; default none. Clicked.
 //   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class CExchangeMirror : public SetTemplateGame {
 public:
     static constexpr int kStateIdle = 0, kStateTurning = 8;
     static constexpr int kImageNormal = 1, kImageHover = 2;
+    static constexpr uint32_t kGateMs = 701;  // more than 700 ms
 
     CExchangeMirror();
     ~CExchangeMirror() override;

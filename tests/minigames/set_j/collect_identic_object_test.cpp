@@ -1,9 +1,10 @@
 // Two-faced objects with required counts (94) on the harness: the counts judged exactly and never for
 // a count of 0, the movies waited for (clicks during them do nothing, undeclared ones not at all, a
 // record named twice once), the linked objects turned, the indicators, the faces in the state text,
-// the reset and the faces drawn.
+// the reset and the faces drawn; the gate of more than 700 ms, whose frames set the hint button.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +13,11 @@
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
+#include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "gui/Button.h"
 #include "minigames/set_j/CollectIdenticObject.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -209,6 +212,29 @@ TEST_F(CollectIdenticObjectTest, TheStateTextHoldsEveryFaceAndALoadTurnsWhatDiff
     EXPECT_FALSE(game->LoadState("<Serialize><int_array"));
     EXPECT_EQ(Faces(), (std::vector<int>{0, 0, 0}));
     EXPECT_FALSE(game->completeFlag) << "a text that does not parse is judged too";
+}
+
+TEST_F(CollectIdenticObjectTest, AFrameBeforeTheGateOpensSetsTheHintButton) {
+    ASSERT_TRUE(Make());
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        uint32_t since;
+        bool taken;
+    };
+    for (const Case& c : {Case{700, false}, Case{701, true}}) {
+        button->SetButtonState(0);
+        game->gateStart = harness->milliseconds() - c.since;
+        const engVector at = ci::ObjectOnScreen(0);
+        HarnessInput& input = harness->input();
+        input.MoveTo(at.x, at.y);
+        input.Hold(1, true);
+        input.NextFrame();
+        input.Hold(1, false);
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(button->GetButtonState(), 4) << c.since << " ms: the hint button is off while it plays";
+        EXPECT_EQ(game->m_nGameState == CCollectIdenticObject::kStateFirstMovies, c.taken) << c.since << " ms";
+    }
 }
 
 TEST_F(CollectIdenticObjectTest, TheShownFaceIsDrawnAtTheObjectsPlace) {

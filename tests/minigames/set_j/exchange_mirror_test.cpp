@@ -1,9 +1,10 @@
 // Two-faced tiles turned with their partners (105) on the harness: the movie of the face that is up,
 // the tile and its partner hidden while it runs and turned after it, a tile that is its own
 // partner, clicks during a movie, an undeclared movie, a reset during a turn, the faces in the state
-// text and the faces drawn.
+// text and the faces drawn; the gate of more than 700 ms, whose frames set the hint button.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,9 +13,11 @@
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
+#include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "gui/Button.h"
 #include "minigames/set_j/ExchangeMirror.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -89,6 +92,29 @@ TEST_F(ExchangeMirrorTest, TheTileAndItsPartnerHideWhileTheMovieOfTheFaceUpRunsA
     Click(0, 3);
     ASSERT_TRUE(Tile(0).m_pMovie);
     EXPECT_EQ(Tile(0).m_pMovie->GetMovieName(), "em_turn0") << "face 0 plays dialog";
+}
+
+TEST_F(ExchangeMirrorTest, AFrameBeforeTheGateOpensSetsTheHintButton) {
+    ASSERT_TRUE(Make());
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        uint32_t since;
+        bool taken;
+    };
+    for (const Case& c : {Case{700, false}, Case{701, true}}) {
+        button->SetButtonState(0);
+        game->gateStart = harness->milliseconds() - c.since;
+        const engVector at = em::TileOnScreen(0);
+        HarnessInput& input = harness->input();
+        input.MoveTo(at.x, at.y);
+        input.Hold(1, true);
+        input.NextFrame();
+        input.Hold(1, false);
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(button->GetButtonState(), 4) << c.since << " ms: the hint button is off while it plays";
+        EXPECT_EQ(game->m_nGameState == CExchangeMirror::kStateTurning, c.taken) << c.since << " ms";
+    }
 }
 
 TEST_F(ExchangeMirrorTest, SolvedWhenEveryTileShowsItsFaceAndNotBefore) {

@@ -94,7 +94,7 @@ public:
     static constexpr int kPlaying = 0, kSuccessDialog = 9, kSolved = 10;
     static constexpr int kLastKind = 99, kFirstRing = 100, kLastRing = 199, kGunMutex = 300, kBarMutex = 400;
     static constexpr int kImageNormal = 1, kImageHover = 2;
-    static constexpr uint32_t kGateMs = 400;
+    static constexpr uint32_t kGateMs = 401;  // more than 400 ms
     static constexpr float kSnapAngle = 0.2f;
 
     CVacuumGun();

@@ -256,8 +256,9 @@ void CWeigher::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
-        // The weights leave their pans; the pans keep their ropes.
-        if (sprite.mutex != kFirstPan && sprite.mutex != kSecondPan) sprite.sequence = 0;
+        // The weights leave their pans, and the pans' rope links go too: the ropes stay as they are
+        // until the description is read again.
+        sprite.sequence = 0;
     }
     ResetPlaces();
     m_nGameState = kIdle;

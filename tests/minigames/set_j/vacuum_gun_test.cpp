@@ -1,9 +1,10 @@
-// The sucking gun (97) on the harness: the rings stand along their angles; the gun snaps onto a
-// ring within 0.2 radians and a press at 0.25 takes nothing; a wanted item flies into the gun, is
-// replaced and counts up to its ring's number, the bar growing from the bottom (1/8 after one of 3
-// and 5); every press rerolls every ring, and so does the timed check when no wanted item is left;
-// a wrong item resets the count and shows the failure dialog; a single kind, no kind and too many
-// items; nothing wanted shows the bar full; the success dialog's close solves; the state text.
+// The sucking gun (97) on the harness: nothing moves before more than 400 ms; the rings stand along
+// their angles; the gun snaps onto a ring within 0.2 radians and a press at 0.25 takes nothing; a
+// wanted item flies into the gun, is replaced and counts up to its ring's number, the bar growing
+// from the bottom (1/8 after one of 3 and 5); every press rerolls every ring, and so does the timed
+// check when no wanted item is left; a wrong item resets the count and shows the failure dialog; a
+// single kind, no kind and too many items; nothing wanted shows the bar full; the success dialog's
+// close solves; the state text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,6 +100,18 @@ TEST_F(VacuumGunTest, TheRingsStandAlongTheirAnglesWithTheirItemsSpreadEvenly) {
     // They turn at "step" 1: a radian a second.
     harness->frames(6);
     EXPECT_NEAR(Ring(100).items[0].angle - a0, 0.1f, 1e-4f);
+}
+
+TEST_F(VacuumGunTest, NothingMovesUntilMoreThan400MillisecondsHavePassed) {
+    GunLayout layout;
+    layout.rings = {{100, 0}};
+    ASSERT_TRUE(Make(layout, 0, 0));
+    for (const uint32_t since : {400u, 401u}) {
+        game->gateStart = harness->milliseconds() - since;
+        const float before = Ring(100).items.at(0).angle;
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(Ring(100).items[0].angle != before, since > 400) << since << " ms";
+    }
 }
 
 TEST_F(VacuumGunTest, TheGunSnapsOntoARingWithin02AndAPressAt025TakesNothing) {

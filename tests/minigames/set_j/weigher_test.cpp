@@ -191,7 +191,7 @@ TEST_F(WeigherTest, TheStateTextListsEachPansPlacesAndARestoreKeepsThem) {
     harness->frames(10);
     EXPECT_EQ(RawStateText(*game->SaveState()), WeigherText({3, 0, 0, 0, 2, 0, 0}));
     EXPECT_EQ(At(wg::kWeight1003).position, (engVector{200, 300}));
-    EXPECT_EQ(At(wg::kFirstPanAt).sequence, 300) << "the pan keeps its rope";
+    EXPECT_EQ(At(wg::kFirstPanAt).sequence, 0) << "every sprite's \"sequence\" is 0, the pan's rope link too";
 }
 
 TEST_F(WeigherTest, TheDrawingShowsTheCarriedWeightOnTopThePansHeightsAndTheRope) {

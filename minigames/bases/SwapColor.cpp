@@ -80,7 +80,8 @@ void CSwapColor::Reset() {
 
 void CSwapColor::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (InputAllowed(kGateMs)) {
+    // Input after more than 500 ms.
+    if (InputAllowed(kGateMs + 1)) {
         LocationHost& host = GetLocationHost();
         engVector mouse;
         host.PointerPosition(&mouse.x, &mouse.y);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -219,6 +220,19 @@ TEST_F(SwapColorTest, ClicksWaitHalfASecond) {
     Click(0);
     EXPECT_LT(harness->milliseconds() - start, 640u);
     EXPECT_EQ(game->m_pSwapObject1, &Sprite_(0));
+    // Exactly 500 ms is not yet more than 500.
+    for (const uint32_t since : {500u, 501u}) {
+        ASSERT_TRUE(Make({}, 0));
+        game->gateStart = harness->milliseconds() - since;
+        const engVector at = swap_color_fixture::OnScreen(Sprite_(0).position);
+        HarnessInput& input = harness->input();
+        input.MoveTo(at.x, at.y);
+        input.Hold(1, true);
+        input.NextFrame();
+        input.Hold(1, false);
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(game->m_pSwapObject1 != nullptr, since > 500) << since << " ms";
+    }
 }
 
 TEST_F(SwapColorTest, TheColoursAreSavedAndRestored) {

@@ -224,13 +224,7 @@ TEST_F(SwapColorTest, ClicksWaitHalfASecond) {
     for (const uint32_t since : {500u, 501u}) {
         ASSERT_TRUE(Make({}, 0));
         game->gateStart = harness->milliseconds() - since;
-        const engVector at = swap_color_fixture::OnScreen(Sprite_(0).position);
-        HarnessInput& input = harness->input();
-        input.MoveTo(at.x, at.y);
-        input.Hold(1, true);
-        input.NextFrame();
-        input.Hold(1, false);
-        game->Update(MiniGameHarness::kFrame);
+        ReleaseOnGameAlone(*harness, *game, swap_color_fixture::OnScreen(Sprite_(0).position));
         EXPECT_EQ(game->m_pSwapObject1 != nullptr, since > 500) << since << " ms";
     }
 }

@@ -1,20 +1,25 @@
 // Small readers the tests of the mini-game sets share: whether some draw holds a quad with given
 // corners, the corners of a sprite's quads, how often a sound played, how many frames a game takes
-// to close, a press of one frame and how far a move has come after a known time, a fixture with keys
-// left out, how long a motion lasts, the check that a move left without its time takes a second and
-// the check that a game which keeps nothing starts from its beginning when restored.
+// to close, a press of one frame, a release on the game alone and the check of a gate that sets the
+// hint button, how far a move has come after a known time, a fixture with keys left out, how long a
+// motion lasts, the check that a move left without its time takes a second and the check that a game
+// which keeps nothing starts from its beginning when restored.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
+#include "flow/HintButton.h"
+#include "game/BaseGame.h"
 #include "game/minigames/PuzzleBase.h"
+#include "gui/Button.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameFixture.h"
@@ -100,6 +105,34 @@ inline void PressFrame(MiniGameHarness& harness, float x, float y) {
     harness.input().Hold(1, true);
     harness.frame();
     harness.input().Hold(1, false);
+}
+
+// One update of the game alone in which the left button, held in the frame before, is let go over
+// the point (the release games read).
+inline void ReleaseOnGameAlone(MiniGameHarness& harness, CBaseGame& game, const engVector& at) {
+    HarnessInput& input = harness.input();
+    input.MoveTo(at.x, at.y);
+    input.Hold(1, true);
+    input.NextFrame();
+    input.Hold(1, false);
+    game.Update(MiniGameHarness::kFrame);
+}
+
+// A release over the point with the game's input gate started 700 and then 701 ms before: in both
+// frames the hint button shows 4 (off while the game plays), and only the second takes the release
+// (`taken` tells whether the game took it).
+template <class Game, class Taken>
+void ExpectGateOfMoreThan700MsThatSetsTheHintButton(MiniGameHarness& harness, Game& game, const engVector& at,
+                                                   Taken taken) {
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    for (const uint32_t since : {700u, 701u}) {
+        button->SetButtonState(0);
+        game.gateStart = harness.milliseconds() - since;
+        ReleaseOnGameAlone(harness, game, at);
+        EXPECT_EQ(button->GetButtonState(), 4) << since << " ms: the hint button is off while it plays";
+        EXPECT_EQ(taken(), since > 700) << since << " ms";
+    }
 }
 
 // How far `at` stands along the straight move from `from` to `to` (0 at the start, 1 at the end).

@@ -4,7 +4,6 @@
 // the reset and the faces drawn; the gate of more than 700 ms, whose frames set the hint button.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +12,9 @@
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
-#include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
-#include "gui/Button.h"
 #include "minigames/set_j/CollectIdenticObject.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -216,25 +213,8 @@ TEST_F(CollectIdenticObjectTest, TheStateTextHoldsEveryFaceAndALoadTurnsWhatDiff
 
 TEST_F(CollectIdenticObjectTest, AFrameBeforeTheGateOpensSetsTheHintButton) {
     ASSERT_TRUE(Make());
-    auto* button = dynamic_cast<CButton*>(GetHintButton());
-    ASSERT_NE(button, nullptr);
-    struct Case {
-        uint32_t since;
-        bool taken;
-    };
-    for (const Case& c : {Case{700, false}, Case{701, true}}) {
-        button->SetButtonState(0);
-        game->gateStart = harness->milliseconds() - c.since;
-        const engVector at = ci::ObjectOnScreen(0);
-        HarnessInput& input = harness->input();
-        input.MoveTo(at.x, at.y);
-        input.Hold(1, true);
-        input.NextFrame();
-        input.Hold(1, false);
-        game->Update(MiniGameHarness::kFrame);
-        EXPECT_EQ(button->GetButtonState(), 4) << c.since << " ms: the hint button is off while it plays";
-        EXPECT_EQ(game->m_nGameState == CCollectIdenticObject::kStateFirstMovies, c.taken) << c.since << " ms";
-    }
+    const auto taken = [&] { return game->m_nGameState == CCollectIdenticObject::kStateFirstMovies; };
+    ExpectGateOfMoreThan700MsThatSetsTheHintButton(*harness, *game, ci::ObjectOnScreen(0), taken);
 }
 
 TEST_F(CollectIdenticObjectTest, TheShownFaceIsDrawnAtTheObjectsPlace) {

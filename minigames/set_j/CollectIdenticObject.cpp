@@ -199,11 +199,9 @@ void CCollectIdenticObject::Reset() {
 std::optional<std::string> CCollectIdenticObject::SaveState() { return SaveSpriteFaces(words.Sprites_Desc_States); }
 
 bool CCollectIdenticObject::LoadState(const char* text) {
-    // A first opening hands the restore an empty text: the start arrangement is not judged then
-    // (every game without a requirement would count as solved before any move), only at the first
-    // turn. A text that does not read is judged.
-    if (!text || *text == '\0') return false;
-    const bool read = LoadSpriteInts(text, words.Sprites_Desc_States, [this](TSpriteStates& sprite, int face) {
+    // Whatever the text, the faces shown afterwards are judged: a first opening's empty text judges
+    // the start arrangement.
+    const bool read = text && LoadSpriteInts(text, words.Sprites_Desc_States, [this](TSpriteStates& sprite, int face) {
         if (sprite.m_nValue == face) return;
         TurnSpriteOver(sprite);
         SetSpriteImage(&sprite, kImageNormal);

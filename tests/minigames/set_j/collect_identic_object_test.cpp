@@ -65,26 +65,30 @@ protected:
 };
 
 TEST_F(CollectIdenticObjectTest, EveryKindMustShowExactlyItsCountAndACountOfZeroNeverHolds) {
+    // The opening restores the record's empty state text, and the faces are judged then already.
+    // By default both objects show kind 1 at the start.
     struct Case {
         const char* what;
         std::string counts;
+        bool solvedAtStart;
         std::vector<int> clicks;
         bool solved;
     };
     const std::vector<Case> cases = {
-        {"both turned: kind 2 twice", "2#2", {0, 1}, true},
-        {"one turned: kind 2 once of two", "2#2", {0}, false},
-        {"turned back: kind 2 no more", "2#2", {0, 0}, false},
-        {"no requirement holds at the first turn", "", {0}, true},
-        {"kind 3 asked 0 times and shown 0 times", "2#2|3#0", {0, 1}, false},
-        {"a later piece replaces an earlier one", "2#1|2#2", {0, 1}, true},
-        {"kind 1 asked 2 and shown 2 is not more than 2", "1#2", {1, 1}, true},
+        {"both turned: kind 2 twice", "2#2", false, {0, 1}, true},
+        {"one turned: kind 2 once of two", "2#2", false, {0}, false},
+        {"turned back: kind 2 no more", "2#2", false, {0, 0}, false},
+        {"no requirement holds from the opening", "", true, {}, true},
+        {"kind 1 asked twice and shown twice from the opening", "1#2", true, {}, true},
+        {"kind 1 asked once: shown twice is too many, once holds", "1#1", false, {0}, true},
+        {"kind 3 asked 0 times and shown 0 times", "2#2|3#0", false, {0, 1}, false},
+        {"a later piece replaces an earlier one", "2#1|2#2", false, {0, 1}, true},
     };
     for (const Case& c : cases) {
         ci::Layout layout;
         layout.counts = c.counts;
         ASSERT_TRUE(Make(layout)) << c.what;
-        EXPECT_FALSE(game->completeFlag) << c.what << ": nothing is judged before a turn";
+        EXPECT_EQ(Completed(), c.solvedAtStart) << c.what << ": the opening";
         for (int i : c.clicks) Click(i);
         EXPECT_EQ(Completed(), c.solved) << c.what;
     }
@@ -186,7 +190,7 @@ TEST_F(CollectIdenticObjectTest, TheStateTextHoldsEveryFaceAndALoadTurnsWhatDiff
     layout.objects[1].firstState = 1;
     ASSERT_TRUE(Make(layout));
     EXPECT_EQ(RawStateText(*game->SaveState()), IntArrayText({0, 1, 0}));
-    EXPECT_FALSE(game->completeFlag) << "the start is not judged";
+    EXPECT_FALSE(game->completeFlag) << "the start is judged: kind 2 shows once of two";
     // No frames run between these steps: the solved game is not closed under the test.
     ASSERT_TRUE(game->LoadState(IntArrayText({1}).c_str())) << "a shorter list leaves the rest";
     EXPECT_EQ(Faces(), (std::vector<int>{1, 1, 0}));

@@ -1,7 +1,8 @@
 // The real program on the demo data, headless: in the kitchen, token 4 opens the fresco. A click on
-// one tile and then below the picture keeps the window open with the halves mixed up; on fresh
-// player data a click on each tile swaps them, the picture is whole and the window closes, and a
-// second start on the same player data finds token 4 done, opening nothing.
+// one tile and then below the picture keeps the window open with the halves mixed up and the chosen
+// tile in its plain look; on fresh player data a click on each tile swaps them, the picture is whole
+// and the window closes, and a second start on the same player data finds token 4 done, opening
+// nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,17 +44,24 @@ TEST(DemoKitchenFresco, TwoClicksSwapTheTilesCloseTheWindowAndTheTokenStaysDone)
     DemoPlayerData stray("kitchen_fresco_stray");
     WriteDemoSavedGame(stray, "kitchen");
     const std::vector<DemoShot> shots =
-        stray.Run("kitchen_fresco_outside", {180, 290, 420},
+        stray.Run("kitchen_fresco_outside", {180, 290, 320, 420},
                   DemoEvents({"70:click:512,322", "190:click:340,584", "300:click:448,400", "330:click:512,530"}));
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 4u);
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 4)) << "token 4 on the kitchen's shelf";
     // Open: the blue half on the left, the red half on the right.
     EXPECT_TRUE(FrescoBlueAt(shots[1], kFrescoLeftX));
     EXPECT_TRUE(FrescoRedAt(shots[1], kFrescoRightX));
-    // A tile and then below the picture: nothing swapped, the window open.
+    // The chosen left tile is lighter while the pointer rests on it, and plain again once the pointer
+    // has gone below the picture: every click judges the tiles anew, so no mark of the choice stays.
     EXPECT_TRUE(FrescoBlueAt(shots[2], kFrescoLeftX));
-    EXPECT_TRUE(FrescoRedAt(shots[2], kFrescoRightX));
-    EXPECT_GT(MeanDifference(shots[2], back, field), 10.0) << "the window stays over the room";
+    EXPECT_GT(shots[2].At(kFrescoLeftX, kFrescoY)[0], shots[1].At(kFrescoLeftX, kFrescoY)[0] + 20) << "under the pointer";
+    // A tile and then below the picture: nothing swapped, the window open.
+    EXPECT_TRUE(FrescoBlueAt(shots[3], kFrescoLeftX));
+    EXPECT_TRUE(FrescoRedAt(shots[3], kFrescoRightX));
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(shots[3].At(kFrescoLeftX, kFrescoY)[c], shots[1].At(kFrescoLeftX, kFrescoY)[c])
+            << "the chosen tile wears its plain look, channel " << c;
+    EXPECT_GT(MeanDifference(shots[3], back, field), 10.0) << "the window stays over the room";
 
     DemoPlayerData player("kitchen_fresco");
     WriteDemoSavedGame(player, "kitchen");

@@ -616,7 +616,7 @@ void CMoveInPath_4::StepPath(float dt) {
         m_nState = kSolved;
         return;
     }
-    m_nPending = kStep;
+    // The walk itself costs no step: the piece settles where it stands with nothing pending.
     m_nState = kMoving;
 }
 

@@ -1,12 +1,12 @@
 // The node path (211) on the harness: the reach's boundary; steps take the budget after the pause
 // and the third of three resets the positions, a collectable adds its "parent" once; the direction
-// buttons; path mode walks a stored path and refuses an unlinked end; the skip's empty route, a
-// second skip, the route with an id of no sprite, the limiter that lets the first sound alone
-// play, a skip ending solved where its route falls; no piece; a piece without speed; the state
-// text and the reach highlight drawn. Row mode: the row reach and the rope that stops at a
-// collectable, the shrink into a tube, a collectable touched on the way; the partner highlight and
-// its two switches; the "States_Over" entry of a lit node; the emitters and the back effect; the
-// debug texts.
+// buttons; path mode walks a stored path and refuses an unlinked end, and a walk to a jump node
+// costs no step; the skip's empty route, a second skip, the route with an id of no sprite, the
+// limiter that lets the first sound alone play, a skip ending solved where its route falls; no
+// piece; a piece without speed; the state text and the reach highlight drawn. Row mode: the row
+// reach and the rope that stops at a collectable, the shrink into a tube, a collectable touched on
+// the way; the partner highlight and its two switches; the "States_Over" entry of a lit node; the
+// emitters and the back effect; the debug texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +155,41 @@ TEST_F(MoveInPath4Test, PathModeWalksAStoredPathAndRefusesAnUnlinkedEnd) {
     EXPECT_EQ(Sprite(1).position, Sprite(12).position);
     harness->frame();
     EXPECT_TRUE(game->completeFlag);
+}
+
+// A walk along a stored path to a jump node costs no step: the piece settles on the route's last
+// node, the budget stays whole, and the node the jump names becomes the current one, a dead end or
+// not.
+TEST_F(MoveInPath4Test, APathWalkToAJumpNodeCostsNoStepAndNamesTheJumpsNodeCurrent) {
+    constexpr int kNoParent = 2147483647;
+    const struct {
+        std::vector<int> targetLinks;
+    } cases[] = {{{}}, {{10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.targetLinks.empty() ? "the jump's node has no links" : "the jump's node links on");
+        move_in_path_fixture::Layout layout;
+        layout.pathMode = "on";
+        layout.nodes = {{10, {0, 0}, 1, kNoParent, {11}},
+                        {11, {100, 0}, 1, kNoParent, {12}},
+                        {12, {200, 0}, CMoveInPath_4::kJump},
+                        {13, {0, 100}, 1, kNoParent, c.targetLinks}};
+        layout.adjust = [](TWordsDesc& d) {
+            for (TSpriteStates& sprite : d.Sprites_Desc_States)
+                if (sprite.id == 12) sprite.need_position2 = {0, 100};
+        };
+        ASSERT_TRUE(Make(layout));
+        ClickAt(Sprite(12).position);
+        ASSERT_EQ(game->m_nState, CMoveInPath_4::kWalkingPath);
+        Settle();
+        // Well past the step's pause of 0.3 s.
+        harness->frames(40);
+        EXPECT_EQ(game->m_nState, CMoveInPath_4::kIdle);
+        EXPECT_EQ(Budget(), 3) << "the walk took no unit of the budget";
+        EXPECT_EQ(Sprite(1).position, Sprite(12).position) << "no reset: the piece stands where the route ended";
+        EXPECT_EQ(Sprite(1).icon_position, (engVector{0, 100}));
+        EXPECT_EQ(game->m_nCurrentNode, 13);
+        EXPECT_FALSE(game->completeFlag);
+    }
 }
 
 TEST_F(MoveInPath4Test, TheSkipWalksItsRouteAndAnEmptyRouteOrASecondSkipCompletesAtOnce) {

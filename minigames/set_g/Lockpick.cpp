@@ -70,18 +70,12 @@ bool CLockpick::InitFromDescription(const std::string& fileName) {
     m_nPhase = kIdle;
     m_nStep = m_nLastValue = 0;
     LinkParentsByMutexAndTurn(*this);
-    // The set-up's follow of the pointer keeps each tool where its data puts it (the slider held to
-    // its stops): where the pointer stands on the screen says nothing of the tools' places, and a
-    // start that followed it would save a different lock for every pointer.
+    // Each tool follows the pointer once with the drag values as they stand (0 at the first set-up):
+    // the slider goes to the pointer's x within its stops, the lever turns toward a pointer that is
+    // not where the last sample (0, 0 at first) put it; the nearest stops' indicators light.
     engVector pointer;
     GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
-    m_vLastPointer = pointer;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        m_fDragStartX = pointer.x;
-        m_fDragSpriteX = sprite.position.x;
-        FollowPointer(&sprite, pointer);
-    }
-    m_fDragStartX = m_fDragSpriteX = 0.0f;
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) FollowPointer(&sprite, pointer);
     StampGate();
     m_bStarted = false;
     return read;

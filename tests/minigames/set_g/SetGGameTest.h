@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/MiniGameRecords.h"
@@ -14,6 +15,7 @@
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_g/MiniGamesSetG.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -28,10 +30,12 @@ protected:
         RegisterTemplateMiniGames();
         RegisterMiniGamesSetG();
     }
-    Game* MakeGame(int type, const MiniGameFixture& fixture) {
+    // The game opens with the pointer at `pointerAtOpen` (design coordinates) when one is given.
+    Game* MakeGame(int type, const MiniGameFixture& fixture, std::optional<engVector> pointerAtOpen = std::nullopt) {
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
+        if (pointerAtOpen) harness->input().MoveTo(pointerAtOpen->x, pointerAtOpen->y);
         if (!harness->make(type, fixture)) return nullptr;
         game = dynamic_cast<Game*>(harness->game());
         harness->move(100, 700);

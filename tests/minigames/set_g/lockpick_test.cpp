@@ -1,11 +1,12 @@
-// The lockpick (221) on the harness: the lever to 3, then the slider to 1, slide the two pins and
-// solve; a wrong first entry below 4 opens the hint and resets, 4 or more only resets, a second
-// release on the same wrong number resets nothing; stop 0 is neutral; the lever keeps out of the
-// upper-left quarter; the lit indicators while dragging; a tool without stops stays and is neutral;
-// pins at speed 0 land at once; the state after one right entry and its read-back; a save in a
-// slide; the reset.
+// The lockpick (221) on the harness: the set-up's follow of the pointer; the lever to 3, then the
+// slider to 1, slide the two pins and solve; a wrong first entry below 4 opens the hint and resets,
+// 4 or more only resets, a second release on the same wrong number resets nothing; stop 0 is
+// neutral; the lever keeps out of the upper-left quarter; the lit indicators while dragging; a tool
+// without stops stays and is neutral; pins at speed 0 land at once; the state after one right entry
+// and its read-back; a save in a slide; the reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -28,15 +29,20 @@ constexpr int kLockpickType = 221;
 using lockpick_fixture::kLeverAt;
 using lockpick_fixture::kLeverRightEnd;
 using lockpick_fixture::kSliderAt;
+// The lever turns about its place on the screen, (500, 250).
+const engVector kAboveTheLever{500, 100};
 
 class LockpickTest : public SetGGameTest<CLockpick> {
 protected:
-    CLockpick* Make(const lockpick_fixture::Layout& layout = {}) {
+    // The set-up follows the pointer: by default the game opens with it straight above the lever
+    // and right of the slider's stops, so the slider stays at its last stop and the lever at its
+    // first.
+    CLockpick* Make(const lockpick_fixture::Layout& layout = {}, engVector pointerAtOpen = kAboveTheLever) {
         MiniGameFixture fixture = lockpick_fixture::Fixture(layout);
         // The hint's text dialog of the game screen, found by its name.
         fixture.screenControls = "<ctrl><type>Dialog</type><name>BBTDialog</name><pos x=\"0\" y=\"0\"/>"
                                  "<size x=\"200\" y=\"100\"/><visible>0</visible><blackout>0</blackout></ctrl>";
-        return MakeGame(kLockpickType, fixture);
+        return MakeGame(kLockpickType, fixture, pointerAtOpen);
     }
     void Slide(float dx) {
         const engVector from = set_g_fixture::OnScreen(Sprite(50).position);
@@ -53,6 +59,47 @@ protected:
     }
 
 };
+
+// At the set-up each tool follows the pointer once with the drag values 0: the slider goes to the
+// pointer's x within its stops and its nearest stop's indicator lights; the lever turns toward a
+// pointer that moved since its last sample ((0, 0) at first) and shows image 2. The flow opens a
+// game with two set-ups, the second with the pointer where the first left it: that one puts the
+// lever back at its "first_angle" and leaves it there.
+TEST_F(LockpickTest, TheSetUpPutsTheSliderAtThePointersXAndTurnsTheLeverTowardIt) {
+    struct Case {
+        const char* what;
+        engVector pointer;
+        float sliderX;
+        int sliderLamp;  // 0: none
+        float leverAngle;
+        int leverLamp;
+    };
+    const std::vector<Case> cases = {
+        {"at (0, 0): the first stops", {0, 0}, 0, 0, 0, 0},
+        {"down and left: slider stop 1, the lever past its last stop", {40, 700}, 40, 101, 3.1415927f, 104},
+        {"right of the lever: slider's last stop, lever stop 1", {800, 250}, 80, 102, 1.5707964f, 103},
+        {"straight above the lever: its first stop", kAboveTheLever, 80, 102, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Make({}, c.pointer));
+        EXPECT_EQ(Sprite(50).position.x, c.sliderX);
+        EXPECT_NE(Sprite(50).m_nImage, CLockpick::kImageHover) << "the slider keeps its image";
+        for (int lamp = 101; lamp <= 104; ++lamp)
+            EXPECT_EQ(Sprite(lamp).m_nImage == CLockpick::kImageLit, lamp == c.sliderLamp) << "lamp " << lamp;
+        EXPECT_EQ(Sprite(60).m_fAngle, 0.0f) << "the flow's second set-up found the pointer unmoved";
+        // A set-up with the pointer moved turns the lever toward it.
+        harness->input().MoveTo(c.pointer.x, c.pointer.y);
+        game->m_vLastPointer = {};
+        ASSERT_TRUE(game->InitFromDescription(game->GetDescription()->path));
+        EXPECT_EQ(Sprite(50).position.x, c.sliderX);
+        EXPECT_NEAR(Sprite(60).m_fAngle, c.leverAngle, 1e-5f);
+        for (int lamp = 101; lamp <= 104; ++lamp)
+            EXPECT_EQ(Sprite(lamp).m_nImage == CLockpick::kImageLit, lamp == c.sliderLamp || lamp == c.leverLamp)
+                << "lamp " << lamp;
+        EXPECT_EQ(Sprite(60).m_nImage == CLockpick::kImageHover, c.pointer.x != 0 || c.pointer.y != 0);
+    }
+}
 
 TEST_F(LockpickTest, TheLeverToThreeThenTheSliderToOneSlideBothPinsAndSolve) {
     ASSERT_TRUE(Make());

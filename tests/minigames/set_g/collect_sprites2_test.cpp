@@ -1,7 +1,8 @@
 // The turn-and-eject dial (235) on the harness: a turn at a known time and its end, the gate's
 // 10-degree take and the 5-degree fit, the "neighbors" steps in turn, placed tokens turning with a
-// receiver that is a turn button, the hover sound once per entry, "max_count" 0, the missing
-// receiver, no speed, the state text and its restore, the reset and the turned quad.
+// receiver that is a turn button, the hover sound once per entry and only over a sprite with a
+// "mutex", "max_count" 0, the missing receiver, no speed, the state text and its restore, the reset
+// and the turned quad.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,6 +141,21 @@ TEST_F(CollectSprites2Test, TheHoverSoundPlaysOncePerEntry) {
         harness->frame();
         GetMediaServices().sound->StopName("dial_hover");  // the harness's sounds play until stopped
     }
+}
+
+TEST_F(CollectSprites2Test, AHoverSoundPlaysOnlyForASpriteWithAMutex) {
+    collect_sprites2_fixture::Layout layout;
+    layout.receiverHoverSound = "dial_receiver_hover";
+    ASSERT_TRUE(Make(layout));
+    const engVector receiver = set_g_fixture::OnScreen(kDialReceiverAt);
+    harness->move(receiver.x, receiver.y);
+    harness->frames(5);
+    EXPECT_EQ(CountSound(*harness, "dial_receiver_hover"), 0) << "the receiver here is scenery (\"mutex\" 0)";
+    layout.receiverTurns = true;  // the receiver is a turn button ("mutex" 100)
+    ASSERT_TRUE(Make(layout));
+    harness->move(receiver.x, receiver.y);
+    harness->frames(5);
+    EXPECT_EQ(CountSound(*harness, "dial_receiver_hover"), 1);
 }
 
 TEST_F(CollectSprites2Test, WhatCannotWinOrPlaceAndTheTurnWithoutSpeed) {

@@ -143,8 +143,7 @@ bool CRotationAround_11::PinOnBlocker() { return m_pBlocker && HitTestSprite(Pin
 void CRotationAround_11::StepObstacles(float dt) {
     for (TSpriteStates& obstacle : words.Sprites_Desc_States) {
         if (obstacle.mutex != kObstacleMutex) continue;
-        // Once solved no touch throws the pin back.
-        if (m_nPhase != kSolved && m_pDial && static_cast<long long>(obstacle.id) == 209LL + m_pDial->brush &&
+        if (m_pDial && static_cast<long long>(obstacle.id) == 209LL + m_pDial->brush &&
             PinTouches(PinPoint(), obstacle)) {
             PlayDataSound(m_pDial->user_sound2, "pSptKey->m_srUserSound2.c_str()");
             RestartDial();
@@ -217,9 +216,9 @@ void CRotationAround_11::StepHeld(const engVector& pointer, bool held) {
 void CRotationAround_11::Update(float dt) {
     CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    // The running sound goes on while the dial is played; the level movie and the solved game
-    // keep it stopped.
-    if (m_nPhase != kLevelMovie && m_nPhase != kSolved) StartLoopSound();
+    // The running sound starts whenever none runs, in every state (the level movie's step stops it
+    // again each frame).
+    StartLoopSound();
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* pointed = FindRotatedSpriteAtAny(pointer.at);

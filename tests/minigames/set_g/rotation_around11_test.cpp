@@ -1,14 +1,16 @@
 // The dial whose pin is pushed inward (206) on the harness: three drags solve through the level
 // movies; a ring is 40 px and one past it; outward on ring 1 nothing; ring 6 to 7 completes the
 // level even onto the blocker; a turn onto the blocker is undone in its frame; a touch of the ring's
-// danger restarts the dial behind the fire movie (or at once without it); the obstacles turn at
-// their level's rate or stand; the level kept and restored; the ring's row drawn.
+// danger restarts the dial behind the fire movie (or at once without it), in every state; the
+// running sound starts in every state when none runs; the obstacles turn at their level's rate or
+// stand; the level kept and restored; the ring's row drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_g/RotationAround11.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -146,6 +148,31 @@ TEST_F(RotationAround11Test, ATurnOntoTheBlockerIsUndoneInItsFrameAndTheFarPoint
     EXPECT_NEAR(Sprite(1).m_fAngle, 40 * kPinDialPi / 180, 1e-3f) << "nothing blocks";
 }
 
+TEST_F(RotationAround11Test, TheRunningSoundStartsInEveryStateWhenNoneRuns) {
+    ASSERT_TRUE(Make());
+    ISoundService& sound = *GetMediaServices().sound;
+    EXPECT_TRUE(sound.IsPlayingName("dial_runs"));
+    harness->play({dial_fixture::PushThroughALevel()});
+    ASSERT_EQ(game->m_nPhase, CRotationAround_11::kLevelMovie);
+    // Each frame of the level movie starts the sound anew and the movie's step stops it again.
+    const int before = CountSound(*harness, "dial_runs");
+    harness->frames(5);
+    ASSERT_EQ(game->m_nPhase, CRotationAround_11::kLevelMovie);
+    EXPECT_GE(CountSound(*harness, "dial_runs") - before, 4);
+    EXPECT_FALSE(sound.IsPlayingName("dial_runs"));
+    ASSERT_TRUE(RunWhilePhase(CRotationAround_11::kLevelMovie));
+    harness->play({dial_fixture::PushThroughALevel()});
+    ASSERT_TRUE(RunWhilePhase(CRotationAround_11::kLevelMovie));
+    // The last level: solving stops the sound; the next frame starts it again.
+    Grab();
+    for (float distance = 276; distance > 0 && game->m_nPhase == CRotationAround_11::kHeld; distance -= 4)
+        HeldAt(Around(distance, 0));
+    ASSERT_EQ(game->m_nPhase, CRotationAround_11::kSolved);
+    EXPECT_FALSE(sound.IsPlayingName("dial_runs"));
+    harness->frame();
+    EXPECT_TRUE(sound.IsPlayingName("dial_runs")) << "the solved game runs it too";
+}
+
 TEST_F(RotationAround11Test, TouchingTheRingsDangerRestartsTheDialBehindTheFireMovie) {
     for (const bool withMovie : {true, false}) {
         dial_fixture::Layout layout;
@@ -167,6 +194,15 @@ TEST_F(RotationAround11Test, TouchingTheRingsDangerRestartsTheDialBehindTheFireM
         }
         EXPECT_EQ(game->m_nPhase, CRotationAround_11::kIdle) << withMovie;
     }
+    // A touch restarts the dial in every state, the solved one too.
+    ASSERT_TRUE(Make());
+    game->m_nPhase = CRotationAround_11::kSolved;
+    Sprite(1).brush = 2;
+    Sprite(1).m_fAngle = kPinDialPi;
+    harness->frame();
+    EXPECT_EQ(CountSound(*harness, "dial_touch"), 1);
+    EXPECT_EQ(Sprite(1).brush, 1);
+    EXPECT_EQ(game->m_nPhase, CRotationAround_11::kFireMovie);
 }
 
 TEST_F(RotationAround11Test, ObstaclesTurnAtTheirLevelsRateOrStandStill) {

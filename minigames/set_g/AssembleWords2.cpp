@@ -107,6 +107,8 @@ void CAssembleWords_2::Update(float dt) {
     if (m_pHoverSprite && m_pHoverSprite != pointed && m_pHoverSprite->mutex == kButtonMutex && m_pHoverSprite->m_nImage < 3)
         SetSpriteImage(m_pHoverSprite, 1);
     m_pHoverSprite = pointed;
+    // The carriage's arrival, the solved flag and a button's press are three steps of one frame: a
+    // press in the frame the carriage arrives is taken.
     if (m_nPhase == kCarriageMoves) {
         // A carriage without a speed (or none at all) arrives at once.
         const float speed = m_pCarriage ? SpeedOf(m_pCarriage->speed) / 10.0f : 0.0f;
@@ -117,9 +119,9 @@ void CAssembleWords_2::Update(float dt) {
         } else if (!MoveTowards(m_pCarriage->position, m_pCarriage->m_vTargetPosition, speed, &dt)) {
             m_nPhase = kWaiting;
         }
-    } else if (m_nPhase == kSolved) {
-        completeFlag = true;
-    } else if (m_nPhase == kWaiting && pointer.pressed && pointed && pointed->mutex == kButtonMutex) {
+    }
+    if (m_nPhase == kSolved) completeFlag = true;
+    if (m_nPhase == kWaiting && pointer.pressed && pointed && pointed->mutex == kButtonMutex) {
         PlayDataSound(pointed->press_sound, "pSpriteTest->m_srPressSound.c_str()");
         if (pointed->id == kLeftId) MoveCarriage(*pointed, -1);
         else if (pointed->id == kRightId) MoveCarriage(*pointed, 1);

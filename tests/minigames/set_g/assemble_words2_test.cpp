@@ -1,7 +1,8 @@
 // The letters under a carriage (207) on the harness: right and swap spell the word and solve, a
-// wrong swap does not and no carriage move ever solves; five slots give indexes 0-3 with both ends
-// refused; the gaps skip the pair (2, 3); "need_position2" counts as right; a carriage without a
-// speed arrives at once; the empty state, never read; nothing runs before the gate.
+// wrong swap does not and no carriage move ever solves; a press in the frame the carriage arrives
+// is taken; five slots give indexes 0-3 with both ends refused; the gaps skip the pair (2, 3);
+// "need_position2" counts as right; a carriage without a speed arrives at once; the empty state,
+// never read; nothing runs before the gate.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +54,26 @@ TEST_F(AssembleWords2Test, RightAndSwapSpellTheWordAndAWrongSwapDoesNot) {
     EXPECT_EQ(game->m_nPhase, CAssembleWords_2::kSolved);
     EXPECT_EQ(CountSound(*harness, "words_press"), 4) << "the press while the carriage moves is not heard";
     EXPECT_GE(FramesUntilClosed(*harness), 0);
+}
+
+TEST_F(AssembleWords2Test, APressInTheFrameTheCarriageArrivesIsTaken) {
+    words_fixture::Layout layout;
+    layout.carriageSpeed = 72;  // 40 px a frame: the 60 px to the next slot take two frames
+    ASSERT_TRUE(Make(layout));
+    auto down = [this](int button, bool held) {
+        const engVector at = set_g_fixture::OnScreen(words_fixture::ButtonAt(button));
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(1, held);
+        harness->frame();
+    };
+    down(202, true);
+    down(202, false);
+    ASSERT_EQ(game->m_nPhase, CAssembleWords_2::kCarriageMoves) << "under way";
+    down(203, true);  // the carriage arrives in this frame
+    EXPECT_EQ(Sprite(999).position, (engVector{60, -50}));
+    EXPECT_EQ(Sprite(2).position, words_fixture::SlotAt(2)) << "the swap was taken";
+    EXPECT_EQ(game->m_nPhase, CAssembleWords_2::kSolved);
+    EXPECT_EQ(CountSound(*harness, "words_press"), 2);
 }
 
 TEST_F(AssembleWords2Test, FiveSlotsGiveIndexesZeroToThreeAndAMoveNeverSolves) {

@@ -202,8 +202,7 @@ void CPopBubbles::StepSwim(float dt) {
     }
     PopOneUnderCat();
     if (!m_vBubbles.empty()) return;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.mutex == kSceneryMutex) sprite.need_position = sprite.position - engVector{0.0f, kLevelRise};
+    // Only the level sprite is sent up; the other scenery scrolls to the "need_position" it has.
     if (m_pLevelSprite) m_pLevelSprite->need_position = m_pLevelSprite->position - engVector{0.0f, kLevelRise};
     m_nPhase = kScrolling;
     KeepDataSoundPlaying(words.sound_win, "m_Description.m_srSoundWin.c_str()");
@@ -229,7 +228,8 @@ void CPopBubbles::Render() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.id == kArrowId) {
             if (m_nPhase != kAiming || !m_pArrowImage || !m_pSeaCat || m_pArrowImage->width <= 0.0f) continue;
-            const engVector at = m_pSeaCat->position + m_vFieldOrigin;
+            // The arrow stands at the cat's place as it is, without the field origin.
+            const engVector at = m_pSeaCat->position;
             const engVector d = pointer - at;
             float a = kPopBubblesPi - std::atan2(d.y, d.x);
             if (a < 0.0f) a += kPopBubblesFullTurn;
@@ -250,5 +250,5 @@ void CPopBubbles::Render() {
     }
     for (const Bubble& bubble : m_vBubbles)
         if (Sprite* image = PopBubblesImage(bubble.kind, bubble.image))
-            RenderSprite(image, bubble.x + m_vFieldOrigin.x, bubble.y + m_vFieldOrigin.y, 0.0f, 1.0f, 1.0f, &colour);
+            RenderSprite(image, bubble.x, bubble.y, 0.0f, 1.0f, 1.0f, &colour);
 }

@@ -1,8 +1,9 @@
 // The sea cat (232) on the harness: the counter's shots and the restart on the arrival after the
 // last; a pull out of the water ends the shot; one bubble pops a frame; a cleared level scrolls the
-// scenery up and the next level's "paint" 0 or its absence wins; the level as the state text, the
-// restore of a level the game lacks; no counter means unlimited shots, no speed no swim; the arrow
-// stretched from the cat to the pointer and the bubbles drawn.
+// level sprite up, the other scenery to its own "need_position", and the next level's "paint" 0
+// or its absence wins; the level as the state text, the restore of a level the game lacks; no
+// counter means unlimited shots, no speed no swim; the arrow stretched from the cat to the pointer
+// and the bubbles drawn, both without the field origin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,7 +116,9 @@ TEST_F(PopBubblesTest, APullOutOfTheWaterEndsTheShotAtItsEdgeAndNoSpeedEndsItAtO
 }
 
 TEST_F(PopBubblesTest, TwoBubblesUnderTheCatPopOnTwoFramesThenTheSceneryScrollsUp) {
-    ASSERT_TRUE(Make());
+    pop_bubbles_fixture::Layout layout;
+    layout.scenery = true;
+    ASSERT_TRUE(Make(layout));
     TSpriteStates* kind = game->GetSpriteById(21);
     game->m_vBubbles = {{kind, 40, 140, 1, 1}, {kind, 42, 142, 1, 1}};
     game->m_vTarget = {50, 250};
@@ -138,7 +141,8 @@ TEST_F(PopBubblesTest, TwoBubblesUnderTheCatPopOnTwoFramesThenTheSceneryScrollsU
     EXPECT_EQ(game->m_nPhase, CPopBubbles::kScrolling) << "after 0.8 s less than a unit is left";
     harness->frames(2);
     EXPECT_EQ(Sprite(1).position.y, -800.0f);
-    EXPECT_EQ(Sprite(2).position.y, 0.0f);
+    EXPECT_EQ(Sprite(2).position.y, 0.0f) << "level 2 at its own \"need_position\" (0, 0)";
+    EXPECT_EQ(Sprite(5).position, (engVector{450, 100})) << "the scenery at its own \"need_position\"";
     EXPECT_EQ(game->m_nLevel, 2);
     harness->frames(30);
     EXPECT_EQ(game->m_nPhase, CPopBubbles::kWaiting) << "level 2's bubble has appeared";
@@ -180,8 +184,9 @@ TEST_F(PopBubblesTest, WhileAimingTheArrowStretchesFromTheCatToThePointerAndTheB
     harness->input().Hold(1, true);
     harness->frame();
     ASSERT_EQ(game->m_nPhase, CPopBubbles::kAiming);
-    // The pointer 200 below the cat's corner (350, 350).
-    harness->input().MoveTo(350, 550);
+    // The pointer 200 below the cat's place (50, 150) taken as a screen point: the arrow stands
+    // there, without the field origin.
+    harness->input().MoveTo(50, 350);
     harness->frame();
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
     ::Sprite* arrow = game->GetResourceSprite("pop_arrow");
@@ -198,8 +203,9 @@ TEST_F(PopBubblesTest, WhileAimingTheArrowStretchesFromTheCatToThePointerAndTheB
     }
     ASSERT_EQ(quads, 1);
     EXPECT_NEAR(box[2] - box[0] + box[3] - box[1], 208.0f, 1.0f) << "64 x 8 stretched to 200 x 8, turned upright";
-    EXPECT_NEAR(std::min(std::fabs(box[1] - 350.0f), std::fabs(box[3] - 350.0f)), 0.0f, 1.0f) << "one end at the cat";
-    EXPECT_TRUE(DrawnQuadAt(draws, 500, 300, 532, 332)) << "the bubble at its place";
+    EXPECT_NEAR(box[0], 50.0f, 1.0f) << "one end at the cat's place";
+    EXPECT_NEAR(box[1], 150.0f, 1.0f);
+    EXPECT_TRUE(DrawnQuadAt(draws, 200, 100, 232, 132)) << "the bubble at its x and y, without the field origin";
     harness->input().Hold(1, false);
     harness->frame();
     EXPECT_EQ(game->m_nPhase, CPopBubbles::kSwimming);

@@ -239,8 +239,10 @@ void CSteamControl_2::Reset() {
     m_nStage = 1;
     ShowStage();
     UpdatePuffs();
-    m_nStage = 1;  // the start's filled targets count no stage
     m_nPhase = kPlaying;
+    // The next update lets the first stage's source flow again, as at the start: without it the
+    // reset field would stay without steam and the game could not be finished.
+    m_bStarted = false;
 }
 
 void CSteamControl_2::AdvanceValve(TSpriteStates& valve) {

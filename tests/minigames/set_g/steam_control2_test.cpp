@@ -1,7 +1,8 @@
 // The steam valves (205) on the harness: one turn a stage brings steam to the three targets and
 // solves after the last pause; the positions cycle and route (five with two closed); an unfilled
 // valve turns only itself and its partner, a filled partner routes; valves of another stage (and
-// 1200) wait; the state keeps every "brush" with five positions and nothing else; the turned
+// 1200) wait; after a reset the first source flows again, and a target the data fills counts a
+// stage at the reset; the state keeps every "brush" with five positions and nothing else; the turned
 // valve's row drawn.
 #include <gtest/gtest.h>
 
@@ -158,6 +159,34 @@ TEST_F(SteamControl2Test, FivePositionsKeepEverySpritesBrushAndThreeKeepNothing)
     EXPECT_EQ(Sprite(1101).brush, 1);
     EXPECT_EQ(game->m_nStage, 1);
     EXPECT_FALSE(Filled(103));
+}
+
+TEST_F(SteamControl2Test, AfterAResetTheFirstSourceFlowsAgainAndTheGameCanBeSolved) {
+    ASSERT_TRUE(Make());
+    Turn(1);
+    FramesWhilePaused();
+    ASSERT_EQ(game->m_nStage, 2);
+    harness->reset();
+    harness->frame();
+    EXPECT_EQ(game->m_nStage, 1);
+    EXPECT_TRUE(Filled(101) && Filled(1101) && Filled(102)) << "the first source flows to outlet A again";
+    EXPECT_FALSE(Filled(201));
+    for (int stage = 1; stage <= 3; ++stage) {
+        Turn(stage);
+        EXPECT_EQ(game->m_nPhase, CSteamControl_2::kPause) << stage;
+        FramesWhilePaused();
+    }
+    EXPECT_EQ(game->m_nPhase, CSteamControl_2::kSolved);
+}
+
+TEST_F(SteamControl2Test, AResetCountsAStageForATargetTheDataFillsAtTheStart) {
+    valves_fixture::Layout layout;
+    layout.startFilledPipe = 303;
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(game->m_nStage, 1) << "the start counts only the steam that flows";
+    game->Reset();
+    EXPECT_EQ(game->m_nStage, 2) << "the reset's puff update finds the target filled";
+    EXPECT_EQ(Sprite(999).m_nImage, 1) << "the counter was shown before";
 }
 
 TEST_F(SteamControl2Test, TheWinSoundPlaysWhenTheFourthSpriteOfBrushThreeFills) {

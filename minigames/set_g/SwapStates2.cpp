@@ -275,7 +275,11 @@ void CSwapStates_2::Update(float dt) {
     if (m_nState == kPlaying && pressed && IsPiece(clicked)) OnPieceClicked(*clicked);
     if (m_nState == kSolved) {
         m_fTimer += dt;
-        if (m_fTimer >= pause) CompleteOnceWithWinSound(*this);
+        // Past the pause every update plays the win sound and sets the completion flag.
+        if (m_fTimer >= pause) {
+            PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+            completeFlag = true;
+        }
     }
     StepHintButton();
 }

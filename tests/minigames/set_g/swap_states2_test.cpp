@@ -67,6 +67,7 @@ TEST_F(SwapStates2Test, TwoTradedPiecesSolveAfterThePauseWithLampsAndGroup) {
     EXPECT_LE(frames, 12);
     EXPECT_EQ(CountSound(*harness, "trade_win"), 1);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
+    EXPECT_EQ(CountSound(*harness, "trade_win"), 2) << "every update past the pause plays it, until the flow closes the game";
 }
 
 TEST_F(SwapStates2Test, AnAcceptedListReplacesTheTarget) {

@@ -24,6 +24,7 @@
 #include "game/LocationHost.h"
 #include "game/minigames/EmptyState.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "gui/GuiHost.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -31,6 +32,7 @@
 
 namespace {
 constexpr int kDeduduLeftButton = 1;
+constexpr int kDeduduCheatShotKey = 90;  // Z
 constexpr int kDeduduHintOff = 0;
 constexpr float kDeduduFullTurn = 6.2831855f;
 constexpr float kDeduduPixelAlpha = 0.2f;
@@ -217,6 +219,8 @@ void DEdudu::Update(float dt) {
             if (wanted && g_pGameControlCenter && g_pGameControlCenter->IsMouseOverGameExit(this, true)) wanted = false;
             if (wanted && IsCursorOverInterface(false)) wanted = false;
             if (wanted && words.type_no_demo && m_fCoolDown > 0.0f) wanted = false;
+            // In cheat mode the held Z key shoots too, past every gate above.
+            if (GetGuiHost().CheatMode() && host.KeyHeld(kDeduduCheatShotKey)) wanted = true;
             if (wanted) {
                 FireBall();
                 if (!words.type_no_demo) m_nState = kPlayerShotResolving;

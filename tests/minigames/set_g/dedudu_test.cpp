@@ -1,10 +1,11 @@
 // The ball-chain shooter (209) on the harness: the reserved zone inside its border; a shot into the
 // chain near its start wins, a shot of another kind joins without removal and a shot on a ball's
 // rear side goes behind it; a run vanishes 0.4 s after the insertion, the front part rolls back at
-// three times the speed and a joint run vanishes too; ball limits; free fire under its cool-down;
-// the opponent's one shot a turn, its score on the second bar and its win stopping a removal; a
-// ball at the path's end (the loss dialog, whose close resets, or the reset); walls and the area;
-// the gun image; skip, the empty state, the reset; the balls, bars and loaded ball as drawn.
+// three times the speed and a joint run vanishes too; ball limits; free fire under its cool-down,
+// and the cheat mode's Z shot past it; the opponent's one shot a turn, its score on the second bar
+// and its win stopping a removal; a ball at the path's end (the loss dialog, whose close resets, or
+// the reset); walls and the area; the gun image; skip, the empty state, the reset; the balls, bars
+// and loaded ball as drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "gui/GuiHost.h"
 #include "gui/XDialog.h"
 #include "minigames/set_g/Dedudu.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -240,6 +243,25 @@ TEST_F(DeduduTest, FreeFireShootsOncePerCoolDownWithSeveralBallsInFlight) {
     }
     EXPECT_EQ(CountSound(*harness, "dedudu_fire"), 2);
     EXPECT_EQ(game->m_vFlying.size(), 2u);
+}
+
+TEST_F(DeduduTest, InCheatModeTheHeldZKeyShootsPastTheCoolDown) {
+    constexpr int kZ = 90;
+    dedudu_fixture::Layout layout;
+    layout.freeFire = true;
+    layout.pauseTime = 0.5f;
+    layout.shotSpeed = 60;
+    ASSERT_TRUE(Make(layout));
+    auto& gui = static_cast<HarnessGuiHost&>(GetGuiHost());
+    harness->input().Hold(kZ, true);
+    harness->frames(3);
+    EXPECT_EQ(CountSound(*harness, "dedudu_fire"), 0) << "outside cheat mode Z is no shot";
+    gui.cheat = true;
+    harness->frames(3);
+    gui.cheat = false;
+    harness->input().Hold(kZ, false);
+    EXPECT_EQ(CountSound(*harness, "dedudu_fire"), 3) << "a shot every frame, the cool-down of 0.5 s passed";
+    EXPECT_EQ(game->m_vFlying.size(), 3u);
 }
 
 TEST_F(DeduduTest, TheOpponentShootsOnceAfterEachPlayersShotAndScoresOnTheSecondBar) {

@@ -329,14 +329,8 @@ void EnergyChain2::DrawOverlay() {
 
 // ---- state ----
 
-std::optional<std::string> EnergyChain2::SaveState() {
-    // A turn in hand is finished first: a half-turned piece restored would never line up again.
-    if (m_iState == kTurning && m_pPressSpt) {
-        SettleForSave([this](float) { return StepTurn(); });
-        FinishTurn();
-    }
-    return SaveSpriteAngles(words.Sprites_Desc_States);
-}
+// Every sprite's angle as it stands, a piece in mid-turn too.
+std::optional<std::string> EnergyChain2::SaveState() { return SaveSpriteAngles(words.Sprites_Desc_States); }
 
 bool EnergyChain2::LoadState(const char* text) {
     const bool loaded = LoadSpriteAngles(text, words.Sprites_Desc_States);

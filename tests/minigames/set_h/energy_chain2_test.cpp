@@ -1,13 +1,15 @@
 // The energy chain of turning connector pieces (174) on the harness: the connection rule (values
 // one apart, the 5-degree match, the first matching connector deciding, a negative direction), the
 // direction folded at 360, the flood through loops and from two sources, the press that turns a
-// piece and its linked pieces, the turn of no speed, the golden angles, the save during a turn,
-// the restore, the reset, the skip and the over-image drawn at "need_position2".
+// piece and its linked pieces, the turn of no speed, the golden angles, the save during a turn (the
+// angles as they stand), the restore, the reset, the skip and the over-image drawn at
+// "need_position2".
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "data/StateRecords.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/EnergyChain2.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -15,6 +17,7 @@
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetHTurningFixtures.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -174,15 +177,26 @@ TEST_F(EnergyChain2Test, WithoutTheSource1000TheChainIsNeverComplete) {
     }
 }
 
-TEST_F(EnergyChain2Test, TheStateIsEveryAngleASaveEndsATurnAndARestoreLightsTheChain) {
+TEST_F(EnergyChain2Test, TheStateIsEveryAngleAsItStandsAndARestoreLightsTheChain) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(RawStateText(*game->SaveState()), AnglesText({"0", "0", "0", "0"}));
     Press(Aside());
     harness->frames(2);
-    const std::string mid = RawStateText(*game->SaveState());
-    EXPECT_EQ(game->m_iState, EnergyChain2::kWaiting) << "the save finished the turn";
+    ASSERT_EQ(game->m_iState, EnergyChain2::kTurning);
+    const float halfway = Aside().m_fAngle;
+    ASSERT_GT(halfway, 0.0f);
+    ASSERT_LT(halfway, kQuarter - 0.01f);
+    TSerializeFloatArray mid;
+    ASSERT_TRUE(LoadObjectFromXmlString(mid, game->SaveState()->c_str()));
+    const std::vector<TSpriteStates>& sprites = game->words.Sprites_Desc_States;
+    ASSERT_EQ(mid.float_array.size(), sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i)
+        EXPECT_NEAR(mid.float_array[i], sprites[i].m_fAngle, 1e-6) << "sprite " << i << ", the turning one where it stands";
+    EXPECT_EQ(game->m_iState, EnergyChain2::kTurning) << "the save leaves the turn going";
+    EXPECT_EQ(Aside().m_fAngle, halfway);
+    harness->frames(30);
+    EXPECT_EQ(game->m_iState, EnergyChain2::kWaiting);
     EXPECT_NEAR(Aside().m_fAngle, kQuarter, 1e-5);
-    EXPECT_EQ(mid, RawStateText(*game->SaveState()));
 
     ASSERT_TRUE(Make());
     EXPECT_TRUE(game->LoadState(AnglesText({"0", "1.5707964", "0"}).c_str()));

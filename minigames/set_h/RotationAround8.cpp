@@ -376,17 +376,8 @@ void CRotationAround_8::StopDragSound() {
 
 // ---- state ----
 
-std::optional<std::string> CRotationAround_8::SaveState() {
-    // A snap or an exchange under way ends first, so that the text holds the items on their places.
-    SettleForSave([this](float dt) {
-        if (m_iState == kSnapping) return StepSnap(dt);
-        if (m_iState == kExchanging) return StepExchange(dt);
-        return false;
-    });
-    if (!m_pRotor) m_pRotor = FindSpriteByMutex(kRotorMutex);
-    CarryRotorItems();
-    return SaveSpritePositionsAndAngles(words.Sprites_Desc_States);
-}
+// Every sprite's position and angle as they stand, a snap or an exchange under way too.
+std::optional<std::string> CRotationAround_8::SaveState() { return SaveSpritePositionsAndAngles(words.Sprites_Desc_States); }
 
 bool CRotationAround_8::LoadState(const char* text) {
     if (!LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States)) return false;

@@ -2,14 +2,15 @@
 // by less than pi, down through 2 pi by pi or more, a stop below taken at once), a drag that turns
 // the rotor with the pointer and carries its items, a half-filled rotor that does not drag, an
 // exchange that moves both items at once, the place that sends only to the slot facing it, the
-// solved rules, the golden text, the restore that re-assigns items, the reset and the movie drawn
-// under the sprites.
+// solved rules, the golden text, a save in mid-exchange that writes the items where they stand, the
+// restore that re-assigns items, the reset and the movie drawn under the sprites.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "data/StateRecords.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/RotationAround8.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -17,6 +18,7 @@
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetHTurningFixtures.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -218,16 +220,28 @@ TEST_F(RotationAround8Test, TheStateTextIsEveryPositionAndAngleARestoreReassigns
     EXPECT_EQ(Item(0).position, (engVector{150, 110})) << "a rotor slot holds its item on its place";
     for (const char* bad : {static_cast<const char*>(nullptr), "", "garbage"}) EXPECT_FALSE(game->LoadState(bad));
 
-    // A save in the middle of an exchange ends it first.
+    // A save in the middle of an exchange writes the item where it stands and the exchange goes on;
+    // restored there, the item goes to the slot nearest to it.
     Press({150, 110});
     harness->frames(1);
     ASSERT_EQ(game->m_iState, CRotationAround_8::kExchanging);
+    const engVector underway = Item(0).position;
+    ASSERT_GT(underway.y, 60.0f);
+    ASSERT_LT(underway.y, 110.0f);
     const MiniGameTexts saved = harness->save();
-    EXPECT_EQ(Item(0).position, (engVector{150, 60}));
+    EXPECT_EQ(Item(0).position, underway);
+    EXPECT_EQ(game->m_iState, CRotationAround_8::kExchanging);
+    TSerializeEngVectorArray text;
+    ASSERT_TRUE(LoadObjectFromXmlString(text, saved.texts[0].c_str()));
+    ASSERT_GT(text.eng_vec_array.size(), 2u);
+    EXPECT_NEAR(text.eng_vec_array[2].x, underway.x, 1e-3) << "item 0's position as it stood";
+    EXPECT_NEAR(text.eng_vec_array[2].y, underway.y, 1e-3);
     game = dynamic_cast<CRotationAround_8*>(harness->restore(saved));
     ASSERT_TRUE(game);
-    harness->frames(2);
-    EXPECT_EQ(harness->save(), saved);
+    EXPECT_NEAR(Item(0).position.y, underway.y, 1e-3) << "restored where it stood";
+    harness->frames(45);  // past the input gate
+    EXPECT_EQ(Item(0).position, (engVector{150, 110})) << "the rotor slot nearest to it holds it";
+    EXPECT_EQ(game->m_iState, CRotationAround_8::kWaiting);
 
     game->Reset();
     EXPECT_EQ(Item(0).position, (engVector{150, 60}));

@@ -87,7 +87,7 @@ void CLaser_2::DestroyTargetMovies() {
 
 void CLaser_2::PlaceAtFirstAngles() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        sprite.m_fAngle = sprite.m_fTargetAngle = Laser2Radians(static_cast<float>(sprite.first_angle));
+        sprite.m_fAngle = Laser2Radians(static_cast<float>(sprite.first_angle));
 }
 
 // ---- set-up ----
@@ -315,8 +315,6 @@ void CLaser_2::Update(float dt) {
     StepMirrorPathSound();
     if (CheckTargets() && m_iState != kSliding && m_iState != kStepping && m_iState != kSolvedWait &&
         m_iState != kSolved) {
-        // A drag solved in hand ends where the mirror stands: its angle is the one kept.
-        if (m_iState == kDragging && m_pRotationSpt) m_pRotationSpt->m_fTargetAngle = m_pRotationSpt->m_fAngle;
         m_pRotationSpt = nullptr;
         m_iState = kSolvedWait;
         m_fSolveDelay = kSolveDelay;
@@ -395,7 +393,7 @@ void CLaser_2::StepPlaying(TSpriteStates* hovered, const engVector& mouse, bool 
     const float step = Laser2Radians(Finite(hovered->speed));
     const float b = turned->m_fAngle + (hovered->accept_good_state ? step : -step);
     const float degrees = b * kLaser2Degrees;
-    if (turned->min_height < degrees && degrees < turned->max_height) turned->m_fAngle = turned->m_fTargetAngle = b;
+    if (turned->min_height < degrees && degrees < turned->max_height) turned->m_fAngle = b;
 }
 
 void CLaser_2::StepDrag(const engVector& mouse, bool held) {
@@ -406,8 +404,6 @@ void CLaser_2::StepDrag(const engVector& mouse, bool held) {
     }
     if (!held) {
         PlayDataSound(mirror->user_sound1, "m_pRotationSpt->m_srUserSound1.c_str()");
-        // The drag's result stands: a later save keeps it.
-        mirror->m_fTargetAngle = mirror->m_fAngle;
         m_pRotationSpt = nullptr;
         m_iState = kPlaying;
         return;
@@ -475,7 +471,6 @@ void CLaser_2::StepTurn() {
     else if (ApproachAngle(mirror->m_fAngle, mirror->m_fTargetAngle, speed))
         return;
     WrapAngle(mirror->m_fAngle);
-    mirror->m_fTargetAngle = mirror->m_fAngle;
     m_pRotationSpt = nullptr;
     m_iState = kPlaying;
 }
@@ -615,7 +610,8 @@ void CLaser_2::DrawSpriteOverlay(const TSpriteStates& sprite) {
 // ---- state ----
 
 std::optional<std::string> CLaser_2::SaveState() {
-    // The mirror in hand is written at its target angle.
+    // The mirror in hand is written at its target angle: the one its last click step set, 0 when
+    // it never stepped (a drag sets none).
     if (!m_pRotationSpt) return SaveSpriteAngles(words.Sprites_Desc_States);
     const float angle = m_pRotationSpt->m_fAngle;
     m_pRotationSpt->m_fAngle = m_pRotationSpt->m_fTargetAngle;
@@ -626,7 +622,6 @@ std::optional<std::string> CLaser_2::SaveState() {
 
 bool CLaser_2::LoadState(const char* text) {
     if (!LoadSpriteAngles(text, words.Sprites_Desc_States)) return false;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_fTargetAngle = sprite.m_fAngle;
     m_pRotationSpt = nullptr;
     return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/StateRecords.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/Laser2.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -17,6 +18,7 @@
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetHBeamFixtures.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -207,8 +209,11 @@ std::string Laser2Angles(const std::vector<std::string>& angles) {
 TEST_F(Laser2Test, ADragTurnsTheMirrorASaveInHandKeepsItsTargetAngleAndTheReleaseSounds) {
     laser2_fixture::Layout layout;
     layout.stepMode = false;
-    ASSERT_TRUE(Make(laser2_fixture::Description(layout)));
+    TWordsDesc description = laser2_fixture::Description(layout);
+    description.Sprites_Desc_States[2].first_angle = 30;  // the mirror (id 2) starts turned by 30 degrees
+    ASSERT_TRUE(Make(description));
     TSpriteStates& mirror = Sprite(2);
+    ASSERT_NEAR(mirror.m_fAngle, kLaser2Eighth * 2 / 3, 1e-5);
     harness->input().MoveTo(320, 300);
     harness->input().Hold(1, true);
     harness->frame();
@@ -216,6 +221,8 @@ TEST_F(Laser2Test, ADragTurnsTheMirrorASaveInHandKeepsItsTargetAngleAndTheReleas
     harness->input().MoveTo(300, 280);
     harness->frame();
     EXPECT_GT(std::fabs(std::remainder(mirror.m_fAngle, 6.2831855f)), 1.0f) << "a quarter turn of the pointer turns it";
+    // In hand it is written at its target angle, which no drag and no start sets: 0, not the 30
+    // degrees it started at nor the angle it is dragged to.
     EXPECT_EQ(RawStateText(*game->SaveState()), Laser2Angles({"0", "0", "0", "0", "0"})) << "in hand: its target angle";
     EXPECT_GT(std::fabs(std::remainder(mirror.m_fAngle, 6.2831855f)), 1.0f) << "the save leaves the drag as it is";
     EXPECT_EQ(CountSound(*harness, "l2_release"), 0);
@@ -223,7 +230,10 @@ TEST_F(Laser2Test, ADragTurnsTheMirrorASaveInHandKeepsItsTargetAngleAndTheReleas
     harness->frame();
     EXPECT_EQ(CountSound(*harness, "l2_release"), 1);
     EXPECT_EQ(game->m_iState, CLaser_2::kPlaying);
-    EXPECT_EQ(mirror.m_fTargetAngle, mirror.m_fAngle) << "the released angle is the one saved next";
+    TSerializeFloatArray released;
+    ASSERT_TRUE(LoadObjectFromXmlString(released, game->SaveState()->c_str()));
+    ASSERT_GT(released.float_array.size(), 2u);
+    EXPECT_NEAR(released.float_array[2], mirror.m_fAngle, 1e-5) << "let go, it is written where it stands";
 }
 
 TEST_F(Laser2Test, ARotationButtonTurnsItsSpriteWithinExclusiveLimits) {

@@ -204,12 +204,6 @@ TSpriteStates* CTrueClick2::PickLevelSprite(const engVector& point) {
     return nullptr;
 }
 
-TSpriteStates* CTrueClick2::FindSequenceSprite(int mutex) {
-    for (TSpriteStates* sprite : m_LevelSprites)
-        if (sprite->mutex == mutex) return sprite;
-    return FindSpriteByMutex(mutex);
-}
-
 void CTrueClick2::StartMovie(TSpriteStates& sprite) {
     if (!sprite.m_pMovie) sprite.m_pMovie = MakeGameMovie(sprite.movie);
     if (sprite.m_pMovie && sprite.accept_good_state) sprite.visible = false;
@@ -244,7 +238,7 @@ void CTrueClick2::Click(TSpriteStates& sprite) {
     }
     PlayDataSound(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
     for (int entry : m_Sequence) {
-        TSpriteStates* shown = FindSequenceSprite(entry);
+        TSpriteStates* shown = FindSpriteByMutex(entry);
         if (!shown) continue;
         DestroyGameMovie(shown->m_pMovie);
         StartMovie(*shown);
@@ -280,7 +274,7 @@ void CTrueClick2::ShowNextEntry() {
         return;
     }
     const int entry = m_Sequence[static_cast<size_t>(m_iSequencePos)];
-    TSpriteStates* shown = FindSequenceSprite(entry);
+    TSpriteStates* shown = FindSpriteByMutex(entry);
     if (!shown) {
         NoteBadData("a sequence entry (" + std::to_string(entry) + ") names no sprite; the showing stops there");
         return;

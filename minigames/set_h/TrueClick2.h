@@ -76,9 +76,6 @@ public:
     bool PlaceSequencePath();
     void PlaceOtherSprites(int level);
     TSpriteStates* FindLevelSpriteNear(const engVector& point);
-    // The sprite a sequence entry is shown on: the first level sprite of that "mutex", else the
-    // first sprite of the list.
-    TSpriteStates* FindSequenceSprite(int mutex);
 
     int m_iState = kShowing;
     TSpriteStates* m_pHoverSprite = nullptr;

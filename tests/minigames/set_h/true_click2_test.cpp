@@ -1,9 +1,10 @@
-// The repeated sequence (161) on the harness: the showing in order with the hiding sprite, a
-// shown sequence repeated that ends its level and the game, a wrong click that flashes, pauses,
-// presses the reset dialog and shows again, the reach test from the second click on and across a
-// level change, a sequence entry without a sprite, the level restored and saved again (mended),
-// the golden text, the bounded shuffle and the one that lays the sequence along neighbours, the
-// reset, the skip and the drawing of the level's sprites and the path's dots.
+// The repeated sequence (161) on the harness: the showing in order with the hiding sprite, an
+// entry shown on the first sprite of its "mutex" in the whole list, a shown sequence repeated that
+// ends its level and the game, a wrong click that flashes, pauses, presses the reset dialog and
+// shows again, the reach test from the second click on and across a level change, a sequence entry
+// without a sprite, the level restored and saved again (mended), the golden text, the bounded
+// shuffle and the one that lays the sequence along neighbours, the reset, the skip and the drawing
+// of the level's sprites and the path's dots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,6 +95,19 @@ TEST_F(TrueClick2Test, TheSequenceIsShownInOrderAndItsRepeatSolvesAOneLevelGame)
     EXPECT_TRUE(Completed());
     EXPECT_EQ(Sound("tc_win"), 1);
     EXPECT_EQ(Sound("tc_lose"), 0);
+}
+
+TEST_F(TrueClick2Test, AnEntryIsShownOnTheFirstSpriteOfItsMutexInTheWholeList) {
+    TrueLayout layout;
+    // A sprite of level 2 with "mutex" 1 comes first in the list.
+    layout.sprites.insert(layout.sprites.begin(), true_click2_fixture::Sprite{21, 2, {80, 80}, {}, false, 1});
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(game->m_iState, CTrueClick2::kShowing);
+    EXPECT_TRUE(ById(21).m_pMovie) << "entry 1 went to the first sprite of \"mutex\" 1, of level 2";
+    for (int frame = 0; frame < 30 && game->m_iState == CTrueClick2::kShowing; ++frame) {
+        EXPECT_FALSE(ById(1).m_pMovie) << "level 1's sprite 1 never shows the entry";
+        harness->frame();
+    }
 }
 
 TEST_F(TrueClick2Test, AWrongClickFlashesPausesAndShowsTheSequenceAgain) {

@@ -104,6 +104,8 @@ bool CGameCombinationLock_6::PointerInControlArea() {
 
 bool CGameCombinationLock_6::IsCursorOverGui() { return CBaseGame::IsCursorOverGui() || PointerInControlArea(); }
 
+bool CGameCombinationLock_6::KeepsOpenOnClick() { return PointerInControlArea(); }
+
 // ---- the crane ----
 
 void CGameCombinationLock_6::RaiseCrane() {

@@ -71,6 +71,8 @@ public:
     bool InitFromDescription(const std::string& fileName) override;
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
     bool IsCursorOverGui() override;
+    // The control area's test alone: a click there never closes the mini window.
+    bool KeepsOpenOnClick() override;
 
     void RaiseCrane();
     void StepCrane(float dt);

@@ -2,8 +2,8 @@
 // within 10 of one), the range and carried refusals, lowering that grabs the rack and drops the
 // piece under the crane into its slot (image 2, a second piece image 3), a missed piece returning,
 // lowering refused while carrying, the rack leaving and the next coming in, speeds of 0, the control
-// area as interface, the skip, the golden state text, the save during a move, a restore of (1, 0),
-// the reset and the clip rectangle.
+// area as interface that keeps the window open, the skip, the golden state text, the save during a
+// move, a restore of (1, 0), the reset and the clip rectangle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,20 +156,24 @@ TEST_F(CraneTest, SpeedsOfNoneEndTheirMovesAtOnce) {
     EXPECT_TRUE(Completed()) << "every move of no speed lands at once";
 }
 
-TEST_F(CraneTest, TheControlAreaCountsAsInterfaceOnlyWhileTheGameRuns) {
+TEST_F(CraneTest, TheControlAreaCountsAsInterfaceOnlyWhileTheGameRunsAndKeepsTheWindowOpen) {
     ASSERT_TRUE(Make());
     harness->input().MoveTo(380, 470);
     EXPECT_TRUE(game->PointerInControlArea());
     EXPECT_TRUE(game->IsCursorOverGui());
+    EXPECT_TRUE(game->KeepsOpenOnClick()) << "a click there does not close the window";
     harness->input().MoveTo(300, 470);
     EXPECT_FALSE(game->PointerInControlArea()) << "on the edge: strictly inside only";
+    EXPECT_FALSE(game->KeepsOpenOnClick());
     harness->input().MoveTo(380, 520);
     EXPECT_FALSE(game->PointerInControlArea());
+    EXPECT_FALSE(game->KeepsOpenOnClick());
     CraneLayout layout;
     layout.areaFrom = {0, 450};
     ASSERT_TRUE(Make(layout));
     harness->input().MoveTo(380, 470);
     EXPECT_FALSE(game->PointerInControlArea()) << "no area without \"gun_delta_pos\".x above 0";
+    EXPECT_FALSE(game->KeepsOpenOnClick());
 }
 
 TEST_F(CraneTest, TheSkipRaisesTheCraneAndSolvesWithTheWinSound) {

@@ -1,8 +1,9 @@
 // The path maze (191) on the harness: a path walked from a terminal through a cell to a terminal of
 // its group, the automatic start terminal, the other group's terminal never enterable, the path's
 // completion by "drop_spt", the dead end with and without "mask_boiler", the traveller's glide and
-// turn (also of no speed), the reveal, the automatic play of the skip, the golden state text, the
-// save during a turn, the restore of the traveller from the extra item, the reset and the drawing.
+// turn (also of no speed), the next group after a traveller's group, the reveal, the automatic play
+// of the skip, the golden state text, the save during a turn, the restore of the traveller from the
+// extra item, the reset and the drawing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -193,6 +194,32 @@ TEST_F(Maze2Test, TheTravellerGlidesToEachNodeTurnsOnceAndTheLastTurnSolves) {
     ClickNode(3);
     EXPECT_EQ(game->m_iState, CMaze_2::kTravelling) << "the path's end still travels";
     ASSERT_TRUE(RunWhileState(CMaze_2::kTravelling));
+    EXPECT_EQ(game->m_iState, CMaze_2::kSolved);
+}
+
+// A group ended with a traveller leaves nothing to enter from its end: the game waits for the next
+// group's start terminal (the way on from a finished path; staying on its end would lock the game).
+TEST_F(Maze2Test, AfterTheTravellersLastTurnOfAGroupTheNextGroupStartsFromItsTerminal) {
+    Maze2Layout layout;
+    layout.traveller = true;
+    layout.maskBoiler = "on";
+    layout.nodes.push_back({4, 100, 2, {0, 100}});
+    layout.nodes.push_back({5, 200, 0, {60, 100}});
+    layout.nodes.push_back({6, 100, 2, {120, 100}});
+    layout.links.push_back({12, 4, 5, {34, 112}});
+    layout.links.push_back({13, 5, 6, {94, 112}});
+    ASSERT_TRUE(Make(layout));
+    for (const int id : {1, 2, 3}) {
+        ClickNode(id);
+        if (id != 1) ASSERT_TRUE(RunWhileState(CMaze_2::kTravelling)) << id;
+    }
+    EXPECT_EQ(game->m_iState, CMaze_2::kChoosing) << "group 1 is done";
+    EXPECT_EQ(game->m_pSelectedSpt1, nullptr);
+    for (const int id : {4, 5, 6}) {
+        ClickNode(id);
+        if (id != 4) ASSERT_TRUE(RunWhileState(CMaze_2::kTravelling)) << id;
+        EXPECT_EQ(Node(id)->paint, 1) << id;
+    }
     EXPECT_EQ(game->m_iState, CMaze_2::kSolved);
 }
 

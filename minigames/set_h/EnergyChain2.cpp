@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Angles.h"
@@ -27,6 +28,13 @@ constexpr double kEnergyChain2Pi = 3.1415927f;
 // A finished turn is wrapped with this shift, so an angle just below a full turn comes out just
 // below 0.
 constexpr float kEnergyChain2WrapShift = 0.1f;
+// An angle brought into [0, 2 pi) as a turn's end does: 0.1 on, wrapped, 0.1 back (an angle just
+// below 2 pi becomes one just below 0).
+float EnergyChain2Settled(float angle) {
+    angle += kEnergyChain2WrapShift;
+    WrapAngle(angle);
+    return angle - kEnergyChain2WrapShift;
+}
 constexpr int kEnergyChain2LeftButton = 1;
 constexpr int kEnergyChain2Opposite = 180;
 
@@ -235,11 +243,18 @@ void EnergyChain2::StartTurn(TSpriteStates& pressed) {
     }
 }
 
-bool EnergyChain2::StepTurn() {
-    KeepDataSoundPlaying(m_pPressSpt->user_sound_rotate, "m_pPressSpt->m_srRotateSound.c_str()");
-    std::vector<TSpriteStates*> group = {m_pPressSpt};
+std::vector<TSpriteStates*> EnergyChain2::TurningGroup() {
+    std::vector<TSpriteStates*> group;
+    if (!m_pPressSpt) return group;
+    group.push_back(m_pPressSpt);
     for (const int id : m_pPressSpt->vector_int)
         if (TSpriteStates* along = GetSpriteById(id)) group.push_back(along);
+    return group;
+}
+
+bool EnergyChain2::StepTurn() {
+    KeepDataSoundPlaying(m_pPressSpt->user_sound_rotate, "m_pPressSpt->m_srRotateSound.c_str()");
+    const std::vector<TSpriteStates*> group = TurningGroup();
     bool turning = false;
     for (TSpriteStates* sprite : group) {
         // (D): a piece of no speed would never arrive; it lands at once.
@@ -250,11 +265,7 @@ bool EnergyChain2::StepTurn() {
         if (ApproachAngle(sprite->m_fAngle, sprite->m_fTargetAngle, SpeedOf(sprite->speed))) turning = true;
     }
     if (turning) return true;
-    for (TSpriteStates* sprite : group) {
-        float angle = sprite->m_fAngle + kEnergyChain2WrapShift;
-        WrapAngle(angle);
-        sprite->m_fAngle = angle - kEnergyChain2WrapShift;
-    }
+    for (TSpriteStates* sprite : group) sprite->m_fAngle = EnergyChain2Settled(sprite->m_fAngle);
     return false;
 }
 
@@ -329,8 +340,20 @@ void EnergyChain2::DrawOverlay() {
 
 // ---- state ----
 
-// Every sprite's angle as it stands, a piece in mid-turn too.
-std::optional<std::string> EnergyChain2::SaveState() { return SaveSpriteAngles(words.Sprites_Desc_States); }
+// Every sprite's angle; the pieces of a turn under way are written at the angle the turn ends on,
+// the game itself turning on. Written half-turned, a piece restored would stand off its steps for
+// good and its connectors never face their neighbours again: the game could no longer be solved.
+std::optional<std::string> EnergyChain2::SaveState() {
+    std::vector<std::pair<TSpriteStates*, float>> turning;
+    if (m_iState == kTurning)
+        for (TSpriteStates* sprite : TurningGroup()) {
+            turning.emplace_back(sprite, sprite->m_fAngle);
+            sprite->m_fAngle = EnergyChain2Settled(sprite->m_fTargetAngle);
+        }
+    std::string text = SaveSpriteAngles(words.Sprites_Desc_States);
+    for (const auto& [sprite, angle] : turning) sprite->m_fAngle = angle;
+    return text;
+}
 
 bool EnergyChain2::LoadState(const char* text) {
     const bool loaded = LoadSpriteAngles(text, words.Sprites_Desc_States);

@@ -26,6 +26,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
@@ -76,6 +77,8 @@ private:
     void PlaceAtFirstAngles();
     void StepHover(TSpriteStates* hovered);
     void StartTurn(TSpriteStates& pressed);
+    // The pressed piece and the existing pieces of its "vector_int"; none without a pressed piece.
+    std::vector<TSpriteStates*> TurningGroup();
     // One step of the turning pieces; true while one still turns.
     bool StepTurn();
     void FinishTurn();

@@ -1,8 +1,8 @@
 // The energy chain of turning connector pieces (174) on the harness: the connection rule (values
 // one apart, the 5-degree match, the first matching connector deciding, a negative direction), the
 // direction folded at 360, the flood through loops and from two sources, the press that turns a
-// piece and its linked pieces, the turn of no speed, the golden angles, the save during a turn (the
-// angles as they stand), the restore, the reset, the skip and the over-image drawn at
+// piece and its linked pieces, the turn of no speed, the golden angles, the save during a turn (at
+// the turn's end, the game turning on), the restore, the reset, the skip and the over-image drawn at
 // "need_position2".
 #include <gtest/gtest.h>
 
@@ -177,7 +177,10 @@ TEST_F(EnergyChain2Test, WithoutTheSource1000TheChainIsNeverComplete) {
     }
 }
 
-TEST_F(EnergyChain2Test, TheStateIsEveryAngleAsItStandsAndARestoreLightsTheChain) {
+// A save in mid-turn writes the turning piece at the angle its turn ends on and leaves the turn
+// going: restored half-turned, the piece would stand off its quarter steps for good and the chain
+// could never be completed again.
+TEST_F(EnergyChain2Test, TheStateIsEveryAngleAMidTurnSaveWritesTheTurnsEndAndARestoreLightsTheChain) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(RawStateText(*game->SaveState()), AnglesText({"0", "0", "0", "0"}));
     Press(Aside());
@@ -190,10 +193,13 @@ TEST_F(EnergyChain2Test, TheStateIsEveryAngleAsItStandsAndARestoreLightsTheChain
     ASSERT_TRUE(LoadObjectFromXmlString(mid, game->SaveState()->c_str()));
     const std::vector<TSpriteStates>& sprites = game->words.Sprites_Desc_States;
     ASSERT_EQ(mid.float_array.size(), sprites.size());
-    for (size_t i = 0; i < sprites.size(); ++i)
-        EXPECT_NEAR(mid.float_array[i], sprites[i].m_fAngle, 1e-6) << "sprite " << i << ", the turning one where it stands";
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const float written = &sprites[i] == &Aside() ? kQuarter : sprites[i].m_fAngle;
+        EXPECT_NEAR(mid.float_array[i], written, 1e-5) << "sprite " << i;
+    }
     EXPECT_EQ(game->m_iState, EnergyChain2::kTurning) << "the save leaves the turn going";
     EXPECT_EQ(Aside().m_fAngle, halfway);
+    EXPECT_FALSE(game->completeFlag);
     harness->frames(30);
     EXPECT_EQ(game->m_iState, EnergyChain2::kWaiting);
     EXPECT_NEAR(Aside().m_fAngle, kQuarter, 1e-5);

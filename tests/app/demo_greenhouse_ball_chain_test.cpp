@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: in the greenhouse, token 2 opens the ball-chain
 // shooter. Amber balls roll in from the left along the path; a click on the chain near its start
 // shoots an amber ball into it, the whole run vanishes and wins; the window closes, and a second
-// start on the same player data finds token 2 done, opening nothing.
+// start on the same player data finds token 2 done, opening nothing. In cheat mode the Z key shoots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +59,20 @@ TEST(DemoGreenhouseBallChain, AClickOnTheChainNearItsStartClearsTheRunAndTheToke
     ASSERT_EQ(again.size(), 2u);
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 2));
     EXPECT_LT(MeanDifference(again[1], back, {300, 240, 740, 540}), 3.0) << "no window after a click on the done token";
+}
+
+// In cheat mode the Z key shoots: the pointer aims the gun up the first balls and Z, with no click,
+// fires the ball that clears the run.
+TEST(DemoGreenhouseBallChain, InCheatModeTheZKeyShootsAndClearsTheRun) {
+    DemoPlayerData player("greenhouse_ball_chain_cheat");
+    WriteDemoSavedGame(player, "greenhouse");
+    std::vector<std::string> args = DemoEvents({"70:click:512,322", "190:click:200,584", "480:move:316,276", "490:key:90"});
+    args.push_back("cheats_on");
+    const std::vector<DemoShot> shots = player.Run("ball_chain_cheat", {485, 540}, args);
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_GE(BallChainAmberAlongPath(shots[0]), 20) << "balls on the path";
+    EXPECT_EQ(BallChainAmberAlongPath(shots[1]), 0) << "the Z shot cleared the run";
 }
 
 }  // namespace

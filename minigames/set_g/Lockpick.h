@@ -5,8 +5,9 @@
 // - 1 + j, lever stop 0 is 0, which is neutral. A release on the next number of "ints" slides the
 // next pin (id 1, 2, ..., "mutex" 100) to its "need_position" at "coeff_swap"; another number resets
 // the lock (a wrong first entry below 4 first opens the hint "wall_spt"). The last entry solves.
-// Parents are linked by "mutex". The state: solved or not, each sprite's position and angle, the
-// entries made.
+// Parents are linked by "mutex"; the set-up puts the slider at the pointer's x within its stops and
+// turns the lever toward a pointer that moved. The state: solved or not, each sprite's position and
+// angle, the entries made.
 // Data keys of CLockpick:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "ints": list of whole numbers; required: the stop numbers to enter, in order; all entered solves.

@@ -3,8 +3,9 @@
 // appear. A press on the cat, a pull and a release send it swimming toward the release point,
 // popping one bubble a frame it touches; the counter (id 41, from image "paint") allows shots while
 // its image is 2 or more, the arrival after the last one restarts from level 1. A cleared level
-// scrolls the scenery ("mutex" 1) 800 up at "states_interpolation_speed" / 10 (1: 333 units a
-// second); a missing next level or one of "paint" 0 solves. The state: one integer, the level.
+// sends its level sprite 800 up and scrolls the scenery ("mutex" 1) to each one's "need_position"
+// at "states_interpolation_speed" / 10 (1: 333 units a second); a missing next level or one of
+// "paint" 0 solves. The state: one integer, the level.
 // Keys: "states_interpolation_speed", "user_sound1" (pop), "user_sound2" (background), "sound_win"
 // (level cleared); the cat's "speed", "press_sound", "user_sound_rotate", "move_sound", "movie" at
 // "particle_fx_delta"; the arrow id 31 (its image 0 stretched from the cat to the pointer).

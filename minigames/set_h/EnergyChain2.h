@@ -3,7 +3,8 @@
 // source (id 1000, and 1001 when present) through neighbour links ("Animations" "A|B") whose facing
 // connectors ("Points": x direction to the piece's angle, y value) differ by exactly 1, lighting
 // what it reaches (image 4). Solved when every source reaches the target (id 2000). The state text
-// holds every sprite's angle; a save during a turn ends the turn first.
+// holds every sprite's angle; a save during a turn writes the turning pieces at the angles the turn
+// ends on.
 // Data keys of EnergyChain2:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "CheckButtonNeed": flag 0/1; default 0. Set: a debug overlay of ids, angles and links.

@@ -81,6 +81,13 @@ TEST_F(Clock2Test, StepsRunThroughPassThroughPointsAndStopAtThePathsEnd) {
     Settle();
     EXPECT_EQ(Index(), 3);
     EXPECT_EQ(game->m_iState, CClock2::kIdle) << "a pass-through point at the end stops the run";
+    EXPECT_EQ(Sprite(777).position, clock2_fixture::kPointAt[3]);
+    // The game goes on from there: the buttons answer again.
+    Press(102);
+    EXPECT_EQ(game->m_iState, CClock2::kStepping);
+    Settle();
+    EXPECT_EQ(Index(), 2);
+    EXPECT_EQ(Sprite(777).position, clock2_fixture::kPointAt[2]);
 }
 
 TEST_F(Clock2Test, TurnButtonsAtNoStationSpinTheRunnerAlone) {

@@ -176,12 +176,11 @@ void CMaskConnect::StepChain(float dt, bool clicked, TSpriteStates* hovered) {
         m_fDecayTimer -= dt;
         if (m_fDecayTimer < 0.0f) {
             m_fDecayTimer = words.back_fx_time_on;
-            TSpriteStates* released = m_dChain.front();
-            m_dChain.pop_front();
+            // The oldest piece lets go even when it is linked again further on: it shows its plain
+            // look until it is clicked again.
+            SetSpriteImage(m_dChain.front(), kImageNormal);
             if (!m_dLines.empty()) m_dLines.pop_front();
-            // A piece linked again further on stays in the chain, and so keeps its linked look.
-            if (std::find(m_dChain.begin(), m_dChain.end(), released) == m_dChain.end())
-                SetSpriteImage(released, kImageNormal);
+            m_dChain.pop_front();
         }
     }
     if (!clicked) return;

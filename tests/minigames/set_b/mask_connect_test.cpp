@@ -183,7 +183,7 @@ TEST_F(MaskConnectTest, AChainOfTwoOrMoreLetsItsOldestPieceGoEachInterval) {
     EXPECT_EQ(game->m_nPhase, CMaskConnect::kLinking);
 }
 
-TEST_F(MaskConnectTest, APieceLinkedAgainKeepsItsLinkedLookWhenItsFirstLinkGoes) {
+TEST_F(MaskConnectTest, APieceLinkedAgainShowsItsPlainLookWhenItsFirstLinkGoes) {
     MaskLayout layout;
     layout.decay = 0.5f;
     MiniGameHarness harness;
@@ -193,14 +193,18 @@ TEST_F(MaskConnectTest, APieceLinkedAgainKeepsItsLinkedLookWhenItsFirstLinkGoes)
     // Away from the pieces, so no hover look stands in the way.
     MaskMove(harness, kMaskEmpty);
     harness.frames(28);
+    // The chain's first entry goes back to its plain look although the piece is also its last.
     ASSERT_EQ(MaskChain(game), (std::vector<int>{2, 1}));
-    EXPECT_EQ(MaskImage(game, 1), CMaskConnect::kImageLinked) << "still the chain's last piece";
+    EXPECT_EQ(MaskImage(game, 1), CMaskConnect::kImageNormal);
+    EXPECT_EQ(MaskImage(game, 2), CMaskConnect::kImageLinked);
     EXPECT_EQ(game->m_dLines.size(), 1u);
     EXPECT_EQ(game->m_dLines.front().first, MaskPieceAt(2));
     harness.frames(32);
     EXPECT_EQ(MaskChain(game), (std::vector<int>{1}));
     EXPECT_EQ(MaskImage(game, 2), CMaskConnect::kImageNormal);
-    EXPECT_EQ(MaskImage(game, 1), CMaskConnect::kImageLinked);
+    EXPECT_TRUE(game->m_dLines.empty());
+    // So a field is not won on a piece that let go: it must be clicked again.
+    EXPECT_NE(game->m_nPhase, CMaskConnect::kSolved);
 }
 
 TEST_F(MaskConnectTest, HoverShowsTheHoverLookButLeavesLinkedPiecesAndDecorations) {

@@ -119,8 +119,8 @@ bool CCalculator::Press(CWorldObject* pressed) {
                 Win();
                 return false;
             }
-            // Started again at once, the game drops the press with the rest.
-            if (Fail()) return false;
+            // A wrong Enter fails, and is pressed all the same: on the game started again too.
+            Fail();
         }
         if (current) current->SetState(kAvailable, false);
         current = pressed;

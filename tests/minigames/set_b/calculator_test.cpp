@@ -174,6 +174,30 @@ TEST_F(CalculatorTest, AWrongEnterFailsAndResetStartsAgainFromAnywhere) {
     EXPECT_FALSE(GetGameWorldQueries().ModalDialogOpen());
 }
 
+TEST_F(CalculatorTest, AWrongEnterWithoutAFailDialogStartsAgainAndIsStillPressed) {
+    MiniGameHarness harness;
+    CCalculator* game = MakeCalculator(harness, CalculatorWith("<value>harness_modal</value>", "<value></value>"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->failDialog, nullptr);
+    CalcPress(harness, kCalcMinus);
+    ASSERT_EQ(game->value, -1);
+    CalcPress(harness, kCalcEnter);
+    EXPECT_FALSE(game->solved);
+    EXPECT_FALSE(GetGameWorldQueries().ModalDialogOpen());
+    // Started over at 0, with "Enter" the current button and the reach measured from it.
+    EXPECT_EQ(game->value, 0);
+    EXPECT_EQ(game->current, game->FindObjectByName("calc_enter"));
+    EXPECT_EQ(CalcState(*game, "calc_enter"), CCalculator::kCurrent);
+    EXPECT_EQ(CalcState(*game, "calc_minus"), CCalculator::kAvailable);
+    EXPECT_EQ(CalcState(*game, "calc_plus"), CCalculator::kOutOfReach);
+    // Past the fresh game's gate, "+" is out of reach of "Enter": no first press of a fresh game.
+    harness.frames(kCalculatorPastGate);
+    CalcPress(harness, kCalcPlus);
+    EXPECT_EQ(game->value, 0);
+    CalcPress(harness, kCalcMinus);
+    EXPECT_EQ(game->value, -1);
+}
+
 TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPointsAndItsOwnReset) {
     struct Case {
         const char* name;

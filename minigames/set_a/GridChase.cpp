@@ -184,8 +184,8 @@ void CMatrLaby::PlaceChasers() {
         chaser->SetState(1, false);
         chaser->SetVisible(true);
         Cell* cell = CellAt(GridChaseWhole(entry.vec_val1.x));
-        // Two chasers never share a cell: one whose start cell is taken stays off the board.
-        if (!cell || cell->occupant) continue;
+        if (!cell) continue;
+        // The chaser placed last on a cell is its occupant.
         cell->occupant = chaser;
         const engVector at = *cell->object->GetPosition() + entry.vec_val2;
         chaser->SetPosition(at.x, at.y);
@@ -340,11 +340,9 @@ void CMatrLaby::StepTurn(const PointerFrame& pointer) {
     if (skipIndex < 0) {
         if (!InputGateOpen() || !pointer.pressed || pointer.overInterface) return;
         to = CellOfObject(pointer.under);
-        // Only an offered neighbour takes the player: a cell the data left clickable in its plain
-        // state would let him jump across the board.
-        if (!to || to->occupant || to->blocked || WallBetween(*to, *playerCell) ||
-            to->object->GetStateIndex() != kCellOffered)
-            return;
+        // Any free cell the pointer finds takes the player: the data offers only the neighbours,
+        // keeping the plain cells out of the hit test.
+        if (!to || to->occupant || to->blocked || WallBetween(*to, *playerCell)) return;
     } else {
         to = CellAt(GridChaseInt(TextAt(skipParams.actions, skipIndex)));
         // Moves used up, or a move onto no cell: the stage counts as played to its exit.

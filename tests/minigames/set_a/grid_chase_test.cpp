@@ -35,6 +35,7 @@ struct GridChaseStageData {
     std::vector<std::string> skip = {"1", "2"};
     std::vector<std::string> blocked, slow;
     std::string passes = "1";
+    int secondChaser = -1;  // the start cell of "chaser2" when it plays too
 };
 
 struct GridChaseData {
@@ -63,8 +64,17 @@ std::string GridChaseTestStage(const std::string& element, const GridChaseData& 
     skip.actions = s.skip;
     player.Text("value", "chase_player").Vector("vec_val1", {static_cast<float>(s.start), 0});
     chaser.Text("value", "chaser").Vector("vec_val1", {static_cast<float>(s.chaser), 0});
-    std::string xml = set_fixtures::GateBehavior({"chase_player", "chaser", "curtain"}, {add, sounds, field, skip, player});
-    const std::string list = "<params2 size=\"1\">" + chaser.Xml() + "</params2>";
+    std::vector<std::string> objects = {"chase_player", "chaser", "curtain"};
+    std::string chasers = chaser.Xml();
+    if (s.secondChaser >= 0) {
+        ParamGroup second;
+        second.Text("value", "chaser2").Vector("vec_val1", {static_cast<float>(s.secondChaser), 0});
+        objects.push_back("chaser2");
+        chasers += second.Xml();
+    }
+    std::string xml = set_fixtures::GateBehavior(objects, {add, sounds, field, skip, player});
+    const std::string list =
+        "<params2 size=\"" + std::to_string(s.secondChaser >= 0 ? 2 : 1) + "\">" + chasers + "</params2>";
     xml.replace(xml.rfind("</Behavior>"), 11, list + "</" + element + ">");
     xml.replace(0, 10, "<" + element + ">");
     return xml;
@@ -77,6 +87,21 @@ MiniGameFixture GridChaseFixtureWith(const GridChaseData& data) {
     std::string file;
     for (size_t i = 0; i < data.stages.size() && i < 4; ++i) file += GridChaseTestStage(elements[i], data, data.stages[i]);
     f.File(set_fixtures::kBehaviorPath, file);
+    bool second = false;
+    for (const GridChaseStageData& stage : data.stages) second = second || stage.secondChaser >= 0;
+    if (!second) return f;
+    // A second chaser beside the board, the scene laid out as the contract fixture's.
+    std::string states;
+    for (int i = 0; i < 5; ++i) states += MiniGameFixture::State("spt_chaser", "Wait");
+    f.Object("chaser2", states, 1200, "<decorate>1</decorate>");
+    std::vector<MiniGameFixture::Placed> placed;
+    for (int k = 0; k < 9; ++k) placed.push_back({"cell", 340.0f + 100.0f * (k % 3), 240.0f + 100.0f * (k / 3)});
+    placed.push_back({"chase_player", 340, 240});
+    placed.push_back({"chaser", 340, 440});
+    placed.push_back({"curtain", 262, 600});
+    placed.push_back({"chaser2", 700, 100});
+    set_fixtures::AddGate(f, placed);
+    f.File(set_fixtures::kScenePath, MiniGameFixture::Scene(placed));
     return f;
 }
 
@@ -139,6 +164,42 @@ TEST_F(GridChaseTest, TwoStagesAreWonByClicksAndTheChaserFollows) {
     EXPECT_EQ(CellOf(*game, game->FindObject("chaser")), 1);
     harness.click(CellCentre(8).x, CellCentre(8).y);
     EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+TEST_F(GridChaseTest, AClickOnAFreeCellAnywhereTakesThePlayerThere) {
+    MiniGameHarness harness;
+    CMatrLaby* game = Start(harness);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(CellOf(*game, game->player), 0);
+    ASSERT_EQ(game->CellAt(8)->object->GetStateIndex(), CMatrLaby::kCellPlain);
+    // Cell 8 is no neighbour of cell 0, but free, open and not walled off from it.
+    StepTo(harness, *game, 8);
+    EXPECT_EQ(CellOf(*game, game->player), 8);
+    EXPECT_EQ(CountSound(harness, "chase_step"), 1);
+    // An occupied cell still takes nobody: the chaser's.
+    const int chaserCell = CellOf(*game, game->FindObject("chaser"));
+    ASSERT_GE(chaserCell, 0);
+    StepTo(harness, *game, chaserCell);
+    EXPECT_EQ(CellOf(*game, game->player), 8);
+}
+
+TEST_F(GridChaseTest, TwoChasersStartingOnOneCellLeaveItToTheOneListedLast) {
+    MiniGameHarness harness;
+    GridChaseData data;
+    data.stages[0].secondChaser = 6;
+    CMatrLaby* game = Start(harness, data);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* first = game->FindObject("chaser");
+    CWorldObject* second = game->FindObject("chaser2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(CellOf(*game, second), 6);
+    EXPECT_EQ(CellOf(*game, first), -1);
+    // Both stand on the cell; the one listed last is the one that chases.
+    EXPECT_EQ(*second->GetPosition(), *game->CellAt(6)->object->GetPosition());
+    EXPECT_EQ(*first->GetPosition(), *game->CellAt(6)->object->GetPosition());
+    StepTo(harness, *game, 1);
+    EXPECT_EQ(CellOf(*game, second), 3) << "walled off to the right, it came up";
+    EXPECT_EQ(*first->GetPosition(), *game->CellAt(6)->object->GetPosition()) << "on no cell, it stays";
 }
 
 TEST_F(GridChaseTest, ACatchPlaysTheLoseMovieThenTheDialogWhoseCloseGoesBackToTheFirstStage) {

@@ -115,6 +115,8 @@ void AngryBears::InitGame() {
     if (CMoviePlayer* live = LiveMovie()) live->SetFinished(true);
     if (ball) {
         ball->SetState(0, false);
+        // The ball shrinks where it stands: its place is not scaled about the screen centre.
+        ball->fixedScale = true;
         ball->StopAllTweens(false);
         ball->SetScale(1.0f, 1.0f);
     }
@@ -362,6 +364,7 @@ void AngryBears::BearAnimate(Bear& bear, float dt) {
         part->SetScale(squash, squash);
         part->SetRotation(angle);
         part->SetPosition(bear.centre.x + halfWidth * offsets[i].x, bear.centre.y + halfHeight * offsets[i].y);
+        part->fixedScale = true;
         part->BaseObject::Update(dt);
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ScreenTransform.h"
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
@@ -55,6 +56,17 @@ MiniGameFixture BearHopHarmless(const std::vector<std::pair<std::string, std::st
                                                                  "<value>7</value><value2>7</value2>"}};
     changes.insert(changes.end(), more.begin(), more.end());
     return BearHopFixtureWith(changes);
+}
+
+// The fixture with the "monsters" group's nested list taken out: a board without monsters.
+MiniGameFixture BearHopWithoutMonsters(MiniGameFixture f) {
+    for (auto& [path, text] : f.files) {
+        if (path.find("behavior") == std::string::npos) continue;
+        const size_t from = text.find("<params size=\"1\"><param><name>hop_monster</name>");
+        const size_t to = text.find("</param></params>", from);
+        if (from != std::string::npos && to != std::string::npos) text.erase(from, to + 17 - from);
+    }
+    return f;
 }
 
 AngryBears* StartBears(MiniGameHarness& harness, const MiniGameFixture& fixture) {
@@ -104,6 +116,17 @@ float BearHopNarrowestEdge(MiniGameHarness& harness, Sprite* sprite) {
     return narrowest;
 }
 
+// Whether the object, drawn on its own as the scene draws it, hangs its picture from its place:
+// the pictures hang from their top left corner, at the object's place unless its scale pulls it
+// toward the screen centre.
+bool BearHopDrawnFrom(MiniGameHarness& harness, CWorldObject* object) {
+    const engVector at = *object->GetPosition();
+    for (const RecordedDraw& draw : harness.drawn([object] { object->Render(); }))
+        for (const Vertex& v : draw.vertices)
+            if (std::fabs(v.x - at.x) < 0.5f && std::fabs(v.y - at.y) < 0.5f) return true;
+    return false;
+}
+
 bool BearHopDialogShown() { return GetGameWorldQueries().ModalDialogOpen(); }
 
 // Frames until the lose dialog shows (at most `cap`).
@@ -111,6 +134,14 @@ bool BearHopUntilDialog(MiniGameHarness& harness, int cap = 300) {
     for (int i = 0; i < cap && !BearHopDialogShown(); ++i) harness.frame();
     return BearHopDialogShown();
 }
+
+// The screen the program plays on, for the length of a test: a scaled object is drawn about its
+// centre unless it keeps its place.
+struct BearHopScreen {
+    BearHopScreen() : saved(GetScreenTransform()) { GetScreenTransform().Init(1024, 768); }
+    ~BearHopScreen() { GetScreenTransform() = saved; }
+    CScreenTransform saved;
+};
 
 class BearHopTest : public ::testing::Test {
 protected:
@@ -147,6 +178,35 @@ TEST_F(BearHopTest, TwoHopsRightReachTheTargetDriveTheMonsterAwayAndWin) {
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
     EXPECT_EQ(game->targetsReached, (std::set<std::string>{"hop_target"}));
     EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+// Without monsters nothing walks after a hop, and nothing would bring the board back to its hops:
+// it stays waiting for the next one, and a target still wins.
+TEST_F(BearHopTest, ABoardWithoutMonstersTakesTheNextHopAndAReachedTargetWins) {
+    struct Case {
+        const char* what;
+        MiniGameFixture fixture;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"no target", BearHopWithoutMonsters(BearHopWithoutTarget()), false},
+        {"the target two hops right", BearHopWithoutMonsters(*FindContractFixture(kBearHopType)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MiniGameHarness harness;
+        AngryBears* game = StartBears(harness, c.fixture);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->monsters.empty());
+        BearHopArrow(harness, AngryBears::kRight);
+        ASSERT_TRUE(BearHopSettle(harness));
+        EXPECT_EQ(game->phase, AngryBears::kWaiting);
+        BearHopArrow(harness, AngryBears::kRight);
+        EXPECT_EQ(game->ballColumn, 1) << "the second hop is taken";
+        for (int i = 0; i < 200 && !game->ballPath.empty(); ++i) harness.frame();
+        harness.frames(60);
+        EXPECT_EQ(game->phase, c.wins ? AngryBears::kWon : AngryBears::kWaiting);
+    }
 }
 
 TEST_F(BearHopTest, ArrowsAreRefusedBeforeTheFirstHopAtTheBordersAndWhileAnythingMoves) {
@@ -229,6 +289,7 @@ TEST_F(BearHopTest, ALandingInAMouthFallsAndLoses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        BearHopScreen screen;
         MiniGameHarness harness;
         AngryBears* game = StartBears(harness, BearHopHarmless(c.changes));
         ASSERT_NE(game, nullptr);
@@ -239,6 +300,9 @@ TEST_F(BearHopTest, ALandingInAMouthFallsAndLoses) {
         for (int i = 0; i < 300 && !BearHopDialogShown(); ++i) {
             sawFall = sawFall || game->phase == AngryBears::kFalling;
             harness.frame();
+            // The shrinking ball is drawn where it fell, not pulled toward the screen centre.
+            if (game->ball->GetScaleX() < 0.9f && game->ball->GetScaleX() > 0.1f)
+                EXPECT_TRUE(BearHopDrawnFrom(harness, game->ball));
         }
         ASSERT_TRUE(BearHopDialogShown());
         EXPECT_TRUE(game->falling);
@@ -313,6 +377,7 @@ TEST_F(BearHopTest, TwoRunsWithOneSeedHopAlongTheSameCurves) {
 }
 
 TEST_F(BearHopTest, BearsSquashWhileTurningAndRestWithTheMouthInItsCorner) {
+    BearHopScreen screen;
     MiniGameHarness harness;
     AngryBears* game = StartBears(harness, BearHopHarmless());
     ASSERT_NE(game, nullptr);
@@ -345,6 +410,16 @@ TEST_F(BearHopTest, BearsSquashWhileTurningAndRestWithTheMouthInItsCorner) {
     EXPECT_EQ(game->CollectRowParts(0), (std::vector<CWorldObject*>{game->bears[0].parts[0]}));
     EXPECT_EQ(game->CollectRowParts(1), (std::vector<CWorldObject*>{game->bears[0].parts[1], game->bears[0].parts[2]}));
     EXPECT_TRUE(game->CollectRowParts(2).empty());
+    // A squashed part is drawn where it stands, not pulled toward the screen centre by its scale.
+    BearHopArrow(harness, AngryBears::kRight);
+    bool squashedDrawn = false;
+    for (int i = 0; i < 60 && !squashedDrawn; ++i) {
+        harness.frame();
+        if (game->bears[0].parts[0]->GetScaleX() > 0.9f) continue;
+        for (CWorldObject* part : game->bears[0].parts) EXPECT_TRUE(BearHopDrawnFrom(harness, part));
+        squashedDrawn = true;
+    }
+    EXPECT_TRUE(squashedDrawn);
 }
 
 TEST_F(BearHopTest, TheStateTextIsEmptyAndTheSkipEndsTheGame) {

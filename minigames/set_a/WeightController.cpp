@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/CoreEngine.h"
 #include "core/CoreLog.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/ParamLookup.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/system/Engine.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameCursor.h"
 #include "game/LocationHost.h"
@@ -67,6 +69,8 @@ void CWeightController::DeveloperMelody() {
     if (!GetGuiHost().CheatMode() || !host.KeyHeld('S') || !host.KeyHeld('N') || !host.KeyHeld('A')) return;
     melodyChannel = PlayBeepMelody(kDeveloperMelody);
     if (!melodyChannel) CoreLog("CWeightController: the developer melody is not heard: the engine plays no sound");
+    // The keys that asked for it do not go on to the game.
+    if (Engine* engine = GetCoreEngine()) engine->Input_ClearKeys();
 }
 
 void CWeightController::ReleaseGauge() {
@@ -89,9 +93,9 @@ void CWeightController::MakeGauge() {
 
 void CWeightController::MakeBalance() {
     balance.reset();
-    CWorldObject* beam = FindObject(weightParams.value);
-    CWorldObject* leftPan = FindObject(weightParams.value2);
-    CWorldObject* rightPan = FindObject(weightParams.value3);
+    CWorldObject* beam = FindWorldObjectByName(weightParams.value);
+    CWorldObject* leftPan = FindWorldObjectByName(weightParams.value2);
+    CWorldObject* rightPan = FindWorldObjectByName(weightParams.value3);
     if (!beam || !leftPan || !rightPan) return;
     balance = std::make_unique<Balance>(leftPan, rightPan, beam, startLeft, startRight);
     const float unit = vertical ? 1.0f : kWeighDegrees;
@@ -109,21 +113,20 @@ void CWeightController::MakeBalance() {
         if (parts.empty() || parts.size() > 2) continue;
         pans[side]->hasTag = true;
         pans[side]->tag = parts[0];
-        // A restored game keeps the weights it saved; the data's weight is the start's.
-        if (parts.size() == 2 && !restoredWeights) pans[side]->weight = WeighInt(parts[1]);
+        if (parts.size() == 2) pans[side]->weight = WeighInt(parts[1]);
     }
 }
 
 void CWeightController::MakeScoopAndVat() {
     chan.reset();
     grabber.reset();
-    if (CWorldObject* vat = FindObject(chanParams.value)) {
+    if (CWorldObject* vat = FindWorldObjectByName(chanParams.value)) {
         vat->hitTest = true;
         chan = std::make_unique<Chan>(vat);
         chan->ReadEntries(chanParams.actions);
     }
     KeepLoseDialog(failDialog, chanParams.value2, WeighFailDialogClosed);
-    if (CWorldObject* scoop = FindObject(grabberParams.value)) {
+    if (CWorldObject* scoop = FindWorldObjectByName(grabberParams.value)) {
         scoop->hitTest = true;
         grabber = std::make_unique<Grabber>(scoop);
         grabber->home = *scoop->GetPosition();
@@ -133,7 +136,7 @@ void CWeightController::MakeScoopAndVat() {
 
 void CWeightController::BuildBob(size_t i) {
     const std::string& name = bobsParams.actions[i];
-    CWorldObject* object = FindObject(name);
+    CWorldObject* object = FindWorldObjectByName(name);
     if (!object) return;
     object->hitTest = true;
     Bob bob;
@@ -199,7 +202,7 @@ void CWeightController::InitGame() {
     } else {
         // Records kept from a restored text find their objects again by name.
         for (Bob& bob : bobs) {
-            bob.object = FindObject(bob.name);
+            bob.object = FindWorldObjectByName(bob.name);
             if (bob.object) bob.object->hitTest = true;
         }
         std::erase_if(bobs, [](const Bob& bob) { return bob.object == nullptr; });
@@ -300,12 +303,6 @@ bool CWeightController::IsSolved() const {
 void CWeightController::UpdateGame(float) {
     const bool released = GetLocationHost().KeyWentUp(kWeighLeftButton);
     if (!InputGateOpen()) return;
-    if (phase == kSolved) {
-        // Solved: the gauge goes and the final object moves on once.
-        ReleaseGauge();
-        Solve();
-        return;
-    }
     if ((!levelMode && (!balance || !grabber || !chan)) || (levelMode && !balance)) {
         if (!finishedFlag) NoteMissingData("the balance, the scoop or the vat is missing");
         SetFinished(true);
@@ -315,10 +312,7 @@ void CWeightController::UpdateGame(float) {
     const PointerFrame pointer = ReadPointer();
     StepScale();
     if (!balance) return;  // failed without a dialog: the reset comes at the next update
-    if (IsSolved()) {
-        phase = kSolved;
-        return;
-    }
+    if (IsSolved()) phase = kSolved;
     // The vertical balance, loaded alike on both pans, moves on through the levels.
     if (vertical && balance->left.weight != 0 && balance->left.weight == balance->right.weight) {
         if (CWorldObject* level = FindObject(LevelEntry())) {
@@ -335,6 +329,13 @@ void CWeightController::UpdateGame(float) {
             break;
         case kMissed:
             StartFlightHome();
+            break;
+        case kSolved:
+            // After a skip of the rotating balance's levels, the objects go to their last states
+            // one a frame first.
+            if (levelMode && !vertical && skipped && !StepFirstPendingObject()) break;
+            ReleaseGauge();
+            Solve();
             break;
         case kReturning:
             if (!carried || !carried->GetFirstTween()) {
@@ -386,6 +387,7 @@ void CWeightController::StepCarrying(const PointerFrame& pointer, bool released)
         phase = kIdle;
         return;
     }
+    cursor = -1;
     SetGameCursor(-1);
     carried->hitTest = false;
     carried->SetPositionV(pointer.at - carryOffset);
@@ -620,13 +622,17 @@ std::optional<std::string> CWeightController::SaveState() {
         out.push_back(bob.panOffset);
     }
     out.push_back(engVector{static_cast<float>(levelIndex), 0.0f});
+    // The balance lets go of its weights once they are written: the next set-up weighs anew.
+    if (balance) {
+        balance->target = 0.0f;
+        balance->left.weight = balance->right.weight = 0;
+    }
     return SaveObjectToXmlString(state, kWeighStateRoot);
 }
 
 bool CWeightController::LoadState(const std::string& text) {
     PuzzleBase::LoadBehavior();
     bobs.clear();
-    restoredWeights = false;
     InitGame();
     TSerializeEngVectorArray state;
     if (text.empty() || !LoadObjectFromXmlString(state, text.c_str(), kWeighStateRoot)) return false;
@@ -642,7 +648,6 @@ bool CWeightController::LoadState(const std::string& text) {
             balance->right.object->SetPositionV(GamePosition() + weightParams.points[2]);
         first = 3;
     }
-    restoredWeights = balance && in.size() == first + 3 * bobs.size() + 1;
     if (in.size() < bobs.size() + 2) {
         bobs.clear();
     } else {

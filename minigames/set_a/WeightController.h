@@ -121,7 +121,6 @@ public:
     int levelIndex = 0;
     bool skipped = false;
     int startLeft = 0, startRight = 0;
-    bool restoredWeights = false;  // the start weights came from a whole saved text
     bool levelMode = false, vertical = false;
     std::string gaugeBackName, gaugeFillName;
     Sprite* gaugeBack = nullptr;

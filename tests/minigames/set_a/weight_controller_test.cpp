@@ -3,11 +3,17 @@
 // the developer melody and the skip.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "data/StateRecords.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/system/Engine.h"
+#include "engine/system/Engine_Impl.h"
+#include "flow/GameCursor.h"
 #include "flow/GuiLookup.h"
 #include "game/GameWorldQueries.h"
 #include "gui/XDialog.h"
@@ -43,6 +49,7 @@ struct WeighData {
     std::vector<std::string> vat = {"sand:2"};
     std::vector<std::string> levels = {};
     std::string vatName = "vat", scoopName = "scoop", style, failDialog;
+    std::vector<std::string> puzzleObjects = {"beam", "pan_l", "pan_r", "bob_a", "sand", "scoop", "vat"};
 };
 
 MiniGameFixture WeighFixture(const WeighData& d) {
@@ -65,8 +72,22 @@ MiniGameFixture WeighFixture(const WeighData& d) {
     if (!d.style.empty()) extra.Text("value7", d.style);
     level.actions = d.levels;
     f.File(set_fixtures::kBehaviorPath,
-           set_fixtures::GateBehavior({"beam", "pan_l", "pan_r", "bob_a", "sand", "scoop", "vat"},
-                                      {weight, bobs, grabber, chan, extra, level}));
+           set_fixtures::GateBehavior(d.puzzleObjects, {weight, bobs, grabber, chan, extra, level}));
+    return f;
+}
+
+// The fixture whose game the skip leaves running: the final object is to move on from a state it
+// is not in (so the skip itself does not end the conditions), and, unless `gateFinishes`, the gate
+// is no object the game must take to its last state.
+MiniGameFixture WeighKeptBySkip(MiniGameFixture f, bool gateFinishes = false) {
+    std::string& behavior = f.files[set_fixtures::kBehaviorPath];
+    const std::string from = "<final_object><object>gate</object><state>0</state>";
+    const size_t at = behavior.find(from);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) behavior.replace(at, from.size(), "<final_object><object>gate</object><state>5</state>");
+    if (gateFinishes) return f;
+    std::string& gate = f.objects["gate"];
+    gate.insert(gate.find("</layer>") + 8, "<decorate>1</decorate>");
     return f;
 }
 
@@ -299,10 +320,18 @@ TEST_F(WeightControllerTest, AMissingScoopEndsTheGameByItsFinishedFlag) {
 
 // ---- weights, tags and levels ----
 
+// The harness's interface host answering the cursor as the program's does: the kind goes to the
+// game cursor.
+struct WeighCursorHost : HarnessGuiHost {
+    using HarnessGuiHost::HarnessGuiHost;
+    void SetGameCursor(int index, float, bool) override { ::SetGameCursor(index); }
+};
+
 TEST_F(WeightControllerTest, AWeightIsLiftedAndPutDownOnTheButtonsRelease) {
     MiniGameHarness harness;
     CWeightController* game = MakeWeigh(harness, WeighFixture({}));
     ASSERT_NE(game, nullptr);
+    WeighCursorHost cursorHost(harness.input());
     harness.input().Hold(1, true);
     harness.move(kBobAt.x, kBobAt.y);
     EXPECT_EQ(game->carried, nullptr) << "not on the press";
@@ -311,6 +340,11 @@ TEST_F(WeightControllerTest, AWeightIsLiftedAndPutDownOnTheButtonsRelease) {
     EXPECT_EQ(game->carried, game->FindObject("bob_a"));
     harness.frame();
     EXPECT_EQ(game->FindObject("bob_a")->GetStateIndex(), 1) << "lifted";
+    // Carried over the scene, the weight stands in for the pointer: the game's cursor kind is none,
+    // so the interface pass of the frame does not bring the pointer back.
+    harness.move(400, 380);
+    harness.frame();
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
     harness.click(kOverLeftPan.x, kOverLeftPan.y);
     EXPECT_EQ(game->carried, nullptr);
     EXPECT_EQ(game->balance->left.weight, 2);
@@ -424,14 +458,48 @@ TEST_F(WeightControllerTest, SaveRestoreSaveGivesTheWeightsAndTheirPlaces) {
     const std::vector<engVector> golden = {{3, 1},     {260, 260}, {460, 260}, {1, 1}, {150, 450}, {-110, 190},
                                            {0, 0},     {250, 450}, {0, 0},     {0, 0}};
     EXPECT_EQ(state.eng_vec_array, golden);
-    EXPECT_EQ(game->balance->left.weight, 3) << "saving leaves the pans as they are";
+    // Once written, the balance lets go of its weights and its target.
+    EXPECT_EQ(game->balance->left.weight, 0);
+    EXPECT_EQ(game->balance->right.weight, 0);
+    EXPECT_EQ(game->balance->target, 0.0f);
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
     game = Weigh(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->balance->left.weight, 3);
+    // The weights lie where they were saved; a pan's weight given by the data ("bob:1") is its start
+    // again, whatever the text kept.
+    EXPECT_TRUE(game->bobs[0].onPan && game->bobs[0].onLeft);
+    EXPECT_EQ(game->bobs[0].panOffset, (engVector{-110, 190}));
+    EXPECT_EQ(game->balance->left.weight, 1);
     EXPECT_EQ(game->balance->right.weight, 1);
-    EXPECT_EQ(harness.save().texts[2], saved.texts[2]);
+    TSerializeEngVectorArray again;
+    ASSERT_TRUE(LoadObjectFromXmlString(again, harness.save().texts[2].c_str(), "Serialize"));
+    std::vector<engVector> expected = golden;
+    expected[0] = {1, 1};
+    EXPECT_EQ(again.eng_vec_array, expected);
+}
+
+TEST_F(WeightControllerTest, TheRestoredStartWeightsHoldForPansTheDataGivesNoWeight) {
+    MiniGameHarness harness;
+    WeighData d;
+    d.panTags = {"unused", "bob", "bob:1"};
+    d.starts = {{0, 0}, {0, 0}, {0, 0}, {1, 0}};
+    CWeightController* game = MakeWeigh(harness, WeighFixture(d));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->balance->left.weight, 2);
+    // bob_a goes from the left pan to the right one: (0, 3) is saved.
+    const engVector onPan = *game->FindObject("bob_a")->GetPosition();
+    harness.click(onPan.x + 15, onPan.y + 15);
+    const engVector rightPan = *game->balance->right.object->GetPosition();
+    harness.click(rightPan.x + 40, rightPan.y + 30);
+    ASSERT_EQ(game->balance->right.weight, 3);
+    const MiniGameTexts saved = harness.save();
+    ASSERT_NE(harness.restore(saved), nullptr);
+    harness.frames(2);
+    game = Weigh(harness);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->balance->left.weight, 0) << "the saved weight of a pan tagged alone";
+    EXPECT_EQ(game->balance->right.weight, 1) << "the data's weight";
 }
 
 TEST_F(WeightControllerTest, TheGaugeIsDrawnUntilTheVatIsFull) {
@@ -483,6 +551,108 @@ TEST_F(WeightControllerTest, TheDeveloperMelodyPlaysOnTheEngine) {
     EXPECT_EQ(play(false, {'S', 'N', 'A'}), 0u) << "not without cheat mode";
     EXPECT_EQ(play(true, {'S', 'N'}), 0u) << "not without all three keys";
     EXPECT_EQ(PlayBeepMelody("x:y:z"), 0u) << "a melody of no note plays nothing";
+}
+
+// The cheat keys that start the melody go no further: the engine's keys of the frame are cleared.
+TEST_F(WeightControllerTest, TheDeveloperMelodyClearsTheEnginesKeys) {
+    EngineHarness engine;
+    ASSERT_TRUE(engine.Initiate());
+    static bool before, after;
+    before = after = false;
+    const uint32_t window = SDL_GetWindowID(engine.engine->Window()->Handle());
+    for (SDL_Scancode code : {SDL_SCANCODE_S, SDL_SCANCODE_N, SDL_SCANCODE_A}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    }
+    harness::onFrame = [] {
+        Engine* e = Engine_Impl::Current();
+        before = e->Input_KeyDown('S') && e->Input_KeyDown('N') && e->Input_KeyDown('A');
+        MiniGameHarness harness;
+        static_cast<HarnessGuiHost&>(GetGuiHost()).cheat = true;
+        for (int key : {'S', 'N', 'A'}) harness.input().Hold(key, true);
+        CWeightController* game = MakeWeigh(harness, WeighFixture({}));
+        static_cast<HarnessGuiHost&>(GetGuiHost()).cheat = false;
+        after = game && game->melodyChannel != 0 && !e->Input_KeyDown('S') && !e->Input_KeyDown('N') &&
+                !e->Input_KeyDown('A');
+        return true;
+    };
+    EXPECT_TRUE(engine.engine->System_Start());
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(after);
+}
+
+// The game's objects are found by their names among the location's objects of this game, listed
+// among the puzzle objects or not.
+TEST_F(WeightControllerTest, ObjectsOutsideThePuzzleListPlayAsWell) {
+    MiniGameHarness harness;
+    WeighData d;
+    d.puzzleObjects = {"beam"};
+    CWeightController* game = MakeWeigh(harness, WeighFixture(d));
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->balance, nullptr);
+    EXPECT_NE(game->grabber, nullptr);
+    EXPECT_NE(game->chan, nullptr);
+    ASSERT_EQ(game->bobs.size(), 2u);
+    harness.click(kBobAt.x, kBobAt.y);
+    harness.click(kOverLeftPan.x, kOverLeftPan.y);
+    EXPECT_EQ(game->balance->left.weight, 2);
+    // And the vat fills to its win.
+    for (engVector at : {kScoopAt, kSandAt, kVatAt, kSandAt, kVatAt}) harness.click(at.x, at.y);
+    harness.frames(2);
+    EXPECT_TRUE(game->solved);
+}
+
+// Solved, the frame still runs: the beam swings on, its pans and their weights with it.
+TEST_F(WeightControllerTest, TheBeamSwingsOnAfterTheSkip) {
+    MiniGameHarness harness;
+    CWeightController* game = MakeWeigh(harness, WeighKeptBySkip(WeighFixture({}), true));
+    ASSERT_NE(game, nullptr);
+    harness.click(kBobAt.x, kBobAt.y);
+    harness.click(kOverLeftPan.x, kOverLeftPan.y);
+    ASSERT_EQ(game->balance->left.weight, 2);
+    harness.frame();
+    EXPECT_GE(harness.skip(), 0);
+    ASSERT_EQ(Weigh(harness), game);
+    ASSERT_EQ(game->phase, CWeightController::kSolved);
+    CWorldObject* pan = game->FindObject("pan_l");
+    const engVector at = *pan->GetPosition();
+    harness.frames(3);
+    ASSERT_EQ(Weigh(harness), game);
+    EXPECT_NE(*pan->GetPosition(), at) << "the pan hangs from the swinging beam";
+    EXPECT_EQ(*game->FindObject("bob_a")->GetPosition(), *pan->GetPosition() + game->bobs[0].panOffset)
+        << "and the weight lies on it";
+}
+
+// After a skip of the rotating balance's levels, the game's objects go to their last states, one
+// a frame, before the game counts as solved.
+TEST_F(WeightControllerTest, ASkipOfTheLevelsTakesTheObjectsToTheirLastStatesFirst) {
+    MiniGameHarness harness;
+    WeighData d;
+    d.fixed = {"0", "0"};
+    d.levels = {"bob_a"};
+    MiniGameFixture f = WeighKeptBySkip(WeighFixture(d));
+    // The right pan is an object of eight states that the game must finish on.
+    std::string& pan = f.objects["pan_r"];
+    const std::string decorate = "<decorate>1</decorate>";
+    pan.erase(pan.find(decorate), decorate.size());
+    CWeightController* game = MakeWeigh(harness, f);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* right = game->FindObject("pan_r");
+    const int last = right->GetStateCount() - 1;
+    ASSERT_GT(last, 2);
+    harness.skip();
+    std::vector<int> states;
+    for (int i = 0; i < 20 && Weigh(harness) == game && !game->solved; ++i) {
+        harness.frame();
+        states.push_back(right->GetStateIndex());
+    }
+    ASSERT_EQ(Weigh(harness), game);
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(right->GetStateIndex(), last);
+    EXPECT_GE(states.size(), static_cast<size_t>(last)) << "one state a frame";
 }
 
 TEST_F(WeightControllerTest, SkipEndsTheGame) {

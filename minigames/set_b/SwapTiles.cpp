@@ -292,8 +292,8 @@ void CSwapTiles::Update(float dt) {
         }
         case kSliding: StepSlide(dt); break;
         case kSolved:
-            if (!TimerCountDown(dt, &m_fWinTimer, words.pause_time) && !completeFlag) {
-                // The win sounds once, however long the window stays open after it.
+            // Each time the pause runs out the game is complete and the win sounds.
+            if (!TimerCountDown(dt, &m_fWinTimer, words.pause_time)) {
                 completeFlag = true;
                 PlaySoundNamed(words.sound_win);
             }

@@ -386,11 +386,9 @@ void CTrueClick3::Update(float dt) {
     switch (m_nState) {
         case kSolved:
             if (TimerCountDown(dt, &m_fPauseTimer, words.pause_time)) return;
-            if (!completeFlag) {
-                // The win sounds once, however long the window stays open after it.
-                completeFlag = true;
-                TrueClickPlay(words.sound_win, "m_Description.m_srSoundWin.c_str()");
-            }
+            // Each time the pause runs out the game is complete and the win sounds.
+            completeFlag = true;
+            TrueClickPlay(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             break;
         case kErrorShown:
             if (TimerCountDown(dt, &m_fPauseTimer, words.pause_time)) return;

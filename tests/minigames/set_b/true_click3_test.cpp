@@ -292,8 +292,16 @@ TEST_F(TrueClick3Test, TheLevelsLeadToTheWinAfterThePause) {
         harness.frames(20);
         EXPECT_EQ(game->m_nLevel, 3) << "the level stops one past the last";
         EXPECT_FALSE(game->IsComplete());
+        EXPECT_EQ(CountSound(harness, "trail_win"), 0);
+        // Each time the pause runs out, the game is complete and the win sounds.
+        for (int i = 1; i <= 2; ++i) {
+            // One call counts the pause down past 0, the next finds it run out and starts it again.
+            game->Update(0.6f);
+            game->Update(0.6f);
+            EXPECT_TRUE(game->IsComplete());
+            EXPECT_EQ(CountSound(harness, "trail_win"), i);
+        }
         EXPECT_GE(FramesUntilClosed(harness), 0);
-        EXPECT_EQ(CountSound(harness, "trail_win"), 1);
         // Each sound goes to the sound log under the label of what it belongs to.
         const std::vector<std::string> sounds = harness.sounds(), labels = harness.soundLabels();
         ASSERT_EQ(labels.size(), sounds.size());

@@ -52,7 +52,8 @@
 //     "actions": list of object names ("WinDebug"); default none. The developer overlays of the grabbers
 //     and of the win conditions of these objects show when the group is there.
 //   the colour pieces' states ("ColorInPos", found by the description names of "actions"):
-//     "mech_color": whole number; required: a parameter of the piece's current state, its colour.
+//     "mech_color": whole number; default 0: a parameter of the piece's current state, its colour. A
+//     state without any parameter is no piece.
 //   Worked example: demo/generator/attic_crane.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <deque>

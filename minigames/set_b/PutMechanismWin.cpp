@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "data/WorldObjectRecords.h"
 #include "minigames/set_b/PutMechanism.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "world/WorldObject.h"
@@ -104,9 +105,11 @@ bool CPutMechanism::CheckColoursInPlace(const TParam& group) {
     std::map<int, std::pair<CWorldObject*, CWorldObject*>> byColour;  // colour: (companion, piece)
     for (size_t j = 0; j < group.actions.size(); ++j) {
         CWorldObject* object = FindByDescription(group.actions[j]);
+        const TStateHidingObjDesc* state = object && object->GetDescription() ? object->GetCurrentState() : nullptr;
+        // A piece is an object with parameters; one that names no colour is of colour 0.
+        if (!state || (state->extra_values.elements.empty() && state->extra_values.attributes.empty())) continue;
         const std::optional<std::string> colour = GetCurrentUnregisteredStateParams(object, "mech_color");
-        if (!object || !colour) continue;
-        const int value = std::atoi(colour->c_str());
+        const int value = colour ? std::atoi(colour->c_str()) : 0;
         pieces.push_back({value, *object->GetPosition()});
         if (j < group.actions3.size() && !byColour.count(value))
             byColour[value] = {FindByDescription(group.actions3[j]), object};

@@ -388,6 +388,38 @@ TEST_F(PutMechanismTest, ColouredPiecesFillTheirTargetsAndShowIt) {
     EXPECT_FALSE(game->CheckWinConditions());
 }
 
+// A piece whose state carries parameters but no colour is of colour 0; an object without any
+// parameter is no piece at all.
+TEST_F(PutMechanismTest, APieceWithParametersButNoColourIsOfColourZero) {
+    MiniGameFixture f = *FindContractFixture(kMechType);
+    std::string& piece = f.objects["mech_piece_b"];
+    for (size_t at = piece.find("<mech_color>2</mech_color>"); at != std::string::npos;
+         at = piece.find("<mech_color>2</mech_color>"))
+        piece.replace(at, 26, "<mech_note>plain</mech_note>");
+    MiniGameHarness harness;
+    CPutMechanism* game = MakeMech(harness, f);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* b = MechObject(*game, "mech_piece_b");
+    TParam colours;
+    colours.name = "ColorInPos";
+    colours.value = "5";
+    colours.actions = {"mech_piece_b"};
+    colours.actions2 = {"0"};
+    colours.actions3 = {"mech_crate"};
+    colours.points = {{700, 300}};
+    colours.points2 = {{0, 1}};
+    game->winConditions.params = {colours};
+    EXPECT_FALSE(game->CheckWinConditions()) << "beside its target";
+    b->SetPosition(700, 300);
+    EXPECT_TRUE(game->CheckWinConditions());
+    EXPECT_EQ(b->GetStateIndex(), 1);
+    EXPECT_EQ(MechObject(*game, "mech_crate")->GetStateIndex(), 1);
+    // The crate, without parameters, fills no target of colour 0.
+    MechObject(*game, "mech_crate")->SetPosition(700, 300);
+    game->winConditions.params[0].actions = {"mech_crate"};
+    EXPECT_FALSE(game->CheckWinConditions());
+}
+
 TEST_F(PutMechanismTest, TheSkipResetsAndPlaysItsScriptAtTheSkipSpeed) {
     {
         MiniGameHarness harness;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <cstdlib>
 
 #include "core/Angles.h"
@@ -10,8 +10,7 @@
 #include "core/DebugDraw.h"
 #include "data/ParamLookup.h"
 #include "data/StateRecords.h"
-#include "engine/resources/Font.h"
-#include "engine/resources/ResourceManager.h"
+#include "engine/resources/BitmapFont.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/DragTurn.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -96,8 +95,7 @@ void CCircleLockpick_2::ReadRing(const TParam& group) {
 void CCircleLockpick_2::ReadDebug(const TParam& group) {
     if (!group.value.empty()) debug = true;
     debugFontName = group.value2;
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
-    debugFont = resources && !debugFontName.empty() ? resources->GetFont(debugFontName.c_str()) : nullptr;
+    debugFont = debugFontName.empty() ? nullptr : ::GetFont(debugFontName.c_str());
     debugOrigin = group.vec_val1;
     debugColumns = group.vec_val2.x;
 }
@@ -256,9 +254,7 @@ bool CCircleLockpick_2::ReleaseStep() {
             if (CWorldObject* shown = IndicatorObject(ring.indicators[static_cast<size_t>(ring.step)]))
                 shown->IterateState(ring.indicators[static_cast<size_t>(ring.step)].reachedState, false);
         ++ring.step;
-    } else if (easy && AngularDistance(reference, rotation) > ring.tolerance) {
-        // Measured round the circle: a ring let go just short of where it was grabbed at 0 now
-        // stands near 360 degrees.
+    } else if (easy && std::fabs(reference - rotation) > ring.tolerance) {
         Failure();
         return false;
     }
@@ -334,14 +330,11 @@ void CCircleLockpick_2::RenderRingPanel(const SafeLockRing& ring, const engVecto
     const engVector hand = RotateVector(engVector{0.0f, -kSafeRingsPanelRadius}, rotation, 0.001f, true);
     RenderThickLine(at.x, at.y, at.x + hand.x, at.y + hand.y, ring.colour, 0.0f, 0.0f);
     if (!debugFont) return;
-    const uint32_t before = debugFont->GetColor();
-    debugFont->SetColor(ring.colour);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", SafeRingsDegrees(rotation));
-    debugFont->Render(at.x, at.y, 0, std::string_view(text));
-    std::snprintf(text, sizeof text, "%d", SafeRingsDegrees(stepAngle));
-    debugFont->Render(at.x, at.y + kSafeRingsPanelRadius, 0, std::string_view(text));
-    debugFont->SetColor(before);
+    const uint32_t before = debugFont->GetDrawColor();
+    debugFont->SetDrawColor(ring.colour);
+    debugFont->RenderText(std::to_wstring(SafeRingsDegrees(rotation)), at.x, at.y, 0);
+    debugFont->RenderText(std::to_wstring(SafeRingsDegrees(stepAngle)), at.x, at.y + kSafeRingsPanelRadius, 0);
+    debugFont->SetDrawColor(before);
 }
 
 void CCircleLockpick_2::RenderInterface() {

@@ -29,7 +29,7 @@
 //     "value4": sound name; default none. A failure that opens the dialog.
 //   the behaviour file, "params", group "Debug":
 //     "value": text; default empty (no panel). Not empty: the developer panel of the rings shows.
-//     "value2": font name; default none. The panel's font.
+//     "value2": font name (of the fonts list); default none. The panel's font.
 //     "vec_val1": x,y point; default 0,0. The panel's place.
 //     "vec_val2": x,y point; default 0,0. Its x is the panel's column count.
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
@@ -46,7 +46,7 @@
 #include "minigames/shared/SetMiniGame.h"
 
 class CBaseGui;
-class Font;
+class BitmapFont;
 
 struct StepIndicator {
     std::string name;  // the indicator object's description name
@@ -103,7 +103,7 @@ public:
     engVector debugOrigin;
     float debugColumns = 0.0f;
     std::string debugFontName;
-    Font* debugFont = nullptr;
+    BitmapFont* debugFont = nullptr;
 
     engVector lastPointer;
     float lastAllowed = 0.0f;  // a

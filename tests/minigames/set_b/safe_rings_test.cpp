@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/resources/BitmapFont.h"
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
@@ -40,6 +42,7 @@ struct SafeData {
     std::string dialog = "harness_modal";
     std::string mode;
     bool debug = false;
+    std::string debugFont;  // "Debug" "value2"
 };
 
 MiniGameFixture SafeFixture(const SafeData& data) {
@@ -58,6 +61,7 @@ MiniGameFixture SafeFixture(const SafeData& data) {
     sounds.Text("value", "ring_grab").Text("value2", "ring_turn").Text("value3", "1").Text("value4", "ring_fail");
     add.Text("value", data.dialog).Text("value2", data.mode);
     debug.Text("value", "1").Vector("vec_val1", {20, 20}).Vector("vec_val2", {1, 0});
+    if (!data.debugFont.empty()) debug.Text("value2", data.debugFont);
     std::vector<ParamGroup> groups = {lock};
     if (data.secondRing) groups.push_back(second);
     groups.push_back(sounds);
@@ -248,8 +252,10 @@ TEST_F(SafeRingsTest, TheEasyModeJudgesOnlyWhereTheRingIsLetGo) {
         int step;  // after the release
         bool fails;
     };
-    // Any turning is accepted on the way: every drag passes 45 degrees before it is let go.
-    const Case cases[] = {{32, 1, false}, {27, 1, false}, {4, 0, false}, {-4, 0, false}, {15, 0, true}, {45, 0, true}};
+    // Any turning is accepted on the way: every drag passes 45 degrees before it is let go. The
+    // distance to where the drag began (0) is the plain difference of the angles: let go at -4, the
+    // ring brought into one turn stands at 356, far from 0.
+    const Case cases[] = {{32, 1, false}, {27, 1, false}, {4, 0, false}, {-4, 0, true}, {15, 0, true}, {45, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         MiniGameHarness harness;
@@ -403,6 +409,40 @@ TEST_F(SafeRingsTest, TheDebugPanelDrawsTheRingsCircleSectorsAndHand) {
     drawn = harness.drawn([&] { game->RenderInterface(); });
     EXPECT_GT(colours(drawn, 0xFFFF0000u), red) << "the circle turns red on a failure";
     EXPECT_EQ(colours(drawn, 0xFF101010u), 0u);
+}
+
+// The panel writes the ring's angles with the font of that name from the fonts list.
+TEST_F(SafeRingsTest, TheDebugPanelWritesTheAnglesWithTheFontOfTheFontsList) {
+    SafeData data;
+    data.debug = true;
+    data.debugFont = "data/Maps/harness/safe_digits.xml";
+    MiniGameFixture f = SafeFixture(data);
+    f.PictureFile("data/Maps/harness/safe_digits.png", 64, 16, 0xFFFFFFFF);
+    std::string chars;
+    for (int i = 0; i < 10; ++i)
+        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(6 * i) +
+                 "\" y=\"0\" width=\"6\" height=\"10\" xadvance=\"7\" page=\"0\"/>";
+    f.File(data.debugFont, "<font><common lineHeight=\"12\" base=\"10\"/><pages><page id=\"0\" "
+                           "file=\"data/Maps/harness/safe_digits.png\"/></pages><chars>" + chars + "</chars></font>");
+    MiniGameHarness harness;
+    FontList::Create();
+    ASSERT_NE(harness.make(kSafeType, f), nullptr);
+    harness.frames(kSafePastGate);
+    CCircleLockpick_2* game = Safe(harness);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->debugFont, nullptr);
+    EXPECT_EQ(game->debugFont, GetFont(data.debugFont.c_str()));
+    game->debugFont->SetDrawColor(0x12345678u);
+    const std::vector<RecordedDraw> drawn = harness.drawn([&] { game->RenderInterface(); });
+    // "0" for the ring and "30" for its step: three glyphs in the ring's colour.
+    size_t glyphs = 0;
+    for (const RecordedDraw& draw : drawn)
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
+            glyphs += draw.vertices[q].col == 0xFF20C020u &&
+                      std::fabs(draw.vertices[q + 1].x - draw.vertices[q].x) == 6.0f;
+    EXPECT_EQ(glyphs, 3u);
+    EXPECT_EQ(game->debugFont->GetDrawColor(), 0x12345678u) << "the colour is set back";
+    FontList::Destroy();
 }
 
 }  // namespace

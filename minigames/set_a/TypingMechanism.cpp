@@ -206,9 +206,9 @@ bool CTypingMechanism::LoadState(const std::string& text) { return LoadEmptyStat
 void CTypingMechanism::Render() {
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
     SetMiniGame::Render();
-    // Places without a point of either kind would all draw at (0, 0): the display ends with its points.
-    const long places = std::min<long>(static_cast<long>(NumberOf(counters.value)),
-                                       static_cast<long>(std::max(counters.points.size(), counters.points2.size())));
+    // Every place of the display's count is drawn, one without a point at (0, 0); the count is held
+    // to a bound so that no number of the data decides alone how long a frame draws.
+    const long places = std::min<long>(static_cast<long>(NumberOf(counters.value)), kMostPlaces);
     const float scale = NumberOf(counters.value2);
     for (long k = 0; k < places; ++k) {
         const auto entry = typed.find(static_cast<int>(k));

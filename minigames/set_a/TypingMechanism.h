@@ -43,6 +43,8 @@ class CTypingMechanism : public SetMiniGame {
 public:
     static constexpr int kPlaying = 0, kSolved = 10;
     static constexpr int kSwingMs = 300;
+    // The most places of the display drawn, whatever its "Counters" "value" says.
+    static constexpr long kMostPlaces = 4096;
 
     void InitGame() override;
     void UpdateGame(float dt) override;

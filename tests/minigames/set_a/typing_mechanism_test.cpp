@@ -212,4 +212,20 @@ TEST_F(TypingMechanismTest, TheDisplayDrawsTypedAndRequiredSymbols) {
     EXPECT_EQ(game->SaveState(), SaveEmptyState());
 }
 
+// A display of more places than its points draws every place, those without a point at (0, 0).
+TEST_F(TypingMechanismTest, EveryPlaceOfTheCountIsDrawnThoseWithoutAPointAtTheOrigin) {
+    MiniGameFixture f = *FindContractFixture(kTypingType);
+    for (auto& [path, text] : f.files)
+        if (const size_t at = text.find("<param><name>Counters</name><value>2</value>"); at != std::string::npos)
+            text.replace(at, std::string("<param><name>Counters</name><value>2</value>").size(),
+                         "<param><name>Counters</name><value>3</value>");
+    MiniGameHarness harness;
+    CTypingMechanism* game = MakeTyping(harness, f);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->counters.value, "3");
+    const std::vector<RecordedDraw> draws = harness.drawn([&] { game->Render(); });
+    EXPECT_TRUE(DrawnQuadAt(draws, 300, 450, 320, 470));
+    EXPECT_TRUE(DrawnQuadAt(draws, 0, 0, 20, 20)) << "place 2's colour-0 symbol";
+}
+
 }  // namespace

@@ -35,14 +35,15 @@ Picture BlocksCratePicture(const std::string& name, bool sunk) {
             }};
 }
 
-// A blue plate with a white triangle pointing in its direction (0 right, 1 left, 2 up, 3 down).
+// A blue plate with a white triangle pointing in its direction (0 right, 1 left, 2 up, 3 down):
+// `along` runs towards the point, so the triangle is widest at its start and narrows to the tip.
 Picture BlocksButtonPicture(const std::string& name, int direction) {
     return {name, kBlocksButton, kBlocksButton, [direction](int x, int y, unsigned char* p) {
                 int along = x, across = y;
                 if (direction == 1) along = kBlocksButton - 1 - x;
                 if (direction == 2) along = kBlocksButton - 1 - y, across = x;
                 if (direction == 3) along = y, across = x;
-                const int half = (along - 8) / 2, d = across - kBlocksButton / 2;
+                const int half = (32 - along) / 2, d = across - kBlocksButton / 2;
                 if (along >= 8 && along < 32 && d >= -half && d <= half) Set(p, 250, 250, 250);
                 else Set(p, 50, 90, 190);
             }};

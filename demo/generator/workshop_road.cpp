@@ -1,9 +1,11 @@
 // Workshop token 6: the driving game (type 336). A grey road with a white middle line (two images
 // whose dashes alternate, so the line seems to stream) runs up the window; a red car drives in from
-// the bottom along three points in a second (and the first leg's 1.5 s); orange posts stand at both
-// road sides and travel towards the viewer, growing. The two blue buttons change lanes: the dark
-// wheel between them rocks and the posts shift and swing. No ghosts, no crashes, and the drive does
-// not go on: once the car has arrived the lamp (the car-state object) lights and the window closes.
+// the bottom along three points in six seconds (and the first leg's 1.5 s), long enough to watch
+// and for the window's skip to charge; orange posts stand at both road sides and travel towards the
+// viewer, growing. The two blue buttons change lanes: the dark wheel between them rocks and the
+// posts shift and swing. No ghosts, no crashes, and the drive does not go on: once the car has
+// arrived the lamp (the car-state object) lights and the window closes. A skip speeds the car up
+// and fades the road to black before the window closes.
 #include <string>
 #include <vector>
 
@@ -24,10 +26,11 @@ Picture RoadPicture(const std::string& name, int shift) {
             }};
 }
 
-// A blue plate with a white triangle pointing left or right.
+// A blue plate with a white triangle pointing left or right: widest where `along` starts, its tip
+// at the side it points to.
 Picture RoadButtonPicture(const std::string& name, bool right) {
     return {name, 48, 32, [right](int x, int y, unsigned char* p) {
-                const int along = right ? x : 47 - x, half = (along - 12) / 2, d = y - 16;
+                const int along = right ? x : 47 - x, half = (36 - along) / 2, d = y - 16;
                 if (along >= 12 && along < 36 && d >= -half && d <= half) Set(p, 250, 250, 250);
                 else Set(p, 50, 90, 190);
             }};
@@ -74,7 +77,7 @@ ROOM_GAME(workshop, road) {
                         {"road_right", 596, 484},
                         {"lamp_road", 700, 560}});
     Group common{"common", {{"value", "0.5"}, {"value2", "3"}, {"value3", "lamp_road"}, {"value4", "road_car"},
-                            {"value5", "1"}}, {{512, 560}, {512, 500}, {512, 430}}, {}, {}, ""};
+                            {"value5", "6"}}, {{512, 560}, {512, 500}, {512, 430}}, {}, {}, ""};
     common.actions2 = {"1", "1", "1"};
     Group road{"road", {{"value", "road_a"}, {"value2", "60"}, {"value3", "1"}, {"value4", "1"}, {"value5", "0.2"}},
                {}, {}, {}, Point("vec_val2", 0, 0) + Point("vec_val3", 60, -160) + Point("vec_val4", kRoadLeft, kRoadTop)};

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: in the workshop, token 5 opens the block pushing.
-// The figure stands on the left square, the crate on the middle one, the pit on the right; "right"
-// steps the figure and pushes the crate into the pit, where it shows sunk, the lamp lights, the
-// window closes, and a second start on the same player data finds token 5 done, opening nothing.
+// The figure stands on the left square, the crate on the middle one, the pit on the right, and each
+// arrow button points the way it steps; "right" steps the figure and pushes the crate into the pit,
+// where it shows sunk, the lamp lights, the window closes, and a second start on the same player data finds token 5 done, opening nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,6 +49,12 @@ TEST(DemoWorkshopBlocks, RightPushesTheCrateIntoThePitAndTheTokenStaysDone) {
     EXPECT_TRUE(BlocksCrate(open.At(440, 300)));
     EXPECT_TRUE(BlocksPit(open.At(540, 300)));
     EXPECT_FALSE(BlocksLampLit(open.At(710, 570)));
+    // Each arrow button (40 x 40 round the figure: "right" at (360, 380), "left" at (270, 380), "up"
+    // at (315, 345), "down" at (315, 415)) points the way it steps.
+    EXPECT_TRUE(DemoArrowPoints(open, 380, 400, 1, 0, 11, 9)) << "\"right\" points right";
+    EXPECT_TRUE(DemoArrowPoints(open, 290, 400, -1, 0, 11, 9)) << "\"left\" points left";
+    EXPECT_TRUE(DemoArrowPoints(open, 335, 365, 0, -1, 11, 9)) << "\"up\" points up";
+    EXPECT_TRUE(DemoArrowPoints(open, 335, 435, 0, 1, 11, 9)) << "\"down\" points down";
     // "right": the figure on the middle square, the crate sunk in the pit, the lamp lit.
     const DemoShot& solved = shots[2];
     EXPECT_TRUE(BlocksFigure(solved.At(430, 290)));

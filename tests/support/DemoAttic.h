@@ -22,6 +22,15 @@ inline bool DemoDiscLooks(const DemoShot& shot, int cx, int cy, int radius, int 
     return near * 4 > all * 3;
 }
 
+// An arrow button's white triangle points along (dx, dy) from its middle (cx, cy): `reach` pixels
+// behind the middle and `across` to its side the triangle is still wide (white), the same distance
+// ahead of the middle it has narrowed to its tip (the plate's colour shows).
+inline bool DemoArrowPoints(const DemoShot& shot, int cx, int cy, int dx, int dy, int reach, int across) {
+    const auto white = [&shot](int x, int y) { return DemoAtticNear(shot.At(x, y), 250, 250, 250, 20); };
+    const int sideX = dy * across, sideY = dx * across;
+    return white(cx - dx * reach + sideX, cy - dy * reach + sideY) && !white(cx + dx * reach + sideX, cy + dy * reach + sideY);
+}
+
 // The room's back picture as the demo generator wrote it (none without CORVANE_BINARY_DIR).
 inline DemoShot DemoRoomBack(const std::string& room) {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");

@@ -1,10 +1,12 @@
 // Workshop token 8: the balance scales (type 322). Two wooden pans hang side by side; the left one
-// carries two blue weights of 2, the right one two red weights of 1, so the left pan hangs low.
+// carries two blue weights of 2, the right one two red weights of 1 (each weight shows its value),
+// so the left pan hangs low.
 // Clicking a blue weight (it lights) and then a red one sends the two flying to each other's places;
 // then both pans carry 3, come level, the lamp lights and the window closes.
 #include <string>
 #include <vector>
 
+#include "BlockLetters.h"
 #include "RoomGames.h"
 
 namespace demo::rooms {
@@ -12,11 +14,12 @@ namespace {
 
 constexpr int kScalesPanW = 120, kScalesPanH = 16, kScalesWeight = 40;
 
-// A weight: a block with a darker rim, blue for 2, red for 1.
-Picture ScalesWeightPicture(const std::string& name, int r, int g, int b) {
-    return {name, kScalesWeight, kScalesWeight, [r, g, b](int x, int y, unsigned char* p) {
+// A weight: a block with a darker rim and its value in white, blue for 2, red for 1.
+Picture ScalesWeightPicture(const std::string& name, const std::string& value, int r, int g, int b) {
+    return {name, kScalesWeight, kScalesWeight, [value, r, g, b](int x, int y, unsigned char* p) {
                 const bool rim = x < 4 || y < 4 || x >= kScalesWeight - 4 || y >= kScalesWeight - 4;
                 if (rim) Set(p, r / 2, g / 2, b / 2);
+                else if (BlockTextCentred(value, 4, kScalesWeight, kScalesWeight, x, y)) Set(p, 250, 250, 250);
                 else Set(p, r, g, b);
             }};
 }
@@ -29,8 +32,8 @@ ROOM_GAME(workshop, scales) {
     game.type = 322;
     game.pictures = LampPictures();
     game.pictures.push_back(Flat("scales_pan", kScalesPanW, kScalesPanH, 150, 110, 60));
-    game.pictures.push_back(ScalesWeightPicture("scales_two", 60, 90, 210));
-    game.pictures.push_back(ScalesWeightPicture("scales_one", 210, 60, 50));
+    game.pictures.push_back(ScalesWeightPicture("scales_two", "2", 60, 90, 210));
+    game.pictures.push_back(ScalesWeightPicture("scales_one", "1", 210, 60, 50));
     // The pans and weights are moved by the game itself: decorations of the object actions.
     const std::string decorate = "\t<decorate>1</decorate>\n";
     game.objects = {{"scales_pan_a", State("spt_scales_pan", "Wait"), 1100, decorate},
@@ -47,8 +50,8 @@ ROOM_GAME(workshop, scales) {
                         {"scales_one_a", 700, 200},
                         {"scales_one_b", 700, 200},
                         {"lamp_scales", 700, 560}});
-    // Empty pans at y 460, a load of 6 at 220: 4 hangs at 300, 2 at 380, 3 (balanced) at 340.
-    Group field{"field", {{"value", "460"}, {"value2", "220"}, {"value3", "6"}, {"value4", "3"}},
+    // Empty pans at y 220, a load of 6 at 460: 4 hangs at 380, 2 at 300, 3 (balanced) at 340.
+    Group field{"field", {{"value", "220"}, {"value2", "460"}, {"value3", "6"}, {"value4", "3"}},
                 {{10, -40}, {70, -40}}, {}, {}, ""};
     std::vector<Group> weights;
     const struct {

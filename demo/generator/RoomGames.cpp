@@ -75,11 +75,13 @@ std::string StatesList(const std::vector<std::string>& images) {
     return states + "</States>";
 }
 
-std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed) {
+std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed, const std::vector<std::string>& hidden) {
     std::string objects;
-    for (const auto& [name, x, y] : placed)
+    for (const auto& [name, x, y] : placed) {
+        const bool shown = std::find(hidden.begin(), hidden.end(), name) == hidden.end();
         objects += "\t\t\t\t<object><name>" + name + "</name><position><x>" + std::to_string(x) + "</x><y>" +
-                   std::to_string(y) + "</y></position><visible>1</visible></object>\n";
+                   std::to_string(y) + "</y></position><visible>" + (shown ? "1" : "0") + "</visible></object>\n";
+    }
     return "<Scene>\n\t<fields size=\"1\">\n\t\t<field>\n\t\t\t<index>0</index>\n\t\t\t<objects size=\"" +
            std::to_string(placed.size()) + "\">\n" + objects + "\t\t\t</objects>\n\t\t</field>\n\t</fields>\n</Scene>\n";
 }

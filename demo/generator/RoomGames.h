@@ -65,8 +65,10 @@ std::string State(const std::string& sprite, const char* mode, const std::string
 std::string Point(const char* name, float x, float y);
 // A sprite's "States" list of the images, in order.
 std::string StatesList(const std::vector<std::string>& images);
-// A scene file of one field placing the objects: (name, x, y).
-std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed);
+// A scene file of one field placing the objects: (name, x, y). The objects named in `hidden` are
+// placed without showing (the game shows them when it needs them).
+std::string Scene(const std::vector<std::tuple<std::string, int, int>>& placed,
+                  const std::vector<std::string>& hidden = {});
 
 // One parameter group of a behaviour.
 struct Group {

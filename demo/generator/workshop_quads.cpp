@@ -76,7 +76,9 @@ ROOM_GAME(workshop, quads) {
                         {"quad_hover", kQuadsLeft, kQuadsTop},
                         {"quad_pick", kQuadsLeft, kQuadsTop},
                         {"quad_cand", kQuadsLeft, kQuadsTop},
-                        {"lamp_quads", 700, 560}});
+                        {"lamp_quads", 700, 560}},
+                       // The frames show only once the game puts them on a quad (pointer, click).
+                       {"quad_hover", "quad_pick", "quad_cand"});
     Group add, sounds, lights, a, b, c;
     add.name = "AddParams";
     add.texts = {{"value", "spt_quad_line"}};

@@ -1,11 +1,12 @@
 // Library token 6: the combination dial (type 296). A brass dial of 120 px with a dark pointer
 // mark from its middle straight up turns about its middle in the window, a blue "left" and a red
-// "right" button below it and a dark indicator above it. The dial's angles are 0, 90, 180 and 270,
+// "right" button below it (each labelled in white) and a dark indicator above it. The dial's angles are 0, 90, 180 and 270,
 // each a stop; the sequence is 90 alone: one press of "right" turns the dial a quarter turn in
 // 600 ms to 90, the indicator lights yellow, the game is solved and the lamp lights.
 #include <string>
 #include <vector>
 
+#include "BlockLetters.h"
 #include "RoomGames.h"
 
 namespace demo::rooms {
@@ -38,8 +39,8 @@ ROOM_GAME(library, combination_dial) {
     Picture dial{"cd_dial", kDialSize, kDialSize, PaintDial};
     dial.centred = true;
     game.pictures.push_back(dial);
-    game.pictures.push_back(Flat("cd_left", kDialButtonWidth, kDialButtonHeight, 50, 80, 200));
-    game.pictures.push_back(Flat("cd_right", kDialButtonWidth, kDialButtonHeight, 200, 50, 50));
+    game.pictures.push_back(LabelledFlat("cd_left", kDialButtonWidth, kDialButtonHeight, "LEFT", 2, 50, 80, 200));
+    game.pictures.push_back(LabelledFlat("cd_right", kDialButtonWidth, kDialButtonHeight, "RIGHT", 2, 200, 50, 50));
     game.pictures.push_back(Flat("cd_dark", kDialIndicator, kDialIndicator, 60, 60, 60));
     game.pictures.push_back(Flat("cd_lit", kDialIndicator, kDialIndicator, 250, 230, 50));
     const std::string decorate = "<decorate>1</decorate>\n";

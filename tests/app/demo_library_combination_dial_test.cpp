@@ -23,6 +23,14 @@ const std::vector<std::string> kDialPlay = DemoEvents({"70:click:512,322", "190:
 bool DialBrass(const unsigned char* p) { return p[0] > 160 && p[1] > 120 && p[1] < 200 && p[2] < 100; }
 bool DialDark(const unsigned char* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; }
 bool DialLit(const unsigned char* p) { return p[0] > 200 && p[1] > 190 && p[2] < 100; }
+bool DialWhite(const unsigned char* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }
+// White label pixels on a button (64 x 40) whose top left corner is (x, y).
+int DialLabelPixels(const DemoShot& shot, int x, int y) {
+    int white = 0;
+    for (int dy = 0; dy < 40; ++dy)
+        for (int dx = 0; dx < 64; ++dx) white += DialWhite(shot.At(x + dx, y + dy));
+    return white;
+}
 
 DemoShot DialLibraryBack() {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
@@ -44,6 +52,12 @@ TEST(DemoLibraryCombinationDial, RightTurnsTheDialToNinetyLightsTheIndicatorAndT
     EXPECT_TRUE(DialDark(shots[1].At(512, 290))) << "the mark above the middle";
     EXPECT_TRUE(DialBrass(shots[1].At(542, 320))) << "brass right of the middle";
     EXPECT_TRUE(DialDark(shots[1].At(512, 232))) << "the indicator unlit";
+    // Each button says which way it turns: "LEFT" in white on the blue one at (400, 420), its L's
+    // stem at its left; "RIGHT" on the red one at (560, 420), wider, its R's stem nearer the edge.
+    EXPECT_GT(DialLabelPixels(shots[1], 400, 420), 100) << "the left button's label";
+    EXPECT_GT(DialLabelPixels(shots[1], 560, 420), DialLabelPixels(shots[1], 400, 420)) << "the right button's longer label";
+    EXPECT_TRUE(DialWhite(shots[1].At(409, 433)) && DialWhite(shots[1].At(409, 446))) << "the stem of \"LEFT\"'s L";
+    EXPECT_TRUE(DialWhite(shots[1].At(563, 433)) && DialWhite(shots[1].At(563, 446))) << "the stem of \"RIGHT\"'s R";
     // Turned to 90: the mark points right, the indicator lit.
     EXPECT_TRUE(DialDark(shots[2].At(542, 320))) << "the mark right of the middle";
     EXPECT_TRUE(DialBrass(shots[2].At(512, 290))) << "brass above the middle";

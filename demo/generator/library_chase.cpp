@@ -1,7 +1,9 @@
 // Library token 2: the labyrinth chase (type 506). A red hero stands at its start point on the left
 // of a stone floor, a brown door at the goal point on the right, joined by one path; a blue guard
-// patrols a corridor below. The pointer on the door lays green steps along the path; a click walks
-// the hero to the door: the lamp lights.
+// patrols a corridor that crosses the path half way, up onto it and back down. The pointer on the
+// door lays green steps along the path; a click walks the hero to the door: the lamp lights. A
+// hero who meets the guard on the way is caught: it blinks, the game screen's "WrongDialog" tells
+// so, and its close puts the hero back at the start.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,13 +15,17 @@ namespace {
 
 constexpr int kChaseHero = 32, kChaseDoorWidth = 48, kChaseDoorHeight = 64, kChaseStep = 8;
 constexpr int kChaseStartX = 300, kChaseDoorX = 600, kChasePathY = 300;
-constexpr int kChaseGuardY = 470;
+// The guard walks up and down x 434 between the path and y 470.
+constexpr int kChaseGuardX = 434, kChaseGuardY = 470;
+constexpr int kChaseFloorX = kChaseStartX - 20, kChaseFloorY = kChasePathY - 16;
 
-// The floor under the path and the corridor of the guard: grey stone.
+// The floor under the path and the corridor of the guard, which runs down from the path: grey stone.
 Picture ChaseFloorPicture() {
     return {"chase_floor", 400, 250, [](int x, int y, unsigned char* p) {
                 const bool path = y >= 0 && y < 64;
-                const bool corridor = y >= 160 && y < 210;
+                const int corridorLeft = kChaseGuardX - kChaseFloorX - 8;
+                const bool corridor = x >= corridorLeft && x < corridorLeft + kChaseHero + 16 &&
+                                      y < kChaseGuardY + kChaseHero + 8 - kChaseFloorY;
                 if (path || corridor) Set(p, (x / 20 + y / 20) % 2 ? 120 : 135, 120, 128);
             }};
 }
@@ -55,10 +61,10 @@ ROOM_GAME(library, chase) {
     game.objects.push_back({"chase_guard", plain("spt_chase_guard"), 1130, decorate});
     game.objects.push_back({"chase_hero", plain("spt_chase_hero"), 1140, decorate});
     game.objects.push_back(Lamp("lamp_chase"));
-    game.scene = Scene({{"chase_floor", kChaseStartX - 20, kChasePathY - 16},
+    game.scene = Scene({{"chase_floor", kChaseFloorX, kChaseFloorY},
                         {"chase_steps", 0, 0},
                         {"chase_door", kChaseDoorX, kChasePathY - 16},
-                        {"chase_guard", kChaseStartX, kChaseGuardY},
+                        {"chase_guard", kChaseGuardX, kChaseGuardY},
                         {"chase_hero", kChaseStartX, kChasePathY},
                         {"lamp_chase", 700, 560}});
     const std::vector<std::string> objects = {"chase_floor", "chase_steps", "chase_door", "chase_guard", "chase_hero"};
@@ -87,11 +93,12 @@ ROOM_GAME(library, chase) {
     path.name = "navi_path";
     path.texts = {{"value", "start"}, {"value2", "door"}};
     path.points = {{450.0f, static_cast<float>(kChasePathY)}};
-    // The guard walks the corridor below, far from the path, back and forth.
+    // The guard walks its corridor up onto the path and back down, 1.7 s each way: a hero who
+    // crosses while it stands on the path is caught.
     guard.name = "mao_path";
     guard.texts = {{"value", "chase_guard"}, {"value2", "0.3"}, {"value3", "0"}, {"value4", "1"}};
-    guard.points = {{static_cast<float>(kChaseStartX), static_cast<float>(kChaseGuardY)},
-                    {static_cast<float>(kChaseDoorX), static_cast<float>(kChaseGuardY)}};
+    guard.points = {{static_cast<float>(kChaseGuardX), static_cast<float>(kChaseGuardY)},
+                    {static_cast<float>(kChaseGuardX), static_cast<float>(kChasePathY)}};
     guard.actions = {"0", "0", "0", "0"};
     game.behavior = LampBehavior("lamp_chase", objects, {hero, type, points, targets, steps, path, guard});
     return game;

@@ -1,5 +1,6 @@
 // Observatory token 5: the eighth-turn discs (type 188). Five bronze discs in a row on a dark plate
-// whose corner stands at (340, 290), 84 apart; each has a dark notch on its rim, upright at its
+// whose corner stands at (302, 290), 76 apart, plate and discs inside the window's frame (its
+// inner edge runs from x 264 to 740); each has a dark notch on its rim, upright at its
 // angle 0. The first four stand on their targets (0, 90, 180 and 270 degrees); the fifth stands at
 // 315 and wants 0: one click turns it on by an eighth and the five discs on target solve the game.
 #include <string>
@@ -10,8 +11,8 @@
 namespace demo::rooms {
 namespace {
 
-constexpr int kEighthOriginX = 340, kEighthOriginY = 290;
-constexpr int kEighthPlateW = 424, kEighthPlateH = 120, kEighthDisc = 64;
+constexpr int kEighthOriginX = 302, kEighthOriginY = 290;
+constexpr int kEighthPlateW = 400, kEighthPlateH = 120, kEighthDisc = 64, kEighthPitch = 76;
 
 // A bronze disc (lighter under the pointer), centred, with its notch at the top.
 Picture EighthDiscPicture(const std::string& name, bool lit) {
@@ -42,7 +43,7 @@ std::string EighthDescription() {
                           Point("position", 0, 0) + "</sprite>\n";
     const int first[] = {0, 90, 180, 270, 315}, need[] = {0, 90, 180, 270, 0};
     for (int i = 0; i < 5; ++i)
-        sprites += EighthDiscSprite(i + 1, 44.0f + 84.0f * static_cast<float>(i), first[i], need[i]);
+        sprites += EighthDiscSprite(i + 1, 44.0f + static_cast<float>(kEighthPitch * i), first[i], need[i]);
     return "<TWordsDesc>\n\t<Puzzle><field_data>" +
            Point("position", static_cast<float>(kEighthOriginX), static_cast<float>(kEighthOriginY)) +
            "</field_data></Puzzle>\n\t<Sprites_Desc_States size=\"6\">\n" + sprites +

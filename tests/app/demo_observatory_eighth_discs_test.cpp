@@ -15,9 +15,11 @@
 
 namespace {
 
-// "Play" (frame 70), token 5 at (440, 584); the discs' middles at (384 + 84 i, 350).
+// "Play" (frame 70), token 5 at (440, 584); the plate (400 x 120) at (302, 290), the discs' middles
+// at (346 + 76 i, 350), each 60 across. The window's frame: its band inside x 252 to 752, its
+// inner edge at 264 and 740.
 const std::vector<std::string> kEighthPlay =
-    DemoEvents({"70:click:512,322", "190:click:440,584", "300:click:720,350"});
+    DemoEvents({"70:click:512,322", "190:click:440,584", "300:click:650,350"});
 
 bool EighthNear(const DemoShot& shot, int x, int y, int r, int g, int b) {
     return DemoAtticNear(shot.At(x, y), r, g, b, 30);
@@ -40,14 +42,21 @@ TEST(DemoObservatoryEighthDiscs, OneClickTurnsTheFifthDiscOnAndTheTokenStaysDone
 
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[0], 5)) << "token 5 on the observatory's shelf";
     const DemoShot& open = shots[1];
-    EXPECT_TRUE(EighthNear(open, 384, 325, 40, 25, 15)) << "disc 1 at 0 degrees: its notch at the top";
-    EXPECT_TRUE(EighthNear(open, 384, 365, 176, 120, 60)) << "disc 1: bronze below its middle";
-    EXPECT_TRUE(EighthNear(open, 552, 375, 40, 25, 15)) << "disc 3 at 180 degrees: its notch at the bottom";
-    EXPECT_TRUE(EighthNear(open, 552, 325, 176, 120, 60)) << "disc 3: bronze at the top";
-    EXPECT_TRUE(EighthNear(open, 720, 324, 176, 120, 60)) << "disc 5 at 315 degrees: its notch off the top";
-    EXPECT_TRUE(EighthNear(open, 345, 295, 40, 35, 50)) << "the plate";
+    EXPECT_TRUE(EighthNear(open, 346, 325, 40, 25, 15)) << "disc 1 at 0 degrees: its notch at the top";
+    EXPECT_TRUE(EighthNear(open, 346, 365, 176, 120, 60)) << "disc 1: bronze below its middle";
+    EXPECT_TRUE(EighthNear(open, 498, 375, 40, 25, 15)) << "disc 3 at 180 degrees: its notch at the bottom";
+    EXPECT_TRUE(EighthNear(open, 498, 325, 176, 120, 60)) << "disc 3: bronze at the top";
+    EXPECT_TRUE(EighthNear(open, 650, 324, 176, 120, 60)) << "disc 5 at 315 degrees: its notch off the top";
+    EXPECT_TRUE(EighthNear(open, 307, 295, 40, 35, 50)) << "the plate";
+    // The plate and the discs lie inside the window: the fifth disc whole up to its right rim, the
+    // frame's band beside it, and no plate on the room beyond the frame.
+    EXPECT_TRUE(EighthNear(open, 677, 350, 176, 120, 60)) << "the fifth disc's right rim";
+    EXPECT_TRUE(DemoAtticNear(open.At(746, 350), 120, 90, 60, 12)) << "the frame's band beside the fifth disc";
+    int plateOutside = 0;
+    for (int x = 753; x < 780; ++x) plateOutside += DemoAtticNear(open.At(x, 300), 40, 35, 50, 6);
+    EXPECT_EQ(plateOutside, 0) << "the plate beyond the window's frame";
     // Solved: the window has closed, the observatory's back where the plate stood.
-    EXPECT_LT(MeanDifference(shots[2], back, {320, 270, 780, 420}), 3.0) << "no window over the room";
+    EXPECT_LT(MeanDifference(shots[2], back, {290, 270, 720, 420}), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[2], 5));
 
     // Started again on the same player data: token 5 shows its game done and opens nothing.
@@ -55,7 +64,7 @@ TEST(DemoObservatoryEighthDiscs, OneClickTurnsTheFifthDiscOnAndTheTokenStaysDone
         player.Run("eighth_again", {180, 300}, DemoEvents({"70:click:512,322", "190:click:440,584"}));
     ASSERT_EQ(again.size(), 2u);
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 5));
-    EXPECT_LT(MeanDifference(again[1], back, {320, 270, 780, 420}), 3.0) << "no window after a click on the done token";
+    EXPECT_LT(MeanDifference(again[1], back, {290, 270, 720, 420}), 3.0) << "no window after a click on the done token";
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 
 namespace {
 
-// "Play" (frame 70), token 4 at (340, 560); the field at (400, 260): the dots (40 x 40) at (420, 300),
-// (560, 300) and (490, 420), their centres (440, 320), (580, 320) and (510, 440); the lines join the
-// dots' places (their top left corners), the first along y 300.
+// "Play" (frame 70), token 4 at (340, 560); the field at (400, 260): the dots (40 x 40) centred on
+// (440, 320), (580, 320) and (510, 440); a line joins two dots through their centres, the first
+// along y 320.
 constexpr int kDotsFirstX = 440, kDotsFirstY = 320;
 constexpr int kDotsSecondX = 580, kDotsSecondY = 320;
 constexpr int kDotsLastX = 510, kDotsLastY = 440;
@@ -51,11 +51,12 @@ TEST(DemoBoathouseDots, TheDotsClickedInOrderEndTheFigureAndTheTokenStaysDone) {
     EXPECT_TRUE(DemoAtticNear(open.At(kDotsFirstX, kDotsFirstY), 220, 180, 40, 30)) << "the first dot starts gold";
     EXPECT_TRUE(DemoAtticNear(open.At(kDotsSecondX, kDotsSecondY), 130, 130, 130, 30)) << "grey";
     EXPECT_TRUE(DemoAtticNear(open.At(kDotsLastX, kDotsLastY), 130, 130, 130, 30)) << "grey";
-    EXPECT_FALSE(DotsLineNear(open, 510, 300)) << "no line before a click";
+    EXPECT_FALSE(DotsLineNear(open, 510, 320)) << "no line before a click";
     // The second dot: gold, a white line from the first.
     const DemoShot& joined = shots[2];
     EXPECT_TRUE(DemoAtticNear(joined.At(kDotsSecondX, kDotsSecondY), 220, 180, 40, 30)) << "the second dot lit";
-    EXPECT_TRUE(DotsLineNear(joined, 510, 300)) << "the line between the first two dots";
+    EXPECT_TRUE(DotsLineNear(joined, 510, 320)) << "the line between the first two dots' centres";
+    EXPECT_FALSE(DotsLineNear(joined, 510, 301)) << "no line along the dots' top edges";
     // The last dot ends the figure: the window has closed, the boathouse's back where it stood.
     EXPECT_LT(MeanDifference(shots[3], back, {380, 240, 620, 540}), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[3], 4));

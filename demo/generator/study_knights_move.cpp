@@ -1,6 +1,8 @@
 // Study token 6: knights on a board (type 89). A 3 x 3 board of 50-pixel cells with one knight on
 // (0, 0) wanting (1, 2); selected, the knight shows a green sign on its two free cells, (2, 1) and
-// (1, 2). The board picture and the sign's own record stand on (0, 0), off both targets.
+// (1, 2). The board's and the sign's own records stand on the cell up left of the board, (-1, -1):
+// a record on the board would take its cell from the knight, which could never come back there. The
+// board's picture, drawn from that cell, holds the cells in a wooden rim one cell in.
 #include <string>
 
 #include "RoomGames.h"
@@ -11,13 +13,22 @@ namespace {
 constexpr int kKnightCell = 50, kKnightSide = 3;
 constexpr int kKnightOriginX = 445, kKnightOriginY = 275;
 
-// The board: light and dark cells.
+constexpr int kKnightRim = 8;
+
+// The board, drawn from cell (-1, -1): a clear margin of one cell less the rim, the rim, then the
+// light and dark cells.
 Picture KnightBoard() {
-    return {"knight_board", kKnightCell * kKnightSide, kKnightCell * kKnightSide, [](int x, int y, unsigned char* p) {
-                if ((x / kKnightCell + y / kKnightCell) % 2 == 0)
-                    Set(p, 190, 170, 130);
-                else
-                    Set(p, 90, 70, 50);
+    constexpr int size = kKnightCell * (kKnightSide + 2);
+    return {"knight_board", size, size, [](int x, int y, unsigned char* p) {
+                const int cx = x - kKnightCell, cy = y - kKnightCell, board = kKnightCell * kKnightSide;
+                if (cx >= 0 && cy >= 0 && cx < board && cy < board) {
+                    if ((cx / kKnightCell + cy / kKnightCell) % 2 == 0)
+                        Set(p, 190, 170, 130);
+                    else
+                        Set(p, 90, 70, 50);
+                } else if (cx >= -kKnightRim && cy >= -kKnightRim && cx < board + kKnightRim && cy < board + kKnightRim) {
+                    Set(p, 120, 80, 40);
+                }
             }};
 }
 
@@ -48,9 +59,9 @@ std::string KnightDescription() {
            std::to_string(kKnightCell) + "</width_segment><height_segment>" + std::to_string(kKnightCell) +
            "</height_segment>\n\t<Sprites_Desc_States size=\"3\">\n" +
            "\t\t<sprite><States size=\"1\"><action>spt_knight_board</action></States><id>1</id><mutex>0</mutex>" +
-           Point("position", 0, 0) + "</sprite>\n" +
+           Point("position", -1, -1) + "</sprite>\n" +
            "\t\t<sprite>" + KnightLooks("sign", "sign", "sign", "sign") + "<id>2</id><mutex>300</mutex>" +
-           Point("position", 0, 0) + "</sprite>\n" +
+           Point("position", -1, -1) + "</sprite>\n" +
            "\t\t<sprite>" + KnightLooks("red", "red", "hover", "picked") + "<id>3</id><mutex>100</mutex>" +
            Point("position", 0, 0) + "<Points size=\"1\">" + Point("point", 1, 2) +
            "</Points><user_sound1>click</user_sound1><user_sound2>click</user_sound2></sprite>\n" +

@@ -1,7 +1,8 @@
 // The real program on the demo data, headless: in the study, token 6 opens the knight on a 3 x 3
 // board, on (0, 0) and wanting (1, 2). A click on the knight shows the green sign on its two free
 // cells; a click on (1, 2) moves it there and the window closes, a click on (2, 1) moves it there and
-// leaves the window open. A second start on the same player data finds the token done.
+// leaves the window open, and from there the knight may go back to (0, 0), the cell it started on.
+// A second start on the same player data finds the token done.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +19,10 @@ namespace {
 // (c, r) has its centre at (470 + 50 c, 300 + 50 r).
 const std::vector<std::string> kStudyKnightsPlay =
     DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:470,300", "330:click:520,400"});
+// To (2, 1), off its target; selected there, back to (0, 0), where it started.
 const std::vector<std::string> kStudyKnightsWrongCell =
-    DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:470,300", "360:click:570,350"});
+    DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:470,300", "360:click:570,350", "440:click:570,350",
+                "500:click:470,300"});
 
 DemoShot StudyKnightsBack() {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
@@ -41,18 +44,26 @@ TEST(DemoStudyKnightsMove, TheKnightOnItsCellClosesTheWindowAndTheTokenStaysDone
     // The other free cell: the knight goes there and the window stays.
     DemoPlayerData wrongPlayer("study_knights_wrong");
     WriteDemoSavedGame(wrongPlayer, "study");
-    const std::vector<DemoShot> wrong = wrongPlayer.Run("knights_wrong", {180, 340, 420}, kStudyKnightsWrongCell);
-    ASSERT_EQ(wrong.size(), 3u);
+    const std::vector<DemoShot> wrong = wrongPlayer.Run("knights_wrong", {180, 340, 420, 470, 530}, kStudyKnightsWrongCell);
+    ASSERT_EQ(wrong.size(), 5u);
     for (const DemoShot& shot : wrong) ASSERT_EQ(shot.width, 1024);
     EXPECT_TRUE(DemoAtticTokenWaiting(wrong[0], 6)) << "token 6 on the study's shelf";
     EXPECT_TRUE(StudyKnightSign(wrong[1], 570, 350)) << "the sign on (2, 1)";
     EXPECT_TRUE(StudyKnightSign(wrong[1], 520, 400)) << "the sign on (1, 2)";
     EXPECT_FALSE(StudyKnightSign(wrong[1], 520, 350)) << "no sign on the centre";
     EXPECT_TRUE(StudyKnightOn(wrong[2], 558, 340)) << "the knight on (2, 1), up left of the pointer";
+    EXPECT_TRUE(DemoAtticNear(wrong[2].At(441, 300), 120, 80, 40, 20)) << "the board's rim left of (0, 0)";
     EXPECT_FALSE(StudyKnightOn(wrong[2], 458, 290)) << "and gone from (0, 0)";
     EXPECT_FALSE(StudyKnightSign(wrong[2], 520, 400)) << "the signs gone with the move";
     EXPECT_GT(MeanDifference(wrong[2], back, {400, 260, 640, 440}), 3.0) << "the window still open";
     EXPECT_FALSE(DemoAtticTokenDone(wrong[2], 6));
+    // Selected on (2, 1): its free cells are (0, 2) and the cell it came from, (0, 0).
+    EXPECT_TRUE(StudyKnightSign(wrong[3], 470, 300)) << "the sign on (0, 0), where the knight started";
+    EXPECT_TRUE(StudyKnightSign(wrong[3], 470, 400)) << "the sign on (0, 2)";
+    // The knight back on (0, 0).
+    EXPECT_TRUE(StudyKnightOn(wrong[4], 458, 290)) << "the knight back on (0, 0)";
+    EXPECT_FALSE(StudyKnightOn(wrong[4], 558, 340)) << "and gone from (2, 1)";
+    EXPECT_GT(MeanDifference(wrong[4], back, {400, 260, 640, 440}), 3.0) << "the window still open";
 
     DemoPlayerData player("study_knights_move");
     WriteDemoSavedGame(player, "study");

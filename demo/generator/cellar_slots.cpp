@@ -1,10 +1,13 @@
-// Cellar token 5: the patterned pieces dropped into a numbered grid (type 320). Two sockets of
-// value 1 side by side on a dark board and a square amber piece of pattern "1" beside them: a
-// click lifts the piece (it brightens and follows the pointer), a click on a socket drops it in (a
-// flight of a few frames) and, with no piece left at its start, the game is solved; half a second
-// later the window closes.
+// Cellar token 5: the patterned pieces dropped into a numbered grid (type 320). Two sockets side by
+// side on a dark board, their values written above them in white (2 on the left, 1 on the right),
+// and a square amber piece of pattern "1" (its 1 written on it) beside them: a click lifts the piece
+// (it brightens and follows the pointer, the socket under it turns red where it does not fit and
+// green where it does), a click on the left socket is refused and the piece flies back, a click on
+// the right one drops it in (a flight of a few frames) and, with no piece left at its start, the
+// game is solved; half a second later the window closes.
 #include <string>
 
+#include "BlockLetters.h"
 #include "RoomGames.h"
 
 namespace demo::rooms {
@@ -17,9 +20,23 @@ constexpr int kSlotsCell = 48;
 constexpr int kSlotsGridX = 420, kSlotsGridY = 360;
 constexpr int kSlotsPieceX = 200, kSlotsPieceY = 60;
 
+// The sockets' values, left to right, as the grid reads them and as the board shows them.
+constexpr const char* kSlotsValues[] = {"2", "1"};
+constexpr int kSlotsLabelScale = 2, kSlotsLabelGap = 10;
+
+// The dark board, each socket's value in white above its place.
 Picture SlotsBoardPicture() {
     return {"cel_dis_board", kSlotsBoardW, kSlotsBoardH, [](int x, int y, unsigned char* p) {
                 const bool rim = x < 4 || y < 4 || x >= kSlotsBoardW - 4 || y >= kSlotsBoardH - 4;
+                const int labelH = kBlockLetterHeight * kSlotsLabelScale;
+                const int labelY = kSlotsGridY - kSlotsBoardY - kSlotsLabelGap - labelH;
+                for (int i = 0; i < 2; ++i) {
+                    const int labelX = kSlotsGridX - kSlotsBoardX + i * kSlotsCell;
+                    if (BlockTextCentred(kSlotsValues[i], kSlotsLabelScale, kSlotsCell, labelH, x - labelX, y - labelY)) {
+                        Set(p, 250, 250, 250);
+                        return;
+                    }
+                }
                 if (rim) Set(p, 60, 56, 70);
                 else Set(p, 22, 20, 28);
             }};
@@ -34,10 +51,12 @@ Picture SlotsSocketPicture(const std::string& name, int r, int g, int b) {
             }};
 }
 
-// The piece: a square of its colour, a pixel in from its edges.
+// The piece: a square of its colour, a pixel in from its edges, its pattern's 1 in dark brown.
 Picture SlotsPiecePicture(const std::string& name, int r, int g, int b) {
     return {name, kSlotsCell, kSlotsCell, [r, g, b](int x, int y, unsigned char* p) {
-                if (x > 0 && y > 0 && x < kSlotsCell - 1 && y < kSlotsCell - 1) Set(p, r, g, b);
+                if (x <= 0 || y <= 0 || x >= kSlotsCell - 1 || y >= kSlotsCell - 1) return;
+                if (BlockTextCentred("1", 3, kSlotsCell, kSlotsCell, x, y)) Set(p, 90, 50, 20);
+                else Set(p, r, g, b);
             }};
 }
 
@@ -48,7 +67,8 @@ std::string SlotsDescription() {
            std::to_string(kSlotsCell) + "</width_segment>\n\t<height_segment>" + std::to_string(kSlotsCell) +
            "</height_segment>\n\t" +
            Point("border_local_position", static_cast<float>(kSlotsGridX), static_cast<float>(kSlotsGridY)) +
-           "\n\t<iterations_matrix>1|1</iterations_matrix>\n\t<coeff_swap>12</coeff_swap>\n"
+           "\n\t<iterations_matrix>" + std::string(kSlotsValues[0]) + "|" + kSlotsValues[1] +
+           "</iterations_matrix>\n\t<coeff_swap>12</coeff_swap>\n"
            "\t<Sprites_Desc_States size=\"3\">\n"
            "\t\t<sprite>" + StatesList({"spt_cel_dis_board"}) + "<id>2</id><mutex>0</mutex>" + Point("position", 0, 0) +
            "</sprite>\n"

@@ -7,9 +7,10 @@
 
 namespace {
 
-// A small button; a caption token, when given, is written on it; a hidden one waits until play shows it.
+// A small button; a caption token, when given, is written on it; a hidden one waits until play shows it;
+// one its owner draws is left out of the screen's own drawing.
 std::string GameScreenButton(const char* name, int id, int x, int y, const char* caption = nullptr,
-                             bool hidden = false, int width = 96, int height = 28) {
+                             bool hidden = false, int width = 96, int height = 28, bool ownerDrawn = false) {
     std::string ctrl = std::string("    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>") +
                        name + "</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"" + std::to_string(x) +
                        "\" y=\"" + std::to_string(y) +
@@ -17,6 +18,7 @@ std::string GameScreenButton(const char* name, int id, int x, int y, const char*
                        "\"/>\n      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt>"
                        "<spt>spt_btn_close_2</spt><spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n";
     if (hidden) ctrl += "      <visible>0</visible>\n";
+    if (ownerDrawn) ctrl += "      <manual_render>1</manual_render>\n";
     if (caption)
         ctrl += std::string("      <btn_text token=\"") + caption +
                 "\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
@@ -48,7 +50,8 @@ std::string GameScreenText(const char* name, int id, int x, int y) {
 }
 
 // The mini window's close button: the size of its looks (the window's sub-game block), so that
-// they are drawn as they are, inside the window's frame.
+// they are drawn as they are, inside the window's frame. It hangs under the window's game and is
+// drawn with it (so it shrinks and fades with the window), never by the game screen at its own place.
 constexpr int kCloseSize = 32;
 
 const char* const kGameScreenHead =
@@ -68,7 +71,7 @@ DEMO_STEP(game_screen) {
                              "      <manual_render>1</manual_render>\n"
                              "      <delta_second x=\"-250\" y=\"0\"/>\n"
                              "      <ext_path>Data/Gui/Hiding/RightMenu.xml</ext_path>\n    </ctrl>\n" +
-                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true, kCloseSize, kCloseSize) +
+                             GameScreenButton("CloseMiniWindowBtn", 2, 1000, 20, nullptr, true, kCloseSize, kCloseSize, true) +
                              GameScreenSkipButton() + kGameScreenTail;
     const std::filesystem::path dir = root / "Data/Gui/Hiding";
     return demo::WriteText(dir / "main.res",

@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,16 +15,21 @@
 
 namespace {
 
+// A button's face: a light rim round its colour; with `cross`, a cross in the captions' colour
+// across its middle (the close button's sign).
 bool WriteMiniGamePng(const std::filesystem::path& path, int w, int h, unsigned char r, unsigned char g,
-                      unsigned char b, int border) {
+                      unsigned char b, int border, bool cross = false) {
     std::vector<unsigned char> px(size_t(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             unsigned char* p = &px[(size_t(y) * w + x) * 4];
             const bool edge = x < border || y < border || x >= w - border || y >= h - border;
-            p[0] = edge ? 240 : r;
-            p[1] = edge ? 220 : g;
-            p[2] = edge ? 160 : b;
+            const int inset = border + 6;
+            const bool inside = x >= inset && y >= inset && x < w - inset && y < h - inset;
+            const bool sign = cross && inside && (std::abs(x - y) <= 1 || std::abs(x + y - (w - 1)) <= 1);
+            p[0] = edge ? 240 : sign ? 242 : r;
+            p[1] = edge ? 220 : sign ? 234 : g;
+            p[2] = edge ? 160 : sign ? 210 : b;
             p[3] = 255;
         }
     std::filesystem::create_directories(path.parent_path());
@@ -107,7 +113,7 @@ DEMO_STEP(garden_minigame) {
     for (int look = 0; look < 4; ++look) {
         const std::string close = "mini_close_" + std::to_string(look), skip = "mini_skip_" + std::to_string(look);
         if (!WriteMiniGamePng(root / (textures + close + ".png"), 32, 32, looks[look][0], looks[look][1],
-                              looks[look][2], 3) ||
+                              looks[look][2], 3, true) ||
             !WriteMiniGamePng(root / (textures + skip + ".png"), 96, 32, looks[look][1], looks[look][0],
                               looks[look][2], 3))
             return false;

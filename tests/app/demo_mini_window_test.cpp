@@ -5,6 +5,7 @@
 // movie stops), and each token then turns green and opens nothing more, in the same run and after a
 // restart; a game solved just before the program ends counts as done on the next start, whether
 // the program ends at once, through the exit dialog, by the window's close or while the window fades.
+// The window's close button wears the look of its other buttons and shrinks with the window.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,6 +68,49 @@ TEST(DemoMiniWindow, AGamesOwnFieldShowsInsideTheWindowsFrame) {
     EXPECT_TRUE(MiniNear(tiles.At(566, 438), 230, 120, 170)) << "tile 9's front";
     EXPECT_TRUE(MiniFrameRim(tiles) && MiniFrameBand(tiles));
     EXPECT_TRUE(MiniBack(tiles, 300, 600));
+}
+
+// The close button (32 x 32 at (700, 150)) looks like the window's other buttons: a light rim round
+// its face and a cross in the captions' colour. While the window shrinks after a solve (the droids,
+// token 1) and after a skip (the movie stops, token 2, skipped once its skip has charged), the
+// button shrinks with it: nothing of it stays at its full-size place, and its face shows nearer
+// the point the window shrinks to.
+TEST(DemoMiniWindow, TheCloseButtonShrinksWithTheWindowOnASolveAndASkip) {
+    DemoPlayerData player("mini_window_close");
+    const std::vector<DemoShot> shots =
+        player.Run("close", {380, 488, 1076, 1150},
+                   Events(kToAttic, {TokenClick(300, 1), "430:click:478,318", TokenClick(600, 2), "900:click:502,654"}));
+    ASSERT_EQ(shots.size(), 4u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    const auto face = [](const unsigned char* p) { return MiniNear(p, 170, 60, 60, 40); };
+    const auto cross = [](const unsigned char* p) { return MiniNear(p, 242, 234, 210, 40); };
+    // Pixels of a close button's red face, also faded over the room's blackout (the room's brown
+    // planks have red only 20 above green), inside the box (every second pixel).
+    const auto faceIn = [](const DemoShot& shot, int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; y += 2)
+            for (int x = left; x < right; x += 2) {
+                const unsigned char* p = shot.At(x, y);
+                count += p[0] > 70 && p[0] > p[1] + 40 && p[0] > p[2] + 40;
+            }
+        return count;
+    };
+
+    const DemoShot& open = shots[0];
+    EXPECT_TRUE(MiniNear(open.At(701, 151), 240, 220, 160)) << "the close button's rim";
+    EXPECT_TRUE(face(open.At(716, 155))) << "its face";
+    EXPECT_TRUE(cross(open.At(716, 166)) && cross(open.At(711, 161)) && cross(open.At(721, 161)))
+        << "its cross, through its middle";
+    for (int i = 1; i <= 2; ++i) {
+        const DemoShot& shrinking = shots[i];
+        const char* const why = i == 1 ? "after the solve" : "after the skip";
+        EXPECT_FALSE(DemoAtticRoomOnly(shrinking)) << "the window still shrinking " << why;
+        EXPECT_EQ(faceIn(shrinking, 700, 150, 732, 182), 0) << "nothing of the button at its full-size place " << why;
+        EXPECT_FALSE(cross(shrinking.At(716, 166))) << why;
+        EXPECT_GT(faceIn(shrinking, 560, 150, 700, 260), 20) << "the button gone with the window " << why;
+    }
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[3])) << "the skipped game's window closed";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[3], 1) && DemoAtticTokenDone(shots[3], 2));
 }
 
 // Solved (token 1, the droids: a click while they rest together), finished (token 4, the

@@ -20,7 +20,7 @@ constexpr int kPinLockCheckX = 412, kPinLockCheckY = 420, kPinLockCheckWidth = 1
 // The ring's frame: its rim and the seams between the pin places, clear inside, so that the pins
 // drawn before it show through.
 Picture PinLockRingPicture() {
-    return {"tower_ring", kPinLockRingWidth, kPinLockRingHeight, [](int x, int y, unsigned char* p) {
+    return {"tower_pin_ring", kPinLockRingWidth, kPinLockRingHeight, [](int x, int y, unsigned char* p) {
                 const bool rim = y < 4 || y >= kPinLockRingHeight - 4 || x < 4 || x >= kPinLockRingWidth - 4;
                 const bool seam = x % kPinLockPitch < 2 || x % kPinLockPitch >= kPinLockPitch - 2;
                 if (rim || seam) Set(p, 35, 30, 25);
@@ -30,7 +30,7 @@ Picture PinLockRingPicture() {
 
 // The bar behind the ring, where the ring stands between tries.
 Picture PinLockBarPicture() {
-    return {"tower_ring_back", kPinLockRingWidth, kPinLockRingHeight,
+    return {"tower_pin_bar", kPinLockRingWidth, kPinLockRingHeight,
             [](int, int, unsigned char* p) { Set(p, 80, 70, 60); }};
 }
 
@@ -72,7 +72,7 @@ std::string PinLockList(const char* element, const std::vector<std::string>& ite
 }
 
 std::string PinLockDescription() {
-    const std::string ring = "\t\t<sprite>" + PinLockList("States", {"spt_tower_ring", "spt_tower_ring"}, "action") +
+    const std::string ring = "\t\t<sprite>" + PinLockList("States", {"spt_tower_pin_ring", "spt_tower_pin_ring"}, "action") +
                              "<id>1</id><mutex>100</mutex>" +
                              Point("position", static_cast<float>(kPinLockRingX), static_cast<float>(kPinLockRingY)) +
                              Point("need_position", static_cast<float>(kPinLockRingX), static_cast<float>(kPinLockRingY - 40)) +
@@ -90,7 +90,7 @@ std::string PinLockDescription() {
         "<id>10</id><mutex>10</mutex>" +
         Point("position", static_cast<float>(kPinLockCheckX), static_cast<float>(kPinLockCheckY)) +
         "<press_sound>click</press_sound></sprite>\n";
-    const std::string bar = "\t\t<sprite>" + PinLockList("States", {"spt_tower_ring_back", "spt_tower_ring_back"}, "action") +
+    const std::string bar = "\t\t<sprite>" + PinLockList("States", {"spt_tower_pin_bar", "spt_tower_pin_bar"}, "action") +
                             "<id>5</id>" +
                             Point("position", static_cast<float>(kPinLockRingX), static_cast<float>(kPinLockRingY)) +
                             "</sprite>\n";

@@ -1,5 +1,5 @@
 // The real program on the demo data, headless: in the tower, token 5 opens the ring button. Three
-// discs, red, green and blue, lie on a dark ring, each one place short of its own; a press on the
+// discs, red, green and blue, lie on a dark ring (the ring's own picture), each one place short of its own; a press on the
 // brass button at the right turns them one place on, each lands home with a gold rim, and the
 // window closes; a second start on the same player data finds token 5 done, opening nothing.
 #include <gtest/gtest.h>
@@ -38,6 +38,13 @@ TEST(DemoTowerRingButton, OnePressOnTheButtonTurnsTheDiscsHomeForGood) {
         DemoEvents({kRingButtonEnter[0], kRingButtonEnter[1], "300:click:700,380", "302:move:900,200"}));
     ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    // The dark ring itself (radii 48 to 92 round (480, 380)) shows between the discs, its middle
+    // open: at 180 degrees and at 60 degrees, 70 from the centre.
+    const auto ring = [](const unsigned char* p) { return DemoAtticNear(p, 60, 52, 48, 12); };
+    EXPECT_TRUE(ring(shots[1].At(410, 380))) << "the ring left of its centre";
+    EXPECT_TRUE(ring(shots[1].At(515, 441))) << "the ring between the first two discs";
+    EXPECT_TRUE(ring(shots[1].At(480, 290)) && ring(shots[1].At(480, 470))) << "the ring above and below";
+    EXPECT_FALSE(ring(shots[1].At(480, 380))) << "the ring's open middle";
     const DemoShot back = RingButtonTowerBack();
     ASSERT_EQ(back.width, 1024) << "the tower's back picture";
 

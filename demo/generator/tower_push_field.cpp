@@ -1,7 +1,8 @@
 // Tower token 3: the push into a field (type 242). A grey stone lies on the tower floor left of a
-// glowing gold field. The pointer resting on the stone pushes it straight away from the pointer:
-// on its left side it slides to the right, into the field, which then shows the stone lying in its
-// glow, and the game is won.
+// glowing gold field, both inside a pen of brown walls (the obstacle) that stands inside the mini
+// window. The pointer resting on the stone pushes it straight away from the pointer: on its left
+// side it slides to the right, into the field, which then shows the stone lying in its glow, and the
+// game is won; pushed elsewhere it stops at the pen's wall, never leaving the window.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,6 +15,9 @@ namespace {
 // The field's origin is the screen's corner. The stone's hot spot is its centre.
 constexpr int kPushStoneX = 400, kPushStoneY = 380, kPushStoneSize = 64;
 constexpr int kPushFieldX = 560, kPushFieldY = 320, kPushFieldSize = 120;
+// The pen: its outer edge, and walls thicker than the stone's radius, so that a stone stopped with
+// its centre at a wall's inner edge still lies inside the pen.
+constexpr int kPushPenX = 290, kPushPenY = 220, kPushPenW = 430, kPushPenH = 320, kPushPenWall = 36;
 
 bool PushFieldStoneAt(int x, int y) {
     const int dx = x - kPushStoneSize / 2, dy = y - kPushStoneSize / 2;
@@ -50,6 +54,18 @@ Picture PushFieldFieldPicture(bool withStone) {
             }};
 }
 
+// The pen's walls: brown blocks with darker joints, clear inside.
+Picture PushFieldPenPicture() {
+    return {"tower_pen", kPushPenW, kPushPenH, [](int x, int y, unsigned char* p) {
+                const bool wall = x < kPushPenWall || y < kPushPenWall || x >= kPushPenW - kPushPenWall ||
+                                  y >= kPushPenH - kPushPenWall;
+                if (!wall) return Set(p, 0, 0, 0, 0);
+                const bool joint = x % 24 < 2 || y % 18 < 2;
+                if (joint) Set(p, 70, 50, 34);
+                else Set(p, 120, 84, 54);
+            }};
+}
+
 std::string PushFieldDescription() {
     const std::string stone = "\t\t<sprite><States size=\"2\"><action>spt_tower_stone</action><action>spt_tower_stone</action>"
                               "</States><id>1</id><mutex>100</mutex>" +
@@ -59,8 +75,13 @@ std::string PushFieldDescription() {
                               "<action>spt_tower_field_full</action></States><id>2</id><mutex>777</mutex>" +
                               Point("position", static_cast<float>(kPushFieldX), static_cast<float>(kPushFieldY)) +
                               "</sprite>\n";
+    // Drawn first, under the field and the stone.
+    const std::string pen = "\t\t<sprite><States size=\"1\"><action>spt_tower_pen</action></States><id>3</id>"
+                            "<mutex>999</mutex>" +
+                            Point("position", static_cast<float>(kPushPenX), static_cast<float>(kPushPenY)) +
+                            "</sprite>\n";
     return "<TWordsDesc>\n\t<Puzzle><field_data>" + Point("position", 0, 0) +
-           "</field_data></Puzzle>\n\t<Sprites_Desc_States size=\"2\">\n" + field + stone +
+           "</field_data></Puzzle>\n\t<Sprites_Desc_States size=\"3\">\n" + pen + field + stone +
            "\t</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
@@ -70,7 +91,8 @@ ROOM_GAME(tower, push_field) {
     Game game;
     game.token = 3;
     game.type = 242;
-    game.pictures = {PushFieldStonePicture(), PushFieldFieldPicture(false), PushFieldFieldPicture(true)};
+    game.pictures = {PushFieldStonePicture(), PushFieldFieldPicture(false), PushFieldFieldPicture(true),
+                     PushFieldPenPicture()};
     game.scene = PushFieldDescription();
     game.behavior = "<Behavior>\n</Behavior>\n";
     return game;

@@ -1,8 +1,8 @@
 // Greenhouse token 2: the ball-chain shooter (type 209). Amber balls roll slowly from the left along
-// a straight path across the window; a brass gun below the path's start turns toward the pointer
-// and shoots an amber ball of its own. A shot into the chain joins it and, the whole chain being of
-// one kind, the run vanishes and scores; three points win. A green bar at the right fills with the
-// score.
+// a straight path across the window; a brass gun below the path's start turns about its middle
+// toward the pointer (so that it never swings out under the window's frame) and shoots an amber
+// ball of its own. A shot into the chain joins it and, the whole chain being of one kind, the run
+// vanishes and scores; three points win. A green bar at the right fills with the score.
 #include <string>
 #include <vector>
 
@@ -56,10 +56,12 @@ std::string BallChainDescription() {
 std::vector<Picture> BallChainPictures() {
     std::vector<Picture> pictures;
     pictures.push_back(BallChainBallPicture("ball_chain_ball"));
-    pictures.push_back({"ball_chain_gun", kBallChainBall, kBallChainBall, [](int x, int y, unsigned char* p) {
-                            if (x >= 10 && x < 22) return Set(p, 200, 170, 80);
-                            if (y >= 16) Set(p, 120, 100, 50);
-                        }});
+    Picture gun{"ball_chain_gun", kBallChainBall, kBallChainBall, [](int x, int y, unsigned char* p) {
+                    if (x >= 10 && x < 22) return Set(p, 200, 170, 80);
+                    if (y >= 16) Set(p, 120, 100, 50);
+                }};
+    gun.centred = true;
+    pictures.push_back(gun);
     pictures.push_back(Flat("ball_chain_bar", 60, 12, 40, 200, 70));
     return pictures;
 }

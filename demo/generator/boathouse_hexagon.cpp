@@ -1,8 +1,8 @@
 // Boathouse token 6: the hexagon board game (type 76). Three cells in a row on a grey plate, one
 // cell apart: a blue chip (the player's), an empty cell and a red chip (a computer colour). A click
 // on the blue chip selects it (it turns gold, the empty cell shows a ring); a click on the empty
-// cell copies the chip there, the red chip next to it turns blue, the board is full and won, and
-// the window closes.
+// cell copies the chip there, the red chip next to it turns blue, the board is full and won: the
+// game screen's "MinigameHexagonWinDialog" says so, and once its "OK" closes it the window closes.
 #include <string>
 #include <vector>
 
@@ -51,7 +51,7 @@ std::string HexagonDescription() {
            "</field_data></Puzzle>\n\t<random_objects size=\"3\">" + HexagonCellText(1, 0) + HexagonCellText(0, 1) +
            HexagonCellText(2, 2) + "</random_objects>\n\t<width_segment>" + std::to_string(kHexagonCell) +
            "</width_segment><height_segment>" + std::to_string(kHexagonCell) +
-           "</height_segment>\n\t<CheckButtonNeed>1</CheckButtonNeed><max_time_limit>0</max_time_limit>\n"
+           "</height_segment>\n\t<CheckButtonNeed>0</CheckButtonNeed><max_time_limit>0</max_time_limit>\n"
            "\t<Sprites_Desc_States size=\"5\">\n" +
            sprites + "\t</Sprites_Desc_States>\n</TWordsDesc>\n";
 }

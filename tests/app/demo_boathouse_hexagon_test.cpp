@@ -1,8 +1,9 @@
 // The real program on the demo data, headless: in the boathouse, token 6 opens the hexagon board
 // game. A blue chip (the player's), an empty cell and a red chip stand in a row on a grey plate; a
 // click on the blue chip selects it (gold, the empty cell ringed), a click on the empty cell copies
-// it there and the red chip beside it turns blue: the board is full and won, the window closes, and
-// a second start on the same player data finds token 6 done, opening nothing.
+// it there and the red chip beside it turns blue: the board is full and won, the game screen's win
+// dialog says "Solved!", its "OK" closes it and then the window, and a second start on the same
+// player data finds token 6 done, opening nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +19,17 @@ namespace {
 // "Play" (frame 70), token 6 at (520, 584); the field at (400, 260): the plate (280 x 120) at
 // (400, 260), the cells' centres (460, 320), (540, 320) and (620, 320), chips 60 across.
 constexpr int kHexagonBlueX = 460, kHexagonEmptyX = 540, kHexagonRedX = 620, kHexagonCellY = 320;
-const std::vector<std::string> kHexagonPlay =
-    DemoEvents({"70:click:512,322", "190:click:520,584", "300:click:460,320", "360:click:540,320"});
+// The win dialog's "OK" at (512, 452), its line across y 340 to 372.
+const std::vector<std::string> kHexagonPlay = DemoEvents(
+    {"70:click:512,322", "190:click:520,584", "300:click:460,320", "360:click:540,320", "480:click:512,452"});
+
+// White pixels of the dialog's line.
+int HexagonDialogLine(const DemoShot& shot) {
+    int white = 0;
+    for (int y = 340; y < 372; ++y)
+        for (int x = 400; x < 624; ++x) white += DemoAtticNear(shot.At(x, y), 255, 255, 255, 20);
+    return white;
+}
 
 DemoShot HexagonBoathouseBack() {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
@@ -30,8 +40,8 @@ DemoShot HexagonBoathouseBack() {
 TEST(DemoBoathouseHexagon, TheCopiedChipConvertsTheRedOneAndTheTokenStaysDone) {
     DemoPlayerData player("boathouse_hexagon");
     WriteDemoSavedGame(player, "boathouse");
-    const std::vector<DemoShot> shots = player.Run("hexagon_play", {180, 290, 330, 640}, kHexagonPlay);
-    ASSERT_EQ(shots.size(), 4u);
+    const std::vector<DemoShot> shots = player.Run("hexagon_play", {180, 290, 330, 420, 640}, kHexagonPlay);
+    ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot back = HexagonBoathouseBack();
     ASSERT_EQ(back.width, 1024) << "the boathouse's back picture";
@@ -47,9 +57,12 @@ TEST(DemoBoathouseHexagon, TheCopiedChipConvertsTheRedOneAndTheTokenStaysDone) {
     EXPECT_TRUE(DemoAtticNear(chosen.At(kHexagonBlueX, kHexagonCellY), 230, 190, 40, 30)) << "gold";
     EXPECT_TRUE(DemoAtticNear(chosen.At(kHexagonEmptyX - 27, kHexagonCellY), 230, 230, 230, 30)) << "the ring";
     EXPECT_TRUE(DemoAtticNear(chosen.At(kHexagonRedX, kHexagonCellY), 200, 40, 40, 30)) << "red still";
-    // The copy converts red and fills the board: won, the window closed, the boathouse's back there.
-    EXPECT_LT(MeanDifference(shots[3], back, {380, 240, 700, 400}), 3.0) << "no window over the room";
-    EXPECT_TRUE(DemoAtticTokenDone(shots[3], 6));
+    // The copy converts red and fills the board: won, and the win dialog shows over the window.
+    EXPECT_GT(HexagonDialogLine(shots[3]), 100) << "the win dialog's line";
+    EXPECT_FALSE(DemoAtticTokenDone(shots[3], 6)) << "the window waits for the dialog";
+    // Its "OK": the window closed, the boathouse's back there.
+    EXPECT_LT(MeanDifference(shots[4], back, {380, 240, 700, 400}), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 6));
 
     // Started again on the same player data: token 6 shows its game done and opens nothing.
     const std::vector<DemoShot> again =

@@ -8,6 +8,7 @@
 
 #include "AtticGames.h"
 #include "DemoStep.h"
+#include "GameScreenDialogs.h"
 
 namespace demo::attic {
 namespace {
@@ -46,17 +47,11 @@ const char* const kAtticLoseDialog =
     "      <sprites><spt>spt_menu_panel</spt></sprites>\n      <ok_id>1</ok_id>\n"
     "      <ext_path>Data/Gui/Hiding/AtticLose.xml</ext_path>\n    </ctrl>\n";
 
-const char* const kAtticLoseLayout =
-    "<gui name=\"attic_lose\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
-    "  <ctrls>\n"
-    "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n"
-    "      <id>1</id>\n      <pos x=\"60\" y=\"96\"/>\n      <size x=\"200\" y=\"44\"/>\n"
-    "      <sprites><spt>spt_wide_btn</spt><spt>spt_wide_btn_over</spt><spt>spt_wide_btn_press</spt>"
-    "<spt>spt_wide_btn_over</spt><spt>spt_wide_btn</spt></sprites>\n"
-    "      <btn_text token=\"HintButtonOk\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
-    "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
-    "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n"
-    "  </ctrls>\n</gui>\n";
+std::string AtticLoseLayout() {
+    return std::string("<gui name=\"attic_lose\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
+                       "  <ctrls>\n") +
+           demo::GameScreenDialogOkButton(96) + "  </ctrls>\n</gui>\n";
+}
 
 }  // namespace
 
@@ -133,7 +128,7 @@ DEMO_STEP(room_attic_one_stroke_trail) {
 // The lose dialog of the attic's labyrinth joins the game screen's layout.
 DEMO_STEP(game_screen_attic_lose) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
-    return demo::WriteText(hiding / "AtticLose.xml", demo::attic::kAtticLoseLayout) &&
+    return demo::WriteText(hiding / "AtticLose.xml", demo::attic::AtticLoseLayout()) &&
            demo::InsertBeforeLast(hiding / "main.xml", "</ctrls>", demo::attic::kAtticLoseDialog);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DemoStep.h"
+#include "GameScreenDialogs.h"
 
 namespace {
 
@@ -43,18 +44,23 @@ std::string DialogLayout(const GameScreenDialog& dialog) {
            "      <id>2</id>\n      <pos x=\"20\" y=\"40\"/>\n      <size x=\"280\" y=\"40\"/>\n"
            "      <font_name>fnt_main</font_name>\n      <default_text>" +
            dialog.token +
-           "</default_text>\n      <align>2</align>\n    </ctrl>\n"
-           "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n"
-           "      <id>1</id>\n      <pos x=\"60\" y=\"130\"/>\n      <size x=\"200\" y=\"44\"/>\n"
+           "</default_text>\n      <align>2</align>\n    </ctrl>\n" +
+           demo::GameScreenDialogOkButton(130) + "  </ctrls>\n</gui>\n";
+}
+
+}  // namespace
+
+std::string demo::GameScreenDialogOkButton(int y) {
+    return "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n"
+           "      <id>1</id>\n      <pos x=\"60\" y=\"" +
+           std::to_string(y) +
+           "\"/>\n      <size x=\"200\" y=\"44\"/>\n"
            "      <sprites><spt>spt_wide_btn</spt><spt>spt_wide_btn_over</spt><spt>spt_wide_btn_press</spt>"
            "<spt>spt_wide_btn_over</spt><spt>spt_wide_btn</spt></sprites>\n"
            "      <btn_text token=\"HintButtonOk\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
            "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
-           "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n"
-           "  </ctrls>\n</gui>\n";
+           "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
 }
-
-}  // namespace
 
 DEMO_STEP(game_screen_dialogs) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";

@@ -172,17 +172,15 @@ struct RoomParts {
     std::vector<std::tuple<std::string, int, int>> placed;
 };
 
-RoomParts RoomOwnParts(const std::vector<Game>& games, bool door) {
+RoomParts RoomOwnParts(const std::vector<Game>& games) {
     RoomParts parts;
     parts.pictures = {RoomShelf(games), {"star", 24, 24, PaintRoomStar}};
     if (!games.empty()) parts.pictures.push_back({"token_mask", kRoomTokenW, kRoomTokenH, PaintRoomMask});
     parts.objects = {{"shelf", State("spt_shelf", "Wait"), 9}, {"star", State("spt_star", "Click"), 10}};
     parts.placed = {{"shelf", kRoomShelfX, kRoomTokenY}, {"star", kRoomStarX, kRoomStarY}};
-    if (door) {
-        parts.pictures.push_back({"door_mask", kRoomDoorW, kRoomDoorH, PaintRoomMask});
-        parts.objects.push_back({"door", RoomMaskState("spt_door_mask", "NextLocationStart"), 9});
-        parts.placed.emplace_back("door", kRoomDoorX, kRoomDoorY);
-    }
+    parts.pictures.push_back({"door_mask", kRoomDoorW, kRoomDoorH, PaintRoomMask});
+    parts.objects.push_back({"door", RoomMaskState("spt_door_mask", "NextLocationStart"), 9});
+    parts.placed.emplace_back("door", kRoomDoorX, kRoomDoorY);
     for (const Game& game : games) {
         const std::string token = "token_" + std::to_string(game.token);
         parts.pictures.push_back(RoomDoneToken(game.token));
@@ -233,18 +231,18 @@ bool WriteRoomGames(const std::filesystem::path& root, const std::string& room, 
     return true;
 }
 
-bool WriteRoom(const std::filesystem::path& root, const RoomLook& look, bool door, const RoomWindow& window) {
+bool WriteRoom(const std::filesystem::path& root, const RoomLook& look, const RoomWindow& window) {
     const std::filesystem::path folder = root / "data/Maps" / look.name;
     const std::string backFile = "data/Maps/" + look.name + "/Textures/" + look.name + "_back.png";
     const Painter back = look.back;
-    auto paint = [back, door](int x, int y, unsigned char* p) {
+    auto paint = [back](int x, int y, unsigned char* p) {
         back(x, y, p);
         const int dx = x - kRoomDoorX, dy = y - kRoomDoorY;
-        if (door && dx >= 0 && dy >= 0 && dx < kRoomDoorW && dy < kRoomDoorH) PaintRoomDoor(dx, dy, p);
+        if (dx >= 0 && dy >= 0 && dx < kRoomDoorW && dy < kRoomDoorH) PaintRoomDoor(dx, dy, p);
     };
     if (!WritePng(root / backFile, 1024, 768, paint)) return false;
     const std::vector<Game> games = GamesOf(look.name);
-    return WriteRoomParts(root, look.name, RoomOwnParts(games, door)) && WriteRoomGames(root, look.name, games) &&
+    return WriteRoomParts(root, look.name, RoomOwnParts(games)) && WriteRoomGames(root, look.name, games) &&
            demo::WriteText(folder / "main.xml", RoomMain(look.name, games, window.block)) &&
            demo::WriteText(folder / "main.res",
                            demo::SpriteScript("spt_" + look.name + "_back", backFile, 1024, 768) + window.sprites) &&
@@ -282,8 +280,8 @@ DEMO_STEP(room_all) {
     demo::rooms::RoomWindow window;
     if (!demo::rooms::ReadRoomWindow(root, window)) return false;
     const std::vector<demo::rooms::RoomLook> looks = demo::rooms::RoomsInOrder();
-    for (size_t i = 0; i < looks.size(); ++i)
-        if (!demo::rooms::WriteRoom(root, looks[i], i + 1 < looks.size(), window)) return false;
+    for (const demo::rooms::RoomLook& look : looks)
+        if (!demo::rooms::WriteRoom(root, look, window)) return false;
     return demo::rooms::WriteRoomMapPages(root, looks);
 }
 

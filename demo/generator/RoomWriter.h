@@ -1,6 +1,6 @@
 // The demo's rooms of mini-games: each a level after the garden ("data/Maps/<name>"), a location of
 // type 0 with one hidden star to find, a back picture of its own, a door to the next room (state mode
-// "NextLocationStart") and a shelf of twelve token places, token n at (20 + 80 n, 560) opening the
+// "NextLocationStart"; the last room's leads to the story's end) and a shelf of twelve token places, token n at (20 + 80 n, 560) opening the
 // room's game n (RoomGames.h) in the mini window with the garden's window look. A room is cheap to
 // draw: its back is one picture (the door painted into it), the shelf is one picture with the
 // tokens of its games painted on it, and the tokens and the door are hit by masks that are never

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless, in the rooms after the attic. A saved game written
 // by the game's own writers starts each room directly: "Play" goes into the room, whose back is its
-// own picture, with the shelf below and the door to the next room (none in the vault, the last);
-// the door leads to the next room, which a second start on the same player data comes back into.
+// own picture, with the shelf below and the door to the next room (the vault's, the last, ends
+// the story: demo_story_end_test.cpp); the door leads to the next room, which a second start on the same player data comes back into.
 // The attic's door leads to the workshop, where the map opens.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ void ExpectRoom(const DemoShot& shot, const std::string& room, const char* when)
     EXPECT_TRUE(RoomsNear(shot.At(kRoomsPlankX, kRoomsPlankY), 165, 115, 60)) << "the shelf's plank";
 }
 
-TEST(DemoRooms, EachRoomHasABackOfItsOwnWithTheDoorOnItButTheLasts) {
+TEST(DemoRooms, EachRoomHasABackOfItsOwnWithTheDoorOnIt) {
     std::vector<DemoShot> backs;
     for (const char* room : kRooms) {
         backs.push_back(RoomsBack(room));
@@ -55,20 +55,20 @@ TEST(DemoRooms, EachRoomHasABackOfItsOwnWithTheDoorOnItButTheLasts) {
         for (size_t b = a + 1; b < kRoomCount; ++b)
             EXPECT_GT(MeanDifference(backs[a], backs[b], kRoomsBackPart), 10.0) << kRooms[a] << " and " << kRooms[b];
     for (size_t i = 0; i < kRoomCount; ++i) {
-        const bool door = i + 1 < kRoomCount;
-        EXPECT_EQ(RoomsNear(backs[i].At(kRoomsDoorX, kRoomsDoorY), 150, 96, 52, 4), door) << kRooms[i] << ": the door's panel";
-        EXPECT_EQ(RoomsNear(backs[i].At(kRoomsKnobX, kRoomsKnobY), 230, 190, 80, 4), door) << kRooms[i] << ": its knob";
+        EXPECT_TRUE(RoomsNear(backs[i].At(kRoomsDoorX, kRoomsDoorY), 150, 96, 52, 4)) << kRooms[i] << ": the door's panel";
+        EXPECT_TRUE(RoomsNear(backs[i].At(kRoomsKnobX, kRoomsKnobY), 230, 190, 80, 4)) << kRooms[i] << ": its knob";
     }
 }
 
 // One short run per room: the saved game puts the player there, "Play" (frame 70) goes in, and the
-// door (frame 240) leads to the next room; in the vault, which has none, the click changes nothing.
+// door (frame 240) leads to the next room. The vault, whose door ends the story, is walked into
+// by demo_story_end_test.cpp.
 class DemoRoomEntry : public testing::TestWithParam<size_t> {};
 
 TEST_P(DemoRoomEntry, ASavedGameStartsInTheRoomWhoseDoorLeadsToTheNext) {
     const size_t index = GetParam();
     const std::string room = kRooms[index];
-    const std::string next = index + 1 < kRoomCount ? kRooms[index + 1] : room;
+    const std::string next = kRooms[index + 1];
     DemoPlayerData player("room_" + room);
     WriteDemoSavedGame(player, room);
     const std::vector<DemoShot> shots =
@@ -78,7 +78,7 @@ TEST_P(DemoRoomEntry, ASavedGameStartsInTheRoomWhoseDoorLeadsToTheNext) {
     ExpectRoom(shots[1], next, "after a click on the door");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoomAfterTheAttic, DemoRoomEntry, testing::Range<size_t>(1, kRoomCount),
+INSTANTIATE_TEST_SUITE_P(EveryRoomAfterTheAttic, DemoRoomEntry, testing::Range<size_t>(1, kRoomCount - 1),
                          [](const testing::TestParamInfo<size_t>& info) { return std::string(kRooms[info.param]); });
 
 TEST(DemoRooms, TheAtticsDoorLeadsToTheWorkshopWhereTheMapOpensAndASecondStartComesBack) {

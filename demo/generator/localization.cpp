@@ -30,6 +30,10 @@ DEMO_STEP(localization) {
 		<Text>Leave the demo?</Text>
 	</Element>
 	<Element>
+		<Token>Stay</Token>
+		<Text>Stay</Text>
+	</Element>
+	<Element>
 		<Token>DemoHint</Token>
 		<Text>#FFFFE8A0*ПРИВЕТ! Everything you see is read from data.*</Text>
 	</Element>

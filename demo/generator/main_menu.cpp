@@ -1,6 +1,7 @@
 // The main menu's own data: two branding logos shown on the first visit, the history comic's page
 // list, the menu's background control "back-main" drawn by the scene, the greeting, the profile's
-// name in "name_welcome", and the exit dialog with its confirming button.
+// name in "name_welcome", and the exit dialog with its confirming button and "Stay", which closes
+// it and keeps the menu.
 #include <stb_image_write.h>
 
 #include <cmath>
@@ -10,6 +11,8 @@
 
 namespace demo {
 std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y);  // buttons.cpp
+std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                                    const std::string& name);
 }  // namespace demo
 
 namespace {
@@ -84,6 +87,7 @@ std::string MainMenuCtrls() {
         "      <enable>0</enable>\n"
         "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
         "      <render_priority>3</render_priority>\n"
+        "      <cancel_id>3</cancel_id>\n"
         "      <ext_path>Data/Gui/Authorize/ExitDialog.xml</ext_path>\n"
         "    </ctrl>\n";
 }
@@ -106,13 +110,13 @@ DEMO_STEP(main_menu) {
         "      <type>Text</type>\n"
         "      <name>exit_question</name>\n"
         "      <id>1</id>\n"
-        "      <pos x=\"0\" y=\"40\"/>\n"
-        "      <size x=\"256\" y=\"30\"/>\n"
-        "      <font_name>system</font_name>\n"
+        "      <pos x=\"0\" y=\"12\"/>\n"
+        "      <size x=\"256\" y=\"40\"/>\n"
+        "      <font_name>fnt_main</font_name>\n"
         "      <default_text>DemoExitQuestion</default_text>\n"
         "      <align>2</align>\n"
         "    </ctrl>\n" +
-        demo::ExitConfirmButtonCtrl(2, 80, 110) +
+        demo::MenuCloseLookButtonCtrl(3, 80, 62, "Stay", "", "button_cancel") + demo::ExitConfirmButtonCtrl(2, 80, 110) +
         "  </ctrls>\n"
         "</gui>\n";
     const char* history =

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: the branding logos of a first start, skipped by
 // clicks, then the main menu with the profile's name; "Play" fades the menu to black; Escape opens the exit dialog and its
-// confirming button ends the run in the normal order long before the frame limit; with the options
-// dialog open, Escape closes it first.
+// confirming button ends the run in the normal order long before the frame limit, its "Stay" keeps
+// the menu; with the options dialog open, Escape closes it first.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,6 +134,20 @@ TEST(DemoMainMenu, EscapeClosesTheOptionsDialogBeforeAskingToLeave) {
     EXPECT_FALSE(LeaveButtonAt(shots[1]));
     EXPECT_TRUE(MenuDialogFrameAt(shots[2]) && LeaveButtonAt(shots[2])) << "the second asks to leave";
     EXPECT_FALSE(SettingsMusicSliderAt(shots[2])) << "alone";
+}
+
+TEST(DemoMainMenu, TheExitQuestionIsReadableAndStayKeepsTheMenu) {
+    // Escape at frame 70 asks; "Stay" (512, 376) at 120 closes the question; Escape at 160 asks again.
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("menu_exit_stay", {110, 150, 200},
+                           {"--event", "70:key:27", "--event", "120:click:512,376", "--event", "160:key:27"});
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    // The dialog at (384, 300), 256 x 160: its question in the band above the buttons, in letters a
+    // player reads (a line of the small system font lights a few hundred pixels at most).
+    EXPECT_TRUE(MenuDialogFrameAt(shots[0]) && LeaveButtonAt(shots[0])) << "Escape asks to leave";
+    EXPECT_GT(CountPixels(shots[0], 390, 312, 634, 352, NearWhite), 600) << "the question in readable letters";
+    EXPECT_FALSE(MenuDialogFrameAt(shots[1]) || LeaveButtonAt(shots[1])) << "\"Stay\" closed the question";
+    EXPECT_TRUE(MenuDialogFrameAt(shots[2]) && LeaveButtonAt(shots[2])) << "the menu goes on: Escape asks again";
 }
 
 }  // namespace

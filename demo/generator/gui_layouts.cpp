@@ -175,6 +175,17 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"300\" y=\"60\"/>\n"
         "      <sprites><spt>spt_title_plate</spt></sprites>\n"
         "    </ctrl>\n"
+        // The game's title on the plate.
+        "    <ctrl>\n"
+        "      <class_name>CText</class_name>\n"
+        "      <type>Text</type>\n"
+        "      <name>title_plate_text</name>\n"
+        "      <pos x=\"362\" y=\"232\"/>\n"
+        "      <size x=\"300\" y=\"40\"/>\n"
+        "      <font_name>fnt_main</font_name>\n"
+        "      <default_text>GameTitle</default_text>\n"
+        "      <align>2</align>\n"
+        "    </ctrl>\n"
         "    <ctrl>\n"
         "      <type>BackGround</type>\n"
         "      <name>ornament</name>\n"
@@ -249,7 +260,7 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"240\" y=\"365\"/>\n"
         "      <ext_path>Data/Gui/Authorize/Forms/SideForms.xml</ext_path>\n"
         "    </ctrl>\n"
-            // The popup demo button (its picture comes from the scenes step).
+            // The popup demo button (its picture comes from the scenes step), captioned.
         "    <ctrl>\n"
         "      <type>Button</type>\n"
         "      <name>btn_popup_demo</name>\n"
@@ -257,6 +268,9 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"96\" y=\"40\"/>\n"
         "      <sprites><spt>spt_popup_demo_button</spt></sprites>\n"
         "      <tooltip>popup_demo|Popups follow the pointer</tooltip>\n"
+        "      <btn_text token=\"PopupDemoCaption\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
+        "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
+        "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n"
         "    </ctrl>\n" +
         demo::MainMenuCtrls() +
         "  </ctrls>\n"

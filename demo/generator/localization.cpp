@@ -34,6 +34,10 @@ DEMO_STEP(localization) {
 		<Text>Stay</Text>
 	</Element>
 	<Element>
+		<Token>PopupDemoCaption</Token>
+		<Text>Point here</Text>
+	</Element>
+	<Element>
 		<Token>DemoHint</Token>
 		<Text>#FFFFE8A0*ПРИВЕТ! Everything you see is read from data.*</Text>
 	</Element>

@@ -41,6 +41,8 @@ bool AddMiniWindowEntry(std::string& mainXml, const std::string& object, int gam
 // A resource script's texture "tex_<name>" of the picture file and its sprite `name` of the whole
 // w x h picture, followed by a blank line.
 std::string SpriteScript(const std::string& name, const std::string& file, int w, int h);
+// A dialog's "OK" button "button_ok" (id 1) at (x, y), 200 x 44, in the game screen's wide look.
+std::string WideOkButtonCtrl(int x, int y);
 // A mono 16-bit PCM WAV file of the samples (-1 to 1, clamped) at that rate.
 std::vector<uint8_t> MonoWav(const std::vector<float>& samples, int rate);
 

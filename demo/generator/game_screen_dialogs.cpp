@@ -50,17 +50,7 @@ std::string DialogLayout(const GameScreenDialog& dialog) {
 
 }  // namespace
 
-std::string demo::GameScreenDialogOkButton(int y) {
-    return "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n"
-           "      <id>1</id>\n      <pos x=\"60\" y=\"" +
-           std::to_string(y) +
-           "\"/>\n      <size x=\"200\" y=\"44\"/>\n"
-           "      <sprites><spt>spt_wide_btn</spt><spt>spt_wide_btn_over</spt><spt>spt_wide_btn_press</spt>"
-           "<spt>spt_wide_btn_over</spt><spt>spt_wide_btn</spt></sprites>\n"
-           "      <btn_text token=\"HintButtonOk\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
-           "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
-           "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
-}
+std::string demo::GameScreenDialogOkButton(int y) { return demo::WideOkButtonCtrl(60, y); }
 
 DEMO_STEP(game_screen_dialogs) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";

@@ -28,6 +28,17 @@ std::string SpriteScript(const std::string& name, const std::string& file, int w
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
 
+std::string WideOkButtonCtrl(int x, int y) {
+    return "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n"
+           "      <id>1</id>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\"/>\n      <size x=\"200\" y=\"44\"/>\n"
+           "      <sprites><spt>spt_wide_btn</spt><spt>spt_wide_btn_over</spt><spt>spt_wide_btn_press</spt>"
+           "<spt>spt_wide_btn_over</spt><spt>spt_wide_btn</spt></sprites>\n"
+           "      <btn_text token=\"HintButtonOk\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
+           "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
+           "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
+}
+
 bool WriteText(const std::filesystem::path& path, const std::string& text) {
     return WriteBytes(path, text.data(), text.size());
 }

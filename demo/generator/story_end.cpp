@@ -44,20 +44,15 @@ void PaintFinalComic(int x, int y, unsigned char* p) {
     Set(p, 24, 22, 34);
 }
 
-const char* const kComicsLayout =
-    "<gui name=\"comics_dialog\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
-    "  <ctrls>\n"
-    "    <ctrl><class_name>CText</class_name><type>Text</type><name>comics_text</name><id>2</id>"
-    "<pos x=\"40\" y=\"600\"/><size x=\"944\" y=\"40\"/><font_name>fnt_system</font_name>"
-    "<default_text>FinalComicText</default_text><align>2</align></ctrl>\n"
-    "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_ok</name>\n"
-    "      <id>1</id>\n      <pos x=\"412\" y=\"680\"/>\n      <size x=\"200\" y=\"44\"/>\n"
-    "      <sprites><spt>spt_wide_btn</spt><spt>spt_wide_btn_over</spt><spt>spt_wide_btn_press</spt>"
-    "<spt>spt_wide_btn_over</spt><spt>spt_wide_btn</spt></sprites>\n"
-    "      <btn_text token=\"HintButtonOk\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
-    "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
-    "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n"
-    "  </ctrls>\n</gui>\n";
+// The page's closing line under the two panels, and its "OK".
+std::string ComicsLayout() {
+    return "<gui name=\"comics_dialog\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
+           "  <ctrls>\n"
+           "    <ctrl><class_name>CText</class_name><type>Text</type><name>comics_text</name><id>2</id>"
+           "<pos x=\"40\" y=\"600\"/><size x=\"944\" y=\"40\"/><font_name>fnt_system</font_name>"
+           "<default_text>FinalComicText</default_text><align>2</align></ctrl>\n" +
+           demo::WideOkButtonCtrl(412, 680) + "  </ctrls>\n</gui>\n";
+}
 
 const char* const kComicsEntry =
     "    <ctrl>\n      <class_name>CComicsDialog</class_name>\n      <type>Dialog</type>\n"
@@ -79,7 +74,7 @@ DEMO_STEP(story_end) {
     return demo::rooms::WritePng(root / kPageFile, kPageW, kPageH, PaintFinalComic) &&
            demo::WriteText(root / "data/Maps/vault/main.res",
                            vaultRes + demo::SpriteScript("spt_final_comic", kPageFile, kPageW, kPageH)) &&
-           demo::WriteText(root / "Data/Gui/Hiding/Comics.xml", kComicsLayout) &&
+           demo::WriteText(root / "Data/Gui/Hiding/Comics.xml", ComicsLayout()) &&
            demo::InsertBeforeLast(root / "Data/Gui/Hiding/main.xml", "</ctrls>", kComicsEntry) &&
            demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>", kComicsText) &&
            demo::ReplaceFirst(root / "data/Maps/vault/main.xml", "<start_game>0</start_game>",

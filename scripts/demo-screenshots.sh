@@ -39,4 +39,9 @@ shots 330 --screenshot-at 60:menu.png --screenshot-at 205:garden.png --screensho
   --event 70:click:512,322 --event 190:click:802,510 --event 210:click:924,494
 # The garden's ladder, then the attic with its shelf of tokens.
 shots 290 --screenshot-at 290:attic.png --event 70:click:512,322 --event 190:click:802,510 --event 210:click:68,425
+# Through the attic's door and every room's, 150 frames apart, to the vault's: the final comic.
+doors=()
+for room in $(seq 0 10); do doors+=(--event "$((360 + 150 * room)):click:200,285"); done
+shots 1950 --screenshot-at 1950:end.png --event 70:click:512,322 --event 190:click:802,510 --event 210:click:68,425 \
+  "${doors[@]}"
 ls -l "$out"

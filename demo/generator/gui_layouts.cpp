@@ -175,7 +175,7 @@ DEMO_STEP(gui_layouts) {
         "      <size x=\"300\" y=\"60\"/>\n"
         "      <sprites><spt>spt_title_plate</spt></sprites>\n"
         "    </ctrl>\n"
-        // The game's title on the plate.
+        // The game's title on the plate, golden.
         "    <ctrl>\n"
         "      <class_name>CText</class_name>\n"
         "      <type>Text</type>\n"
@@ -183,7 +183,7 @@ DEMO_STEP(gui_layouts) {
         "      <pos x=\"362\" y=\"232\"/>\n"
         "      <size x=\"300\" y=\"40\"/>\n"
         "      <font_name>fnt_main</font_name>\n"
-        "      <default_text>GameTitle</default_text>\n"
+        "      <default_text>DemoMenuTitle</default_text>\n"
         "      <align>2</align>\n"
         "    </ctrl>\n"
         "    <ctrl>\n"

@@ -34,6 +34,10 @@ DEMO_STEP(localization) {
 		<Text>Stay</Text>
 	</Element>
 	<Element>
+		<Token>DemoMenuTitle</Token>
+		<Text>#FFFFE070*Corvane Demo*</Text>
+	</Element>
+	<Element>
 		<Token>PopupDemoCaption</Token>
 		<Text>Point here</Text>
 	</Element>

@@ -137,12 +137,13 @@ TEST(DemoMainMenu, EscapeClosesTheOptionsDialogBeforeAskingToLeave) {
 }
 
 bool LightLetter(const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 170; }
+bool GoldLetter(const unsigned char* p) { return p[0] > 220 && p[1] > 190 && p[2] < 150; }
 
 TEST(DemoMainMenu, TheTitlePlateAndThePopupButtonAtTheLowerRightCarryTheirWords) {
     const DemoShot menu = RunDemoScreenshot("menu_plates", 120);
     ASSERT_EQ(menu.width, 1024);
     // The title plate over the buttons (362, 222, 300 x 60) and the popup button (904, 704, 96 x 40).
-    EXPECT_GT(CountPixels(menu, 368, 226, 656, 278, NearWhite), 300) << "the game's title on the plate";
+    EXPECT_GT(CountPixels(menu, 368, 226, 656, 278, GoldLetter), 300) << "the game's title on the plate";
     EXPECT_GT(CountPixels(menu, 908, 708, 996, 740, LightLetter), 25) << "the popup button's caption";
 }
 

@@ -87,7 +87,7 @@ std::string HostDialog(const char* cls, const char* name, int x, int y, int w, i
 // A copy of the demo game next to the player data, with the interface a data author adds for
 // these features: the in-game menu's difficulty, next-location and finish-mini-game buttons; the
 // difficulty choice "offer_dialog" with its custom button; "CustomDifficlutyDialog" with its OK and
-// two of its boxes; "comics_dialog" with its OK. `vaultEdits` then changes the vault's main.xml.
+// two of its boxes. `vaultEdits` then changes the vault's main.xml.
 fs::path HostGameCopy(const DemoPlayerData& player, const std::vector<std::pair<std::string, std::string>>& vaultEdits) {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     EXPECT_NE(binaryDir, nullptr);
@@ -104,15 +104,12 @@ fs::path HostGameCopy(const DemoPlayerData& player, const std::vector<std::pair<
               HostLayout("CustomDifficlutyDialog", HostWideButton("button_ok", 1, 60, 150) +
                                                        HostBox("button_tutorial", 2, 40, 40) +
                                                        HostBox("button_sparkles_on_active_areas", 3, 40, 90)));
-    HostWrite(copy, "Data/Gui/Hiding/Comics.xml", HostLayout("comics_dialog", HostWideButton("button_ok", 1, 412, 700)));
     HostEdit(copy, "Data/Gui/Hiding/main.xml", "</ctrls>\n</gui>",
              HostDialog("CXDialog", "offer_dialog", 352, 274, 320, 220,
                         "<sprites><spt>spt_menu_panel</spt></sprites><ext_path>Data/Gui/Hiding/OfferDialog.xml</ext_path>") +
                  HostDialog("CCustomDifficultyDialog", "CustomDifficlutyDialog", 352, 274, 320, 220,
                             "<sprites><spt>spt_menu_panel</spt></sprites><ok_id>1</ok_id>"
                             "<ext_path>Data/Gui/Hiding/CustomDifficulty.xml</ext_path>") +
-                 HostDialog("CComicsDialog", "comics_dialog", 0, 0, 1024, 768,
-                            "<ext_path>Data/Gui/Hiding/Comics.xml</ext_path>") +
                  "</ctrls>\n</gui>");
     for (const auto& [from, to] : vaultEdits) HostEdit(copy, "data/Maps/vault/main.xml", from, to);
     return copy;
@@ -148,12 +145,11 @@ bool BoxTicked(const DemoShot& shot, const fs::path& game, int y) {
 }
 
 const std::string kVaultGameZero = "<Location>1</Location>";
-const std::string kVaultPlayerBlock = "<start_game>0</start_game>";
 const std::string kVaultTokenOneGame = "<game_type>27</game_type>";
 
 // The in-game menu (opened by "Menu" at (84, 724) or by Escape) at (352, 274): its difficulty button
 // at (408, 464), next location (512, 464), finish mini-game (616, 464). "offer_dialog"'s custom
-// button at (512, 336); the custom dialog's OK at (512, 446); the comics' OK at (512, 722).
+// button at (512, 336); the custom dialog's OK at (512, 446); the demo's final comic's OK at (512, 722).
 
 TEST(DemoPlayHostAnswers, TheCustomDifficultyShowsTheProfilesSwitchesAsSetAndOkAppliesThemAsShown) {
     DemoPlayerData player("host_difficulty");
@@ -231,9 +227,9 @@ TEST(DemoPlayHostAnswers, TheCustomDifficultyShowsTheProfilesSwitchesAsSetAndOkA
 TEST(DemoPlayHostAnswers, TheLastLevelPlaysItsFinalComicsBeforeTheMainMenu) {
     DemoPlayerData player("host_comics");
     WriteDemoSavedGame(player, "vault");
-    // The player block's final comics: one page, the mini window's back picture.
-    const fs::path game = HostGameCopy(
-        player, {{kVaultPlayerBlock, kVaultPlayerBlock + "<comics_end size=\"1\"><action>spt_mini_back</action></comics_end>"}});
+    // The player block's final comics: one page, here the mini window's back picture.
+    const fs::path game =
+        HostGameCopy(player, {{"<action>spt_final_comic</action>", "<action>spt_mini_back</action>"}});
     std::vector<std::string> events = {"--game-dir", game.string(), "cheats_on"};
     for (const std::string& e :
          DemoEvents({"70:click:512,322", "200:click:84,724", "250:click:512,464", "340:click:512,722"}))

@@ -31,7 +31,7 @@ TEST(DemoPopup, HoveringThePopupButtonShowsThePopupFrameBesideIt) {
     const DemoShot hovered = RunDemoWithEvents("on", {"40:move:950,724"});
     ASSERT_EQ(hovered.width, 1024);
     ASSERT_EQ(hovered.height, 768);
-    const unsigned char* button = hovered.At(920, 724);
+    const unsigned char* button = hovered.At(910, 710);  // beside its caption
     EXPECT_GT(button[2], button[0]) << "the dark blue button";
     EXPECT_GT(CreamPixelsAboveTheButton(hovered), 3000) << "the popup's paper";
 

@@ -7,10 +7,13 @@
 #include "core/MediaServices.h"
 #include "core/ScreenTransform.h"
 #include "data/GameParamsGlobal.h"
+#include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/FlowGlobals.h"
 #include "game/BaseGame.h"
 #include "player/ProfileManager.h"
+#include "world/ObjectLoading.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -49,9 +52,18 @@ bool CurveFlyInMatch3Board() {
     return game && game->IsMatch3Board();
 }
 
+// The inventory picture ("sprite_icon") of the description of that type, among the registry's
+// sprites.
+Sprite* CurveFlySlotSprite(const std::string& type) {
+    const THidingObjectDesc* desc = GetDescriptionByType(type);
+    return desc && !desc->sprite_icon.empty() ? GetWorldObjectRegistry().GetLocationSprite(desc->sprite_icon) : nullptr;
+}
+
 CurveFlyHooks MakeCurveFlyHooks() {
     CurveFlyHooks hooks;
     hooks.isMatch3Board = CurveFlyInMatch3Board;
+    hooks.slotSprite = CurveFlySlotSprite;
+    hooks.firstInventoryKill = CurveFlyFirstInventoryKill;
     return hooks;
 }
 
@@ -76,7 +88,7 @@ CSpriteEffectCurveFly::CSpriteEffectCurveFly(Sprite* s, const engVector& from, c
         }
     }
     const CurveFlyHooks& hooks = GetCurveFlyHooks();
-    if (hooks.firstInventoryKill ? hooks.firstInventoryKill() : CurveFlyFirstInventoryKill()) noInventory = true;
+    if (hooks.firstInventoryKill && hooks.firstInventoryKill()) noInventory = true;
     SetPhase(kLoop);
 }
 

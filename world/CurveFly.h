@@ -7,12 +7,13 @@
 
 #include "world/SpriteEffect.h"
 
-// What a flight needs of the game around it; every hook may be empty (no inventory panel, not a
-// match-3 board, no slot picture; the first-inventory test then asks the game parameters and the
-// current profile).
+// What a flight needs of the game around it. The world fills the board test, the slot picture and
+// the first-inventory test; the program fills the inventory panel's two at start-up (they stay
+// empty without an interface: no panel).
 struct CurveFlyHooks {
     std::function<bool()> isMatch3Board;
-    // The inventory panel: its size and alpha (0..255), and a slot's position on the screen.
+    // The inventory panel: the size of one of its slots (its cell width and height) and its alpha
+    // (0..255); false without a panel. A slot's position on the screen.
     std::function<bool(engVector* size, float* alpha)> inventoryPanel;
     std::function<bool(int slot, engVector* position)> slotPosition;
     // The inventory picture of a world object of that type.

@@ -81,6 +81,21 @@ bool InventorySlotTarget(int index, const std::string& item, float* x, float* y)
     return true;
 }
 
+bool InventoryFlightPanel(engVector* slotSize, float* alpha) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel) return false;
+    *slotSize = panel->GetSegmentSize();
+    *alpha = panel->GetAlpha();
+    return true;
+}
+
+bool InventoryFlightSlot(int slot, engVector* position) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel) return false;
+    *position = panel->GetSlotPosition(slot, true);
+    return true;
+}
+
 void AddInventoryElement(const std::string& item, int game, int slot, int index, const std::string& object) {
     if (CMultiElement* panel = InventoryPanel()) panel->AddInventoryObject(item, index, slot, 0, true, game, object);
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "engine/util/engVector.h"
+
 class CInventory;
 class CMultiElement;
 class Sprite;
@@ -24,6 +26,10 @@ void ScrollInventory(int steps);
 // Where a flight to element `index` ends: the slot's resting place (a scroll the flight started
 // has slid home) plus half a slot; in the fixed inventory the item's element position.
 bool InventorySlotTarget(int index, const std::string& item, float* x, float* y);
+// What a flight into a slot follows: the size of one slot (the panel's cell width and height) and
+// the panel's alpha; slot n's position on the screen. False without a panel.
+bool InventoryFlightPanel(engVector* slotSize, float* alpha);
+bool InventoryFlightSlot(int slot, engVector* position);
 // An arrived item's element: the item (description "type"), the game number of its inventory, the
 // element that receives it (-1 a new one), the flight's index among the item's flights and the
 // object (description "name") that flew.

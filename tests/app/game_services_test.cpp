@@ -33,6 +33,7 @@
 #include "game/SceneScroller.h"
 #include "core/MediaServices.h"
 #include "data/MovieRecords.h"
+#include "world/CurveFly.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 #include "world/MovieWorldObject.h"
@@ -306,6 +307,9 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     const ParticleHintHooks& hints = GetParticleHintHooks();
     EXPECT_TRUE(hints.make && hints.fadeOut && hints.destroy);
     EXPECT_TRUE(GetLocationLoadHooks().setSceneSize);
+    const CurveFlyHooks& flights = GetCurveFlyHooks();
+    EXPECT_TRUE(flights.isMatch3Board && flights.inventoryPanel && flights.slotPosition && flights.slotSprite &&
+                flights.firstInventoryKill);
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);

@@ -9,8 +9,16 @@
 //     "mutex": whole number, its role; default 0 (an element pressed through its states). 1 the source (the first
 //     such record), 2 a target (energy reaching any target wins), 3 a joint.
 //     "States": sprite names; required: an element's current picture is the one tested for touching (pixels above
-//     alpha 0.2 overlapping, at "position" minus the hot spot); a joint's images 0 dark and 1 lit.
+//     alpha 0.2 overlapping, at "position" minus the hot spot); a joint's images 0 dark and 1 lit. The touch
+//     test reads the picture's whole texture, not the sprite's rectangle: give every picture of a part its own
+//     texture file (a sprite cut from a shared texture touches with all of that texture).
 //     "position": x,y point; default 0,0.
+//   Energy passes from a reached part to an element or a target only when the two pictures overlap each other
+//   and one joint overlaps both; a joint alone between two parts that do not overlap passes nothing. The
+//   source carries energy without being lit; a reached element or target shows no other look.
+//   A click goes to the topmost part under the pointer (the last in the list); when that is not an element
+//   the click does nothing. List the joints before the elements, or keep them off the elements' clickable
+//   pixels.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -20,6 +20,14 @@
 //     0,0.
 //     "steam_def_anim": dialog name of the game screen's layout shown after a failure; default none.
 //   each button (every sprite, known by its place in the list):
+//     "States": sprite names; required: the button's normal look (a button without one is neither drawn nor
+//     pressed).
+//     "States_Over": sprite names, the look under the pointer; default none (the normal look stays).
+//   A press counts as the template's input counts it: the pointer first rests on the button until it has
+//   taken its over look (a frame, plus the fade of "states_interpolation_speed"), a click then presses it, and
+//   the press is judged once the pressed look has faded in and the button is let go. A click that lands on a
+//   button the pointer was not over only brings its over look: the press needs a second click. In a script of
+//   the program, give each press a "move" onto the button a few frames before its "click".
 //     "press_sound": sound name; default none. Every press, demonstrated or real.
 //     "States_Press": sprite names, the pressed look; default none.
 //     "States_Error": sprite names; default none. A failed press fades from it.

@@ -11,7 +11,17 @@
 //   each piece:
 //     "need_position": x,y point, its place; required.
 //     "min_length": number, units: it lies home at most this far from its place; default 0.
-//     "States_Finished": sprite names, the picked piece's look; default none.
+//     "States": sprite names; required: the piece's normal look ("image 1, 2, 3" of the carried pieces does not
+//     apply: the looks come from the lists here).
+//     "States_Over", "States_Press": sprite names, the looks under the pointer and while pressed; default none.
+//     "States_Finished": sprite names; default none. The picked piece's look, and every piece's once the game
+//     is solved.
+//     "particle_fx": particle name; default none. Started when a click ends on a piece lying home.
+//   A click counts as the template's input counts it: the pointer first rests on the piece until it has taken
+//   its over look (a frame, plus the fade of "states_interpolation_speed"), a click then presses it, and the
+//   press is judged when the button is let go. A click that lands on a piece the pointer was not over only
+//   brings its over look. In a script of the program, give each click a "move" onto the piece a few frames
+//   before it; two such clicks on two pieces swap them.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp
 #pragma once
 #include <optional>

@@ -1,0 +1,174 @@
+// The real program on copies of the starter game (examples/starter) whose safe opens, in place of
+// the dial game, a game of another type written as that type's data keys describe it: the button
+// sequence (21) with its demonstration, the swap counters (24) and the energy chain (31). Each is
+// played headless with the pointer brought onto a piece before each click, and its mini window
+// closes solved: the safe shows its set look in the hall.
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoScreenshot.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TypesStarterSource() {
+    const char* source = std::getenv("CORVANE_SOURCE_DIR");
+    return source ? fs::path(source) / "examples/starter" : fs::path();
+}
+
+std::string TypesReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void TypesWriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// A copy of the starter game whose safe opens a game of `type` described by `description`.
+class StarterCopy {
+public:
+    StarterCopy(const std::string& tag, int type, const std::string& description) {
+        folder_ = fs::temp_directory_path() / ("starter-" + tag + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::copy(TypesStarterSource(), folder_, fs::copy_options::recursive);
+        const fs::path location = hall() / "main.xml";
+        std::string text = TypesReadText(location);
+        const std::string dial = "<game_type>17</game_type>";
+        const size_t at = text.find(dial);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.replace(at, dial.size(), "<game_type>" + std::to_string(type) + "</game_type>");
+        TypesWriteText(location, text);
+        TypesWriteText(hall() / "Subs/sub0/game2.xml", description);
+    }
+    ~StarterCopy() { fs::remove_all(folder_); }
+    fs::path hall() const { return folder_ / "Data/Maps/hall"; }
+    std::string folder() const { return folder_.string(); }
+
+    // A picture of one colour, with its texture and its sprite "spt_NAME" added to the hall's
+    // resources.
+    void AddPicture(const std::string& name, int width, int height, uint32_t rgba) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < width * height; ++i)
+            for (int shift : {24, 16, 8, 0}) pixels.push_back(static_cast<uint8_t>(rgba >> shift));
+        const fs::path file = hall() / "Textures" / (name + ".png");
+        ASSERT_NE(stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4), 0);
+        std::ofstream(hall() / "Objects.res", std::ios::app)
+            << "\nTexture tex_" << name << "\n{\n  filename = \"Data/Maps/hall/Textures/" << name
+            << ".png\"\n}\n\nSprite spt_" << name << "\n{\n  texture = tex_" << name << "\n  rect = 0, 0, " << width
+            << ", " << height << "\n}\n";
+    }
+
+private:
+    fs::path folder_;
+};
+
+bool TypesNear(const unsigned char* p, int r, int g, int b, int tolerance = 16) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+// The hall's top left corner, and the safe (640, 400, 60 x 60) in its set look.
+bool TypesShowsHall(const DemoShot& shot) { return TypesNear(shot.At(20, 20), 80, 70, 60); }
+bool SafeIsSet(const DemoShot& shot) { return TypesNear(shot.At(670, 430), 60, 160, 80); }
+// The mini window's frame over the hall.
+bool ShowsMiniWindow(const DemoShot& shot) { return TypesNear(shot.At(300, 200), 60, 55, 70); }
+
+// "Start", then the safe; the game's own presses follow. Pictures at `frames`.
+std::vector<DemoShot> PlaySafeGame(const StarterCopy& game, const std::string& tag, const std::vector<int>& frames,
+                                   std::vector<std::string> presses) {
+    DemoPlayerData player(tag, game.folder());
+    presses.insert(presses.begin(), {"70:click:512,320", "200:click:670,430"});
+    std::vector<std::string> args = DemoEvents(presses);
+    args.push_back("--draw-kept-frames-only");
+    return player.Run(tag, frames, args);
+}
+
+// The two buttons, pieces or dials of the starter's safe game stand at (392, 300) and (512, 300),
+// 60 x 60 each.
+constexpr const char* kOrigin = "<Puzzle><field_data><position><x>392</x><y>300</y></position></field_data></Puzzle>";
+
+}  // namespace
+
+TEST(StarterGameTypes, TheButtonSequenceDemonstratesAndThePlayerRepeatsIt) {
+    StarterCopy game("buttons", 21,
+                     std::string("<TWordsDesc>") + kOrigin +
+                         "<words>1 0</words><pause_time>0.5</pause_time><wait_demo_step>0.5</wait_demo_step>"
+                         "<wait_press_demo>0.3</wait_press_demo><Sprites_Desc_States>"
+                         "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
+                         "</States_Press><position><x>0</x><y>0</y></position></sprite>"
+                         "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
+                         "</States_Press><position><x>120</x><y>0</y></position></sprite>"
+                         "</Sprites_Desc_States></TWordsDesc>");
+    // A click on a button the pointer was not over only brings its over look: the game stays.
+    const std::vector<DemoShot> clicks =
+        PlaySafeGame(game, "buttons-clicks", {560}, {"400:click:542,330", "440:click:422,330"});
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(ShowsMiniWindow(clicks[0]));
+    // The demonstration presses button 1, then button 0, each shown in its pressed look; the
+    // player repeats them and the game is solved.
+    const std::vector<DemoShot> shots = PlaySafeGame(
+        game, "buttons", {280, 560},
+        {"400:move:542,330", "405:click:542,330", "440:move:422,330", "445:click:422,330"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_FALSE(TypesNear(shots[0].At(422, 330), 90, 90, 100)) << "button 0 demonstrated";
+    EXPECT_TRUE(TypesNear(shots[0].At(542, 330), 90, 90, 100)) << "button 1 back to normal";
+    EXPECT_TRUE(TypesShowsHall(shots[1]));
+    EXPECT_TRUE(SafeIsSet(shots[1]));
+}
+
+TEST(StarterGameTypes, TwoPiecesClickedInTurnSwapPlacesAndSolveTheSwapCounters) {
+    StarterCopy game("swap", 24,
+                     std::string("<TWordsDesc>") + kOrigin +
+                         "<coeff_swap>1</coeff_swap><Sprites_Desc_States>"
+                         "<sprite><States><action>spt_dial</action></States><States_Finished><action>spt_dial_set"
+                         "</action></States_Finished><position><x>0</x><y>0</y></position><need_position><x>120</x>"
+                         "<y>0</y></need_position><min_length>5</min_length></sprite>"
+                         "<sprite><States><action>spt_dial_set</action></States><States_Finished><action>spt_dial"
+                         "</action></States_Finished><position><x>120</x><y>0</y></position><need_position><x>0</x>"
+                         "<y>0</y></need_position><min_length>5</min_length></sprite>"
+                         "</Sprites_Desc_States></TWordsDesc>");
+    const std::vector<DemoShot> shots = PlaySafeGame(
+        game, "swap", {330, 450}, {"295:move:422,330", "300:click:422,330", "335:move:542,330", "340:click:542,330"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_TRUE(TypesNear(shots[0].At(422, 330), 60, 160, 80)) << "the first piece picked";
+    EXPECT_TRUE(TypesShowsHall(shots[1]));
+    EXPECT_TRUE(SafeIsSet(shots[1]));
+}
+
+TEST(StarterGameTypes, AnElementTurnedAcrossTheJointsCarriesTheEnergyToTheTarget) {
+    // The source and the target are dials 120 apart; the element lies between them, standing (it
+    // touches the source only) or, turned, across (it touches both); a joint where it meets each.
+    StarterCopy game("energy", 31,
+                     std::string("<TWordsDesc>") + kOrigin +
+                         "<Sprites_Desc_States>"
+                         "<sprite><mutex>1</mutex><States><action>spt_dial</action></States><position><x>0</x><y>0</y>"
+                         "</position></sprite>"
+                         "<sprite><mutex>2</mutex><States><action>spt_dial</action></States><position><x>180</x><y>0</y>"
+                         "</position></sprite>"
+                         "<sprite><mutex>3</mutex><States><action>spt_joint</action><action>spt_joint_lit</action>"
+                         "</States><position><x>45</x><y>20</y></position></sprite>"
+                         "<sprite><mutex>3</mutex><States><action>spt_joint</action><action>spt_joint_lit</action>"
+                         "</States><position><x>165</x><y>20</y></position></sprite>"
+                         "<sprite><mutex>0</mutex><States><action>spt_bar_down</action><action>spt_bar_across</action>"
+                         "</States><position><x>20</x><y>25</y></position></sprite>"
+                         "</Sprites_Desc_States></TWordsDesc>");
+    game.AddPicture("bar_down", 10, 60, 0xC8AA28FFu);
+    game.AddPicture("bar_across", 170, 10, 0xC8AA28FFu);
+    game.AddPicture("joint", 20, 20, 0x464646FFu);
+    game.AddPicture("joint_lit", 20, 20, 0x3CDC5AFFu);
+    const std::vector<DemoShot> shots = PlaySafeGame(game, "energy", {290, 450}, {"300:click:417,370"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_TRUE(TypesNear(shots[0].At(417, 370), 200, 170, 40)) << "the element standing";
+    EXPECT_TRUE(TypesNear(shots[0].At(447, 330), 70, 70, 70)) << "the first joint dark";
+    EXPECT_TRUE(TypesShowsHall(shots[1]));
+    EXPECT_TRUE(SafeIsSet(shots[1]));
+}

@@ -25,6 +25,7 @@ bool CPressButtonsGame::InitFromDescription(const std::string& fileName) {
     m_nShowIndex = 0;
     m_fShowTimer = 0.0f;
     m_pFailDialog = nullptr;
+    m_vDemonstrated.clear();
     StampGate();
     return read;
 }
@@ -60,6 +61,8 @@ void CPressButtonsGame::ShowSequenceStep(int i) {
         sprite->m_fBlend = 0.0f;
     }
     sprite->m_fPressTime = SpeedOf(words.wait_press_demo);
+    if (std::find(m_vDemonstrated.begin(), m_vDemonstrated.end(), sprite) == m_vDemonstrated.end())
+        m_vDemonstrated.push_back(sprite);
     PlayDataSound(sprite->press_sound, "states1.m_srPressSound.c_str()");
 }
 
@@ -104,7 +107,16 @@ bool CPressButtonsGame::StartEffectOfPresses(bool solved) {
     return true;
 }
 
+void CPressButtonsGame::ForgetEndedDemonstrations() {
+    std::erase_if(m_vDemonstrated, [](const TSpriteStates* sprite) { return sprite->m_nLook != kLookPressed; });
+}
+
 void CPressButtonsGame::OnSpritePressed(int index) {
+    // A demonstrated press that ends once the player's turn has begun (a short "wait_demo_step")
+    // is the game's own: counting it would fill the player's window with a press never made.
+    if (TSpriteStates* shown = SpriteAt(index);
+        shown && std::find(m_vDemonstrated.begin(), m_vDemonstrated.end(), shown) != m_vDemonstrated.end())
+        return;
     AppendPress(index);
     TSpriteStates* sprite = SpriteAt(index);
     if (StartEffectOfPresses(IsSolved())) {
@@ -132,6 +144,7 @@ void CPressButtonsGame::Update(float dt) {
     if (m_fEffectTimer <= 0.0f) StopEffects(false);
     StepPhase(dt);
     CTemplateMiniGame::Update(dt);
+    ForgetEndedDemonstrations();
 }
 
 void CPressButtonsGame::StepPhase(float dt) {
@@ -195,4 +208,5 @@ void CPressButtonsGame::Reset() {
     m_fStartDelay = StartDelay();
     m_nShowIndex = 0;
     m_vInput.clear();
+    m_vDemonstrated.clear();
 }

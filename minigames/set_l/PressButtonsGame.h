@@ -74,6 +74,9 @@ public:
     bool StartEffectOfPresses(bool solved);
     // The press appended to the window, its first entry dropped when it grows past the sequence.
     void AppendPress(int index);
+    // Buttons whose pressed look was given by the demonstration: when that look ends in the
+    // player's turn the press is not the player's and is not counted.
+    void ForgetEndedDemonstrations();
 
     std::vector<int> m_vSequence;
     std::vector<int> m_vInput;
@@ -84,6 +87,7 @@ public:
     int m_nPhase = kPlayerTurn;
     int m_nFadeStep = 0;
     CBaseGui* m_pFailDialog = nullptr;
+    std::vector<const TSpriteStates*> m_vDemonstrated;
 
 protected:
     float StartDelay() const;

@@ -65,6 +65,31 @@ TEST_F(PressButtonsTest, TheDemonstrationPressesTheSequenceAtItsTimes) {
     EXPECT_TRUE(game->m_vInput.empty()) << "demonstrated presses are not the player's";
 }
 
+TEST_F(PressButtonsTest, ADemonstratedPressThatOutlastsTheDemonstrationIsNotThePlayers) {
+    // Each button held half a second, the next shown a tenth of a second later: the player's turn
+    // begins while both demonstrated buttons still look pressed.
+    TWordsDesc description = set_l_fixture::ButtonsDescription();
+    description.pause_time = 1.0f;
+    description.wait_demo_step = 0.1f;
+    description.wait_press_demo = 0.5f;
+    ASSERT_TRUE(Make(kPressButtonsType, description));
+    UntilPlayerTurn();
+    EXPECT_EQ(Piece(2).m_nLook, CTemplateMiniGame::kLookPressed);
+    for (int frame = 0; frame < 60 && !game->completeFlag; ++frame) harness->frame();
+    ASSERT_FALSE(game->completeFlag) << "the demonstration solved the game by itself";
+    EXPECT_EQ(Piece(2).m_nLook, CTemplateMiniGame::kLookNormal);
+    EXPECT_EQ(Piece(0).m_nLook, CTemplateMiniGame::kLookNormal);
+    EXPECT_TRUE(game->m_vInput.empty()) << "the demonstration pressed nothing for the player";
+    EXPECT_FALSE(game->completeFlag);
+    Hit(2);
+    EXPECT_EQ(game->m_vInput, (std::vector<int>{2}));
+    Press(kButtonsAway, false);
+    Click(kButtonAt[0]);
+    Press(kButtonAt[0], true);
+    Press(kButtonAt[0], false);
+    EXPECT_TRUE(game->completeFlag) << "the player's own 2, 0";
+}
+
 TEST_F(PressButtonsTest, PressesDuringTheDemonstrationAreIgnoredAndOneButtonMayBeNeededTwice) {
     TWordsDesc description = set_l_fixture::ButtonsDescription();
     description.words = "1 1 2";

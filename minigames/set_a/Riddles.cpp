@@ -1,8 +1,12 @@
 #include "minigames/set_a/Riddles.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Tween.h"
 #include "data/ParamLookup.h"
 #include "data/StateRecords.h"
+#include "data/WorldObjectRecords.h"
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "minigames/shared/MiniGameTweens.h"
@@ -13,6 +17,21 @@
 namespace {
 
 const char* const kRiddlesStateRoot = "Serialize";
+constexpr int kHoverRaise = 50;
+
+// The z value of the card's current state; 0 leaves the card's z order alone.
+int StateZ(const CWorldObject* card) {
+    const TStateHidingObjDesc* state = card ? card->GetCurrentState() : nullptr;
+    return state ? state->layer : 0;
+}
+
+// The card takes its state's z (raised by `raise`); false when that z is 0.
+bool TakeStateZ(CWorldObject* card, int raise) {
+    const int z = StateZ(card);
+    if (z == 0) return false;
+    card->SetZOrder(static_cast<int16_t>(std::clamp(z + raise, -32768, 32767)));
+    return true;
+}
 
 }  // namespace
 
@@ -100,6 +119,7 @@ bool CRiddles::LoadState(const std::string& text) {
 void CRiddles::PutCardBack() {
     if (!held) return;
     held->SetState(kInPlace, false);
+    if (TakeStateZ(held, 0)) held->SetPosition(held->startPosition.x, held->startPosition.y);
     phase = kFree;
     ShowCompanions(false);
 }
@@ -197,13 +217,16 @@ void CRiddles::UpdateGame(float dt) {
     const PointerFrame pointer = ReadPointer();
     if (!InputGateOpen() || !riddle || !answer) return;
     if (phase == kHeld && pointer.under == answer) SetGameCursor(kAnswerCursor);
+    if (hovered) TakeStateZ(hovered, 0);
     hovered = pointer.under && !held && pointer.under->GetTypeName() == "Card" ? pointer.under : nullptr;
+    if (hovered) TakeStateZ(hovered, kHoverRaise);
     const bool click = pointer.pressed && !pointer.overInterface;
     switch (phase) {
         case kFree:
             if (click && hovered && !held) {
                 held = hovered;
                 held->SetState(kHeldCard, false);
+                if (TakeStateZ(held, 0)) held->SetPosition(cardParams.vec_val1.x, cardParams.vec_val1.y);
                 ShowCompanions(true);
                 phase = kHeld;
             }

@@ -13,8 +13,11 @@
 //     answered solves the game.
 //   the behaviour file, "params", group "Cards":
 //     "actions": list of object names (in "puzzle_objects"); required: the cards, of description type "Card".
-//     States: 1 in place, 2 held, 3 answered.
+//     States: 1 in place, 2 held, 3 answered. A state's "layer", when not 0, is the card's z order
+//     (a hovered card 50 above it); a card then shows at "vec_val1" while held and goes back to
+//     its place when put back.
 //     "points": x,y points, one a card; default 0,0. Its place.
+//     "vec_val1": x,y point; default 0,0. Where a held card shows.
 //     "value", "value2": object names (in "puzzle_objects"); default none. Shown while a card is held.
 //   the behaviour file, "params", group "AddParams":
 //     "value": dialog name of the game screen's layout; default none. The restart dialog; its close restarts.

@@ -110,6 +110,54 @@ TEST_F(RiddlesTest, TheRightCardsAnswerEveryRiddleAndTheCardsStatesAreTheStateTe
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// The cards' states with a "layer": in place 10, held 40, answered 5.
+MiniGameFixture RiddlesWithCardLayers() {
+    MiniGameFixture f = *FindContractFixture(kRiddlesType);
+    const char* const layers[] = {"", "<layer>10</layer>", "<layer>40</layer>", "<layer>5</layer>"};
+    for (const char* card : {"card_a", "card_b", "card_c"}) {
+        std::string& text = f.objects[card];
+        size_t at = 0;
+        for (const char* layer : layers) {
+            at = text.find("</states>", at);
+            if (at == std::string::npos) break;
+            text.insert(at, layer);
+            at += std::string(layer).size() + 1;
+        }
+    }
+    return f;
+}
+
+TEST_F(RiddlesTest, CardsTakeTheirStatesLayersAndAHeldCardShowsAtItsPlace) {
+    MiniGameHarness harness;
+    CRiddles* game = MakeRiddles(harness, RiddlesWithCardLayers());
+    ASSERT_NE(game, nullptr);
+    CWorldObject* cardA = game->FindObjectByName("card_a");
+    ASSERT_NE(cardA, nullptr);
+    harness.move(kRiddleCardA.x, kRiddleCardA.y);
+    EXPECT_EQ(game->hovered, cardA);
+    EXPECT_EQ(cardA->GetZOrder(), 60) << "hovered: 50 above its state's layer";
+    harness.move(700, 100);
+    EXPECT_EQ(cardA->GetZOrder(), 10) << "no longer hovered";
+    RiddleClick(harness, kRiddleCardA);
+    EXPECT_EQ(game->held, cardA);
+    EXPECT_EQ(cardA->GetZOrder(), 40);
+    EXPECT_FLOAT_EQ(cardA->position.x, 600.0f) << "held at the cards' \"vec_val1\"";
+    EXPECT_FLOAT_EQ(cardA->position.y, 450.0f);
+    RiddleClick(harness, {620, 480});
+    EXPECT_EQ(game->held, nullptr);
+    EXPECT_EQ(cardA->GetZOrder(), 10);
+    EXPECT_FLOAT_EQ(cardA->position.x, 300.0f) << "put back at its place";
+    EXPECT_FLOAT_EQ(cardA->position.y, 400.0f);
+    // Answered: back at its place before it takes the answered state.
+    RiddleClick(harness, kRiddleCardA);
+    RiddleClick(harness, kRiddleAnswer);
+    RiddleSettle(harness);
+    EXPECT_EQ(RiddleState(*game, "card_a"), CRiddles::kAnswered);
+    EXPECT_FLOAT_EQ(cardA->position.x, 300.0f);
+    EXPECT_EQ(cardA->GetZOrder(), 5);
+    EXPECT_EQ(game->n, 2);
+}
+
 TEST_F(RiddlesTest, AWrongCardGoesBackWithoutAFade) {
     MiniGameHarness harness;
     CRiddles* game = MakeRiddles(harness, *FindContractFixture(kRiddlesType));

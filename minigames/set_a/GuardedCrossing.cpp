@@ -319,10 +319,10 @@ void CMoveHexagon_3::UpdateGame(float dt) {
 }
 
 void CMoveHexagon_3::StepTurn(const PointerFrame& pointer) {
-    // A press over the interface is the interface's, on a token or a cell alike.
-    if (pointer.overInterface || !pointer.under) return;
+    if (!pointer.under) return;
     CWorldObject* under = pointer.under;
-    if (std::find(tokens.begin(), tokens.end(), under) != tokens.end()) {
+    // Only the choice of a token is held back over the interface; a cell takes the move there too.
+    if (!pointer.overInterface && std::find(tokens.begin(), tokens.end(), under) != tokens.end()) {
         selected = selected == under ? nullptr : under;
         ResetCells();
         if (selected) HighlightLines();

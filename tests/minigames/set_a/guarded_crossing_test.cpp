@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/resources/ResourceManager.h"
@@ -156,6 +157,28 @@ TEST_F(GuardedCrossingTest, TheRightMoveWinsOnceTheGuardHasTurnedAwayAndAfterThe
 }
 
 // The move onto (1, 0) is offered (the guard faces down), but the guard then turns left onto it.
+// A button of the mini window over the token's place (0, 0) and the cell of place (0, 2).
+TEST_F(GuardedCrossingTest, OverTheInterfaceATokenIsNotChosenButACellTakesTheMove) {
+    MiniGameFixture f = CrossingFixture({});
+    for (auto [name, at] : {std::pair{"MiniGameInfo", "<pos x=\"300\" y=\"300\"/>"},
+                            std::pair{"MiniGameReset", "<pos x=\"420\" y=\"320\"/>"}})
+        f.screenControls += std::string("<ctrl><type>BackGround</type><name>") + name + "</name>" + at +
+                            "<size x=\"20\" y=\"20\"/></ctrl>";
+    MiniGameHarness harness;
+    ASSERT_TRUE(harness.make(kCrossingType, f));
+    harness.frames(kCrossingPastGate);
+    CMoveHexagon_3* game = Crossing(harness);
+    ASSERT_NE(game, nullptr);
+    CrossingClickToken(harness, 0, 0);
+    EXPECT_EQ(game->selected, nullptr) << "the token lies under the interface";
+    harness.click(322, 322);  // the token's right part, clear of the button
+    ASSERT_EQ(game->selected, game->FindObject("gc_token"));
+    CrossingClickCell(harness, 0, 2);
+    EXPECT_EQ(game->phase, CMoveHexagon_3::kRunning) << "the cell under the interface takes the move";
+    ASSERT_TRUE(CrossingSettle(harness, *game));
+    EXPECT_EQ(*game->FindObject("gc_token")->GetPosition(), (engVector{400, 300}));
+}
+
 TEST_F(GuardedCrossingTest, AGuardThatTurnsOntoTheMovedTokenCatchesIt) {
     for (const std::string& dialog : {std::string("harness_modal"), std::string()}) {
         SCOPED_TRACE(dialog);

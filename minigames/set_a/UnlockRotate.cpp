@@ -78,7 +78,7 @@ void CUnlockRotate_4::InitGame() {
     FindParamGroup(behavior.params, "Sounds", soundParams);
     entries = behavior.params;
     // The mini window places the game only when it first draws it, after the set-up: read later, G
-    // would carry a reset or a skip off by the window's place.
+    // would carry a reset off by the window's place. The skip reads it again.
     if (!originTaken) {
         origin = g_pAdditionalGame ? engVector{g_pAdditionalGame->x, g_pAdditionalGame->y} : engVector{};
         originTaken = true;
@@ -262,6 +262,8 @@ void CUnlockRotate_4::UpdateGame(float) {
 
 bool CUnlockRotate_4::Skip() {
     if (skipping || solved) return false;
+    // The skip builds the pieces where the game is drawn now.
+    originTaken = false;
     InitGame();
     skipping = true;
     const int duration = Duration(addParams.value);

@@ -69,8 +69,8 @@ public:
     TParam addParams;
     TParam soundParams;  // "Sounds"
     std::vector<TParam> entries;  // the parameter list as set up
-    engVector origin;             // G: where the running additional game is drawn, as at the first set-up
-    bool originTaken = false;     // G was read: a reset or a skip builds in the same frame
+    engVector origin;             // G: where the running additional game is drawn, as at the first set-up or the skip
+    bool originTaken = false;     // G was read: a reset builds in the same frame
     std::vector<UnlockRotateTile> tiles;
     CWorldObject* playButton = nullptr;
     CWorldObject* hovered = nullptr;  // the object under the pointer this step

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/FlowGlobals.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_a/MiniGamesSetA.h"
@@ -237,6 +238,21 @@ TEST_F(UnlockRotateTest, TheSkipTurnsEveryTileRightAndPressesUntilSolved) {
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, CUnlockRotate_4::kSolved);
     EXPECT_FALSE(game->Skip()) << "a solved game is not skipped again";
+}
+
+TEST_F(UnlockRotateTest, TheSkipReadsTheGamesPositionAgain) {
+    MiniGameHarness harness;
+    CUnlockRotate_4* game = MakeUnlock(harness, UnlockFixture());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(g_pAdditionalGame, nullptr);
+    const engVector g{g_pAdditionalGame->x + 40, g_pAdditionalGame->y + 20};
+    g_pAdditionalGame->x = g.x;
+    g_pAdditionalGame->y = g.y;
+    EXPECT_FALSE(game->Skip());
+    EXPECT_EQ(game->origin, g);
+    EXPECT_EQ(game->tiles[0].home, (g + engVector{300, 300} + kUnlockPivot));
+    EXPECT_EQ(*game->tiles[0].object->GetBasePosition(), (g + engVector{300, 200} + kUnlockPivot));
+    EXPECT_EQ(*game->playButton->GetPosition(), (g + engVector{460, 480}));
 }
 
 TEST_F(UnlockRotateTest, TilesSharingOneObjectLetTheSkipEndSolvedWithOneLogLine) {

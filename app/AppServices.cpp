@@ -1,29 +1,18 @@
 // The installable set of higher-subsystem services; see AppServices.h.
 #include "app/AppServices.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "core/InstalledHost.h"
 #include "gui/GuiMessages.h"
 
 namespace {
-AppServices* g_startupServices = nullptr;
-AppServices* g_services = nullptr;
+constinit InstalledHost<AppServices> g_installed{
+    "The shell services were asked for before the program installed them.\n"};
 }  // namespace
 
-AppServices& GetAppServices() {
-    if (!g_services) {
-        std::fputs("The shell services were asked for before the program installed them.\n", stderr);
-        std::abort();
-    }
-    return *g_services;
-}
+AppServices& GetAppServices() { return g_installed.Get(); }
 
-void SetAppServices(AppServices* services) { g_services = services ? services : g_startupServices; }
+void SetAppServices(AppServices* services) { g_installed.Set(services); }
 
-void SetStartupAppServices(AppServices* services) {
-    g_startupServices = services;
-    g_services = services;
-}
+void SetStartupAppServices(AppServices* services) { g_installed.SetStartup(services); }
 
 void AppServices::InitGuiMessageTable() { ::InitGuiMessageTable(); }

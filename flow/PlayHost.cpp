@@ -1,27 +1,17 @@
 // The installable play host; see PlayHost.h.
 #include "flow/PlayHost.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "core/InstalledHost.h"
 
 namespace {
-PlayHost* g_startupPlayHost = nullptr;
-PlayHost* g_playHost = nullptr;
+constinit InstalledHost<PlayHost> g_installed{
+    "The play host was asked for before the program installed one.\n"};
 }  // namespace
 
-PlayHost& GetPlayHost() {
-    if (!g_playHost) {
-        std::fputs("The play host was asked for before the program installed one.\n", stderr);
-        std::abort();
-    }
-    return *g_playHost;
-}
+PlayHost& GetPlayHost() { return g_installed.Get(); }
 
-void SetPlayHost(PlayHost* host) { g_playHost = host ? host : g_startupPlayHost; }
+void SetPlayHost(PlayHost* host) { g_installed.Set(host); }
 
-void SetStartupPlayHost(PlayHost* host) {
-    g_startupPlayHost = host;
-    g_playHost = host;
-}
+void SetStartupPlayHost(PlayHost* host) { g_installed.SetStartup(host); }
 
-PlayHost* GetStartupPlayHost() { return g_startupPlayHost; }
+PlayHost* GetStartupPlayHost() { return g_installed.Startup(); }

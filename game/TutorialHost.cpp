@@ -1,8 +1,6 @@
 #include "game/TutorialHost.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "core/InstalledHost.h"
 #include "data/HintRecords.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
@@ -11,24 +9,15 @@
 #include "xml/XmlFiles.h"
 
 namespace {
-ITutorialHost* g_startupTutorialHost = nullptr;
-ITutorialHost* g_tutorialHost = nullptr;
+constinit InstalledHost<ITutorialHost> g_installed{
+    "The tutorial host was asked for before the program installed one.\n"};
 }  // namespace
 
-ITutorialHost& GetTutorialHost() {
-    if (!g_tutorialHost) {
-        std::fputs("The tutorial host was asked for before the program installed one.\n", stderr);
-        std::abort();
-    }
-    return *g_tutorialHost;
-}
+ITutorialHost& GetTutorialHost() { return g_installed.Get(); }
 
-void SetTutorialHost(ITutorialHost* host) { g_tutorialHost = host ? host : g_startupTutorialHost; }
+void SetTutorialHost(ITutorialHost* host) { g_installed.Set(host); }
 
-void SetStartupTutorialHost(ITutorialHost* host) {
-    g_startupTutorialHost = host;
-    g_tutorialHost = host;
-}
+void SetStartupTutorialHost(ITutorialHost* host) { g_installed.SetStartup(host); }
 
 std::wstring ITutorialHost::Localize(const std::string& token) { return GetLocalization().GetText(token.c_str()); }
 

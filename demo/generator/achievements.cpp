@@ -16,6 +16,8 @@
 namespace demo {
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name);  // buttons.cpp
+std::string MenuSideButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                               const std::string& name);  // buttons.cpp
 }  // namespace demo
 
 namespace {
@@ -185,10 +187,10 @@ DEMO_STEP(achievements) {
            demo::WriteText(gui / "Popup.xml", kPopupLayout) && demo::WriteText(gui / "Screen.xml", ScreenLayout());
 }
 
-// The main menu's button, left of the panel's ornament, facing "Exit".
+// The main menu's side button at the panel's lower left, facing "Exit".
 DEMO_STEP(buttons_achievements) {
     return demo::InsertBeforeLast(root / "Data/Gui/Authorize/MenuButtons.xml", "  </ctrls>",
-                                  demo::MenuCloseLookButtonCtrl(7, 328, 508, "Achievements", "", "Achievments"));
+                                  demo::MenuSideButtonCtrl(7, 328, 504, "Achievements", "", "Achievments"));
 }
 
 // Popups stack from the top middle, 8 apart, and stay six seconds.

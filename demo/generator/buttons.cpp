@@ -1,7 +1,8 @@
-// The main menu's buttons: five looks for each of the four menu buttons and the options dialog's
-// close button (normal, hover, pressed, pressed with hover, disabled; one picture per look), their
-// resource script that the menu's script includes, the child layout with the buttons and the panel
-// that one of them shows, the over sound and the pointing-finger cursor that hovered buttons ask for.
+// The main menu's buttons: five looks for each of the menu's column buttons, its side buttons and
+// the dialogs' close button (normal, hover, pressed, pressed with hover, disabled; one picture per
+// look), their resource script that the menu's script includes, the child layout with the buttons
+// and the panel that one of them shows, the over sound and the pointing-finger cursor that
+// hovered buttons ask for.
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -128,40 +129,43 @@ std::vector<uint8_t> DemoOverSoundWav() {
     return b;
 }
 
+// The menu's column buttons: 160 x 36 inside the menu frame, below the greeting's lines; the side
+// buttons, 116 x 28, in two rows of two at the frame's lower corners, with room for their longest
+// caption ("Achievements").
+constexpr int kColumnW = 160, kColumnH = 36, kSideW = 116, kSideH = 28, kCloseW = 96, kCloseH = 28;
+
 }  // namespace
 
-// The menu buttons: 160 x 36 inside the menu frame, below the greeting's lines.
 DEMO_STEP(buttons) {
-    constexpr int kW = 160, kH = 36, kCloseW = 96, kCloseH = 28;
     const struct {
         const char* id;
+        int w, h;
         DemoButtonColour base;
-    } atlases[] = {{"start", {30, 86, 96, 255}},   {"about", {40, 70, 110, 255}}, {"options", {70, 60, 110, 255}},
-                   {"continue", {90, 70, 50, 255}}, {"close", {60, 60, 90, 255}},
-                   {"exit", {100, 40, 40, 255}}};
+    } atlases[] = {{"start", kColumnW, kColumnH, {30, 86, 96, 255}},   {"about", kColumnW, kColumnH, {40, 70, 110, 255}},
+                   {"options", kColumnW, kColumnH, {70, 60, 110, 255}}, {"players", kColumnW, kColumnH, {90, 70, 50, 255}},
+                   {"close", kCloseW, kCloseH, {60, 60, 90, 255}},      {"side", kSideW, kSideH, {60, 60, 90, 255}},
+                   {"exit", kSideW, kSideH, {100, 40, 40, 255}}};
     const auto dir = root / "Data/Gui/Authorize";
     std::string script = "; The menu's buttons, five looks each (included by Authorize.res).\n";
     bool ok = true;
     for (const auto& a : atlases) {
-        const bool close = std::string(a.id) == "close" || std::string(a.id) == "exit";
-        const int w = close ? kCloseW : kW, h = close ? kCloseH : kH;
-        ok = ok && WriteDemoButtonLooks(dir / "Buttons", a.id, w, h, a.base);
-        script += DemoButtonSprites(a.id, w, h);
+        ok = ok && WriteDemoButtonLooks(dir / "Buttons", a.id, a.w, a.h, a.base);
+        script += DemoButtonSprites(a.id, a.w, a.h);
     }
 
     // The buttons live in a child layout, so that "About" reaches its sibling panel; "Options" opens
-    // the settings dialog of the menu's layer; "Continue" has nothing to continue yet.
+    // the settings dialog of the menu's layer.
     const std::string layout =
         "<gui name=\"menu_buttons\">\n"
         "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
         "  <pos x=\"0\" y=\"0\"/>\n"
         "  <ctrls>\n" +
-        DemoButtonCtrl("start", 1, 432, 304, kW, kH, "Start", "", "Play") +
-        DemoButtonCtrl("about", 2, 432, 346, kW, kH, "About", "      <visible_enable>about_panel:1:1</visible_enable>\n") +
-        DemoButtonCtrl("options", 3, 432, 388, kW, kH, "Options",
+        DemoButtonCtrl("start", 1, 432, 304, kColumnW, kColumnH, "Start", "", "Play") +
+        DemoButtonCtrl("about", 2, 432, 346, kColumnW, kColumnH, "About",
+                       "      <visible_enable>about_panel:1:1</visible_enable>\n") +
+        DemoButtonCtrl("options", 3, 432, 388, kColumnW, kColumnH, "Options",
                        "      <open_dialog_by_click>setting_dialog</open_dialog_by_click>\n", "Settings") +
-        DemoButtonCtrl("continue", 4, 432, 430, kW, kH, "Continue", "      <state>4</state>\n      <enable>0</enable>\n") +
-        DemoButtonCtrl("exit", 6, 600, 508, kCloseW, kCloseH, "Exit", "", "Exit") +
+        DemoButtonCtrl("exit", 6, 580, 504, kSideW, kSideH, "Exit", "", "Exit") +
         "    <ctrl>\n"
         "      <type>BackGround</type>\n"
         "      <name>about_panel</name>\n"
@@ -188,14 +192,20 @@ DEMO_STEP(buttons) {
 // buttons' looks, for the player dialogs.
 namespace demo {
 std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
-    return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, "Leave",
+    return DemoButtonCtrl("close", ctrlId, x, y, kCloseW, kCloseH, "Leave",
                           "      <close_dialog_by_click>exit_dialog</close_dialog_by_click>\n", "button_ok");
 }
 
 // A button of the close look (96 x 28) with its own name, caption token and extra keys.
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name) {
-    return DemoButtonCtrl("close", ctrlId, x, y, 96, 28, token, extra, name);
+    return DemoButtonCtrl("close", ctrlId, x, y, kCloseW, kCloseH, token, extra, name);
+}
+
+// A side button of the main menu (116 x 28, the side look) with its name, caption token and extra keys.
+std::string MenuSideButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                               const std::string& name) {
+    return DemoButtonCtrl("side", ctrlId, x, y, kSideW, kSideH, token, extra, name);
 }
 
 std::string MenuLookButtonCtrl(const std::string& look, int ctrlId, int x, int y, int w, int h, const std::string& token,

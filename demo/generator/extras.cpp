@@ -17,6 +17,8 @@
 namespace demo {
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name);  // buttons.cpp
+std::string MenuSideButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                               const std::string& name);  // buttons.cpp
 }  // namespace demo
 
 namespace {
@@ -254,7 +256,7 @@ DEMO_STEP(extras) {
 // The main menu's "Extra", above "Exit".
 DEMO_STEP(buttons_extras) {
     return demo::InsertBeforeLast(root / "Data/Gui/Authorize/MenuButtons.xml", "  </ctrls>",
-                                  demo::MenuCloseLookButtonCtrl(11, 600, 468, "ExtraMenuBtn", "", "Extra"));
+                                  demo::MenuSideButtonCtrl(11, 580, 470, "ExtraMenuBtn", "", "Extra"));
 }
 
 DEMO_STEP(game_screen_extras) {

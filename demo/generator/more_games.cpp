@@ -14,6 +14,8 @@
 namespace demo {
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name);  // buttons.cpp
+std::string MenuSideButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                               const std::string& name);  // buttons.cpp
 }  // namespace demo
 
 namespace {
@@ -155,10 +157,10 @@ DEMO_STEP(more_games) {
            demo::WriteText(folder / "Detail.xml", PromoDetailLayout()) && demo::WriteText(folder / "details.xml", details);
 }
 
-// "more_games" below "Achievements"' row, facing "Extra".
+// "more_games" above "Achievements", facing "Extra".
 DEMO_STEP(buttons_more_games) {
     return demo::InsertBeforeLast(root / "Data/Gui/Authorize/MenuButtons.xml", "  </ctrls>",
-                                  demo::MenuCloseLookButtonCtrl(12, 328, 468, "PromoMenuBtn",
+                                  demo::MenuSideButtonCtrl(12, 328, 470, "PromoMenuBtn",
                                                                 "      <open_dialog_by_click>more_games_dialog</open_dialog_by_click>\n",
                                                                 "more_games"));
 }

@@ -1,4 +1,4 @@
-// The main menu's player dialogs: "Players" ("ch_profile", at the menu's lower left) opens the profile list with New, Rename,
+// The main menu's player dialogs: "Players" ("ch_profile", in the menu's column under "Options") opens the profile list with New, Rename,
 // Delete and OK, beside it the name dialogs, the delete question and the two notices; "Options"
 // opens the settings dialog (music, sound and effects sliders with percentages, full screen, OK
 // and Cancel). A first start asks for the player's name with "Player" offered.
@@ -152,7 +152,7 @@ DEMO_STEP(player_dialogs) {
     const auto dir = root / "Data/Gui/Authorize";
     const std::string res = "; The player dialogs' looks: the menu's buttons and form controls.\n"
                             "Include \"Data/Gui/Authorize/Authorize.res\"\nInclude \"Data/Gui/Authorize/Forms.res\"\n";
-    const std::string playersButton = demo::MenuLookButtonCtrl("close", 8, 328, 548, 96, 28, "Players", "ch_profile",
+    const std::string playersButton = demo::MenuLookButtonCtrl("players", 8, 432, 430, 160, 36, "Players", "ch_profile",
                                                                "      <open_dialog_by_click>profile_dialog</open_dialog_by_click>\n");
     return demo::WriteText(dir / "PlayerDialogs.res", res) && demo::WriteText(dir / "ProfileDialog.xml", ProfileListLayout()) &&
            demo::WriteText(dir / "ProfileListRows.xml", ProfileListRowsLayout()) &&

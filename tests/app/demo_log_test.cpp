@@ -502,7 +502,7 @@ TEST(DemoLog, AScreenWithADamagedLayoutStaysClosedAndTheMenuAndTheLocationStayUs
          {{"Data/Gui/Achievements/Screen.xml", {"+0:click:376,522"}},
           {"Data/Gui/MoreGames/MoreGames.xml", {"+0:click:376,482"}},
           {"Data/Gui/Authorize/SettingDialog.xml", {"+0:click:512,406"}},
-          {"Data/Gui/Authorize/ProfileDialog.xml", {"+0:click:376,562"}},
+          {"Data/Gui/Authorize/ProfileDialog.xml", {"+0:click:512,448"}},
           {"Data/Gui/Authorize/ExitDialog.xml", {"+0:click:648,522", "+20:key:27"}},
           // The gallery and the album open from the extras: after either fails the extras close by
           // "Close" and open again.
@@ -667,7 +667,7 @@ TEST(DemoLog, ToursOfEveryScreenAndEveryTokenLeaveNoLineThatReadsAsAFailure) {
     const std::vector<Tour> tours = {
         {"menu_screens",
          {"20:click:648,482", "100:key:27", "160:click:376,522", "240:key:27", "300:click:376,482", "380:key:27",
-          "440:click:512,406", "520:key:27", "580:click:376,562", "660:key:27", "720:key:27", "750:move:512,424",
+          "440:click:512,406", "520:key:27", "580:click:512,448", "660:key:27", "720:key:27", "750:move:512,424",
           "760:click:512,424"},
          900, true},
         {"garden_dialogs",

@@ -66,7 +66,7 @@ const MonkeySpot kMonkeySpots[] = {
     {500, 411, 2}, {800, 272, 1}, {800, 360, 1}, {150, 661, 1}, {950, 724, 1},
     // "Achievements" and its screen's "Close", "Players" and its list's rows and buttons, the
     // settings' sliders, "OK" and "Cancel".
-    {376, 522, 2}, {512, 372, 1}, {376, 562, 2}, {470, 300, 1}, {470, 330, 1}, {430, 470, 1}, {512, 470, 1},
+    {376, 522, 2}, {512, 372, 1}, {512, 448, 2}, {470, 300, 1}, {470, 330, 1}, {430, 470, 1}, {512, 470, 1},
     {590, 470, 1}, {540, 305, 1}, {540, 345, 1}, {447, 497, 1}, {578, 497, 1},
     // Garden objects: lamp, key, chest, balloon, door, letter, ring, coin, shell, feather, crank, winch.
     {324, 444, 4}, {664, 584, 3}, {924, 494, 3}, {544, 204, 2}, {1010, 324, 1}, {204, 624, 3}, {364, 494, 2},

@@ -1,5 +1,5 @@
 // The real program on the demo data, headless: the main menu's player dialogs. A first start keeps
-// the offered "Player" with Enter; "Players" (376, 562) lists the profiles, "New" makes "Anna",
+// the offered "Player" with Enter; "Players" (512, 448) lists the profiles, "New" makes "Anna",
 // and "Player" is deleted once the question is answered, so only Anna's folder is left. A second
 // run on the same player data opens "Options", moves the music slider and cancels: Anna's profile
 // file keeps its bytes; both dialogs are entered again after being left.
@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Where the dialogs put their controls (the profile and settings dialogs are at (312, 234)).
-constexpr const char* kPlayersButton = "376,562";
+constexpr const char* kPlayersButton = "512,448";
 constexpr const char* kOptionsButton = "512,406";
 constexpr const char* kProfilesNew = "400,462";
 constexpr const char* kProfilesDelete = "624,462";

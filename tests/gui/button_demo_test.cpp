@@ -26,7 +26,7 @@ struct ButtonDemo : GuiFixture {
         m.LoadInterface(1);
         CBaseGui* holder = m.GetDialog(1, "menu_buttons");
         ASSERT_NE(holder, nullptr);
-        for (const char* name : {"Play", "btn_about", "Settings", "btn_continue"}) {
+        for (const char* name : {"Play", "btn_about", "Settings", "ch_profile"}) {
             buttons.push_back(dynamic_cast<CButton*>(holder->GetControl(name)));
             ASSERT_NE(buttons.back(), nullptr) << name;
         }
@@ -69,7 +69,7 @@ TEST_F(ButtonDemo, FourButtonsWithFiveLooksLabelsSoundsAndTweens) {
         EXPECT_NE(b->label.looks[CButton::Normal].colour, b->label.looks[CButton::Hover].colour);
         EXPECT_EQ(b->cursor, "spt_cursor_hand-finger");
     }
-    EXPECT_EQ(buttons[3]->GetButtonState(), CButton::Disabled) << "nothing to continue yet";
+    for (CButton* b : buttons) EXPECT_EQ(b->GetButtonState(), CButton::Normal) << b->name << " is enabled";
     EXPECT_EQ(TakeLog(), std::vector<std::string>{});
 }
 
@@ -101,7 +101,8 @@ TEST_F(ButtonDemo, TheMouseOverAButtonDrawsItsHoverLook) {
     Frame(start, true, false);
     EXPECT_EQ(looksDrawn(), std::vector<int>{2});
     Frame(nullptr, false, false);
-    CButton* later = buttons[3];  // nothing to continue yet
+    CButton* later = buttons[3];
+    later->SetEnable(false);
     ASSERT_NE(later->states[CButton::Disabled].frames[0]->GetTexture(), later->states[CButton::Normal].frames[0]->GetTexture());
     EXPECT_EQ(looksDrawn(later), std::vector<int>{4});
     Frame(later, false, false);  // no hover look while disabled

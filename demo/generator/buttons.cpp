@@ -1,7 +1,7 @@
 // The main menu's buttons: five looks for each of the menu's column buttons, its side buttons and
 // the dialogs' close button (normal, hover, pressed, pressed with hover, disabled; one picture per
 // look), their resource script that the menu's script includes, the child layout with the buttons
-// and the panel that one of them shows, the over sound and the pointing-finger cursor that
+// and the "About" panel that one of them shows, the over sound and the pointing-finger cursor that
 // hovered buttons ask for.
 #include <stb_image_write.h>
 
@@ -134,6 +134,36 @@ std::vector<uint8_t> DemoOverSoundWav() {
 // caption ("Achievements").
 constexpr int kColumnW = 160, kColumnH = 36, kSideW = 116, kSideH = 28, kCloseW = 96, kCloseH = 28;
 
+// The "About" panel's contents: the game's title and what the demo is.
+std::string AboutPanelLayout() {
+    return "<gui name=\"about_panel\">\n"
+           "  <Resources>Data/Gui/Authorize/Authorize.res</Resources>\n"
+           "  <ctrls>\n"
+           "    <ctrl>\n"
+           "      <class_name>CText</class_name>\n"
+           "      <type>Text</type>\n"
+           "      <name>about_title</name>\n"
+           "      <pos x=\"0\" y=\"14\"/>\n"
+           "      <size x=\"256\" y=\"40\"/>\n"
+           "      <font_name>fnt_main</font_name>\n"
+           "      <default_text>DemoMenuTitle</default_text>\n"
+           "      <align>2</align>\n"
+           "    </ctrl>\n"
+           "    <ctrl>\n"
+           "      <class_name>CTextBox</class_name>\n"
+           "      <type>TextBox</type>\n"
+           "      <name>about_text</name>\n"
+           "      <pos x=\"18\" y=\"62\"/>\n"
+           "      <size x=\"220\" y=\"86\"/>\n"
+           "      <style>TS_MULTILINE TS_ALIGNHCENTER TS_ALIGNTOP</style>\n"
+           "      <font>system</font>\n"
+           "      <color>FFF0F4FF</color>\n"
+           "      <default_text>DemoAboutText</default_text>\n"
+           "    </ctrl>\n"
+           "  </ctrls>\n"
+           "</gui>\n";
+}
+
 }  // namespace
 
 DEMO_STEP(buttons) {
@@ -174,12 +204,14 @@ DEMO_STEP(buttons) {
         "      <size x=\"256\" y=\"160\"/>\n"
         "      <visible>0</visible>\n"
         "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
+        "      <ext_path>Data/Gui/Authorize/AboutPanel.xml</ext_path>\n"
         "    </ctrl>\n"
         "  </ctrls>\n"
         "</gui>\n";
 
     auto over = DemoOverSoundWav();
     ok = ok && demo::WriteText(dir / "Buttons.res", script) && demo::WriteText(dir / "MenuButtons.xml", layout) &&
+         demo::WriteText(dir / "AboutPanel.xml", AboutPanelLayout()) &&
          demo::WriteBytes(root / "Data/Sounds/over.wav", over.data(), over.size());
     // Hovered buttons ask for the pointing finger; it taps like the hand.
     ok = ok && demo::WriteText(root / "data/hardware_cursors/finger.xml",

@@ -38,6 +38,10 @@ DEMO_STEP(localization) {
 		<Text>#FFFFE070*Corvane Demo*</Text>
 	</Element>
 	<Element>
+		<Token>DemoAboutText</Token>
+		<Text>A small adventure made only of data: a garden to search, an attic of puzzles and ten rooms to open.</Text>
+	</Element>
+	<Element>
 		<Token>PopupDemoCaption</Token>
 		<Text>Point here</Text>
 	</Element>

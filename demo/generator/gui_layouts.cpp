@@ -15,7 +15,8 @@ std::string MainMenuCtrls();                                   // main_menu.cpp
 
 namespace {
 
-// A rounded translucent panel, dark blue with a lighter rim.
+// A rounded panel, dark blue with a lighter rim; opaque, so that a dialog drawn on it hides what
+// lies under it.
 bool WriteDemoPanel(const std::filesystem::path& path) {
     constexpr int kW = 256, kH = 160, kRadius = 18;
     std::vector<unsigned char> px(static_cast<size_t>(kW) * kH * 4);
@@ -30,7 +31,7 @@ bool WriteDemoPanel(const std::filesystem::path& path) {
             p[0] = rim ? 150 : 24;
             p[1] = rim ? 180 : 36;
             p[2] = rim ? 230 : 72;
-            p[3] = inside ? (rim ? 255 : 200) : 0;
+            p[3] = inside ? 255 : 0;
         }
     std::filesystem::create_directories(path.parent_path());
     return stbi_write_png(path.string().c_str(), kW, kH, 4, px.data(), kW * 4) != 0;
@@ -276,7 +277,9 @@ DEMO_STEP(gui_layouts) {
         "  </ctrls>\n"
         "</gui>\n";
 
-    const unsigned char frameFill[4] = {20, 30, 60, 170}, frameEdge[4] = {200, 160, 70, 255};
+    // The menu frame is opaque: the landscape behind it and, when the frame is a dialog's, the menu
+    // under the dialog stay hidden.
+    const unsigned char frameFill[4] = {20, 30, 60, 255}, frameEdge[4] = {200, 160, 70, 255};
     const unsigned char plateFill[4] = {90, 40, 30, 235}, plateEdge[4] = {220, 180, 90, 255};
     return WriteDemoPanel(root / "Data/Gui/Authorize/panel.png") &&
            WriteDemoFramed(root / "Data/Gui/Authorize/frame.png", 400, 300, 6, frameFill, frameEdge) &&

@@ -15,20 +15,20 @@
 
 namespace {
 
-// The box of the pixels in a region whose blue stands out more than in the picture before, once
-// that one is darkened by `dim`: where the dialog's navy panel and light rim are drawn. The region
-// ends above the menu's pulsing ornament (centred at 512, 500), whose size differs from frame to
-// frame.
+// The box of the pixels inside the menu's frame that are lighter than in the picture before, once
+// that one is darkened by `dim`: where the dialog's light rim, its words and its buttons are drawn
+// (its navy fill is about the frame's own). The region ends above the menu's pulsing ornament
+// (centred at 512, 500), whose size differs from frame to frame.
 struct DialogBox {
     int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
     int Width() const { return right - left + 1; }
 };
 DialogBox DialogBoxOver(const DemoShot& before, const DemoShot& shot, float dim) {
     DialogBox box;
-    for (int y = 260; y < 470; ++y)
-        for (int x = 300; x < 720; ++x) {
+    for (int y = 284; y < 470; ++y)
+        for (int x = 320; x < 704; ++x) {
             const unsigned char *p = shot.At(x, y), *q = before.At(x, y);
-            if ((p[2] - p[0]) - (q[2] - q[0]) * dim <= 25) continue;
+            if ((p[0] + p[1] + p[2]) - (q[0] + q[1] + q[2]) * dim <= 60) continue;
             box.left = std::min(box.left, x), box.right = std::max(box.right, x);
             box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
         }

@@ -111,7 +111,8 @@ TEST(DemoMainMenu, EscapeAndTheExitDialogsButtonEndTheRun) {
 // "Leave" button.
 bool MenuDialogFrameAt(const DemoShot& shot) {
     const unsigned char* p = shot.At(400, 330);
-    return std::abs(p[0] - 38) <= 12 && std::abs(p[1] - 45) <= 12 && std::abs(p[2] - 74) <= 12;
+    // Its own navy, a little lighter and bluer than the menu frame's (20, 30, 60) under it.
+    return std::abs(p[0] - 24) <= 3 && std::abs(p[1] - 36) <= 3 && std::abs(p[2] - 72) <= 3;
 }
 bool SettingsMusicSliderAt(const DemoShot& shot) {
     const unsigned char* p = shot.At(540, 305);

@@ -1,7 +1,10 @@
-// The real program on the demo data, headless: "About" shows the game's title and a line on what
-// the demo is, again after the program is started anew on the same player data.
+// The real program on the demo data, headless: the main menu's frame hides the landscape behind it
+// and holds every button; "About" shows the game's title and a line on what the demo is, again
+// after the program is started anew on the same player data; the Options, Players and exit dialogs
+// each hide the menu under them, every time they are opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,34 @@ int CountPixels(const DemoShot& shot, const DemoRect& r, Test test) {
     return n;
 }
 
+bool Cream(const unsigned char* p) { return p[0] > 200 && p[1] > 190 && p[2] > 150; }
 bool Golden(const unsigned char* p) { return p[0] > 220 && p[1] > 190 && p[2] < 160; }
 bool PaleInk(const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 220; }
+
+// The largest difference of one colour channel between two pixels of the rectangle: a flat fill
+// measures (about) 0, anything drawn through it more.
+int Spread(const DemoShot& shot, const DemoRect& r) {
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            for (int c = 0; c < 3; ++c)
+                low[c] = std::min<int>(low[c], shot.At(x, y)[c]), high[c] = std::max<int>(high[c], shot.At(x, y)[c]);
+    return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+}
+
+TEST(DemoMenuPanels, TheFrameHidesTheLandscapeAndHoldsEveryButton) {
+    const DemoShot menu = RunDemoScreenshot("menu_frame", 60);
+    ASSERT_EQ(menu.width, 1024);
+    // The frame (312, 250, 400 x 300) stands over the rising moon at its right (centred near
+    // (700, 380)) and over the evening sky at its left: one fill over both.
+    const DemoRect overMoon{672, 360, 704, 400}, overSky{330, 360, 420, 400};
+    EXPECT_LE(Spread(menu, overMoon), 4) << "nothing of the moon shows through the frame";
+    const unsigned char *moonSide = menu.At(690, 380), *skySide = menu.At(370, 380);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(moonSide[c], skySide[c], 3) << "channel " << c;
+    EXPECT_LE(Spread(menu, overSky), 4);
+    // Below the frame's lower edge there is no button's label: every button lies inside.
+    EXPECT_EQ(CountPixels(menu, {312, 552, 712, 610}, Cream), 0) << "a label below the frame";
+}
 
 TEST(DemoMenuPanels, AboutShowsTheTitleAndWhatTheDemoIsAgainAfterARestart) {
     DemoPlayerData player("menu_about");
@@ -34,6 +63,41 @@ TEST(DemoMenuPanels, AboutShowsTheTitleAndWhatTheDemoIsAgainAfterARestart) {
         EXPECT_GT(CountPixels(shots[1], title, Golden), 300) << "the golden title";
         EXPECT_GT(CountPixels(shots[1], line, PaleInk), 400) << "the line of what this is";
     }
+}
+
+TEST(DemoMenuPanels, TheMenusDialogsHideTheMenuUnderThemEachTimeTheyOpen) {
+    // Each dialog opens, closes and opens again: "Options" (512, 406) and Escape; "Players" (512,
+    // 448) and Escape; Escape for the leave question and its "Stay" (512, 376).
+    const std::vector<std::string> events = DemoEvents(
+        {"60:click:512,406", "120:key:27", "160:click:512,406", "220:key:27", "260:click:512,448", "320:key:27",
+         "360:click:512,448", "420:key:27", "460:key:27", "520:click:512,376", "560:key:27"});
+    const std::vector<DemoShot> shots =
+        RunDemoScreenshots("menu_dialogs_cover", {110, 150, 210, 310, 410, 510, 610}, events);
+    ASSERT_EQ(shots.size(), 7u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    // Stretches of each dialog that hold none of its own controls, over the menu's buttons: for the
+    // options and players dialogs (312, 234, 400 x 300) the lines between the music and sound rows
+    // over "Start", the corner left of "OK" over "More games", and the empty rows of the players'
+    // list over the menu's column; for the leave question (384, 300, 256 x 160) the stretch left of
+    // "Stay" and "Leave" over the column's left ends.
+    const DemoRect optionsRows{440, 318, 590, 331}, optionsCorner{330, 472, 395, 498};
+    const DemoRect playersCorner{330, 480, 455, 500}, playersList{440, 330, 590, 425};
+    const DemoRect leaveSide{392, 358, 455, 450};
+    const struct {
+        const char* what;
+        int shot;
+        DemoRect stretch;
+    } covered[] = {
+        {"Options", 0, optionsRows}, {"Options", 0, optionsCorner}, {"Options again", 2, optionsRows},
+        {"Options again", 2, optionsCorner}, {"Players", 3, playersCorner}, {"Players", 3, playersList},
+        {"Players again", 4, playersCorner}, {"Players again", 4, playersList}, {"the leave question", 5, leaveSide},
+        {"the leave question again", 6, leaveSide},
+    };
+    for (const auto& c : covered)
+        EXPECT_LE(Spread(shots[c.shot], c.stretch), 4)
+            << c.what << " at (" << c.stretch.x0 << ", " << c.stretch.y0 << "): the menu shows through";
+    // Closed, the menu is there again: "Start"'s label where the options dialog's rows were.
+    EXPECT_GT(CountPixels(shots[1], optionsRows, Cream), 25) << "\"Start\" after Options closed";
 }
 
 }  // namespace

@@ -111,10 +111,21 @@ int ScriptedKeyOfCharacter(const std::string& text) {
     return 0;
 }
 
+// The pointer itself goes there too and the window hears it enter, as a player's pointer moved
+// over it would (a headless window otherwise never has the pointer inside); then the move.
 void PushScriptedMove(const ScriptedEvent& event) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     ScriptedWindowPoint(event, &e.motion.x, &e.motion.y);
+    Engine_Impl* engine = Engine_Impl::Current();
+    if (SdlWindow* window = engine ? engine->Window() : nullptr) {
+        window->WarpMouse(e.motion.x, e.motion.y);
+        SDL_Event enter{};
+        enter.type = SDL_WINDOWEVENT;
+        enter.window.windowID = window->Id();
+        enter.window.event = SDL_WINDOWEVENT_ENTER;
+        SDL_PushEvent(&enter);
+    }
     SDL_PushEvent(&e);
 }
 

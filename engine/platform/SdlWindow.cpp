@@ -132,7 +132,7 @@ bool SdlWindow::MouseInside(int* x, int* y) const {
     SDL_GetMouseState(&mx, &my);
     if (x) *x = mx;
     if (y) *y = my;
-    if (!window_ || SDL_GetMouseFocus() != window_) return false;
+    if (!window_ || (SDL_GetMouseFocus() != window_ && !pointerEntered_)) return false;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return mx >= 0 && my >= 0 && mx < w && my < h;

@@ -48,8 +48,12 @@ public:
     void Minimise();
     bool HasFocus() const;
     bool IsMinimised() const;
-    // Mouse position in client pixels and whether the pointer is inside the client area.
+    // Mouse position in client pixels and whether the pointer is inside the client area: SDL's
+    // mouse focus is on the window, or the last enter or leave event the window got was an enter
+    // (a driver without a pointer of its own, as the headless one, sets no focus).
     bool MouseInside(int* x, int* y) const;
+    // The window's enter (true) and leave (false) events, as the event loop receives them.
+    void NotePointerEntered(bool entered) { pointerEntered_ = entered; }
     void WarpMouse(int x, int y);
     void CaptureMouse(bool on);
 
@@ -58,6 +62,7 @@ private:
     struct SDL_Cursor* systemCursor_ = nullptr;  // owned
     uint32_t id_ = 0;
     bool startedVideo_ = false;
+    bool pointerEntered_ = false;
     int desktopWidth_ = 0, desktopHeight_ = 0;
     std::string error_;
 };

@@ -681,6 +681,8 @@ bool Engine_Impl::HandleSdlEvent(const SDL_Event& event) {
         if (!window_ || event.window.windowID != window_->Id()) return true;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; return true;
+        case SDL_WINDOWEVENT_ENTER:
+        case SDL_WINDOWEVENT_LEAVE: window_->NotePointerEntered(event.window.event == SDL_WINDOWEVENT_ENTER); return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             uint32_t now = clock_->Milliseconds();

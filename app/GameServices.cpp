@@ -43,6 +43,7 @@
 #include "flow/EscapeHandling.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "engine/media/CursorManager.h"
 #include "flow/GameCursor.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
@@ -175,6 +176,16 @@ void GameServices::Install() {
     // The achievements: the meta-game's dialog classes and the player data's list reload.
     InstallAchievements();
     InstallExtras();
+    // The hardware cursors follow the frame's show-cursor flag and load their frame textures in
+    // cheat mode; the flashlight follows the pointer in game coordinates.
+    CursorHooks& cursors = GetCursorManager().Hooks();
+    cursors.showCursor = [] { return g_bShowCursor; };
+    cursors.cheatMode = [] { return g_bCheatMode; };
+    GetSceneEffectManager().GetHooks().mousePosition = [] {
+        engVector p;
+        GetGameMousePos(&p.x, &p.y);
+        return p;
+    };
 }
 
 void GameServices::Uninstall() {
@@ -193,6 +204,9 @@ void GameServices::Uninstall() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
+    GetCursorManager().Hooks().showCursor = nullptr;
+    GetCursorManager().Hooks().cheatMode = nullptr;
+    GetSceneEffectManager().GetHooks().mousePosition = nullptr;
 }
 
 // ---------------------------------------------------------------- start routine
@@ -622,13 +636,7 @@ void GameServices::DeleteParticleResources() {
 // ---------------------------------------------------------------- scene effects
 
 void GameServices::LoadSceneEffects() {
-    CSceneEffectManager& effects = GetSceneEffectManager();
-    effects.GetHooks().mousePosition = [] {
-        engVector p;
-        GetGameMousePos(&p.x, &p.y);
-        return p;
-    };
-    effects.Init();
+    GetSceneEffectManager().Init();
 }
 
 void GameServices::UpdateSceneEffects(float dt) { GetSceneEffectManager().Update(dt); }

@@ -175,12 +175,7 @@ void CreateMaterialAndStage() {
     g_pRootStage->appMaterial = g_pMaterial;
     if (!GetMediaServices().appMaterial) GetMediaServices().appMaterial = g_pMaterial;
 }
-void LoadHardwareCursors() {
-    CursorHooks& hooks = GetCursorManager().Hooks();
-    hooks.showCursor = [] { return g_bShowCursor; };
-    hooks.cheatMode = [] { return g_bCheatMode; };
-    GetCursorManager().LoadAll();
-}
+void LoadHardwareCursors() { GetCursorManager().LoadAll(); }
 void TakeWideScreenSprite() {
     g_pWideScreenSprite = g_pResourceManager ? g_pResourceManager->GetSprite("spt_wide_scr") : nullptr;
 }
@@ -263,7 +258,6 @@ void RenderCursor() {
     GetGameMousePos(&x, &y);
     services.RenderCursorSprite(x, y);
     if (services.PlayState() == 1) services.SetGameCursor(0);
-    GetCursorManager().DrawSoftwareCursor(x, y);
     ShowSystemCursor(!(!g_bShowCursor && g_Engine->Input_IsMouseOver()));
     const int cursor = HardwareCursorForKind(services.GameCursorKind(), services.GameCursorAngle());
     if (cursor == 0) g_Engine->System_SetStateInt(StateCursor, 32512);  // the arrow as the window's cursor

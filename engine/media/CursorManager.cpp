@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
+
 #include <pugixml.hpp>
 
 #include "core/DebugDraw.h"
@@ -71,9 +74,20 @@ bool CursorManager::MouseOver() const {
     return engine_ ? engine_->Input_IsMouseOver() : false;
 }
 
-bool CursorManager::ShowCursorFlag() const { return hooks_.showCursor ? hooks_.showCursor() : true; }
-bool CursorManager::CheatMode() const { return hooks_.cheatMode ? hooks_.cheatMode() : false; }
-bool CursorManager::UseCustomCursors() const { return hooks_.customCursor ? hooks_.customCursor() : true; }
+// A switch the program did not install answers false; LoadAll has said so in the log.
+bool CursorManager::ShowCursorFlag() const { return hooks_.showCursor && hooks_.showCursor(); }
+bool CursorManager::CheatMode() const { return hooks_.cheatMode && hooks_.cheatMode(); }
+bool CursorManager::UseCustomCursors() const { return hooks_.customCursor && hooks_.customCursor(); }
+
+std::string CursorManager::MissingSwitches() const {
+    std::string missing;
+    const std::pair<const char*, bool> switches[] = {{"show-cursor", bool(hooks_.showCursor)},
+                                                     {"custom-cursor", bool(hooks_.customCursor)},
+                                                     {"cheat-mode", bool(hooks_.cheatMode)}};
+    for (const auto& [name, installed] : switches)
+        if (!installed) missing += std::string(missing.empty() ? "" : ", ") + name;
+    return missing;
+}
 
 bool CursorManager::ReadFile(const std::string& path, std::string& out) const {
     if (hooks_.readFile) return hooks_.readFile(path, out);
@@ -129,6 +143,10 @@ void CursorManager::Show(CursorHandle cursor) {
 
 void CursorManager::LoadAll() {
     if (!hooks_.readFile || !hooks_.mouseOver) GetEngine();
+    if (const std::string missing = MissingSwitches(); !missing.empty()) {
+        Emit("Cursors are not loaded: the program installed no " + missing + " switch.");
+        return;
+    }
     if (!platform_) {
         sdl_ = std::make_unique<SdlCursorPlatform>();
         platform_ = sdl_.get();

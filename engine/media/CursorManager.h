@@ -31,12 +31,14 @@ struct CursorSlot {
     float time = 0;  // seconds into the current frame
 };
 
-// What the manager asks of the rest of the program; the shell fills these at start-up.
+// What the manager asks of the rest of the program. The three switches are the program's to
+// answer and have no default: the start-up installs them, and LoadAll loads nothing (and says so in
+// the log) while one is missing. The others default to the engine's own.
 struct CursorHooks {
+    std::function<bool()> showCursor;     // the frame's show-cursor flag
+    std::function<bool()> customCursor;   // the "custom_cursor" option: the profile's, else the game parameters'
+    std::function<bool()> cheatMode;      // frame textures are loaded too
     std::function<bool()> mouseOver;      // default: the engine's Input_IsMouseOver
-    std::function<bool()> showCursor;     // the frame's show-cursor flag; default: always
-    std::function<bool()> customCursor;   // the "custom_cursor" option; default: on
-    std::function<bool()> cheatMode;      // frame textures are loaded too; default: off
     // Whole file read; false when it cannot be read. Default: the engine's resource loader.
     std::function<bool(const std::string& path, std::string& out)> readFile;
     // Where failures are reported. Default: the engine log.
@@ -64,8 +66,9 @@ public:
     void ApplyCursorOption();
     // Cheat mode only: the current frame's texture at the mouse position minus the hot spot.
     bool DrawCursorTexture(float mouseX, float mouseY);
-    void DrawSoftwareCursor(float, float) {}
     void FreeAll();
+    // The names of the program's switches not installed, separated by ", "; empty when all are.
+    std::string MissingSwitches() const;
 
     int CurrentType() const { return current_; }
     const CursorSlot& Slot(int type) const { return slots_[type]; }

@@ -8,6 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/Stage.h"
+#include "engine/media/CursorManager.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
@@ -37,6 +38,7 @@
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 #include "world/MovieWorldObject.h"
+#include "world/SceneEffectManager.h"
 #include "world/WorldObjectRegistry.h"
 #include "gui/CheckBox.h"
 #include "gui/XDialog.h"
@@ -310,6 +312,11 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     const CurveFlyHooks& flights = GetCurveFlyHooks();
     EXPECT_TRUE(flights.isMatch3Board && flights.inventoryPanel && flights.slotPosition && flights.slotSprite &&
                 flights.firstInventoryKill);
+    // The hardware cursors' show-cursor and cheat-mode switches (the custom-cursor option comes
+    // with the start routine's cursor step), and the flashlight's pointer.
+    const CursorHooks& cursors = GetCursorManager().Hooks();
+    EXPECT_TRUE(cursors.showCursor && cursors.cheatMode);
+    EXPECT_TRUE(GetSceneEffectManager().GetHooks().mousePosition);
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);

@@ -49,6 +49,13 @@ std::string Png(int w, int h) {
     return out;
 }
 
+// The program's three switches: the cursor shown, custom cursors as given, no cheat mode.
+void InstallSwitches(CursorManager& cursors, bool custom) {
+    cursors.Hooks().showCursor = [] { return true; };
+    cursors.Hooks().customCursor = [custom] { return custom; };
+    cursors.Hooks().cheatMode = [] { return false; };
+}
+
 struct CursorFixture : ::testing::Test {
     void SetUp() override {
         cursors.SetPlatform(&fake);
@@ -56,6 +63,7 @@ struct CursorFixture : ::testing::Test {
         h.mouseOver = [this] { return mouseOver; };
         h.showCursor = [this] { return showCursor; };
         h.customCursor = [this] { return custom; };
+        h.cheatMode = [] { return false; };
         h.readFile = [this](const std::string& path, std::string& out) {
             auto it = files.find(path);
             if (it == files.end()) return false;
@@ -82,6 +90,23 @@ struct CursorFixture : ::testing::Test {
     bool mouseOver = true, showCursor = true, custom = true;
     std::vector<std::string> log;
 };
+
+// The show-cursor, custom-cursor and cheat-mode switches are the program's to answer: a start-up
+// that left one out loads no cursor and names what is missing, so the gap is not a silent default.
+TEST_F(CursorFixture, ASwitchTheProgramLeftOutLoadsNoCursorAndSaysWhich) {
+    ThreeFrames(0);
+    cursors.Hooks().cheatMode = nullptr;
+    cursors.Hooks().customCursor = nullptr;
+    cursors.LoadAll();
+    EXPECT_FALSE(cursors.Slot(0).loaded);
+    EXPECT_EQ(cursors.CurrentType(), -1);
+    EXPECT_EQ(log, std::vector<std::string>{"Cursors are not loaded: the program installed no custom-cursor, cheat-mode switch."});
+    cursors.Hooks().cheatMode = [] { return false; };
+    cursors.Hooks().customCursor = [] { return true; };
+    cursors.LoadAll();
+    EXPECT_TRUE(cursors.Slot(0).loaded);
+    EXPECT_EQ(cursors.CurrentType(), 0);
+}
 
 TEST(CursorKinds, FileAndFallbackOfEveryType) {
     struct Case {
@@ -281,6 +306,7 @@ TEST(SdlCursors, WithoutAScreenEveryCursorIsNullAndNothingCrashes) {
     // The cursor manager on that layer: its cursors stay null and drawing one reports nothing drawn.
     CursorManager cursors;
     cursors.SetPlatform(&sdl);
+    InstallSwitches(cursors, true);
     cursors.Hooks().readFile = [](const std::string&, std::string&) { return false; };
     cursors.LoadAll();
     EXPECT_EQ(cursors.SystemCursor(SystemCursorKind::Arrow), nullptr);
@@ -292,6 +318,7 @@ TEST(SdlCursors, LoadAllOnTheOffscreenWindowRunsWithoutCursors) {
     ASSERT_TRUE(h.Initiate());
     const std::string png = Png(8, 8);
     CursorManager cursors;
+    InstallSwitches(cursors, true);
     cursors.Hooks().mouseOver = [] { return true; };
     cursors.Hooks().readFile = [&](const std::string& path, std::string& out) {
         out = path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0

@@ -5,10 +5,7 @@ IMovieStepHooks*& Hooks() {
     static IMovieStepHooks* hooks = nullptr;
     return hooks;
 }
-IMovieStepHooks& H() {
-    static IMovieStepHooks none;
-    return Hooks() ? *Hooks() : none;
-}
+
 }  // namespace
 
 void SetMovieStepHooks(IMovieStepHooks* hooks) { Hooks() = hooks; }
@@ -17,7 +14,8 @@ void EndLayer(MoviePlayerRoles& player, MovieLayerRoles& layer) {
     layer.sound.Stop(0);
     layer.sound.StopSecondChannel(player.skipping ? 0 : 2);
     layer.ended = true;
-    if (H().HasLocationController() && !layer.profileSound.empty()) H().StopProfileSound(layer.profileSound);
+    IMovieStepHooks* hooks = Hooks();
+    if (hooks && hooks->HasLocationController() && !layer.profileSound.empty()) hooks->StopProfileSound(layer.profileSound);
     if (layer.counted) --player.countedLayers;
 }
 
@@ -57,9 +55,9 @@ bool StartNextTimedLayer(MoviePlayerRoles& player, const char* textKey) {
         for (const MovieLayerRoles& l : player.layers)
             if (!l.timed && l.trigger) result = true;
     }
-    if (textKey && *textKey)
+    if (textKey && *textKey && Hooks())
         for (MovieLayerRoles& l : player.layers)
-            if (l.showsText && !l.timed && l.hasTextControl && l.startTime == player.playTime) H().SetLayerText(l, textKey);
+            if (l.showsText && !l.timed && l.hasTextControl && l.startTime == player.playTime) Hooks()->SetLayerText(l, textKey);
     if (!result) player.playTime = player.endTime;
     player.skipping = false;
     return result;

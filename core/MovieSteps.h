@@ -34,13 +34,16 @@ struct MoviePlayerRoles {
     int countedLayers = 0;
 };
 
-// What the steps need of the game around the movie.
+// What the steps need of the game around the movie; the movie player installs its own before it
+// runs a step. Without one the steps leave the profile sounds and the layers' texts alone.
 class IMovieStepHooks {
 public:
     virtual ~IMovieStepHooks() = default;
-    virtual bool HasLocationController() { return false; }
-    virtual void StopProfileSound(const std::string& entry) {}
-    virtual void SetLayerText(MovieLayerRoles& layer, const std::string& textKey) {}
+    // The location's control centre exists (the profile's sounds belong to it).
+    virtual bool HasLocationController() = 0;
+    virtual void StopProfileSound(const std::string& entry) = 0;
+    // The layer's text box shows the localised text of the key.
+    virtual void SetLayerText(MovieLayerRoles& layer, const std::string& textKey) = 0;
 };
 void SetMovieStepHooks(IMovieStepHooks* hooks);
 

@@ -2,8 +2,6 @@
 // player to do, reading the objects of a game, the states the saved pending records will move them
 // to and each state's own activity test) and the carry-over of a mini-game's progress to its other
 // difficulty variant.
-#include "flow/GameActivity.h"
-
 #include <string>
 #include <vector>
 
@@ -25,15 +23,10 @@ namespace {
 
 constexpr int kObjectActionGameType = 18;
 
-StateActivityTest MakeDefaultStateActivityTest() {
-    return [](const THidingObjectDesc& description, int state) {
-        return state >= 0 && static_cast<size_t>(state) < description.states.size() &&
-               description.states[static_cast<size_t>(state)].active_obj;
-    };
-}
-
+// A description's state is active when it exists and is flagged "active_obj".
 bool StateIsActive(const THidingObjectDesc* description, int state) {
-    return description && GetStateActivityTest()(*description, state);
+    return description && state >= 0 && static_cast<size_t>(state) < description->states.size() &&
+           description->states[static_cast<size_t>(state)].active_obj;
 }
 
 // One pending record applied to a state: the explicit state replaces the sum when it is 1 or more.
@@ -62,13 +55,6 @@ bool IsStackedGameNumber(int n) {
 }
 
 }  // namespace
-
-StateActivityTest& GetStateActivityTest() {
-    static StateActivityTest test = MakeDefaultStateActivityTest();
-    return test;
-}
-
-void ResetStateActivityTest() { GetStateActivityTest() = MakeDefaultStateActivityTest(); }
 
 int CGameControlCenter::GetExpectedObjectState(const std::string& typeName, int state, int game) {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();

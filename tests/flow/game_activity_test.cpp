@@ -8,7 +8,6 @@
 
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
-#include "flow/GameActivity.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "player/SaveRecords.h"
@@ -25,14 +24,12 @@ struct GameActivityTest : ::testing::Test {
     void SetUp() override {
         ResetFlowGlobals();
         g_pGameControlCenter = &centre;
-        ResetStateActivityTest();
         ResetGameFamilyTests();
         GetWorldObjectRegistry().ReleaseAll();
         profiles.current = &owner;
     }
     void TearDown() override {
         GetWorldObjectRegistry().ReleaseAll();
-        ResetStateActivityTest();
         ResetGameFamilyTests();
         g_pLoadedLocation = nullptr;
         ResetFlowGlobals();

@@ -101,6 +101,9 @@ public:
     Sprite* GetResourceSprite(const std::string& spriteName) override;
     // One answer for the shell and the interface: a current profile exists.
     bool HasProfile() override { return ProfileAppServices::HasProfile(); }
+    // The location's control centre exists (the movies' profile sounds and the game-screen
+    // controls ask; GameServicesControlCentre.cpp).
+    bool HasControlCentre() override;
     // The cursor a hovered control asks for, with its angle when it names one; the frame resets
     // the kind through AppServices::SetGameCursor.
     void SetGameCursor(int index, float angle, bool withAngle) override;

@@ -14,6 +14,8 @@
 
 bool GameServices::CurrentGameType(int* gameType) { return GetPlayedGameType(gameType); }
 
+bool GameServices::HasControlCentre() { return g_pGameControlCenter != nullptr; }
+
 void GameServices::OnFocusLost() {
     if (g_bGameRunning && g_pGameControlCenter) g_pGameControlCenter->OpenMenuOnFocusLost();
 }

@@ -35,12 +35,14 @@
 #include "core/MediaServices.h"
 #include "data/MovieRecords.h"
 #include "world/CurveFly.h"
+#include "world/MovieHost.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 #include "world/MovieWorldObject.h"
 #include "world/SceneEffectManager.h"
 #include "world/WorldObjectRegistry.h"
 #include "gui/CheckBox.h"
+#include "gui/GuiHost.h"
 #include "gui/XDialog.h"
 #include "scenes/BaseScene.h"
 #include "scenes/PopupController.h"
@@ -393,6 +395,22 @@ TEST_F(GameServicesTest, AHintPressWithoutAnArrowRestartsTheHintButtonsAnimation
     }
     g_nHintAnim = -1;
     g_pMainGame = nullptr;
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// A movie layer that ends stops its profile sound only while the location's control centre exists;
+// the movies ask the program, whose answer follows the control centre (before, the interface's
+// empty default said there was none, so a location's movies never stopped their profile sounds).
+TEST_F(GameServicesTest, TheMoviesAndTheGameScreenSeeTheLocationsControlCentre) {
+    services.Install();
+    EXPECT_FALSE(GetMovieHost().HasControlCentre());
+    {
+        CGameControlCenter centre;
+        EXPECT_TRUE(GetMovieHost().HasControlCentre());
+        EXPECT_TRUE(GetGuiHost().HasControlCentre());
+    }
+    EXPECT_FALSE(GetMovieHost().HasControlCentre()) << "the centre is gone with its location";
     services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
 }

@@ -149,6 +149,7 @@ public:
     const std::map<int, std::shared_ptr<GameEntry>>& Entries() const { return entries; }
     const WorldObjectList& FoundList() const { return foundList; }
     const WorldObjectList& KillList() const { return killList; }
+    const WorldObjectList& KilledObjects() const { return killedObjects; }
     const WorldObjectList& DeleteList() const { return deleteList; }
     const WorldObjectList& PlayableList() const { return playableList; }
     const WorldObjectList& OverlayList() const { return overlayList; }
@@ -184,6 +185,10 @@ private:
     int runningNumber = 0;
     WorldObjectList foundList;
     WorldObjectList killList;
+    // Objects killed in earlier frames. Killing takes an object out of play without deleting it (a
+    // flight into the inventory may still carry its picture, and the object's release would end that
+    // flight at once); they are released with the location's data.
+    WorldObjectList killedObjects;
     WorldObjectList deleteList;
     WorldObjectList playableList;
     std::unordered_set<CWorldObject*> playableSet;  // the same objects, for IsPlayableObject

@@ -41,6 +41,7 @@ void CWorldObjectRegistry::UpdateObjects(float dt) {
     });
 
     RebuildPlayableList();
+    killList.for_each([&](const WorldObjectRef& object) { killedObjects.push_back_unique(object); });
     killList.clear();
     deleteList.clear();
 }
@@ -135,6 +136,7 @@ void CWorldObjectRegistry::DropFromLists(CWorldObject* object) {
     for (const auto& [number, entry] : entries) entry->objects.remove_all(object);
     foundList.remove_all(object);
     killList.remove_all(object);
+    killedObjects.remove_all(object);
     deleteList.remove_all(object);
     playableList.remove_all(object);
     playableSet.erase(object);
@@ -244,6 +246,10 @@ void CWorldObjectRegistry::ReleaseAll() {
 }
 
 void CWorldObjectRegistry::ReleaseLocationData() {
+    // First, while the triggers and resources their release reaches are still there.
+    WorldObjectList killed = std::move(killedObjects);
+    killedObjects = WorldObjectList{};
+    killed.clear();
     locationResources.reset();
     descriptionsByName.clear();
     descriptionsByType.clear();

@@ -29,15 +29,15 @@ constexpr double kToolbarUnlike = 10.0;
 
 TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughAReturnAndARestart) {
     DemoPlayerData player("toolbar");
-    // 70 "Play"; 185 the garden (list and boxes); 190 "Skip"; 235 the key; 245 in flight; 300 landed;
-    // 320 "SearchListBtn", 340 the list; 350 "InventoryBtn", 375 the inventory; 380 the pointer
-    // away; 400 "LockBtn" unticked, 420 pinned; 430 "Menu", 470 "MainMenu", 670 "Play", 870 the
+    // 70 "Play"; 185 the garden (list and boxes); 190 "Skip"; 235 the key; 245 in flight; 330 landed;
+    // 350 "SearchListBtn", 370 the list; 380 "InventoryBtn", 405 the inventory; 410 the pointer
+    // away; 430 "LockBtn" unticked, 450 pinned; 460 "Menu", 500 "MainMenu", 700 "Play", 900 the
     // second visit.
     const std::vector<DemoShot> first = player.Run(
-        "first", {185, 245, 300, 340, 375, 420, 870},
-        DemoEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "320:click:992,711",
-                       "350:click:934,711", "380:move:620,100", "400:click:934,743", "430:click:84,724",
-                       "470:click:512,416", "670:click:512,322"}));
+        "first", {185, 245, 330, 370, 405, 450, 900},
+        DemoEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "350:click:992,711",
+                       "380:click:934,711", "410:move:620,100", "430:click:934,743", "460:click:84,724",
+                       "500:click:512,416", "700:click:512,322"}));
     ASSERT_EQ(first.size(), 7u);
     for (const DemoShot& shot : first) ASSERT_EQ(shot.width, 1024);
     const DemoShot& start = first[0];

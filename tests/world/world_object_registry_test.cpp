@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/FindObject.h"
 #include "tests/support/FakeGame.h"
 #include "tests/world/registry_test_support.h"
+#include "world/SpriteEffect.h"
 
 namespace {
 
@@ -147,11 +149,46 @@ TEST_F(RegistryTest, FoundObjectsAreListedOnceAndLeaveTheirEntryButNotTheirParen
 
     registry.UpdateObjects(0.5f);
     EXPECT_EQ(coin->updates, 1);  // found objects keep being updated
-    EXPECT_EQ(FakeWorldObject::Alive(), 1) << "the killed object went with the kill list";
+    EXPECT_TRUE(registry.KillList().empty());
+    EXPECT_EQ(FakeWorldObject::Alive(), 2) << "killing takes an object out of play, it does not delete it";
     EXPECT_TRUE(registry.FinishWaitingObjects());  // found objects go on the kill list
     registry.UpdateObjects(0.5f);
     EXPECT_TRUE(registry.FoundList().empty());
     EXPECT_EQ(stage->GetFirstChild(), nullptr);
+    registry.UpdateObjects(0.5f);
+    EXPECT_EQ(coin->updates, 2) << "a killed object is no longer updated";
+    EXPECT_EQ(FakeWorldObject::Alive(), 2);
+    registry.ReleaseLocationData();
+    EXPECT_EQ(FakeWorldObject::Alive(), 0) << "killed objects go with the location's data";
+    stage = nullptr;
+}
+
+// Taking an object starts its flight into the inventory and kills it: the flight goes on for as
+// long as it needs (the object's release would end it at once), and the object is released with
+// the location's data.
+TEST_F(RegistryTest, ATakenObjectOutlivesItsFlightIntoTheInventory) {
+    RegistryTestGame main;
+    g_pMainGame = &main;
+    intrusive_ptr<BaseStage> stage(new BaseStage);
+    GameEntry* entry = Register(&main);
+    FakeWorldObject* key = Make(entry, "key", "key");
+    stage->AddChild(key);
+    auto flight = std::make_unique<CSpriteEffect>();
+    flight->sourceName = "key";
+    main.inventoryFlights.push_back(std::move(flight));
+
+    registry.KillObject(key);
+    for (int frame = 0; frame < 60; ++frame) registry.UpdateObjects(1.0f / 60);
+    EXPECT_EQ(main.inventoryFlights.size(), 1u) << "the flight still runs a second later";
+    EXPECT_EQ(FakeWorldObject::Alive(), 1);
+    EXPECT_FALSE(registry.ContainsObject(key));
+    EXPECT_FALSE(registry.IsPlayableObject(key));
+    EXPECT_EQ(stage->GetFirstChild(), nullptr);
+    EXPECT_EQ(key->updates, 0);
+
+    main.inventoryFlights.clear();
+    g_pMainGame = nullptr;  // the games go before the location's data
+    registry.ReleaseLocationData();
     EXPECT_EQ(FakeWorldObject::Alive(), 0);
     stage = nullptr;
 }
@@ -326,6 +363,8 @@ TEST_F(RegistryTest, UpdateWalkSurvivesObjectsThatChangeTheLists) {
     registry.UpdateObjects(0.1f);
     EXPECT_EQ(firstUpdates, 1);
     EXPECT_NE(created, nullptr);
+    EXPECT_EQ(FakeWorldObject::Alive(), 1) << "the killed one stays until the location's data goes";
+    registry.ReleaseLocationData();
     EXPECT_EQ(FakeWorldObject::Alive(), 0);
     EXPECT_EQ(registry.GetGameEntry(nullptr), nullptr);
     (void)other;

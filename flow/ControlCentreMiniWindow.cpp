@@ -285,8 +285,9 @@ bool CGameControlCenter::IsGameInterruptible(CBaseGame* game) {
         const int kind = TutorialStepKind();
         if (kind == 12 || kind == 22 || kind == 23 || kind == 24) return false;
     }
-    // A video sprite carries no hold flags, so only the movies and the flights hold the game.
-    return !m_pBlockingObject && !IsInterruptingMoviePlaying() && !IsMainGameFlightActive();
+    // A video sprite carries no hold flags, so only the movies and the flights hold the game; a
+    // movie that blocks the scene holds it even when its game plays it.
+    return !m_pBlockingObject && !IsInterruptingMoviePlaying() && !BlockingMoviePlaying() && !IsMainGameFlightActive();
 }
 
 void CGameControlCenter::OnCloseMiniWindowButton(CBaseGui*) {

@@ -36,9 +36,10 @@ bool HostWindowBackAtCloseButton(const DemoShot& shot) { return HostNear(shot.At
 
 // Attic token 2, "the movie stops", plays the declared movie "attic_reel" for as long as the game
 // runs; the copy's movie blocks the scene ("block_scene"). "Play" enters the saved attic; the token
-// opens its window at 190 and the movie runs from about 270: the window's close button is gone, and
-// Escape at 300 opens no menu. The program started again on the same player data opens the game
-// once more, as blocked.
+// opens its window (252..752, 134..634) at 190 and the movie runs from about 270: the window's close
+// button is gone, Escape at 300 opens no menu, and a press on the planks beside the window at 330
+// leaves it open (without the block that press closes it: the window is gone by 400). The program
+// started again on the same player data opens the game once more, as blocked.
 TEST(DemoHostAnswers, ABlockingMovieKeepsTheMiniWindowOpenAndTheMenuShut) {
     DemoPlayerData player("host_blocking_movie");
     WriteDemoSavedGame(player, "attic");
@@ -47,15 +48,28 @@ TEST(DemoHostAnswers, ABlockingMovieKeepsTheMiniWindowOpenAndTheMenuShut) {
                  "<Scene><life_time>3.2</life_time><block_scene>1</block_scene>");
     const std::vector<std::string> open = {"70:click:512,322", "190:click:200,584"};
     std::vector<std::string> presses = open;
-    presses.push_back("300:key:27");
-    const std::vector<DemoShot> shots = player.Run("blocked", {280, 360}, HostRunArgs(game.GameDirArgs(), presses));
-    ASSERT_EQ(shots.size(), 2u);
+    presses.insert(presses.end(), {"300:key:27", "330:click:900,450"});
+    const std::vector<DemoShot> shots =
+        player.Run("blocked", {280, 360, 420}, HostRunArgs(game.GameDirArgs(), presses));
+    ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     EXPECT_FALSE(DemoAtticRoomOnly(shots[0])) << "the window is open";
     EXPECT_TRUE(HostWindowBackAtCloseButton(shots[0])) << "no close button while the movie blocks";
     EXPECT_FALSE(DemoAtticRoomOnly(shots[1])) << "the window stays";
     EXPECT_TRUE(HostWindowBackAtCloseButton(shots[1]));
     EXPECT_FALSE(HostMenuPanelAt(shots[1])) << "the menu stays shut";
+    EXPECT_FALSE(DemoAtticRoomOnly(shots[2])) << "a press beside the window does not close it";
+
+    // On the demo itself, where the same movie plays without the block, the same press closes the
+    // window.
+    DemoPlayerData unblocked("host_unblocked_movie");
+    WriteDemoSavedGame(unblocked, "attic");
+    std::vector<std::string> beside = open;
+    beside.push_back("330:click:900,450");
+    const std::vector<DemoShot> closed = unblocked.Run("unblocked", {420}, HostRunArgs({}, beside));
+    ASSERT_EQ(closed.size(), 1u);
+    ASSERT_EQ(closed[0].width, 1024);
+    EXPECT_TRUE(DemoAtticRoomOnly(closed[0])) << "the press beside the window closed it";
 
     const std::vector<DemoShot> again = player.Run("blocked_again", {280}, HostRunArgs(game.GameDirArgs(), open));
     ASSERT_EQ(again.size(), 1u);

@@ -40,6 +40,7 @@ constexpr int kPhaseStateSwitchAfterMap = 3;
 constexpr int kPhaseStateGameOver = 6;
 constexpr int kPhaseObjectActionType = 18;
 constexpr int kPhaseHelpLayout = 2;
+constexpr int kPhaseMapLayout = 2;
 
 // The phase number of a "game_behavior" entry (same length, same bytes); -1 for none.
 int PhaseNumberOfName(const std::string& entry) {
@@ -177,7 +178,11 @@ void CGameControlCenter::RunPhase() {
     }
     case kPhaseGlobalMap: {
         const bool afterEnd = m_bGlobalMapAfterEnd;
-        const bool shown = host.ShowPhaseGlobalMap(g_bReplayMode, afterEnd);
+        // The map button of a layout without "global_map_dialog" would otherwise drop the game and
+        // show nothing: the map of places is the map it opens.
+        const bool places =
+            g_bReplayMode || (m_bMapButtonPhase && !GetGuiManager().GetDialog(kPhaseMapLayout, "global_map_dialog"));
+        const bool shown = host.ShowPhaseGlobalMap(places, afterEnd);
         if (shown && afterEnd) m_bGlobalMapOpenedAfterEnd = true;
         m_bGlobalMapAfterEnd = false;
         if (shown) return;

@@ -21,6 +21,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
+#include "flow/LevelKeep.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr const char* kGameScreenLayoutFile = "Data/Gui/Hiding/main.xml";
 constexpr int kStartupDialogLayout = 2;
 constexpr int kStartupMainMenuScene = 1;
-constexpr int kStartupDifficulties = 4;
 constexpr int kStartupLayoutBlend = 2;
 
 // Program-wide values of the game screen that other parts read: the skip button's two sprites
@@ -102,22 +102,6 @@ const LevelEntry* ChooseStartLevel(bool& savedGameLoaded) {
     if (!g_sStartLevel.empty()) return g_LevelList.FindLevel(g_sStartLevel);
     if (savedGameLoaded) return g_LevelList.FindLevel(save->m_srLevel);
     return g_LevelList.First();
-}
-
-// A new start of the location in the saved game.
-void RecordNewStart() {
-    TSaveLocation* save = StartupSave();
-    if (!save || !g_pLoadedLocation) return;
-    const int difficulty = StartupDifficulty();
-    if (difficulty >= 0 && difficulty < kStartupDifficulties) ++save->m_mapSpareInts[difficulty];
-    for (int player = 0; player <= 1; ++player) {
-        const TPlayerBlockDesc* block = g_pLoadedLocation->FindPlayerBlock(player);
-        if (!block) continue;
-        save->GetLocationState(player).nSeconds = block->game_time;
-        save->m_srLevel = g_pLoadedLocation->TechName;
-    }
-    save->m_mapGames.clear();
-    StartupOwner()->SaveGame();
 }
 
 // The interface state the active save location stores for a control name; null when none.
@@ -224,9 +208,19 @@ bool CGameControlCenter::Init() {
         GetSceneManager().RequestScene(kStartupMainMenuScene, false);
         return false;
     }
-    // A new start is recorded as such.
+    // A new start is recorded as such; a level the player comes back to gives back what it kept,
+    // and a new game (no saved game, no level asked for) forgets what the levels kept.
+    const bool levelAskedFor = !g_sStartLevel.empty();
     g_sStartLevel.clear();
-    if (!savedGameLoaded) RecordNewStart();
+    if (!savedGameLoaded) {
+        TSaveLocation* save = StartupSave();
+        if (!levelAskedFor && !g_bReplayMode) ForgetKeptLevels();
+        if (levelAskedFor && save && RestoreLevelRecord(g_pCurrentLevel->name, *save)) {
+            if (SaveLocationOwner* owner = StartupOwner()) owner->SaveGame();
+        } else {
+            RecordLevelNewStart();
+        }
+    }
     // The global map opens and the game phase follows; without the map's dialog the location's
     // default game starts at once.
     m_bStartingLocation = true;

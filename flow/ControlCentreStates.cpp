@@ -20,6 +20,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
+#include "flow/LevelKeep.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
@@ -410,6 +411,9 @@ void CGameControlCenter::UpdateNextLocationState(float dt) {
     if (!next.empty()) {
         g_nFadeAction = 0;
         // The splash empties the saved location: the set-up after it plays the level asked here.
+        // The level left keeps its state, the running game's as it stands, for a way back.
+        SaveGameProgress(0);
+        KeepLevelRecord(*save);
         g_sStartLevel = next;
         GetSceneManager().RequestScene(kSplashSceneKind, false);
         return;

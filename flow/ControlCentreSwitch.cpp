@@ -17,6 +17,8 @@
 #include "flow/GameStage.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
+#include "flow/LevelKeep.h"
+#include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
@@ -375,10 +377,37 @@ void CGameControlCenter::OnGlobalMapChosen() {
 void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) {
     GlobalMapResult result;
     GetPlayHost().GlobalMapChoice(&result);
+    TSaveLocation* save = SwSaveLocation();
+    bool newStart = false;
+    if (!g_bReplayMode && save) {
+        // A choice that names no level (the map keeps such places closed) leads nowhere: the
+        // player stays in the current level.
+        if (!g_LevelList.FindLevel(result.location)) result.location = save->m_srLevel;
+        // The level left keeps its state, and the one chosen gives back what it kept.
+        if (result.location != save->m_srLevel) {
+            KeepLevelRecord(*save);
+            newStart = !RestoreLevelRecord(result.location, *save);
+            if (newStart) {
+                save->ResetForNextLocation();
+                save->m_srLevel = result.location;
+            }
+            // The location's loading reads the saved game again: it must find the level chosen.
+            if (SaveLocationOwner* owner = GetProfileQueries().CurrentProfile()) owner->SaveGame();
+        }
+    }
+    // The location's record is read again in place: nothing may point into the one it replaces.
+    CloseAdditionalGamesForPlay();
+    g_pMainGameDesc = nullptr;
+    g_pPhaseGameDesc = nullptr;
+    g_pCurrentSubLocation = nullptr;
+    m_pLastMusicGame = nullptr;
+    m_GamesToPrepare.clear();
     LoadCurrentLocation(result.location);
+    if (newStart) RecordLevelNewStart();
     m_bSkipGlobalMapPhase = true;
     if (g_nReplayStep != kSwitchReplayStepB) {
         Play(result.subLocation, result.game, false, false, false, false);
+        if (!g_bReplayMode) SaveGameProgress(0);
         return;
     }
     TSubLocation* sub = g_pLoadedLocation ? g_pLoadedLocation->FindSubLocation(result.subLocation) : nullptr;
@@ -397,7 +426,9 @@ void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) {
 
 void CGameControlCenter::OnGlobalMapButton(CBaseGui*) {
     SaveGameProgress(0);
+    m_bMapButtonPhase = true;
     ResetMainGame();
+    m_bMapButtonPhase = false;
 }
 
 void CGameControlCenter::OpenExitSplash() {

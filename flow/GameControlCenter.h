@@ -428,6 +428,9 @@ public:
     // Set while a location's set-up runs the global-map phase: a location without the map's dialog
     // starts its default game right after, so the missing dialog is no failure there.
     bool m_bStartingLocation = false;
+    // Set while the map button runs the global-map phase: a layout without "global_map_dialog"
+    // shows its map of places ("global_map_dialog_locations") there.
+    bool m_bMapButtonPhase = false;
     CBaseGui* m_pHintButton = nullptr;
     Sprite* m_pSptHintGray = nullptr;
     Sprite* m_pSptHintGreen = nullptr;

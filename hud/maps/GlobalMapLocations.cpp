@@ -16,6 +16,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
+#include "flow/LevelKeep.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
@@ -31,6 +32,7 @@
 
 namespace {
 constexpr const char* kWorldMapDecoration = "Data/Scripts/Game/GlobalMap.xml";
+constexpr const char* kWorldMapPlaces = "Data/Maps/Global_Map_Locations.xml";
 constexpr int kWorldMapClickNote = 1;
 constexpr int kWorldMapFadeEvents = 1;
 constexpr int kWorldMapFadeDark = 0;
@@ -241,15 +243,18 @@ void CGlobalMapHidingDialog::Close(int result) {
 
 void CGlobalMapHidingDialog::OnFadeDone() {
     if (!nextLevelPending) {
-        CXDialog::Close(closeArg ? 1 : 0);
+        // The play state returns first: the close tells the game flow the choice, and the game it
+        // then starts sets the play state of its own, which must stand.
         if (g_pGameControlCenter && g_pGameControlCenter->m_nPlayState != kPlayStateFaded)
             g_pGameControlCenter->m_nPlayState = kPlayStateRunning;
         if (GlobalMapMode()) SetMapMode(false);
+        CXDialog::Close(closeArg ? 1 : 0);
         return;
     }
     nextLevelPending = false;
     TSaveLocation* save = WorldMapSave();
     const std::string next = save ? g_LevelList.GetNextLevelName(save->m_srLevel) : std::string();
+    if (save && !next.empty()) KeepLevelRecord(*save);
     g_sStartLevel = next;
     if (next.empty()) {
         if (save) save->m_bGameFinished = true;
@@ -413,9 +418,10 @@ void CGlobalMapHidingDialog::RenderScreenDimming() {
 }
 
 void CGlobalMapLocations::Update(float dt) {
-    if (GetGuiHost().LeftButtonHeld()) {
+    IGuiHost& host = GetGuiHost();
+    if (host.LeftButtonHeld()) {
         engVector pointer;
-        GetGuiHost().GetMousePos(&pointer.x, &pointer.y);
+        host.GetMousePos(&pointer.x, &pointer.y);
         const int at = FindLocationAt(pointer.x, pointer.y);
         const std::vector<TGlobalMapSub>& places = GetGlobalMapLocationsDesc().desc.location;
         if (at >= 0 && places[static_cast<size_t>(at)].runtimeFlags[kPlaceAvailable]) {
@@ -423,6 +429,9 @@ void CGlobalMapLocations::Update(float dt) {
             pickedName = place.name;
             pickedSubLocation = place.sub_location;
             pickedStartGame = place.start_game;
+            // The press that picks a place is the player's choice: the map fades out and closes
+            // without a result, which the game flow takes as the way to the picked place.
+            if (host.LeftButtonPressed() && IsVisible() && !closing) Close(0);
         }
     }
     CGlobalMapHidingDialog::Update(dt);
@@ -460,11 +469,21 @@ void CGlobalMapLocations::RefreshLocations(const TGlobalMapDesc& places, Resourc
     }
     Profile* profile = WorldMapProfile();
     if (!profile) return;
+    // The walk reads the main saved game; the replay switch is then given back as it was, so a map
+    // opened in play does not leave the game on the replay record (where nothing is saved).
+    const bool replaying = ReplayMode;
     {
         ReplayMode = false;
         profile->LoadGame();
         const std::string current = profile->m_SaveLocation.m_srLevel;
         std::vector<TGlobalMapSub>& list = shared.desc.location;
+        // A place that names no level is never opened by the walks below: the data author hears of it.
+        for (const TGlobalMapSub& place : list)
+            if (!g_LevelList.FindLevel(place.name)) {
+                const std::string line = "Global map: the place \"" + place.name + "\" of " + kWorldMapPlaces +
+                                         " names no level of the level list; it stays closed";
+                if (GetGameLog().FirstReport(line)) LogGame("%s", line.c_str());
+            }
         auto open = [&list](const std::string& level, bool on) {
             for (TGlobalMapSub& place : list)
                 if (place.name == level) {
@@ -493,5 +512,5 @@ void CGlobalMapLocations::RefreshLocations(const TGlobalMapDesc& places, Resourc
         for (int k = 0; k < 3; ++k)
             if (!states[k]->sprite.empty()) shared.looks[i][static_cast<size_t>(k)] = sprites->GetSprite(states[k]->sprite.c_str());
     }
-    ReplayMode = true;
+    ReplayMode = replaying;
 }

@@ -6,6 +6,7 @@
 #include "gui/GuiManager.h"
 #include "hud/maps/GlobalMapLocations.h"
 #include "hud/maps/MapLevels.h"
+#include "scenes/LocationSceneHost.h"
 
 namespace hud {
 
@@ -40,12 +41,13 @@ CGlobalMapHidingDialog* LocationGlobalMap(const char* dialogName) {
 }
 }  // namespace
 
-bool ShowPhaseGlobalMap(bool replay, bool stopFade) {
-    CGlobalMapHidingDialog* dialog = LocationGlobalMap(replay ? "global_map_dialog_locations" : "global_map_dialog");
+bool ShowPhaseGlobalMap(bool places, bool stopFade) {
+    CGlobalMapHidingDialog* dialog = LocationGlobalMap(places ? "global_map_dialog_locations" : "global_map_dialog");
     if (!dialog) return false;
-    if (replay)
-        if (auto* places = dynamic_cast<CGlobalMapLocations*>(dialog))
-            places->RefreshLocations(g_LevelList.GetMapLocations(), g_pLocationResources);
+    // The places' looks and the map's back come from the common resources.
+    if (places)
+        if (auto* locations = dynamic_cast<CGlobalMapLocations*>(dialog))
+            locations->RefreshLocations(g_LevelList.GetMapLocations(), GetLocationSceneHost().GlobalResources());
     dialog->location = g_pLoadedLocation ? *g_pLoadedLocation : TLocation{};
     dialog->rightMenu = g_pRightMenu;
     dialog->Show();

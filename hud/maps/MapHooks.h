@@ -17,10 +17,11 @@ bool MapShowsExtra(const std::string& name);
 // The page the map shows (0 without it).
 int ChapterMapPage();
 
-// The global map of the location layout: in replay "global_map_dialog_locations" with the level
-// list's places, else "global_map_dialog", given the location and the right menu and shown;
-// stopFade stops its fade. False without the dialog.
-bool ShowPhaseGlobalMap(bool replay, bool stopFade);
+// The global map of the location layout: with `places` (a replay, or the map button where the
+// layout has no "global_map_dialog") "global_map_dialog_locations" with the level list's places,
+// else "global_map_dialog", given the location and the right menu and shown; stopFade stops its
+// fade. False without the dialog.
+bool ShowPhaseGlobalMap(bool places, bool stopFade);
 // The place picked on the global map (location, sub-location and game); false without the dialog.
 bool GlobalMapChoice(std::string* location, int* subLocation, int* game);
 // The global map's fade alpha while its blender runs; false otherwise.

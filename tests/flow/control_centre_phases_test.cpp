@@ -347,4 +347,30 @@ TEST_F(PhaseTest, ResetWithoutGlobalMapDialogDropsTheGameAndSaysWhyNothingPlays)
     EXPECT_EQ(centre.m_nPlayState, 0);
 }
 
+// The map button drops the room's game for the global map: in a layout without "global_map_dialog"
+// the map it opens is the map of places, while a location's start with that layout keeps to the
+// plain map phase; a layout with "global_map_dialog" shows that one for the button too.
+TEST_F(PhaseTest, TheMapButtonOpensTheMapOfPlacesWhereTheLayoutHasNoGlobalMapDialog) {
+    phaseHost.locationsMap = true;
+    StartMainGame();
+    centre.OnGlobalMapButton(nullptr);
+    EXPECT_EQ(deletions, 1) << "the room's game is dropped";
+    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"map_locations"}));
+    EXPECT_EQ(centre.m_PhaseList, (std::vector<int>{4})) << "the game phase waits for the map";
+    EXPECT_EQ(centre.m_nPlayState, 0);
+    EXPECT_FALSE(centre.m_bMapButtonPhase);
+
+    phaseHost.calls.clear();
+    centre.m_PhaseList.clear();
+    centre.ResetMainGame();
+    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"map"})) << "a location's start";
+
+    WriteLayout("screen.xml", Ctrl("global_map_dialog", "<size x=\"800\" y=\"600\"/>"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    phaseHost.calls.clear();
+    centre.m_PhaseList.clear();
+    centre.OnGlobalMapButton(nullptr);
+    EXPECT_EQ(phaseHost.calls, (std::vector<std::string>{"map"})) << "the layout's own global map";
+}
+
 }  // namespace

@@ -209,6 +209,29 @@ TEST_F(GlobalMapTest, AnInactivePlaceIgnoresTheClickAndAnActiveOneIsPicked) {
     EXPECT_EQ(dialog->PickedName(), "attic");
     EXPECT_EQ(dialog->PickedSubLocation(), 0);
     EXPECT_EQ(dialog->PickedStartGame(), 7);
+    EXPECT_FALSE(dialog->closing) << "a held button picks; only a press chooses";
+}
+
+// A press on an open place is the player's choice: the map fades out to close without a result
+// (the way to the place); a press on a closed place, or beside every place, leaves it open.
+TEST_F(GlobalMapTest, APressOnAnOpenPlaceClosesTheMapWithoutAResult) {
+    GameParams().global_map = true;
+    Places({"garden", "attic"});
+    GetGlobalMapLocationsDesc().desc.location[0].runtimeFlags[kPlaceAvailable] = false;
+    GetGlobalMapLocationsDesc().desc.location[1].runtimeFlags[kPlaceAvailable] = true;
+    dialog->Show();
+    host.held = true;
+    host.pressed = true;
+    for (const float x : {120.0f, 400.0f}) {
+        PointAt(x, 120);
+        dialog->Update(0.0f);
+        EXPECT_FALSE(dialog->closing) << x;
+    }
+    PointAt(220, 120);
+    dialog->Update(0.0f);
+    EXPECT_EQ(dialog->PickedName(), "attic");
+    EXPECT_TRUE(dialog->closing) << "the map closes";
+    EXPECT_FALSE(dialog->closeArg) << "without a result";
 }
 
 // The caption of the place to go to next takes the colour of the place's look: inactive, general,
@@ -285,6 +308,7 @@ TEST_F(GlobalMapTest, RefreshLocationsOpensTheWalkedLevelsAndAllOfThemWithTheDev
     player.m_SaveLocation.m_srLevel = "b";
     player.m_SaveLocation.m_mapGames[2].m_setGameInts = {7};
     ResourceManager sprites;
+    ReplayMode = true;
     dialog->RefreshLocations(places, &sprites);
     const std::vector<TGlobalMapSub>& shown = GetGlobalMapLocationsDesc().desc.location;
     ASSERT_EQ(shown.size(), 4u);
@@ -292,6 +316,10 @@ TEST_F(GlobalMapTest, RefreshLocationsOpensTheWalkedLevelsAndAllOfThemWithTheDev
     const bool open[] = {true, true, true, false};  // a, b walked; c's start game reached; d not
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(shown[i].runtimeFlags[kPlaceAvailable], open[i]) << shown[i].name;
     EXPECT_TRUE(ReplayMode) << "the replay flag is set again";
+    // Opened in play, the map leaves the game on the main record, where progress is saved.
+    ReplayMode = false;
+    dialog->RefreshLocations(places, &sprites);
+    EXPECT_FALSE(ReplayMode) << "no replay after a map opened in play";
 
     DebugOpenAllFlag() = true;
     dialog->RefreshLocations(places, &sprites);

@@ -45,9 +45,9 @@ shots 330 --screenshot-at 205:garden.png --screenshot-at 330:chest.png \
   --event 70:click:512,322 --event 190:click:802,510 --event 210:click:924,494
 # The garden's ladder, then the attic with its shelf of tokens.
 shots 290 --screenshot-at 290:attic.png --event 70:click:512,322 --event 190:click:802,510 --event 210:click:68,425
-# Through the attic's door into the workshop, where "World" in the right menu opens the global map.
+# Through the attic's door into the workshop, where "World" beside "Menu" opens the global map.
 shots 640 --screenshot-at 640:map.png --event 70:click:512,322 --event 190:click:802,510 --event 210:click:68,425 \
-  --event 360:click:200,285 --event 520:click:958,334 --event 600:move:330,650
+  --event 360:click:200,285 --event 520:click:216,724 --event 600:move:330,650
 # Through the attic's door and every room's, 150 frames apart, to the vault's: the final comic.
 doors=()
 for room in $(seq 0 10); do doors+=(--event "$((360 + 150 * room)):click:200,285"); done

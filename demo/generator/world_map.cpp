@@ -1,4 +1,4 @@
-// The demo's global map: "World" in the game screen's right menu opens the map of places
+// The demo's global map: "World" beside the game screen's "Menu" opens the map of places
 // ("global_map_dialog_locations"), a parchment with the garden, the attic and the ten rooms on a
 // winding road in the order of the story. Each place is a plate with its name; a place the player
 // can go to is bronze (gold under the pointer), one not yet reached grey. A click on a place goes
@@ -126,11 +126,12 @@ std::string WorldPlaces() {
     return text + "  </location>\n</Global_Map_Locations>\n";
 }
 
+// "World" beside the game screen's "Menu", in the look of its neighbours.
 const char* const kWorldButton =
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>ButtonGlobalMap</name>\n"
-    "      <pos x=\"0\" y=\"200\"/>\n      <size x=\"96\" y=\"28\"/>\n"
-    "      <sprites><spt>spt_btn_close_0</spt><spt>spt_btn_close_1</spt><spt>spt_btn_close_2</spt>"
-    "<spt>spt_btn_close_3</spt><spt>spt_btn_close_4</spt></sprites>\n"
+    "      <pos x=\"156\" y=\"700\"/>\n      <size x=\"120\" y=\"48\"/>\n"
+    "      <sprites><spt>spt_menu_btn</spt><spt>spt_menu_btn_over</spt><spt>spt_menu_btn_press</spt>"
+    "<spt>spt_menu_btn_over</spt><spt>spt_menu_btn</spt></sprites>\n      <tutorial_ignore>1</tutorial_ignore>\n"
     "      <btn_text token=\"WorldMapButton\">\n        <font type=\"normal\" color=\"FFF2EAD2\">system</font>\n"
     "        <font type=\"hover\" color=\"FFFFE070\">system</font>\n"
     "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n";
@@ -157,6 +158,11 @@ const char* const kWorldLayout =
     "        <align>TS_ALIGNHCENTER|TS_ALIGNVCENTER</align>\n      </btn_text>\n    </ctrl>\n"
     "  </ctrls>\n</gui>\n";
 
+// The map's decoration by story progress: the demo's map has none.
+const char* const kWorldDecoration =
+    "<GlobalMap>\n  <BackGrounds size=\"0\"/>\n  <Arrow_Pos size=\"0\"/>\n  <Level_Text size=\"0\"/>\n"
+    "  <Movies size=\"0\"/>\n</GlobalMap>\n";
+
 const char* const kWorldTexts =
     "\t<Element>\n\t\t<Token>WorldMapButton</Token>\n\t\t<Text>World</Text>\n\t</Element>\n"
     "\t<Element>\n\t\t<Token>WorldMapMenu</Token>\n\t\t<Text>Main menu</Text>\n\t</Element>\n";
@@ -173,7 +179,7 @@ bool EveryLevelPlaced(const std::string& levels) {
 }  // namespace
 
 // Named to run after "scenes_rooms", which completes the level list, and after the game screen's
-// and the chapter map's steps, which write the right menu.
+// steps, which write its layout.
 DEMO_STEP(scenes_rooms_world_map) {
     std::string levels;
     if (!demo::ReadText(root / "Data/Scripts/Game/Maps.xml", levels) || !EveryLevelPlaced(levels)) return false;
@@ -184,8 +190,8 @@ DEMO_STEP(scenes_rooms_world_map) {
            demo::ReadText(root / "Data/main.res", mainRes) &&
            demo::WriteText(root / "Data/main.res", mainRes + WorldResources()) &&
            demo::WriteText(root / "Data/Maps/Global_Map_Locations.xml", WorldPlaces()) &&
-           demo::InsertBeforeLast(hiding / "RightMenu.xml", "</ctrls>", kWorldButton) &&
-           demo::InsertBeforeLast(hiding / "main.xml", "</ctrls>", kWorldDialog) &&
+           demo::InsertBeforeLast(hiding / "main.xml", "</ctrls>", kWorldButton + std::string(kWorldDialog)) &&
            demo::WriteText(hiding / "WorldMap.xml", kWorldLayout) &&
+           demo::WriteText(root / "Data/Scripts/Game/GlobalMap.xml", kWorldDecoration) &&
            demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>", kWorldTexts);
 }

@@ -1,9 +1,9 @@
-// The real program on the demo data, headless: the way back. A player solves a workshop token,
-// walks through the rooms' doors to the vault, opens the global map with "World" in the right menu
-// and clicks the workshop's place: the workshop comes back as it was left, its token still done, and
-// a second token can be played there. A second start on the same player data goes back into the
-// workshop, where the map opens again. A place whose name no level has keeps the player where they
-// are, and the log names it.
+// The real program on the demo data, headless: the way back. A player solves a workshop token and
+// a library token on the way, walks through the rooms' doors to the vault, opens the global map
+// with "World" beside "Menu" and clicks the workshop's place: the workshop comes back as it was
+// left, its token still done, and a second token can be played there; its door then leads into the
+// library as it was left too. A second start on the same player data goes back into the library,
+// and the map opens again. A place whose name no level has stays closed, and the log names it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,16 +24,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // "Play" at frame 70; token 1 of the workshop at (120, 584), solved by its two holders (the left
-// one, then the right one); the doors at (200, 285), one every 150 frames, from the workshop through
-// the eight rooms after it to the vault; "World" in the right menu at (958, 334).
-constexpr int kDoorFrame = 700, kDoorEvery = 150, kDoors = 9;
-constexpr int kVaultFrame = kDoorFrame + kDoorEvery * (kDoors - 1) + 140;
+// one, then the right one); the doors at (200, 285): the workshop's into the library, where token 1
+// (the labyrinth) is solved by its right arrow, then one every 150 frames through the seven rooms
+// after it to the vault; "World" beside "Menu" at (216, 724).
+constexpr int kWorkshopDoor = 700, kLibraryToken = 860, kLibraryDone = 1320, kLibraryDoor = 1350;
+constexpr int kDoorEvery = 150, kDoorsAfterLibrary = 8;
+constexpr int kVaultFrame = kLibraryDoor + kDoorEvery * (kDoorsAfterLibrary - 1) + 140;
 constexpr int kWorldClick = kVaultFrame + 20, kMapShown = kWorldClick + 100;
 // The workshop's place on the map: its plate's middle.
 constexpr int kWorkshopX = 530, kWorkshopY = 650;
 constexpr int kPlaceClick = kMapShown + 20, kBackInWorkshop = kPlaceClick + 150;
-// Token 2 (the lamps: the middle one, then the left one) once back in the workshop.
+// Token 2 (the lamps: the middle one, then the left one) once back in the workshop, then its door.
 constexpr int kToken2 = kBackInWorkshop + 20, kToken2Done = kToken2 + 450;
+constexpr int kDoorAgain = kToken2Done + 20, kLibraryAgain = kDoorAgain + 150;
 
 std::string DemoFile(const std::string& file) {
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
@@ -69,21 +72,25 @@ void ExpectMap(const DemoShot& shot, const char* when) {
 std::vector<std::string> WalkToTheVaultAndBack() {
     std::vector<std::string> presses = {"70:click:512,322", "190:click:120,584", "300:click:336,436",
                                         "360:click:456,436"};
-    for (int door = 0; door < kDoors; ++door)
-        presses.push_back(std::to_string(kDoorFrame + kDoorEvery * door) + ":click:200,285");
-    presses.push_back(std::to_string(kWorldClick) + ":click:958,334");
+    presses.push_back(std::to_string(kWorkshopDoor) + ":click:200,285");
+    presses.push_back(std::to_string(kLibraryToken) + ":click:120,584");
+    presses.push_back(std::to_string(kLibraryToken + 110) + ":click:504,424");
+    for (int door = 0; door < kDoorsAfterLibrary; ++door)
+        presses.push_back(std::to_string(kLibraryDoor + kDoorEvery * door) + ":click:200,285");
+    presses.push_back(std::to_string(kWorldClick) + ":click:216,724");
     presses.push_back(std::to_string(kPlaceClick) + ":click:" + std::to_string(kWorkshopX) + "," +
                       std::to_string(kWorkshopY));
     presses.push_back(std::to_string(kToken2) + ":click:200,584");
     presses.push_back(std::to_string(kToken2 + 110) + ":click:518,358");
     presses.push_back(std::to_string(kToken2 + 170) + ":click:388,358");
+    presses.push_back(std::to_string(kDoorAgain) + ":click:200,285");
     return DemoEvents(presses);
 }
 
-TEST(DemoGlobalMap, FromTheVaultTheMapLeadsBackToTheWorkshopAsItWasLeftAndASecondStartOpensItAgain) {
+TEST(DemoGlobalMap, FromTheVaultTheMapLeadsBackToTheWorkshopAsItWasLeftAndItsDoorToTheLibraryAsLeft) {
     DemoPlayerData player("global_map");
     WriteDemoSavedGame(player, "workshop");
-    const std::vector<int> frames = {660, kVaultFrame, kMapShown, kBackInWorkshop, kToken2Done};
+    const std::vector<int> frames = {660, kLibraryDone, kVaultFrame, kMapShown, kBackInWorkshop, kToken2Done, kLibraryAgain};
     const std::vector<DemoShot> shots = player.Run("global_map", frames, WalkToTheVaultAndBack());
     ASSERT_EQ(shots.size(), frames.size());
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
@@ -92,28 +99,39 @@ TEST(DemoGlobalMap, FromTheVaultTheMapLeadsBackToTheWorkshopAsItWasLeftAndASecon
     ASSERT_EQ(workshop.width, 1024);
     EXPECT_LT(MeanDifference(shots[0], workshop, kBackPart), 2.0) << "the workshop";
     EXPECT_TRUE(DemoAtticTokenDone(shots[0], 1)) << "token 1 solved before the walk";
-    EXPECT_LT(MeanDifference(shots[1], RoomBack("vault"), kBackPart), 2.0) << "the vault through the doors";
-    ExpectMap(shots[2], "\"World\" in the vault");
-    EXPECT_LT(MeanDifference(shots[3], workshop, kBackPart), 2.0) << "the workshop through the map";
-    EXPECT_TRUE(DemoAtticTokenDone(shots[3], 1)) << "token 1 still done after the way back";
-    EXPECT_TRUE(DemoAtticTokenWaiting(shots[3], 2)) << "token 2 still to play";
-    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 2)) << "token 2 played after the way back";
-    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 1));
+    const DemoShot library = RoomBack("library");
+    EXPECT_LT(MeanDifference(shots[1], library, kBackPart), 2.0) << "the library on the way";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[1], 1)) << "the library's token 1 solved on the way";
+    EXPECT_LT(MeanDifference(shots[2], RoomBack("vault"), kBackPart), 2.0) << "the vault through the doors";
+    ExpectMap(shots[3], "\"World\" in the vault");
+    EXPECT_LT(MeanDifference(shots[4], workshop, kBackPart), 2.0) << "the workshop through the map";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[4], 1)) << "token 1 still done after the way back";
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[4], 2)) << "token 2 still to play";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[5], 2)) << "token 2 played after the way back";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[5], 1));
+    EXPECT_LT(MeanDifference(shots[6], library, kBackPart), 2.0) << "the workshop's door again";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[6], 1)) << "the library as it was left";
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[6], 2));
 
-    // The saved game is the workshop's again.
+    // The saved game is the library's.
     TSaveLocation saved;
     SaveFileStatus status = SaveFileStatus::kFailed;
     ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
-    EXPECT_EQ(saved.m_srLevel, "workshop");
+    EXPECT_EQ(saved.m_srLevel, "library");
 
-    // A second start: "Play" goes into the workshop with both tokens done, and "World" opens the map.
+    // A second start: "Play" goes into the library with its token done, "World" opens the map, and
+    // the workshop's place leads to the workshop with both of its tokens done.
     const std::vector<DemoShot> again =
-        player.Run("global_map_again", {230, 360}, DemoEvents({"70:click:512,322", "250:click:958,334"}));
-    ASSERT_EQ(again.size(), 2u);
-    EXPECT_LT(MeanDifference(again[0], workshop, kBackPart), 2.0) << "the workshop on the second start";
+        player.Run("global_map_again", {230, 360, 530},
+                   DemoEvents({"70:click:512,322", "250:click:216,724",
+                               "380:click:" + std::to_string(kWorkshopX) + "," + std::to_string(kWorkshopY)}));
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_LT(MeanDifference(again[0], library, kBackPart), 2.0) << "the library on the second start";
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 1));
-    EXPECT_TRUE(DemoAtticTokenDone(again[0], 2));
     ExpectMap(again[1], "\"World\" on the second start");
+    EXPECT_LT(MeanDifference(again[2], workshop, kBackPart), 2.0) << "the workshop on the second start";
+    EXPECT_TRUE(DemoAtticTokenDone(again[2], 1));
+    EXPECT_TRUE(DemoAtticTokenDone(again[2], 2));
 }
 
 std::string FileText(const fs::path& file) {
@@ -147,7 +165,7 @@ TEST(DemoGlobalMap, APlaceNamingNoLevelIsNamedInTheLogAndStaysClosedWhileTheOthe
     const std::string workshopPlace = std::to_string(kWorkshopX) + "," + std::to_string(kWorkshopY);
     const std::vector<DemoShot> shots =
         player.Run("global_map_misnamed", {330, 480, 640},
-                   DemoEvents({"70:click:512,322", "210:click:958,334", "350:click:" + workshopPlace,
+                   DemoEvents({"70:click:512,322", "210:click:216,724", "350:click:" + workshopPlace,
                                "490:click:730,650"}));
     ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);

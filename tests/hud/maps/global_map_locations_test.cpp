@@ -3,6 +3,7 @@
 // and the places opened from the walked levels.
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/ExtrasPlayRequest.h"
 #include "flow/FlowGlobals.h"
@@ -290,6 +291,25 @@ TEST_F(GlobalMapTest, AfterTheFadeTheNextLevelOrAfterTheLastTheMainMenuWithTheGa
     ASSERT_EQ(profile.saves, 1);
     EXPECT_TRUE(profile.savedRecords[0].m_bGameFinished) << "saved with the switch set";
     EXPECT_EQ(centre.m_nPlayState, CGlobalMapHidingDialog::kPlayStateMainMenu);
+    g_pGameControlCenter = nullptr;
+}
+
+// The map's close tells the game flow the choice, and the game the flow then starts sets its own
+// play state: the map's return of the play state must not undo it.
+TEST_F(GlobalMapTest, TheGameStartedByTheMapsCloseKeepsItsPlayState) {
+    GameParams().global_map = true;
+    CGameControlCenter centre;
+    centre.m_nPlayState = 2;
+    dialog->Show();
+    GetEventManager().AddListener(0, CXDialog::kDialogClosedWithoutResult, reinterpret_cast<uintptr_t>(dialog),
+                                  reinterpret_cast<uintptr_t>(&centre), [](uintptr_t, uintptr_t data) {
+                                      reinterpret_cast<CGameControlCenter*>(data)->m_nPlayState = 2;
+                                  });
+    dialog->Close(0);
+    dialog->OnFadeDone();
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_EQ(centre.m_nPlayState, 2) << "the chosen place's game plays";
+    GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&centre));
     g_pGameControlCenter = nullptr;
 }
 

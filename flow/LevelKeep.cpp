@@ -24,8 +24,8 @@ bool PlainLevelName(const std::string& level) {
             return false;
     return true;
 }
-}  // namespace
 
+// The file the level's state is kept in for the current profile; empty when it has none.
 std::string KeptLevelFile(const std::string& level) {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile || !PlainLevelName(level)) return {};
@@ -33,6 +33,7 @@ std::string KeptLevelFile(const std::string& level) {
     const size_t slash = saved.find_last_of('/');
     return (slash == std::string::npos ? std::string() : saved.substr(0, slash + 1)) + "level_" + level + ".save";
 }
+}  // namespace
 
 bool KeepLevelRecord(const TSaveLocation& record) {
     const std::string file = KeptLevelFile(record.m_srLevel);

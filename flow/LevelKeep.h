@@ -15,8 +15,6 @@ bool KeepLevelRecord(const TSaveLocation& record);
 bool RestoreLevelRecord(const std::string& level, TSaveLocation& record);
 // Every level of the level list forgets what it kept for the current profile.
 void ForgetKeptLevels();
-// The file the level's state is kept in for the current profile; empty when it has none.
-std::string KeptLevelFile(const std::string& level);
 // A new start of the loaded location in the saved game: its start is counted for the profile's
 // difficulty, each player's time comes from the location's player block, the saved level becomes
 // the location and its sub-locations start empty; the game is saved.

@@ -25,13 +25,14 @@ bool PlainLevelName(const std::string& level) {
     return true;
 }
 
-// The file the level's state is kept in for the current profile; empty when it has none.
+// The file the level's state is kept in for the current profile; empty when it has none. No file of
+// a profile ends in ".kept", so a player named like a kept level never has a saved game overwritten.
 std::string KeptLevelFile(const std::string& level) {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile || !PlainLevelName(level)) return {};
     const std::string saved = profile->SaveFilePath();
     const size_t slash = saved.find_last_of('/');
-    return (slash == std::string::npos ? std::string() : saved.substr(0, slash + 1)) + "level_" + level + ".save";
+    return (slash == std::string::npos ? std::string() : saved.substr(0, slash + 1)) + "level_" + level + ".kept";
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 // What a level keeps while the player is elsewhere: the saved record of each level the player
-// leaves is written beside the profile's saved game ("level_<level>.save"), and given back when
+// leaves is written beside the profile's saved game ("level_<level>.kept"), and given back when
 // the player comes back to that level, by a door or by the global map. A new game forgets them.
 #pragma once
 #include <string>

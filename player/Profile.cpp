@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/GameParamsGlobal.h"
 #include "engine/files/FolderDelete.h"
@@ -50,6 +52,17 @@ bool CopyProfileFile(const std::string& from, const std::string& to) {
         return false;
     }
     return WriteFileAtomic(to, bytes);
+}
+// The states the levels the player left keep ("level_<level>.kept" beside the saved game) go with
+// the profile, so a renamed player finds each room as it was left.
+bool CopyKeptLevelFiles(const std::string& fromFolder, const std::string& toFolder) {
+    std::vector<std::string> names;
+    if (GetFileOperations().listFolder(fromFolder.c_str(), names) != 0) return true;
+    bool ok = true;
+    for (const std::string& name : names)
+        if (name.size() > 11 && name.starts_with("level_") && name.ends_with(".kept"))
+            ok = CopyProfileFile(fromFolder + name, toFolder + name) && ok;
+    return ok;
 }
 }  // namespace
 
@@ -221,7 +234,7 @@ bool Profile::WriteMovedCopy(const std::wstring& oldName, const std::wstring& ne
     ok = ok && CopyProfileFile(oldFolder + "screen", in + "screen") &&
          CopyProfileFile(oldFolder + "data.record", in + "data.record") &&
          CopyProfileFile(oldFolder + oldFile + ".actions", in + newFile + ".actions") &&
-         copy.SaveAt(in + newFile + ".prf") && GetFileOperations().rename(built.c_str(), newFolder.c_str()) == 0;
+         CopyKeptLevelFiles(oldFolder, in) && copy.SaveAt(in + newFile + ".prf") && GetFileOperations().rename(built.c_str(), newFolder.c_str()) == 0;
     if (!ok) {
         LogGame("Profile %s: not moved to %s, the new folder could not be written", oldFile.c_str(), newFile.c_str());
         if (!built.empty()) DeleteFolderRecursive(built, GetGamePath());

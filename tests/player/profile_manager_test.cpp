@@ -329,6 +329,7 @@ TEST_F(ProfileManagerTest, MovingAProfileTakesItsTwinAndFiles) {
     anna->GetActiveSaveLocation().m_srLevel = "forest";
     anna->SaveGame();
     Write(Folder("Anna") / "screen", "picture");
+    Write(Folder("Anna") / "level_cellar.kept", "kept cellar");
     Profile* twin = M().AddProfile(L"Anna.extra", "Recruit");
     twin->SaveGame();
     Write(Folder("Anna.extra") / "data.record", Read(Save("Anna.extra")));
@@ -338,6 +339,7 @@ TEST_F(ProfileManagerTest, MovingAProfileTakesItsTwinAndFiles) {
     EXPECT_FALSE(fs::exists(Folder("Anna")));
     EXPECT_FALSE(fs::exists(Folder("Anna.extra")));
     EXPECT_EQ(Read(Folder("Bob") / "screen"), "picture");
+    EXPECT_EQ(Read(Folder("Bob") / "level_cellar.kept"), "kept cellar");
     EXPECT_TRUE(fs::exists(Folder("Bob.extra") / "data.record"));
     EXPECT_TRUE(fs::exists(Folder("Bob") / "Bob.actions"));
     EXPECT_EQ(cheatTests.back(), "Bob.extra");

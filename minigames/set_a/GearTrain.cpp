@@ -50,7 +50,6 @@ void CSpriteOnTheWay_4::InitGame() {
     axisLock = 0;
     chain.clear();
     finishClock = 0.0f;
-    hintLocked = false;
     addParams = skipParams = gears = TParam{};
     TParam objects;
     FindParamGroup(behavior.params, "AddParams", addParams);
@@ -225,7 +224,9 @@ void CSpriteOnTheWay_4::FinishStep(float dt) {
     if (!(finishClock > NumberOf(addParams.value5))) return;
     MoveFinalObjectOnce();
     phase = kSolved;
-    hintLocked = true;
+    // The solved machine locks the hint: the location's second end flag, the one its finished
+    // test answers.
+    finishedFlag = true;
 }
 
 void CSpriteOnTheWay_4::UpdateGame(float dt) {

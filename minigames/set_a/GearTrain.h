@@ -80,7 +80,6 @@ public:
     CWorldObject* target = nullptr;
     std::vector<CWorldObject*> chain;
     float finishClock = 0.0f;  // seconds in the finishing run
-    bool hintLocked = false;   // set once solved; the hint asks it through the game
 
 private:
     void DragStep(const PointerFrame& pointer);

@@ -155,6 +155,8 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
     const bool lifeInGame = !game->GetParam("RenderLifeInGame").empty();
     if (lifeInGame) game->RenderSceneLife();
     PlayHost& host = GetPlayHost();
+    // A game is drawn once a frame: a field drawn here is left out of the stage's draw.
+    bool fieldDrawn = false;
     if (!game->IsOpen()) {
         // A game whose win has been shown long enough no longer counts as shown.
         if (game->IsFinished() && game->winTime >= entry.time_win) {
@@ -167,6 +169,7 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
         game->CBaseGame::Render();
         if (IsGameFieldShown(game)) {
             game->Render();
+            fieldDrawn = true;
             if (!entry.frame_render_down) game->RenderFrame(false);
             fieldShownBefore = true;
         } else if (!(entry.frame_render_down && fieldShownBefore)) {
@@ -189,7 +192,11 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
             if (!lifeInGame) game->RenderSceneLife();
             const TRECT& clip = entry.clip_params;
             if (clip.left != 0) SetClipRectXYWH(clip.left, clip.top, clip.right, clip.bottom);
-            if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
+            if (intrusive_ptr<GameStage> stage = GetGameStage(game)) {
+                stage->SetDrawsGameField(!fieldDrawn);
+                RenderWithDefaultContext(stage.get());
+                stage->SetDrawsGameField(true);
+            }
             SetMiniWindowRender(false);
             if (clip.left != 0) {
                 ResetClipping();

@@ -13,7 +13,7 @@ bool GameStageDrawsField(CBaseGame* game) {
 void GameStage::RenderWithMaterial(const CRenderContext* ctx) {
     if (CBaseGame* game = m_pGame) {
         if (ctx) game->RenderSpriteList(*ctx);
-        if (GameStageDrawsField(game)) game->Render();
+        if (m_bDrawsGameField && GameStageDrawsField(game)) game->Render();
     }
     BaseObject::RenderWithMaterial(ctx);
 }

@@ -26,9 +26,13 @@ public:
     CBaseGame* GetGame() const { return m_pGame; }
     // The control centre clears the pointer before it deletes the game.
     void ClearGame() { m_pGame = nullptr; }
+    // Off: a draw of the node leaves the game's own field out (its caller has drawn it this frame
+    // already); the extra display list and the objects are drawn as ever.
+    void SetDrawsGameField(bool on) { m_bDrawsGameField = on; }
 
 protected:
     CBaseGame* m_pGame = nullptr;  // not counted, not owned
+    bool m_bDrawsGameField = true;
 };
 
 class GameStageAfterGui : public GameStage {

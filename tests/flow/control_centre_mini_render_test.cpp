@@ -1,6 +1,7 @@
 // The mini window's pass on the recording device: when a game is drawn through "MiniFrameRT" and
-// where the target's picture lands, the end of the opening with trigger 7, the buttons' alphas and
-// the three fades.
+// where the target's picture lands, each game drawn once a frame, the end of the opening with
+// trigger 7, the buttons' alphas and the three fades.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/flow/MiniWindowFixture.h"
@@ -41,6 +42,40 @@ TEST_F(MiniRenderTest, OnlyAFadingOrScalingGameIsDrawnThroughTheTarget) {
         if (c.throughTarget) EXPECT_EQ(TargetQuads()[0].col >> 24, static_cast<uint32_t>(c.alpha));
         // The game's own alpha is what it was before the pass.
         EXPECT_FLOAT_EQ(game->alpha, c.alpha);
+        centre.CloseMiniWindow(false, false);
+    }
+}
+
+// The window draws each game once a frame: its field under its frame when shown, else through its
+// stage; never both, so a field that changes as it is drawn moves at the pace of the frames.
+TEST_F(MiniRenderTest, EachGameIsDrawnOnceAFrame) {
+    struct Case {
+        const char* what;
+        int state;
+        const char* top;
+        const char* inside;
+        int type;
+    } cases[] = {
+        {"field shown, stage drawn", 1, "", "", miniwindow::kMiniType},
+        {"top picture before the game, a stage-drawn type", 0, "top.xml", "", 3000},
+        {"inside picture after the game", 2, "", "inside.xml", miniwindow::kMiniType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        miniwindow::MarkerGame* game = Start(1);
+        ASSERT_NE(game, nullptr);
+        SetState(1, c.state);
+        Game(1).path = "game.xml";
+        Game(1).path_top = c.top;
+        Game(1).path_inside = c.inside;
+        Game(1).game_type = c.type;
+        g_fMiniWindowDelay = 1;  // whole and still: drawn straight to the screen
+        game->SetGameAlpha(255);
+        game->calls.clear();
+        RenderPass();
+        EXPECT_EQ(std::count(game->calls.begin(), game->calls.end(), "Render"), 1);
+        EXPECT_EQ(MarkerDraws(true), 1);
+        Game(1).game_type = miniwindow::kMiniType;
         centre.CloseMiniWindow(false, false);
     }
 }

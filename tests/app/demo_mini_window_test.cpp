@@ -5,7 +5,8 @@
 // movie stops), and each token then turns green and opens nothing more, in the same run and after a
 // restart; a game solved just before the program ends counts as done on the next start, whether
 // the program ends at once, through the exit dialog, by the window's close or while the window fades.
-// The window's close button wears the look of its other buttons and shrinks with the window.
+// The window's close button wears the look of its other buttons and shrinks with the window; a
+// click outside the window closes it too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,6 +69,28 @@ TEST(DemoMiniWindow, AGamesOwnFieldShowsInsideTheWindowsFrame) {
     EXPECT_TRUE(MiniNear(tiles.At(566, 438), 230, 120, 170)) << "tile 9's front";
     EXPECT_TRUE(MiniFrameRim(tiles) && MiniFrameBand(tiles));
     EXPECT_TRUE(MiniBack(tiles, 300, 600));
+}
+
+// A click outside the window (on the room at its upper right) closes it as its close button does:
+// the token still waits and opens the game again, in the same run and after a restart.
+TEST(DemoMiniWindow, AClickOutsideTheWindowClosesItAndItsTokenOpensItAgain) {
+    DemoPlayerData player("mini_window_outside");
+    const auto housing = [](const DemoShot& shot) { return MiniNear(shot.At(365, 255), 80, 70, 70); };
+    const std::vector<DemoShot> shots = player.Run(
+        "outside", {390, 520, 630}, Events(kToAttic, {TokenClick(300, 5), "420:click:900,120", TokenClick(540, 5)}));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(housing(shots[0]) && MiniFrameRim(shots[0])) << "the pin lock's window is open";
+    EXPECT_TRUE(DemoAtticRoomOnly(shots[1])) << "the click outside closed it";
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[1], 5)) << "not done";
+    EXPECT_TRUE(housing(shots[2]) && MiniFrameRim(shots[2])) << "its token opens it again";
+
+    const std::vector<DemoShot> again =
+        player.Run("outside_again", {290, 400}, Events(kBackToAttic, {TokenClick(200, 5), "300:click:900,120"}));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(housing(again[0]) && MiniFrameRim(again[0])) << "after the restart";
+    EXPECT_TRUE(DemoAtticRoomOnly(again[1])) << "closed by a click outside after the restart";
+    EXPECT_TRUE(DemoAtticTokenWaiting(again[1], 5));
 }
 
 // The close button (32 x 32 at (700, 150)) looks like the window's other buttons: a light rim round

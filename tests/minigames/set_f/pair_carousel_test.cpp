@@ -118,7 +118,7 @@ TEST_F(PairCarouselTest, APickedPieceFadesAtStepAlphaUnitsASecond) {
     ASSERT_GT(from, 2000.0f / 60);
     game->Render();
     EXPECT_NEAR(from - Sprite(0).drawAlpha, 2000.0f / 60, 0.05f) << "\"step\" 2000 alpha units a second";
-    harness->frames(10);
+    harness->frames(16);
     EXPECT_EQ(Sprite(0).paint, CFindPair::kTurnNone) << "out and in again: 255 each way take 0.13 s";
     EXPECT_EQ(Sprite(0).drawAlpha, 255.0f);
 }
@@ -129,7 +129,7 @@ TEST_F(PairCarouselTest, TheOpenFaceIsDrawnDuringThePauseAndTheStateHasItsGolden
     ASSERT_TRUE(Make(kPairsType, description));
     Click({0, 0});
     Click({40, 0});
-    harness->frames(3);
+    harness->frames(8);  // the closed face fades out in 0.13 s
     EXPECT_TRUE(DrawnAt(Sprite(1), 3, {40, 0})) << "the open face in the pause";
     EXPECT_FALSE(DrawnAt(Sprite(2), 3, {80, 0}));
     // A save settles the pause: the pair found.

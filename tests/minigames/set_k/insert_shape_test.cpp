@@ -7,6 +7,8 @@
 #include <string>
 
 #include "data/MiniGameRecords.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/system/EngineTypes.h"
 #include "minigames/set_k/GameInsertShapeInPoint.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
@@ -106,7 +108,11 @@ TEST_F(InsertShapeTest, ATriangleDrawsItsOutlineAndPoints) {
     ASSERT_GE(centres, 1u);
     class Sprite* vertex = game->words.Sprites_Desc_States[0].m_vImages[TSpriteStates::kStatesList].at(1);
     EXPECT_EQ(SpriteQuadExtents(*harness, vertex).size(), 3 * centres) << "three free vertices per centre";
-    EXPECT_GE(harness->lastFrameDraws().size(), 7u) << "three sides, four points and the pins";
+    // The three sides, each a line one unit thick: its two edges and its two ends.
+    int strokes = 0;
+    for (const RecordedDraw& draw : harness->lastFrameDraws())
+        if (draw.call.prim == PRIM_LINES) strokes += draw.call.count;
+    EXPECT_EQ(strokes, static_cast<int>(3 * 4 * centres)) << "three sides per centre";
 }
 
 }  // namespace

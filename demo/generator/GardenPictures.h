@@ -13,6 +13,9 @@ bool GardenPictureSize(const std::string& look, int& width, int& height);
 bool WriteGardenPicture(const std::filesystem::path& file, const std::string& look, bool withMask = true);
 // The key's 40 x 40 inventory icon; glowing: its hover look.
 bool WriteGardenKeyIcon(const std::filesystem::path& file, bool glowing);
+// The bottom strip's plate of `width` x `height`: dark wood with a pale rim, under the find list
+// and the description panel (where a staged search shows its pictures).
+bool WriteGardenStripPlate(const std::filesystem::path& file, int width, int height);
 // The lawn the objects lie on: grass, a stepping-stone path, flower beds and bushes.
 bool WriteGardenBackground(const std::filesystem::path& file, int width, int height);
 

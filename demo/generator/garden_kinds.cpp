@@ -1,6 +1,7 @@
 // The garden's animated and movie objects (after the "garden_objects" and "scenes_animations"
-// steps, whose files it extends; the step's name sorts after both): a fire drawn by an animated
-// object from a generated flame strip, and a movie object playing "demo_loop" over the lawn. And
+// steps, whose files it extends; the step's name sorts after both and after "movies"): a fire drawn
+// by an animated object from a generated flame strip, and an outdoor film screen on two legs over
+// the lawn, on which a movie object plays the garden's own loop (the demo clip, looping). And
 // the hint particle's travel parameters on the game screen's hint button, once the game screen's
 // layout (written by "scenes_loading") has a control "ButtonHint".
 #include <stb_image_write.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "DemoStep.h"
+#include "GardenArt.h"
 
 namespace {
 
@@ -57,12 +59,54 @@ const char* kGardenFireDescription =
     "\t<animation_descs>\n\t\t<animation><name>idle</name><states><action>garden_fire</action></states></animation>\n"
     "\t</animation_descs>\n</Object>\n";
 
-// The scene's two new objects: the fire (kind 1) by the lamp and the movie (kind 3) over the lawn.
+// The scene's new objects: the fire (kind 1) by the lamp, the film screen and the movie (kind 3)
+// playing on it.
 const char* kGardenKindsScene =
     "\t\t\t\t<object><name>fire</name><type>1</type><position><x>420</x><y>520</y></position>"
     "<visible>1</visible></object>\n"
-    "\t\t\t\t<object><name>demo_loop</name><type>3</type><loop>1</loop><position><x>640</x><y>120</y></position>"
+    "\t\t\t\t<object><name>film_screen</name><position><x>628</x><y>108</y></position></object>\n"
+    "\t\t\t\t<object><name>garden_loop</name><type>3</type><loop>1</loop><position><x>640</x><y>120</y></position>"
     "<visible>1</visible></object>\n";
+
+// The film screen: a dark wooden frame round a slate-grey sheet, on two legs; the clip (128 x 96)
+// plays on the sheet, 12 pixels inside the frame's outer edge.
+constexpr int kScreenW = 152, kScreenH = 140, kScreenFrameBottom = 116;
+
+bool WriteGardenFilmScreen(const std::filesystem::path& file) {
+    using namespace demo;
+    ArtCanvas canvas(kScreenW, kScreenH);
+    const ArtColour wood = ArtRgb(92, 58, 32), dark = ArtRgb(54, 34, 20);
+    for (const float x : {22.0f, 130.0f}) canvas.Fill(ArtBox(x - 4, 60, x + 4, kScreenH - 1, 2), wood);
+    const ArtShape frame = ArtBox(1, 1, kScreenW - 1, kScreenFrameBottom, 5);
+    canvas.Fill(frame, wood);
+    canvas.Outline(frame, 2.0f, dark);
+    canvas.Fill(ArtBox(10, 10, kScreenW - 10, kScreenFrameBottom - 6, 2), ArtRgb(44, 50, 60));
+    return canvas.WritePicture(file);
+}
+
+const char* const kGardenFilmScreenDescription =
+    "<Object>\n\t<name>film_screen</name>\n\t<type>film_screen</type>\n\t<layer>0</layer>\n"
+    "\t<states size=\"1\">\n\t\t<states>\n\t\t\t<sprite>spt_film_screen</sprite>\n\t\t</states>\n"
+    "\t</states>\n</Object>\n";
+
+const char* const kGardenFilmScreenSprite =
+    "Texture tex_film_screen\n{\n  filename = \"data/Maps/garden/Textures/film_screen.png\"\n}\n\n"
+    "Sprite spt_film_screen\n{\n  texture = tex_film_screen\n  rect = 0, 0, 152, 140\n}\n\n";
+
+// The garden's loop: the demo's loop movie without the turning star, which would read as a stray
+// coloured square beside the screen.
+bool WriteGardenLoopMovie(const std::filesystem::path& movies) {
+    std::string loop;
+    if (!demo::ReadText(movies / "demo_loop.xml", loop)) return false;
+    const size_t star = loop.find("<Layer><resource>Data/Textures/Movies/star.png");
+    const size_t end = loop.find("</Layers>");
+    if (star == std::string::npos || end == std::string::npos || end < star) return false;
+    loop.erase(star, end - star);
+    return demo::WriteText(movies / "garden_loop.xml", loop) &&
+           demo::InsertBeforeLast(movies / "Declared.xml", "</Movies_array>",
+                                  "<Movie><Name>garden_loop</Name><Dir>Data/Scripts/Objects/Tarvex_Movie/garden_loop.xml"
+                                  "</Dir></Movie>");
+}
 
 std::string ReadGardenFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,7 +144,16 @@ DEMO_STEP(scenes_loading_hint) {
 DEMO_STEP(scenes_animations_garden) {
     const std::filesystem::path animations = root / "data/Scripts/Animations";
     const std::filesystem::path garden = root / "data/Maps/garden";
+    std::string objectsRes;
+    if (!demo::ReadText(garden / "Objects.res", objectsRes)) return false;
     return WriteGardenFireStrip(animations / "garden_fire.png") &&
+           WriteGardenFilmScreen(garden / "Textures/film_screen.png") &&
+           WriteGardenLoopMovie(root / "Data/Scripts/Objects/Tarvex_Movie") &&
+           demo::WriteText(garden / "Objects.res", objectsRes + kGardenFilmScreenSprite) &&
+           demo::WriteText(garden / "Objects/film_screen.xml", kGardenFilmScreenDescription) &&
+           demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",
+                                  "\t<Object name=\"film_screen\" type=\"film_screen\">"
+                                  "data/Maps/garden/Objects/film_screen.xml</Object>\n") &&
            demo::WriteText(animations / "garden_fire.res", kGardenFireScript) &&
            demo::WriteText(animations / "garden_fire.xml",
                            "<Animation>\n  <Resource path=\"data/Scripts/Animations/garden_fire.res\">\n"

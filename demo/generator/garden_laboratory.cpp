@@ -2,8 +2,9 @@
 // whole screen with a plate of things to buy for the coins the garden pays (the coin of the find
 // list is worth 5). The plate lists a flower pot for 5 and, once the pot is bought, a glass bell
 // for 10; the player's coins and the selected thing's price stand above "Buy" and "Close". A bought
-// thing stands on the bench from then on. Extends the game screen's layout and resources, the
-// program's main resources, the coin's description and the localization.
+// thing stands on the bench from then on. The bench is drawn over the banners (their priority is
+// below the laboratory's), which wait out their time under it. Extends the game screen's layout
+// and resources, the program's main resources, the coin's description and the localization.
 #include <string>
 
 #include "DemoStep.h"
@@ -126,6 +127,7 @@ const char* const kScreenEntries =
     "    <ctrl>\n      <class_name>CLaboratoryDialog</class_name>\n      <type>Dialog</type>\n"
     "      <name>laboratory_dialog</name>\n      <pos x=\"302\" y=\"520\"/>\n      <size x=\"420\" y=\"200\"/>\n"
     "      <visible>0</visible>\n      <enable>0</enable>\n      <blackout>0</blackout>\n"
+    "      <render_priority>8</render_priority>\n"
     "      <ext_path>Data/Gui/Dialogs/Laboratory/Laboratory.xml</ext_path>\n    </ctrl>\n"
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>ButtonMap</name>\n"
     "      <id>902</id>\n      <pos x=\"24\" y=\"644\"/>\n      <size x=\"120\" y=\"48\"/>\n"

@@ -2,14 +2,16 @@
 // whose files it extends): "MapLevelsBtn" in the right menu opens "map_levels_dialog", whose
 // chapter-map file gives the garden two pages. The first shows a parchment backdrop, the garden's
 // game (0, the one being played: its green "current" pictures) and the chest's game (1, grey until
-// reached), and an arrow to the second page; the second a compass rose and an arrow back. A game
-// is reached once its sub-location's saved record lists it, so the garden's game and the arrows
-// open from the second entry into the garden on. Hovering the garden's game then grows a
+// reached), each labelled with its place at its top, and an arrow to the second page; the second a
+// compass rose and an arrow back. A game is reached once its sub-location's saved record lists it,
+// so the garden's game and the arrows open from the second entry into the garden on. Hovering the garden's game then grows a
 // three-sprite task frame above it with the game's caption; once the lamp is lit its state's
 // "add_game_task" "0|1" opens the garden's task 1, whose text the frame lists. A click on the
 // garden's game closes the map.
+#include <cstdlib>
 #include <string>
 
+#include "BlockLetters.h"
 #include "RoomGames.h"
 #include "DemoStep.h"
 
@@ -49,14 +51,38 @@ const MapPicture kMapPictures[] = {
     {"spt_map_frame_bottom", kMapFrameWidth, 20, 70, 50, 110, 40, 25, 70},
 };
 
+// The label a picture carries at its top, in white block letters: the game's place, so that a
+// closed (grey) game reads as a place not reached yet; the arrows carry a two-headed arrow instead.
+std::string MapPictureLabel(const std::string& sprite) {
+    if (sprite.rfind("spt_map_garden_", 0) == 0) return "GARDEN";
+    if (sprite.rfind("spt_map_chest_", 0) == 0) return "CHEST";
+    return "";
+}
+
+bool MapArrowSign(int x, int y) {
+    const int dy = std::abs(y - kMapArrowHeight / 2);
+    const bool shaft = x >= 14 && x < kMapArrowWidth - 14 && dy <= 2;
+    const bool heads = (x >= 6 && x < 20 && dy <= x - 6) || (x >= kMapArrowWidth - 20 && x < kMapArrowWidth - 6 &&
+                                                             dy <= kMapArrowWidth - 7 - x);
+    return shaft || heads;
+}
+
 bool MapWritePicture(const std::filesystem::path& dir, const MapPicture& p) {
+    constexpr int kLabelScale = 2, kLabelTop = 12;
+    const std::string label = MapPictureLabel(p.sprite);
+    const int labelLeft = (p.width - demo::rooms::BlockTextWidth(label, kLabelScale)) / 2;
+    const bool arrow = std::string(p.sprite).rfind("spt_map_arrow_", 0) == 0;
     return demo::rooms::WritePng(dir / (std::string(p.sprite) + ".png"), p.width, p.height,
-                                 [&p](int x, int y, unsigned char* rgba) {
+                                 [&](int x, int y, unsigned char* rgba) {
                                      const bool rim = x < 4 || y < 4 || x >= p.width - 4 || y >= p.height - 4;
                                      // The frame's centre has its rim only at the sides.
                                      const bool sideOnly = std::string(p.sprite) == "spt_map_frame_center";
                                      const bool edge = sideOnly ? (x < 4 || x >= p.width - 4) : rim;
-                                     demo::rooms::Set(rgba, edge ? p.rr : p.r, edge ? p.rg : p.g, edge ? p.rb : p.b);
+                                     const bool ink = (!label.empty() && demo::rooms::BlockTextCovers(
+                                                                            label, kLabelScale, x - labelLeft, y - kLabelTop)) ||
+                                                      (arrow && MapArrowSign(x, y));
+                                     if (ink) demo::rooms::Set(rgba, 250, 250, 240);
+                                     else demo::rooms::Set(rgba, edge ? p.rr : p.r, edge ? p.rg : p.g, edge ? p.rb : p.b);
                                  });
 }
 

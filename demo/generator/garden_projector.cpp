@@ -1,8 +1,9 @@
 // The garden's projector (after the "garden_objects" steps, whose files it extends, and after
 // "game_screen", whose layout gains "ButtonSkip"): a click on it sends "GBM_PLAYCUTSCENE" with the
-// declared movie "demo_intro", which plays full screen in the cut-scene dialog; the movie shows the
-// game screen's skip button when it starts (step "movies_skip_button"), and a click on it ends the
-// cut scene.
+// declared movie "garden_film", which plays full screen in the cut-scene dialog: the intro movie
+// with its line of text above the bottom strip, so that the find list stays readable under it. The
+// movie shows the game screen's skip button when it starts (step "movies_skip_button"), and a click
+// on it ends the cut scene.
 #include <stb_image_write.h>
 
 #include <cmath>
@@ -49,9 +50,9 @@ bool ProjectorWritePicture(const std::filesystem::path& path) {
 const char* const kProjectorDescription =
     "<Object>\n\t<name>projector</name>\n\t<type>projector</type>\n\t<layer>11</layer>\n\t<states>\n"
     "\t\t<states><sprite>spt_projector</sprite><mode>Click</mode><messages><message name=\"ENGINE\">"
-    "<msg>GBM_PLAYCUTSCENE</msg><str1>demo_intro</str1></message></messages></states>\n"
+    "<msg>GBM_PLAYCUTSCENE</msg><str1>garden_film</str1></message></messages></states>\n"
     "\t\t<states><sprite>spt_projector</sprite><mode>Click</mode><messages><message name=\"ENGINE\">"
-    "<msg>GBM_PLAYCUTSCENE</msg><str1>demo_intro</str1></message></messages>"
+    "<msg>GBM_PLAYCUTSCENE</msg><str1>garden_film</str1></message></messages>"
     "<jump_to_state>0</jump_to_state></states>\n"
     "\t</states>\n</Object>\n";
 
@@ -97,4 +98,20 @@ DEMO_STEP(garden_objects_projector) {
 DEMO_STEP(movies_skip_button) {
     return demo::ReplaceFirst(root / "Data/Scripts/Objects/Tarvex_Movie/demo_intro.xml", "<Scene><life_time>9</life_time>",
                               "<Scene><life_time>9</life_time><button_skip_action>1</button_skip_action>");
+}
+
+// The garden's film: the intro movie as "movies_skip_button" leaves it, its line of text raised from
+// the bottom strip (where the find list stands) to just above it.
+DEMO_STEP(movies_skip_button_garden_film) {
+    const std::filesystem::path dir = root / "Data/Scripts/Objects/Tarvex_Movie";
+    std::string film;
+    const std::string line = "<create_position x=\"212\" y=\"700\"/><enable_time>0.2</enable_time>";
+    if (!demo::ReadText(dir / "demo_intro.xml", film)) return false;
+    const size_t at = film.find(line);
+    if (at == std::string::npos) return false;
+    film.replace(at, line.size(), "<create_position x=\"212\" y=\"636\"/><enable_time>0.2</enable_time>");
+    return demo::WriteText(dir / "garden_film.xml", film) &&
+           demo::InsertBeforeLast(dir / "Declared.xml", "</Movies_array>",
+                                  "<Movie><Name>garden_film</Name><Dir>Data/Scripts/Objects/Tarvex_Movie/garden_film.xml"
+                                  "</Dir></Movie>");
 }

@@ -1,8 +1,9 @@
 // The garden's staged hidden-object search (game 20, type 2000), played in the garden after its win:
 // an invisible gate object of the garden waits for the garden's win, lets the win picture show, and
 // starts game 20 in the same garden scene. Stage 1 shows the pictures of an acorn, a pine cone and
-// a snail in the image box "panel_image_box" above the find-list strip; stage 2 names a bell and a
-// mug in the find list. The search's end returns to the garden (game 0), whose gate stays spent.
+// a snail in the image box "panel_image_box" over the toolbar's description panel, which takes the
+// find list's place in the bottom strip; stage 2 names a bell and a mug in the find list. The
+// search's end returns to the garden (game 0), whose gate stays spent.
 // The step extends the files of "garden" and "game_screen", so its name sorts after theirs.
 #include <stb_image_write.h>
 
@@ -141,10 +142,12 @@ const char* const kSearchGame =
     "<action>max_image:3</action><action>find_count:2</action></game_params>\n"
     "\t\t\t\t</Game>\n";
 
-// The image box of the game screen, hidden until the search shows it.
+// The image box of the game screen, hidden until the search shows it: in the bottom strip, over the
+// toolbar's description panel, which the picture stage opens in the find list's place (and the
+// names' stage closes again).
 const char* const kSearchImageBox =
     "    <ctrl>\n      <type>ImageBox</type>\n      <name>panel_image_box</name>\n      <id>40</id>\n"
-    "      <pos x=\"300\" y=\"630\"/>\n      <size x=\"480\" y=\"60\"/>\n      <max_image>3</max_image>\n"
+    "      <pos x=\"360\" y=\"697\"/>\n      <size x=\"480\" y=\"60\"/>\n      <max_image>3</max_image>\n"
     "      <visible>0</visible>\n    </ctrl>\n";
 
 }  // namespace

@@ -1,38 +1,50 @@
-// The garden's bottom strip becomes the location toolbar ("CToolbarPanel"): its find list, its
-// inventory and a description panel each slide below the screen when closed; right of the strip
-// stand the check boxes "InventoryBtn" (the inventory in place of the list) and "SearchListBtn"
-// (the list back), one set of which only one is ticked, and under them the lock "LockBtn" that
-// pins the inventory open. The toolbar's press, close and search-start sounds come with it.
+// The garden's bottom strip becomes the location toolbar ("CToolbarPanel"): its find list (on a
+// wooden plate like the inventory's), its inventory and a description panel (on a plate too) each
+// slide below the screen when closed; right of the strip stand the check boxes "InventoryBtn" (the inventory in
+// place of the list, labelled "BAG") and "SearchListBtn" (the list back, "LIST"), one set of which
+// only one is ticked, and under them the lock "LockBtn" that pins the inventory open. The toolbar's press, close and search-start sounds come with it.
+#include <cmath>
 #include <string>
 
+#include "demo/generator/BlockLetters.h"
 #include "demo/generator/DemoStep.h"
 #include "demo/generator/GardenArt.h"
+#include "demo/generator/GardenPictures.h"
 
 namespace {
 
 constexpr int kToolbarBoxW = 56, kToolbarBoxH = 26;
+// The plates reach the screen's bottom edge, 8 below the strip, so that the list's three rows lie
+// on the same wood; their panels are as tall.
+constexpr int kFindListW = 290, kStripPlateH = 74;
 
 // One look of a box: a plate, lit when ticked and grey when disabled, with the box's sign.
 enum class ToolbarLook { Plain, Ticked, Disabled };
 
+// The box's label in block letters, centred: "BAG" (the inventory) and "LIST" (the find list); the
+// lock shows a padlock.
 void ToolbarDrawSign(demo::ArtCanvas& canvas, char sign, const demo::ArtColour& ink) {
     using namespace demo;
-    switch (sign) {
-    case 'b':  // four slots of the inventory
-        for (int k = 0; k < 4; ++k) {
-            const float x = 17.0f + 12.0f * static_cast<float>(k % 2), y = 3.0f + 10.0f * static_cast<float>(k / 2);
-            canvas.Fill(ArtBox(x, y, x + 9, y + 8, 2), ink);
-        }
-        break;
-    case 'l':  // three lines of a list
-        for (int row = 0; row < 3; ++row)
-            canvas.Fill(ArtBox(16, 6.0f + 6.0f * static_cast<float>(row), 40, 9.0f + 6.0f * static_cast<float>(row), 1), ink);
-        break;
-    default:  // a padlock
-        canvas.Fill(ArtBox(20, 11, 36, 22, 2), ink);
-        canvas.Outline(ArtBox(23, 4, 33, 14, 4), 2.0f, ink);
-        break;
+    if (sign == 'b' || sign == 'l') {
+        const std::string label = sign == 'b' ? "BAG" : "LIST";
+        constexpr int kScale = 2;
+        const int left = (kToolbarBoxW - rooms::BlockTextWidth(label, kScale)) / 2;
+        const int top = (kToolbarBoxH - rooms::kBlockLetterHeight * kScale) / 2;
+        ArtShape letters;
+        letters.distance = [label, left, top](float x, float y) {
+            return rooms::BlockTextCovers(label, kScale, static_cast<int>(std::floor(x)) - left,
+                                          static_cast<int>(std::floor(y)) - top)
+                       ? -1.0f
+                       : 1.0f;
+        };
+        letters.left = static_cast<float>(left), letters.top = static_cast<float>(top);
+        letters.right = static_cast<float>(left + rooms::BlockTextWidth(label, kScale));
+        letters.bottom = static_cast<float>(top + rooms::kBlockLetterHeight * kScale);
+        canvas.Fill(letters, ink);
+        return;
     }
+    canvas.Fill(ArtBox(20, 11, 36, 22, 2), ink);
+    canvas.Outline(ArtBox(23, 4, 33, 14, 4), 2.0f, ink);
 }
 
 bool ToolbarWriteBox(const std::filesystem::path& file, char sign, ToolbarLook look) {
@@ -48,9 +60,10 @@ bool ToolbarWriteBox(const std::filesystem::path& file, char sign, ToolbarLook l
     return canvas.WritePicture(file);
 }
 
-std::string ToolbarSpriteScript(const std::string& name, const std::string& file) {
+std::string ToolbarSpriteScript(const std::string& name, const std::string& file, int w = kToolbarBoxW,
+                                int h = kToolbarBoxH) {
     return "Texture tex_" + name + "\n{\n  filename = \"" + file + "\"\n}\n\nSprite " + name + "\n{\n  texture = tex_" +
-           name + "\n  rect = 0, 0, " + std::to_string(kToolbarBoxW) + ", " + std::to_string(kToolbarBoxH) + "\n}\n\n";
+           name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
 
 // A check box of the toolbar (looks: unticked, unticked hovered, ticked, ticked hovered, disabled).
@@ -62,11 +75,13 @@ std::string ToolbarBox(const char* name, int id, int x, int y, const std::string
            stem + "_off</spt></sprites></ctrl>\n";
 }
 
-// The description panel over the strip's place (hidden until a game shows its text).
+// The description panel over the strip's place, on a plate of its own (hidden until a game shows
+// its text, or a staged search its pictures over it).
+constexpr int kDescPanelW = 600;
 const char* const kToolbarDescPanel =
-    "    <ctrl><type>BackGround</type><name>desc_panel</name><id>9</id><pos x=\"0\" y=\"0\"/><size x=\"600\" y=\"66\"/>"
+    "    <ctrl><type>BackGround</type><name>desc_panel</name><id>9</id><pos x=\"0\" y=\"0\"/><size x=\"600\" y=\"74\"/>"
     "<visible>0</visible><delta_second x=\"0\" y=\"100\"/><lock_delta x=\"606\" y=\"36\"/>"
-    "<ext_path>Data/Gui/Hiding/DescPanel.xml</ext_path></ctrl>\n";
+    "<sprites><spt>spt_desc_plate</spt></sprites><ext_path>Data/Gui/Hiding/DescPanel.xml</ext_path></ctrl>\n";
 const char* const kToolbarDescChildren =
     "<gui name=\"desc_panel\">\n  <Resources>Data/Gui/Hiding/FindList.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
     "  <ctrls>\n"
@@ -75,6 +90,17 @@ const char* const kToolbarDescChildren =
     "  </ctrls>\n</gui>\n";
 
 }  // namespace
+
+// The inventory's wood, without its slots, in a paler rim; its shading runs across, so that every
+// row of the plate is alike.
+bool demo::WriteGardenStripPlate(const std::filesystem::path& file, int width, int height) {
+    using namespace demo;
+    ArtCanvas canvas(width, height);
+    const ArtShape plate = ArtBox(1, 1, static_cast<float>(width - 1), static_cast<float>(height - 1), 4);
+    canvas.Fill(plate, ArtLinear(0, 0, ArtRgb(74, 52, 34), static_cast<float>(width), 0, ArtRgb(56, 38, 24)));
+    canvas.Outline(plate, 2.0f, ArtRgb(206, 186, 144));
+    return canvas.WritePicture(file);
+}
 
 DEMO_STEP(win_garden_toolbar) {
     const std::filesystem::path hiding = root / "Data/Gui/Hiding";
@@ -97,6 +123,12 @@ DEMO_STEP(win_garden_toolbar) {
             resources += ToolbarSpriteScript(name, file);
         }
     }
+    const std::string plate = textures + "find_list_plate.png";
+    if (!demo::WriteGardenStripPlate(root / plate, kFindListW, kStripPlateH)) return false;
+    resources += ToolbarSpriteScript("spt_find_list_plate", plate, kFindListW, kStripPlateH);
+    const std::string descPlate = textures + "desc_plate.png";
+    if (!demo::WriteGardenStripPlate(root / descPlate, kDescPanelW, kStripPlateH)) return false;
+    resources += ToolbarSpriteScript("spt_desc_plate", descPlate, kDescPanelW, kStripPlateH);
     const std::string buttons = ToolbarBox("InventoryBtn", 10, 606, 4, "bag", "<subsubtype>pressed</subsubtype><mutex>1</mutex>") +
                                 ToolbarBox("SearchListBtn", 11, 664, 4, "list", "<subsubtype>pressed</subsubtype><mutex>1</mutex>") +
                                 ToolbarBox("LockBtn", 12, 606, 36, "lock", "<state>2</state>");
@@ -107,7 +139,10 @@ DEMO_STEP(win_garden_toolbar) {
            // list takes an id, so that the toolbar finds it by its name.
            demo::ReplaceFirst(hiding / "FindList.xml", "<name>list_game</name><pos x=\"0\" y=\"0\"/>",
                               "<name>list_game</name><pos x=\"0\" y=\"0\"/><id>8</id><delta_second x=\"0\" y=\"100\"/>"
-                              "<lock_delta x=\"606\" y=\"36\"/>") &&
+                              "<lock_delta x=\"606\" y=\"36\"/><sprites><spt>spt_find_list_plate</spt></sprites>") &&
+           demo::ReplaceFirst(hiding / "FindList.xml",
+                              "<sprites><spt>spt_find_list_plate</spt></sprites><size x=\"290\" y=\"66\"/>",
+                              "<sprites><spt>spt_find_list_plate</spt></sprites><size x=\"290\" y=\"74\"/>") &&
            demo::ReplaceFirst(hiding / "FindList.xml", "<name>inventory</name><id>7</id><pos x=\"290\" y=\"0\"/>",
                               "<name>inventory</name><id>7</id><pos x=\"290\" y=\"0\"/><delta_second x=\"0\" y=\"100\"/>"
                               "<lock_delta x=\"316\" y=\"36\"/>") &&

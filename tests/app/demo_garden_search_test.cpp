@@ -1,6 +1,6 @@
 // The real program on the demo data, headless: after the garden's three finds and its win, the
 // garden's staged search (game 20) starts in the garden. Stage 1 shows the pictures of an acorn, a
-// pine cone and a snail in the image box over the find-list strip; each found object leaves the
+// pine cone and a snail in the image box in the find list's place; each found object leaves the
 // scene and its picture the box. The first run finds two of them, leaves for the main menu and plays
 // again: the search comes back with only the snail's picture. A second run on the same player data
 // finds the snail, which brings stage 2: the find list names the bell and the mug; finding both ends
@@ -18,8 +18,9 @@ struct SearchRect {
     int x0, y0, x1, y1;
 };
 
-// The image box's strip, and the search's objects in its scene (48 x 48 each).
-constexpr SearchRect kSearchBox{300, 628, 780, 694};
+// The bottom strip, where the image box shows on the description panel, and the search's objects
+// in its scene (48 x 48 each).
+constexpr SearchRect kSearchBox{300, 694, 900, 760};
 constexpr SearchRect kSearchAcorn{180, 280, 228, 328};
 constexpr SearchRect kSearchPineCone{470, 200, 518, 248};
 constexpr SearchRect kSearchSnail{800, 360, 848, 408};

@@ -120,10 +120,15 @@ void HostOwnPlaceExits(const DemoGameCopy& game) {
 }
 // The garden's owl (at (408, 190)) has gone: its grass shows.
 bool HostOwlGone(const DemoShot& shot) { return HostNear(shot.At(408, 190), 80, 145, 83, 12); }
-// The match-3 board's first two balls, red and blue.
-bool HostBoardShown(const DemoShot& shot) {
-    return HostNear(shot.At(372, 244), 210, 40, 60, 20) && HostNear(shot.At(428, 244), 60, 120, 230, 20);
+// The match-3 board's first two balls, each of one of its four colours (the board is filled at
+// random).
+bool HostBallAt(const DemoShot& shot, int x, int y) {
+    const int balls[][3] = {{210, 40, 60}, {60, 120, 230}, {240, 200, 40}, {60, 190, 70}};
+    for (const auto& ball : balls)
+        if (HostNear(shot.At(x, y), ball[0], ball[1], ball[2], 20)) return true;
+    return false;
 }
+bool HostBoardShown(const DemoShot& shot) { return HostBallAt(shot, 372, 244) && HostBallAt(shot, 428, 244); }
 // The second search's acorn and mug.
 bool HostSecondSearchShown(const DemoShot& shot) {
     return HostNear(shot.At(204, 305), 196, 128, 52, 20) && HostNear(shot.At(660, 545), 60, 110, 200, 20);

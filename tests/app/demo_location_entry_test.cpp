@@ -76,7 +76,7 @@ TEST(DemoLocationEntry, PlayLeadsThroughTheLoadingScreenIntoTheGardenWithItsFind
     const Spot spots[] = {
         {"garden picture, top", 150, 20, 89, 159, 89},
         {"garden picture, lower", 800, 600, 74, 132, 74},
-        {"garden picture, bottom", 300, 740, 70, 124, 70},
+        {"garden picture, bottom", 290, 740, 70, 124, 70},
     };
     for (const Spot& spot : spots) {
         const unsigned char* p = garden.At(spot.x, spot.y);

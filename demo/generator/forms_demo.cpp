@@ -63,6 +63,7 @@ std::string FormsResources() {
     res += FormsSprite("volume_knob", "volume_knob.png", 12, 20);
     res += FormsSprite("list_panel", "list_panel.png", 240, 200);
     res += FormsSprite("about_panel", "about_panel.png", 240, 150);
+    res += FormsSprite("players_list_panel", "players_list_panel.png", 240, 150);
     res += FormsSprite("tip_up", "tip_up.png", 220, 6);
     res += FormsSprite("tip_middle", "tip_middle.png", 220, 200);
     res += FormsSprite("tip_down", "tip_down.png", 220, 6);
@@ -138,6 +139,7 @@ bool WriteFormsPictures(const std::filesystem::path& dir) {
     };
     ok = ok && WriteFormsPicture(dir / "list_panel.png", 240, 200, panel(240, 200));
     ok = ok && WriteFormsPicture(dir / "about_panel.png", 240, 150, panel(240, 150));
+    ok = ok && WriteFormsPicture(dir / "players_list_panel.png", 240, 150, panel(240, 150));
     ok = ok && WriteFormsPicture(dir / "tip_up.png", 220, 6, FormsTipPart(true, false, 220, 6));
     ok = ok && WriteFormsPicture(dir / "tip_middle.png", 220, 200, FormsTipPart(false, false, 220, 200));
     ok = ok && WriteFormsPicture(dir / "tip_down.png", 220, 6, FormsTipPart(false, true, 220, 6));

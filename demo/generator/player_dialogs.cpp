@@ -47,7 +47,7 @@ std::string PlayersDialog(const std::string& name, const std::string& cls, int x
 std::string ProfileListLayout() {
     return PlayersLayoutHead("profile_dialog") + PlayersText("profiles_title", 0, 16, 400, "Players", 2) +
            "    <ctrl><class_name>CBaseListBox</class_name><name>list_profiles</name><pos x=\"80\" y=\"50\"/>"
-           "<size x=\"240\" y=\"150\"/><sprites><spt>spt_list_panel</spt></sprites><text_id>1</text_id>"
+           "<size x=\"240\" y=\"150\"/><sprites><spt>spt_players_list_panel</spt></sprites><text_id>1</text_id>"
            "<edit_id>2</edit_id><height_step>24</height_step>"
            "<ext_path>Data/Gui/Authorize/ProfileListRows.xml</ext_path></ctrl>\n" +
            PlayersButton("button_new", 3, 40, 214, "New") + PlayersButton("button_rename", 4, 152, 214, "Rename") +

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: the main menu's frame hides the landscape behind it
 // and holds every button; "About" shows the game's title and a line on what the demo is, again
 // after the program is started anew on the same player data; the Options, Players and exit dialogs
-// each hide the menu under them, every time they are opened.
+// each hide the menu under them, every time they are opened, and the players' list is framed all round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +96,13 @@ TEST(DemoMenuPanels, TheMenusDialogsHideTheMenuUnderThemEachTimeTheyOpen) {
     for (const auto& c : covered)
         EXPECT_LE(Spread(shots[c.shot], c.stretch), 4)
             << c.what << " at (" << c.stretch.x0 << ", " << c.stretch.y0 << "): the menu shows through";
+    // The players' list (392, 284, 240 x 150) is framed all round: its golden rim runs along its
+    // lower edge too, each time the dialog opens.
+    const auto Rim = [](const unsigned char* p) { return p[0] > 170 && p[1] > 130 && p[1] < 190 && p[2] < 110; };
+    for (const int shot : {3, 4}) {
+        EXPECT_GT(CountPixels(shots[shot], {400, 430, 624, 434}, Rim), 400) << "shot " << shot << ": the list's lower rim";
+        EXPECT_GT(CountPixels(shots[shot], {400, 284, 624, 288}, Rim), 400) << "shot " << shot << ": the list's upper rim";
+    }
     // Closed, the menu is there again: "Start"'s label where the options dialog's rows were.
     EXPECT_GT(CountPixels(shots[1], optionsRows, Cream), 25) << "\"Start\" after Options closed";
 }

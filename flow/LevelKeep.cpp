@@ -3,6 +3,7 @@
 #include "data/LocationRecords.h"
 #include "engine/files/SafeFile.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
 #include "flow/LevelList.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"

@@ -4,6 +4,7 @@
 
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
+#include "core/Stage.h"
 #include "core/TimeText.h"
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
@@ -20,6 +21,7 @@
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
+#include "game/BaseGame.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "player/Profile.h"

@@ -270,9 +270,6 @@ public:
     virtual Sprite* CursorAttachment() { return nullptr; }
     // The popup controller's text of the hovered item (PopupController::SetText).
     virtual void SetPopupText(const std::string& popupName, const std::string& token) {}
-    // The location's ClickHandledFlag and LastActionObjectType.
-    virtual void SetClickHandled() {}
-    virtual void SetLastActionObjectType(const std::string& type) {}
     // The mini-window interface is shown (ShowMiniWindowInterface).
     virtual bool MiniWindowInterfaceShown() { return false; }
     // --- check box, status bar, list box, tooltip, rich text, slide button ---

@@ -497,11 +497,8 @@ bool CIterateGuiObject::ApplyAtDropPoint() {
             }
         }
         if (!accepted) continue;
-        const THidingObjectDesc* desc = host.WorldObjectDescription(object);
-        host.SetLastActionObjectType(desc ? desc->type : std::string());
         host.ActionForObjects(game, object);
         host.IterateWorldObject(object, -1, false);
-        host.SetClickHandled();
         return true;
     }
     // Nobody took the item: the topmost object under it may react to it.

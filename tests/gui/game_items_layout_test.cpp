@@ -85,7 +85,6 @@ TEST_F(GameItemsLayoutTest, TheItemsPlayTogetherOnTheGameScreen) {
     Frame(200, 200);
     Frame(115, 115, true);
     EXPECT_EQ(lock.state, 1);
-    EXPECT_EQ(world.clickHandled, 1);
     EXPECT_EQ(DraggedIterateItem(), nullptr);
     GetEventManager().PushMessageParam("lock");
     GetEventManager().SendMessage(1, 34, 0);  // the lock announces its new state

@@ -96,10 +96,8 @@ TEST_F(IterateTest, AnAcceptedDropIteratesTheObjectOnceAndTheItemFliesHome) {
     Frame(item, 115, 115, true);
     EXPECT_EQ(item->dragState, CIterateGuiObject::Dropped);
     EXPECT_EQ(item->dropPosition, (engVector{110, 110}));
-    EXPECT_EQ(world.clickHandled, 1);
     EXPECT_EQ(world.iterated, (std::vector<std::string>{"lock"}));
     EXPECT_EQ(world.actions, (std::vector<std::string>{"0:lock"}));
-    EXPECT_EQ(world.lastActionType, "door");
     EXPECT_EQ(lock.state, 1);
     EXPECT_EQ(world.attachment, nullptr);
     EXPECT_EQ(DraggedIterateItem(), nullptr);
@@ -124,7 +122,6 @@ TEST_F(IterateTest, ADropBesideTheObjectIsRefusedWithTheFakeAnimation) {
     CarryAndDrop(item, 140, 140);  // the lock covers 100..131
     EXPECT_EQ(item->dragState, CIterateGuiObject::Dropped);
     EXPECT_EQ(lock.state, 0);
-    EXPECT_EQ(world.clickHandled, 0);
     ASSERT_NE(item->fakeAnimation, nullptr);
     EXPECT_EQ(item->fakePosition, (engVector{40, 50}));
     item->Render();

@@ -143,8 +143,6 @@ struct FakeGuiWorldHost : FakeGuiHost {
     void SetPopupText(const std::string& popupName, const std::string& token) override {
         popupTexts.push_back(popupName + "|" + token);
     }
-    void SetClickHandled() override { ++clickHandled; }
-    void SetLastActionObjectType(const std::string& type) override { lastActionType = type; }
     bool MiniWindowInterfaceShown() override { return miniWindowInterface; }
     void ProcessControlCentreMessage(const Msg& message) override { centreMessages.push_back(message); }
 
@@ -177,6 +175,4 @@ struct FakeGuiWorldHost : FakeGuiHost {
     std::vector<int> cursorKinds;
     Sprite* attachment = nullptr;
     engVector attachmentOffset;
-    int clickHandled = 0;
-    std::string lastActionType;
 };

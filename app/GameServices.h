@@ -187,6 +187,33 @@ public:
     // Location play: the game being played, from the control centre's values
     // (GameServicesControlCentre.cpp).
     bool CurrentGameType(int* gameType) override;
+    // The games the location plays, the mini window, the right-hand menu and a world object's
+    // reaction to an item (GameServicesRunningGames.cpp).
+    CBaseGame* MainGame() override;
+    CBaseGame* AdditionalGame() override;
+    const TGame* MainGameDesc() override;
+    int GameNumber(CBaseGame* game) override;
+    bool RunningGame(int* gameNumber, bool* puzzleActive) override;
+    int GameState(int gameNumber) override;
+    bool MainGameSkipButtonEnabled() override;
+    bool MainGameHasHintOrAction(int gameNumber) override;
+    bool AdditionalGameRunning() override;
+    bool AdditionalGameNumber(int* gameNumber) override;
+    bool LocationHasMiniWindow() override;
+    bool LocationMoviePlaying() override;
+    bool MiniWindowInterfaceShown() override;
+    CBaseGui* RightMenu() override;
+    const TGame* RunningGameDesc() override;
+    float MiniWindowAlpha() override;
+    bool GamePaletteOn() override;
+    // The developer key E, held in cheat mode, also drops the controls' played movies.
+    bool DebugClearMovies() override;
+    bool EditorFieldRecord(std::vector<EditorField>* fields) override;
+    bool LoadSavedGameScenes(int gameNumber, std::vector<GuiSavedSceneObject>* objects) override;
+    bool ShowSpecificDialog(CWorldObject* object, const std::string& itemName, std::string* hidingMovie) override;
+    void AddToNeedIterate(CBaseGame* game, int gameNumber, const std::string& objectName, int special, bool skip,
+                          bool processNow) override;
+    void ActionForObjects(CBaseGame* game, CWorldObject* object) override;
     // The chapter map's page (GameServicesMaps.cpp).
     int ChapterMapLevel() override;
     // Focus lost during location play opens the in-game menu where the rules allow it.

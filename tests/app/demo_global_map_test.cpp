@@ -19,6 +19,8 @@
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
 
+// The test programs compile many files as one, so this file's helpers keep a namespace of their own.
+namespace global_map {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,3 +185,4 @@ TEST(DemoGlobalMap, APlaceNamingNoLevelIsNamedInTheLogAndStaysClosedWhileTheOthe
 }
 
 }  // namespace
+}  // namespace global_map

@@ -10,6 +10,8 @@
 
 #include "tests/support/DemoScreenshot.h"
 
+// The test programs compile many files as one, so this file's helpers keep a namespace of their own.
+namespace menu_panels {
 namespace {
 
 template <class Test>
@@ -108,3 +110,4 @@ TEST(DemoMenuPanels, TheMenusDialogsHideTheMenuUnderThemEachTimeTheyOpen) {
 }
 
 }  // namespace
+}  // namespace menu_panels

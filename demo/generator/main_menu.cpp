@@ -68,14 +68,15 @@ std::string MainMenuCtrls() {
         "      <default_text>DemoHint</default_text>\n"
         "      <align>2</align>\n"
         "    </ctrl>\n"
-        // The current profile's name, golden, at the upper left.
+        // The current profile's name at the upper left, in the font of the "Players" button's
+        // caption: hovering that button hands its caption's font to this text, and back on leaving.
         "    <ctrl>\n"
         "      <class_name>CText</class_name>\n"
         "      <type>Text</type>\n"
         "      <name>name_welcome</name>\n"
         "      <pos x=\"24\" y=\"20\"/>\n"
         "      <size x=\"220\" y=\"40\"/>\n"
-        "      <font_name>fnt_main</font_name>\n"
+        "      <font_name>system</font_name>\n"
         "    </ctrl>\n"
         "    <ctrl>\n"
         "      <class_name>CXDialog</class_name>\n"

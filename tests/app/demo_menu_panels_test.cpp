@@ -1,7 +1,8 @@
 // The real program on the demo data, headless: the main menu's frame hides the landscape behind it
 // and holds every button; "About" shows the game's title and a line on what the demo is, again
 // after the program is started anew on the same player data; the Options, Players and exit dialogs
-// each hide the menu under them, every time they are opened, and the players' list is framed all round.
+// each hide the menu under them, every time they are opened, and the players' list is framed all round;
+// hovering "Players" leaves the player's name at the upper left as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +108,22 @@ TEST(DemoMenuPanels, TheMenusDialogsHideTheMenuUnderThemEachTimeTheyOpen) {
     }
     // Closed, the menu is there again: "Start"'s label where the options dialog's rows were.
     EXPECT_GT(CountPixels(shots[1], optionsRows, Cream), 25) << "\"Start\" after Options closed";
+}
+
+TEST(DemoMenuPanels, HoveringPlayersLeavesThePlayersNameAsItWas) {
+    // "Players" (512, 448) hands its caption's font to the name at the upper left (24, 20, 220 x
+    // 40) while hovered and back when left: the name keeps its letters through two hovers.
+    const std::vector<std::string> events =
+        DemoEvents({"60:move:512,448", "80:move:900,700", "100:move:512,448", "120:move:900,700"});
+    const std::vector<DemoShot> shots = RunDemoScreenshots("menu_welcome_hover", {55, 75, 95, 115, 135}, events);
+    ASSERT_EQ(shots.size(), 5u);
+    const DemoRect name{20, 16, 248, 64};
+    const auto Light = [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    const int before = CountPixels(shots[0], name, Light);
+    EXPECT_GT(before, 40) << "the player's name before any hover";
+    for (size_t shot = 1; shot < shots.size(); ++shot)
+        EXPECT_NEAR(CountPixels(shots[shot], name, Light), before, before / 20 + 2)
+            << "shot " << shot << (shot % 2 ? " (hovering \"Players\")" : " (after leaving it)");
 }
 
 }  // namespace

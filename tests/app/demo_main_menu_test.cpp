@@ -51,7 +51,7 @@ TEST(DemoMainMenu, TheFirstLogoShowsBeforeTheMenuWithTheProfilesName) {
     ASSERT_EQ(menu.width, 1024);
     const unsigned char* sky = menu.At(20, 10);
     EXPECT_GT(sky[2], sky[0]) << "the menu's background: the blue sky";
-    EXPECT_GT(CountPixels(menu, 24, 20, 244, 60, NearWhite), 100) << "\"Player\" in the welcome text";
+    EXPECT_GT(CountPixels(menu, 24, 20, 244, 60, NearWhite), 15) << "\"Player\" in the welcome text (the small font)";
 }
 
 TEST(DemoMainMenu, PlayFadesTheMenuToBlack) {

@@ -26,6 +26,7 @@
 #include "engine/media/SoundManagerService.h"
 #include "engine/particles/SnowSweep.h"
 #include "engine/particles/SpriteSwarm.h"
+#include "engine/platform/UrlLauncher.h"
 #include "engine/resources/ResDesc.h"
 #include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
@@ -54,6 +55,7 @@
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/DeveloperControls.h"
+#include "gui/GuiHostAnswers.h"
 #include "gui/GuiManager.h"
 #include "gui/ParticleControllerStatusCheck.h"
 #include "gui/XDialog.h"
@@ -484,6 +486,29 @@ Font* GameServices::GetResourceFont(const std::string& fontName) {
 
 Sprite* GameServices::GetResourceSprite(const std::string& spriteName) {
     return g_pResourceManager && !spriteName.empty() ? g_pResourceManager->GetSprite(spriteName.c_str()) : nullptr;
+}
+
+bool GameServices::LeftButtonReleased() { return EngineLeftButtonReleased(); }
+
+bool GameServices::LeftButtonPressed() { return EngineLeftButtonPressed(); }
+
+bool GameServices::LeftButtonHeld() { return EngineLeftButtonHeld(); }
+
+int GameServices::MouseWheel() { return EngineMouseWheel(); }
+
+float GameServices::EngineTime() { return EngineRunningTime(); }
+
+float GameServices::FrameDelta() { return EngineFrameDelta(); }
+
+uint32_t GameServices::Milliseconds() { return EngineMilliseconds(); }
+
+CBaseGui* GameServices::FindControlBySerial(int serial) { return FindRegisteredControl(serial); }
+
+bool GameServices::OpenWebAddress(const std::string& address) { return platform::OpenWebAddress(address); }
+
+bool GameServices::OpenUrlFromFile(const std::string& fileName) {
+    std::string address;
+    return ReadWebAddressFile(fileName, &address) && OpenWebAddress(address);
 }
 
 // ---------------------------------------------------------------- the current profile's records

@@ -3,6 +3,7 @@
 // manager, the popup controller, the game cursor, the level list, the profiles). main() makes one
 // and installs it before the run.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -99,6 +100,18 @@ public:
     void ShowPopupAt(const std::string& popupName, CBaseGui* control) override;
     Font* GetResourceFont(const std::string& fontName) override;
     Sprite* GetResourceSprite(const std::string& spriteName) override;
+    // The left button, the wheel, the clocks and the registry's controls by serial are the
+    // engine's; web pages open through the platform layer.
+    bool LeftButtonReleased() override;
+    bool LeftButtonPressed() override;
+    bool LeftButtonHeld() override;
+    int MouseWheel() override;
+    float EngineTime() override;
+    float FrameDelta() override;
+    uint32_t Milliseconds() override;
+    CBaseGui* FindControlBySerial(int serial) override;
+    bool OpenWebAddress(const std::string& address) override;
+    bool OpenUrlFromFile(const std::string& fileName) override;
     // One answer for the shell and the interface: a current profile exists.
     bool HasProfile() override { return ProfileAppServices::HasProfile(); }
     // The location's control centre exists (the movies' profile sounds and the game-screen

@@ -8,6 +8,7 @@
 #include "flow/TutorialPlayHooks.h"
 #include "data/LocationRecords.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHostAnswers.h"
 #include "gui/GuiManager.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -107,12 +108,7 @@ bool IsBlockingDialogShown(bool ignoreTaskDialog) {
     return DialogActive(gui.GetDialog(layer, "MinigameHexagonLoseDialog"));
 }
 
-bool UpdateTaskDialog(float dt) {
-    CBaseGui* task = FindGuiObject("task_dialog");
-    if (!task || !task->IsVisible() || !task->IsEnabled()) return false;
-    if (dt >= 0) task->Update(dt);
-    return true;
-}
+bool UpdateTaskDialog(float dt) { return UpdateTaskPanelIfShown(FindGuiObject("task_dialog"), dt); }
 
 void HideNamedControl(const std::string& name) {
     if (CBaseGui* control = FindGuiObject(name)) {

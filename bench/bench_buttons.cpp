@@ -15,6 +15,7 @@
 #include "gui/Button.h"
 #include "gui/ButtonFrameFlags.h"
 #include "gui/GuiHost.h"
+#include "tests/support/NullGuiHost.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int kBenchMaskSide = 48;
 constexpr int kBenchMousePoints = 256;
 
 // The mouse where the benchmark puts it; no button is pressed.
-struct ButtonBenchHost : IGuiHost {
+struct ButtonBenchHost : NullGuiHost {
     void GetMousePos(float* x, float* y) override {
         *x = mouse.x;
         *y = mouse.y;

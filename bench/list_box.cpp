@@ -17,6 +17,7 @@
 #include "engine/resources/Font.h"
 #include "engine/system/Engine_Impl.h"
 #include "gui/GuiHost.h"
+#include "tests/support/NullGuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/ListBox.h"
 #include "gui/RichText.h"
@@ -37,7 +38,7 @@ std::unique_ptr<Font> ListBenchFont() {
     return font;
 }
 
-struct ListBenchHost : IGuiHost {
+struct ListBenchHost : NullGuiHost {
     Font* GetResourceFont(const std::string& n) override { return n == "bench_font" ? font.get() : nullptr; }
     std::unique_ptr<Font> font = ListBenchFont();
 };

@@ -1,11 +1,13 @@
+// The installable interface host; see GuiHost.h.
 #include "gui/GuiHost.h"
 
+#include "core/InstalledHost.h"
 #include "engine/platform/UrlLauncher.h"
 #include "gui/GuiHostAnswers.h"
 
 namespace {
-IGuiHost g_guiHostDefaults;
-IGuiHost* g_guiHostInstalled = nullptr;
+constinit InstalledHost<IGuiHost> g_installed{
+    "The interface host was asked for before the program installed one.\n"};
 }  // namespace
 
 bool IGuiHost::LeftButtonReleased() { return EngineLeftButtonReleased(); }
@@ -37,8 +39,10 @@ float IGuiHost::FrameDelta() { return EngineFrameDelta(); }
 
 CBaseGui* IGuiHost::FindControlBySerial(int serial) { return FindRegisteredControl(serial); }
 
-IGuiHost& GetGuiHost() { return g_guiHostInstalled ? *g_guiHostInstalled : g_guiHostDefaults; }
+IGuiHost& GetGuiHost() { return g_installed.Get(); }
 
-void SetGuiHost(IGuiHost* host) { g_guiHostInstalled = host; }
+void SetGuiHost(IGuiHost* host) { g_installed.Set(host); }
+
+void SetStartupGuiHost(IGuiHost* host) { g_installed.SetStartup(host); }
 
 bool IsTaskDialogShown() { return UpdateTaskPanelIfShown(GetGuiHost().FindGuiObject("task_dialog"), -1); }

@@ -1,6 +1,5 @@
 // What the interface reaches above its own tier: the mouse in design coordinates, cheat mode, the
-// game-wide control lookup and the task panel. The program installs its host at start-up; without
-// one the do-nothing defaults answer (the mouse at the origin, cheat mode off).
+// game-wide control lookup and the task panel. The program installs its host at start-up.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -288,8 +287,14 @@ public:
     virtual CBaseGui* FindControlBySerial(int serial);
 };
 
+// The installed host. Asking before any host was installed is a fault of the program's start-up: it
+// is reported and the program ends.
 IGuiHost& GetGuiHost();
-void SetGuiHost(IGuiHost* host);  // null restores the defaults
+// Installs a host for a while; null goes back to the start-up host (none in the program).
+void SetGuiHost(IGuiHost* host);
+// The host a test program installs once at start-up, which SetGuiHost(nullptr) goes back to; it is
+// installed at once.
+void SetStartupGuiHost(IGuiHost* host);
 
 // The task panel shown: "task_dialog" found through the host, visible and enabled.
 bool IsTaskDialogShown();

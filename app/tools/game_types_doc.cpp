@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/GameKeysDoc.h"
+#include "app/GameServices.h"
 #include "app/GameTypesDoc.h"
 #include "app/ShellPlayHost.h"
+#include "gui/GuiHost.h"
 
 namespace {
 bool WriteText(const char* program, const char* file, const std::string& text) {
@@ -25,9 +27,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SOURCE_DIR DEMO_DIR TYPES_OUTPUT KEYS_OUTPUT\n", argv[0]);
         return 2;
     }
-    // Some game classes ask the play host for their look-ups when they are made, as in the program.
+    // Some game classes ask the play host and the interface host when they are made, as in the
+    // program.
     InstallShellPlayHost();
-    if (!WriteText(argv[0], argv[3], GameTypesMarkdown(argv[1], argv[2]))) return 1;
-    if (!WriteText(argv[0], argv[4], GameKeysMarkdown(argv[1]))) return 1;
+    GameServices services;
+    SetGuiHost(&services);
+    const std::string types = GameTypesMarkdown(argv[1], argv[2]);
+    const std::string keys = GameKeysMarkdown(argv[1]);
+    SetGuiHost(nullptr);
+    if (!WriteText(argv[0], argv[3], types)) return 1;
+    if (!WriteText(argv[0], argv[4], keys)) return 1;
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "flow/GameStateQueries.h"
 #include "game/GameWorldQueries.h"
 #include "gui/GuiHost.h"
+#include "tests/support/NullGuiHost.h"
 #include "tests/support/FakeGame.h"
 
 namespace {
@@ -149,7 +150,7 @@ TEST_F(GameWorldDefaultsTest, CloseButtonLayerOfTheCurrentSubLocationsItem) {
 }
 
 // A GUI host that keeps the game cursor it is given.
-struct CursorHost : IGuiHost {
+struct CursorHost : NullGuiHost {
     CursorHost() { SetGuiHost(this); }
     ~CursorHost() override { SetGuiHost(nullptr); }
     void SetGameCursor(int index, float a, bool withAngle) override {

@@ -49,7 +49,7 @@ struct ReachHost : FakeGuiHost {
     }
     bool OpenWebAddress(const std::string& address) override {
         opened.push_back(address);
-        return platformRoad ? IGuiHost::OpenWebAddress(address) : true;
+        return platformRoad ? NullGuiHost::OpenWebAddress(address) : true;
     }
     bool ShowHitMasks() override { return masks; }
 

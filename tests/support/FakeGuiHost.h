@@ -1,5 +1,5 @@
 // A GUI host for tests: the mouse where the test puts it, cheat mode as the test sets it, and a
-// record of the task-panel updates; FindGuiObject keeps the default search of layer 2.
+// record of the task-panel updates; FindGuiObject keeps the null host's search of layer 2.
 #pragma once
 #include <array>
 #include <map>
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "gui/GuiHost.h"
+#include "tests/support/NullGuiHost.h"
 
-struct FakeGuiHost : IGuiHost {
+struct FakeGuiHost : NullGuiHost {
     FakeGuiHost() { SetGuiHost(this); }
     ~FakeGuiHost() override { SetGuiHost(nullptr); }
 
@@ -46,7 +47,7 @@ struct FakeGuiHost : IGuiHost {
     void ShowPopupAt(const std::string& popupName, CBaseGui*) override { popups.push_back(popupName); }
     bool UpdateTaskDialogIfShown(float dt) override {
         taskUpdates.push_back(dt);
-        return IGuiHost::UpdateTaskDialogIfShown(dt);
+        return NullGuiHost::UpdateTaskDialogIfShown(dt);
     }
     void ReleaseAnimation(int& animationId, bool forced) override {
         if (animationId != -1) releasedAnimations.push_back(animationId);

@@ -18,6 +18,7 @@
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
 #include "gui/GuiHost.h"
+#include "tests/support/NullGuiHost.h"
 #include "gui/GuiMessages.h"
 #include "player/Profile.h"
 #include "player/ProfileQueries.h"
@@ -34,7 +35,7 @@
 namespace {
 
 // Records, in one list, what the object asks of the subsystems above play and of the GUI host.
-struct WorldObjectRecordingHosts : NullPlayHost, IGuiHost {
+struct WorldObjectRecordingHosts : NullPlayHost, NullGuiHost {
     explicit WorldObjectRecordingHosts(std::vector<std::string>& log) : log(log) {
         SetPlayHost(this);
         SetGuiHost(this);
@@ -58,7 +59,7 @@ struct WorldObjectRecordingHosts : NullPlayHost, IGuiHost {
     }
     CBaseGui* FindGuiObject(const std::string& name) override {
         if (name == "toolbar_panel" && toolbar) return toolbar;
-        return IGuiHost::FindGuiObject(name);
+        return NullGuiHost::FindGuiObject(name);
     }
     void AttachToolbarPanel(CBaseGui* panel) override { log.push_back(panel == toolbar ? "toolbar closes" : "?"); }
     bool InventoryPanelHolds(const std::string& name) override { return name == "coin"; }

@@ -12,6 +12,7 @@
 #include "engine/util/engVector.h"
 #include "game/PlayLocationHost.h"
 #include "gui/GuiHost.h"
+#include "tests/support/NullGuiHost.h"
 #include "tests/support/FakeMedia.h"
 
 class Font;
@@ -62,7 +63,7 @@ private:
 // The interface host of a played location: the harness's pointer and left button in design
 // coordinates, the game screen's controls by name, the registry's triggers, and the messages the
 // controls address to the control centre (recorded, then handed to it).
-class HarnessGuiHost : public IGuiHost {
+class HarnessGuiHost : public NullGuiHost {
 public:
     explicit HarnessGuiHost(const HarnessInput& input);
     ~HarnessGuiHost() override;

@@ -183,6 +183,13 @@ public:
     // The game's flying object restarts from an inventory flight's position (GameServicesFlights.cpp).
     bool RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,
                              float speed) override;
+    bool FinishInventoryFlight(CBaseGame* game, const std::string& objectName, GuiInventoryFlight* out) override {
+        return false;
+    }
+    const THidingObjectDesc* GlobalObjectDescription(const std::string& name) override { return nullptr; }
+    // The sprite carried at the cursor.
+    void SetCursorAttachment(Sprite* sprite, const engVector& offset) override {}
+    Sprite* CursorAttachment() override { return nullptr; }
     std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) override;
     CWorldObject* FindObjectInAnyGame(const std::string& name) override;
     std::vector<CWorldObject*> GameObjects(CBaseGame* game) override;

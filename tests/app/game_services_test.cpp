@@ -21,6 +21,7 @@
 #include "minigames/set_k/GameMatch3FromHidden.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/NullAppServices.h"
+#include "tests/support/NullGuiHost.h"
 #include "tests/support/NullTutorialHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -302,9 +303,11 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     EXPECT_EQ(GetFrameLayers(), &services);
     EXPECT_EQ(&GetAppServices(), &services);
     EXPECT_EQ(&GetGuiHost(), &services);
-    // The shell services and the tutorial host are the program's own, not a test's start-up set.
+    // The shell services, the tutorial host and the interface host are the program's own, not a
+    // test's start-up set, nor one of them with a few answers replaced.
     EXPECT_EQ(dynamic_cast<NullAppServices*>(&GetAppServices()), nullptr);
     EXPECT_EQ(dynamic_cast<NullTutorialHost*>(&GetTutorialHost()), nullptr);
+    EXPECT_EQ(dynamic_cast<NullGuiHost*>(&GetGuiHost()), nullptr);
     // The hooks the start-up fills are all there.
     const CSceneManager::Hooks& scenes = GetSceneManager().GetHooks();
     EXPECT_TRUE(scenes.toggleDebugInfo && scenes.stopProgram);
@@ -322,6 +325,7 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);
+    EXPECT_EQ(&GetGuiHost(), &TestStartupGuiHost()) << "the stop leaves no host that answers for the program";
     GetSceneManager().SetCreator(1, nullptr);
 }
 

@@ -71,6 +71,7 @@ struct ListBenchWorld {
         box->drawMode = 3;
     }
     ~ListBenchWorld() {
+        SetGuiHost(nullptr);  // the host is a member: it goes with this world
         std::error_code ec;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
         std::filesystem::remove_all(folder, ec);

@@ -2,7 +2,6 @@
 // filter and the record of pressed controls.
 #include <cstdlib>
 
-#include "core/CoreEngine.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "flow/FlowGlobals.h"
@@ -20,12 +19,11 @@
 #include "data/WorldObjectRecords.h"
 #include "core/TutorialEvents.h"
 #include "app/GameServices.h"
-#include "engine/system/Engine.h"
-#include "engine/system/InputEvent.h"
 #include "game/TutorialHost.h"
 #include "game/TutorialManager.h"
 #include "game/minigames/Tiegel.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHostAnswers.h"
 #include "gui/GuiManager.h"
 #include "hud/inventory/InventoryHooks.h"
 #include "hud/toolbar/ToolbarHooks.h"
@@ -96,14 +94,11 @@ public:
         if (!control) return -1;
         return control->IsEnabled() && control->IsVisibleInTree(false) ? 1 : 0;
     }
-    bool LeftButtonDown() override { return Key(&Engine::Input_KeyDown); }
-    bool LeftButtonUp() override { return Key(&Engine::Input_KeyUp); }
-    bool LeftButtonHeld() override { return Key(&Engine::Input_GetKeyState); }
+    bool LeftButtonDown() override { return EngineLeftButtonPressed(); }
+    bool LeftButtonUp() override { return EngineLeftButtonReleased(); }
+    bool LeftButtonHeld() override { return EngineLeftButtonHeld(); }
     void MousePosition(float* x, float* y) override { services_.GetMousePos(x, y); }
-    float FrameDelta() override {
-        Engine* engine = GetCoreEngine();
-        return engine ? engine->Timer_GetDelta() : 0.0f;
-    }
+    float FrameDelta() override { return EngineFrameDelta(); }
 
     void EnableControl(const std::string& dialog, const std::string& control) override {
         CBaseGui* owner = Dialog(dialog);
@@ -187,10 +182,6 @@ private:
     }
     static Profile* Current() { return GetProfileManager().GetCurrentProfile(); }
     static CBaseGui* Dialog(const std::string& name) { return GetGuiManager().GetDialog(kTutorialGuiLayout, name); }
-    static bool Key(bool (Engine::*test)(int)) {
-        Engine* engine = GetCoreEngine();
-        return engine && (engine->*test)(KEY_LBUTTON);
-    }
     GameServices& services_;
 };
 }  // namespace

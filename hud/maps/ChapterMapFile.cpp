@@ -5,9 +5,11 @@
 
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "engine/util/StringSplit.h"
+#include "flow/FlowGlobals.h"
 #include "gui/TextBox.h"
 #include "world/MovieManager.h"
 #include "world/ParticleManager.h"
@@ -63,6 +65,10 @@ Sprite* ChapterMapFile::FindSprite(const std::string& name) const {
     return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
 }
 
+Sprite* ChapterMapFile::FindDeclaredSprite(const std::string& name) const {
+    return resources ? LocationSpriteNamed(name, resources.get()) : nullptr;
+}
+
 bool ChapterMapFile::LoadMapFile(const std::string& path) {
     if (path.empty() || !AdmitDataPath(path, "chapter map file")) return false;
     std::string bytes;
@@ -84,6 +90,7 @@ bool ChapterMapFile::LoadMapText(const std::string& bytes, const std::string& pa
                 parsed ? "its root is not MapLevels" : "it is not well-formed XML");
         return false;
     }
+    const NamingFile namedIn(path);
     resources.reset();
     if (const pugi::xml_node script = root.child("resources")) {
         const std::string name = ChapterMapText(script);
@@ -188,7 +195,7 @@ intrusive_ptr<CControl> ChapterMapFile::ReadControl(const pugi::xml_node& node) 
     ReadControlText(*control, node);
     if (const pugi::xml_node extra = node.child("extra_available")) {
         control->extraPos = ChapterMapPoint(extra);
-        control->extraSprite = FindSprite(ChapterMapText(extra));
+        control->extraSprite = FindDeclaredSprite(ChapterMapText(extra));
     }
     ReadControlSprites(*control, node);
     if (const pugi::xml_node tweens = node.child("tweens_loop")) ReadXmlValue(tweens, control->loopTweens);

@@ -64,4 +64,7 @@ private:
     void ReadControlText(CControl& control, const pugi::xml_node& node);
     void ReadControlSprites(CControl& control, const pugi::xml_node& node);
     Sprite* FindSprite(const std::string& name) const;
+    // The same for a name that must be a picture: one the resources do not declare is named in the
+    // game log with the map file.
+    Sprite* FindDeclaredSprite(const std::string& name) const;
 };

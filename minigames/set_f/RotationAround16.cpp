@@ -11,15 +11,18 @@
 #include "core/Motion.h"
 #include "core/RotatedSpriteOverlap.h"
 #include "data/MiniGameRecords.h"
+#include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateFrame.h"
-#include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 constexpr float kRotationAround16Radian = 3.1415927f / 180.0f;
+const char* const kRotationAround16StateRoot = "Serialize";
 
 Sprite* RotationAround16Image0(const TSpriteStates& sprite) {
     const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
@@ -228,29 +231,28 @@ void CRotationAround_16::Reset() {
 }
 
 std::optional<std::string> CRotationAround_16::SaveState() {
-    // A running turn is finished first; then every piece's place in list order, so that a restore
-    // shows the layout the player left.
-    SettleForSave([this](float step) {
-        if (m_nPhase != kPhaseTurning) return false;
-        StepTurn(nullptr, step);
-        return m_nPhase == kPhaseTurning;
-    });
-    std::vector<TSpriteStates> pieces;
+    // The pieces that have left their start places, each at its place before its last turn (a turn
+    // under way counts as the last), in list order.
+    TSerializeEngVectorArray state;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (IsPiece(&sprite)) pieces.push_back(sprite);
-    return SaveSpritePositions(pieces);
+        if (IsPiece(&sprite) && sprite.position != sprite.m_vStartPosition)
+            state.eng_vec_array.push_back(sprite.m_vStoredPoint);
+    return SaveObjectToXmlString(state, kRotationAround16StateRoot);
 }
 
 bool CRotationAround_16::LoadState(const char* text) {
-    std::vector<TSpriteStates> places;
-    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (IsPiece(&sprite)) places.push_back(sprite);
-    if (!LoadSpritePositions(text, places)) return false;
-    size_t next = 0;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (IsPiece(&sprite)) {
-            sprite.position = sprite.m_vTargetPosition = sprite.m_vStoredPoint = places[next++].position;
-        }
-    m_nPhase = CheckWin() ? kPhaseSolved : kPhasePlay;
+    TSerializeEngVectorArray state;
+    if (!text || !ReadSavedState(state, text)) return false;
+    // Item i is read by sprite i, and only into a piece that has already left its start place: a
+    // game built afresh from its description keeps the description's layout.
+    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    const size_t count = std::min(sprites.size(), state.eng_vec_array.size());
+    for (size_t i = 0; i < count; ++i) {
+        TSpriteStates& sprite = sprites[i];
+        const engVector& item = state.eng_vec_array[i];
+        if (!IsPiece(&sprite) || sprite.position == sprite.m_vStartPosition) continue;
+        if (!std::isfinite(item.x) || !std::isfinite(item.y)) continue;
+        sprite.position = sprite.m_vTargetPosition = item;
+    }
     return true;
 }

@@ -3,7 +3,8 @@
 // ring's "sequence" each moves one place on, along the circle, turning about the ring's centre or
 // straight. Solved when every piece lies within 5 of a point of its target set (id "paint" + 100).
 // The background movie is drawn between the sprites with a "dialog" and the others. The state text
-// lists every piece's position in list order.
+// lists, in list order, every piece off its start place at its place before its last turn; a restore
+// moves only pieces already off their start places, so a game built afresh keeps its layout.
 // Data keys of CRotationAround_16:
 //   the location's game record:
 //     "path": file name of the game description (root "TWordsDesc"); required.

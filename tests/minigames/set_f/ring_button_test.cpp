@@ -1,12 +1,16 @@
 // The ring buttons (240) on the harness: a press turns the ring's pieces one place on when it holds
 // exactly its "sequence" of them, in reach and overlapping its image or mask; straight, circular and
-// turning moves; pieces on their points show image 2; the state text of every piece's place, its
-// restore after a turn, a save in mid-turn, and the reset.
+// turning moves; pieces on their points show image 2; the state text of the pieces off their starts
+// at their places before their last turn, read back only into pieces already moved, and the reset.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/StateRecords.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/set_f/RotationAround16.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -119,32 +123,106 @@ TEST_F(RingButtonTest, PiecesStartingOnAPointShowImageTwoAndPlayTheirSound) {
     EXPECT_GE(CountSound(*harness, "f_placed"), 1);
 }
 
-TEST_F(RingButtonTest, TheStateListsEveryPieceInOrderAndARestorePutsEachThere) {
-    TWordsDesc d = f::RingButtonDescription();
-    d.Sprites_Desc_States.erase(d.Sprites_Desc_States.begin() + 3, d.Sprites_Desc_States.begin() + 5);
-    d.Sprites_Desc_States[1].position = {10, 0};
-    d.Sprites_Desc_States[2].position = {0, 10};
-    ASSERT_TRUE(Make(kRingButtonType, d));
-    const std::string golden =
-        "<Serialize><eng_vec_array size=\"2\"><eng_vector x=\"10\" y=\"0\"><x>10</x><y>0</y></eng_vector>"
-        "<eng_vector x=\"0\" y=\"10\"><x>0</x><y>10</y></eng_vector></eng_vec_array></Serialize>";
-    EXPECT_EQ(SavedRaw(), golden);
-    EXPECT_FALSE(game->LoadState(nullptr));
-    EXPECT_FALSE(game->LoadState("<<"));
+// The state text's points, in order.
+std::vector<engVector> RingButtonStatePoints(const std::optional<std::string>& text) {
+    TSerializeEngVectorArray state;
+    if (!text || !ReadSavedState(state, text->c_str())) return {{-1, -1}};
+    return state.eng_vec_array;
 }
 
-TEST_F(RingButtonTest, ASaveInMidTurnStoresTheTurnedLayoutAndARestoreShowsIt) {
+// A state text of points as a saved game holds it.
+std::string RingButtonStateText(const std::vector<engVector>& points) {
+    TSerializeEngVectorArray state;
+    state.eng_vec_array = points;
+    return SaveObjectToXmlString(state, "Serialize");
+}
+
+// The fixture with a fifth piece far from the ring (list place 11), which no turn takes.
+TWordsDesc RingButtonWithAPieceAside() {
+    TWordsDesc d = f::RingButtonDescription();
+    TSpriteStates aside = d.Sprites_Desc_States[1];
+    aside.position = {400, 300};
+    d.Sprites_Desc_States.push_back(aside);
+    return d;
+}
+
+const std::vector<engVector> kRingButtonTurnedBack = {{100, 50}, {150, 100}, {100, 150}, {50, 100}};
+
+TEST_F(RingButtonTest, TheStateListsThePiecesOffTheirStartsAtTheirPlacesBeforeTheirLastTurn) {
+    ASSERT_TRUE(Make(kRingButtonType, RingButtonWithAPieceAside()));
+    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors) << "no piece has left its start";
+    PressButton({250, 160});
+    harness->frames(2);
+    ASSERT_EQ(game->m_nPhase, RingButtonGame::kPhaseTurning);
+    ASSERT_NE(Sprite(1).position, kRingButtonStart[0]);
+    // Saved between the steps of the turn: the places the pieces left, the turn not finished.
+    EXPECT_EQ(RingButtonStatePoints(game->SaveState()), kRingButtonStart);
+    EXPECT_EQ(game->m_nPhase, RingButtonGame::kPhaseTurning) << "the save leaves the turn running";
+    UntilStill();
+    ASSERT_EQ(Pieces(), kRingButtonTurnedBack);
+    EXPECT_EQ(RingButtonStatePoints(game->SaveState()), kRingButtonStart) << "the places before the last turn";
+    PressButton({250, 160});
+    UntilStill();
+    EXPECT_EQ(RingButtonStatePoints(game->SaveState()), kRingButtonTurnedBack);
+    EXPECT_EQ(Sprite(11).position, (engVector{400, 300})) << "the piece aside stays, unlisted";
+}
+
+TEST_F(RingButtonTest, ARestoredGameShowsItsDescriptionsLayoutAndPlaysOn) {
+    ASSERT_TRUE(Make(kRingButtonType, f::RingButtonDescription()));
+    PressButton({250, 160});
+    harness->frames(2);
+    const MiniGameTexts midTurn = harness->save();
+    UntilStill();
+    const MiniGameTexts afterTurn = harness->save();
+    for (const MiniGameTexts* saved : {&midTurn, &afterTurn}) {
+        ASSERT_NE(harness->restore(*saved), nullptr);
+        game = dynamic_cast<RingButtonGame*>(harness->game());
+        ASSERT_NE(game, nullptr);
+        harness->frame();
+        EXPECT_EQ(Pieces(), kRingButtonStart);
+        EXPECT_EQ(game->m_nPhase, RingButtonGame::kPhasePlay);
+        EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+    }
+    harness->frames(50);
+    PressButton({250, 100});
+    UntilStill();
+    EXPECT_EQ(game->m_nPhase, RingButtonGame::kPhaseSolved) << "the one turn from its start wins";
+    harness->frames(3);
+    EXPECT_TRUE(Completed());
+}
+
+TEST_F(RingButtonTest, AResetInMidTurnPutsEveryPieceBackAtItsStart) {
     ASSERT_TRUE(Make(kRingButtonType, f::RingButtonDescription()));
     PressButton({250, 160});
     ASSERT_EQ(game->m_nPhase, RingButtonGame::kPhaseTurning);
-    const MiniGameTexts saved = harness->save();
-    ASSERT_NE(harness->restore(saved), nullptr);
-    game = dynamic_cast<RingButtonGame*>(harness->game());
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(Pieces(), (std::vector<engVector>{{100, 50}, {150, 100}, {100, 150}, {50, 100}}));
     harness->reset();
     EXPECT_EQ(Pieces(), kRingButtonStart);
     EXPECT_EQ(game->m_nPhase, RingButtonGame::kPhasePlay);
+    EXPECT_EQ(SavedRaw(), kSetFEmptyVectors);
+}
+
+TEST_F(RingButtonTest, ALoadGivesItemIToSpriteIOnlyWhenThatIsAPieceOffItsStart) {
+    ASSERT_TRUE(Make(kRingButtonType, RingButtonWithAPieceAside()));
+    PressButton({250, 160});
+    UntilStill();
+    ASSERT_EQ(Pieces(), kRingButtonTurnedBack);
+    std::vector<engVector> items;
+    for (int i = 0; i < 12; ++i) items.push_back({1000.0f + static_cast<float>(i), 7});
+    const engVector ring = Sprite(0).position, button = Sprite(9).position;
+    ASSERT_TRUE(game->LoadState(RingButtonStateText(items).c_str()));
+    for (size_t i = kRingButtonFirstPiece; i <= kRingButtonLastPiece; ++i) {
+        EXPECT_EQ(Sprite(i).position, items[i]) << "piece " << i;
+        EXPECT_EQ(Sprite(i).m_vTargetPosition, items[i]) << "piece " << i;
+    }
+    EXPECT_EQ(Sprite(0).position, ring) << "the ring is no piece";
+    EXPECT_EQ(Sprite(9).position, button) << "the button is no piece";
+    EXPECT_EQ(Sprite(11).position, (engVector{400, 300})) << "a piece on its start takes nothing";
+    // Fewer items reach fewer sprites.
+    ASSERT_TRUE(game->LoadState(RingButtonStateText({{1, 1}, {2, 2}}).c_str()));
+    EXPECT_EQ(Sprite(1).position, (engVector{2, 2}));
+    EXPECT_EQ(Sprite(2).position, items[2]);
+    EXPECT_FALSE(game->LoadState(nullptr));
+    EXPECT_FALSE(game->LoadState("<<"));
 }
 
 }  // namespace

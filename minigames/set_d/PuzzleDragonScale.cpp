@@ -118,6 +118,18 @@ void CPuzzleDragonScale::InitGame() {
         if (CWorldObject* blocker = FindObject(name)) blockers.push_back(blocker);
 }
 
+bool CPuzzleDragonScale::RestoreState(const std::string&) {
+    for (CWorldObject* tile : tiles) {
+        engVector at;
+        float rotation = 0.0f;
+        if (!StartPlaceAndTurnOf(tile->GetName(), at, rotation)) continue;
+        tile->StopAllTweens(false);
+        tile->SetPosition(at.x, at.y);
+        tile->SetRotation(rotation);
+    }
+    return true;
+}
+
 bool CPuzzleDragonScale::IsSolved() {
     for (size_t i = 0; i < field.actions.size(); ++i) {
         CWorldObject* tile = FindObject(field.actions[i]);

@@ -3,7 +3,8 @@
 // rectangle touching a blocker selects nothing); the mirror buttons flip the block left-right or
 // top-bottom about its centre in a second, the turn buttons turn it a quarter either way until its
 // tiles land on the places they started from. Every tile at home, unturned and at scale (1, 1)
-// ends the game through the final object. No state text of its own.
+// ends the game through the final object. No state text of its own: a restored board starts from
+// its beginning, every tile back at its start place and turn.
 // Data keys of CPuzzleDragonScale:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
 //   the behaviour file, list "params", group "Field":
@@ -51,6 +52,10 @@ public:
 
     ~CPuzzleDragonScale() override;
     void InitGame() override;
+    // Every tile back at its place and turn of the start snapshot: the location keeps the tiles'
+    // places and turns but not their scales, which InitGame sets afresh, and a board mirrored
+    // without its scales could never be solved.
+    bool RestoreState(const std::string& text) override;
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;

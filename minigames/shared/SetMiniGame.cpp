@@ -126,12 +126,18 @@ void SetMiniGame::ListenToDialogClose(CBaseGui* dialog, void (*callback)(uintptr
 }
 
 bool SetMiniGame::StartPlaceOf(const std::string& name, engVector& at) const {
+    float rotation = 0.0f;
+    return StartPlaceAndTurnOf(name, at, rotation);
+}
+
+bool SetMiniGame::StartPlaceAndTurnOf(const std::string& name, engVector& at, float& rotation) const {
     THOScene scene;
     if (GetSceneText().empty() || !LoadHOSceneFromXmlString(scene, GetSceneText().c_str(), "Scene")) return false;
     for (const TWorldField& field : scene.fields)
         for (const THOObject& snapshot : field.objects)
             if (snapshot.name == name) {
                 at = snapshot.position;
+                rotation = snapshot.rotation;
                 return true;
             }
     return false;

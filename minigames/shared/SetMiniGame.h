@@ -98,6 +98,8 @@ public:
     // Where the object of that name stood when the game first started (its start snapshot, kept
     // with the saved game); false when the snapshot does not place it.
     bool StartPlaceOf(const std::string& name, engVector& at) const;
+    // The same with the object's turn (radians) in the snapshot.
+    bool StartPlaceAndTurnOf(const std::string& name, engVector& at, float& rotation) const;
 
     // The pointer of this frame, the button and the object under it (this game's objects only).
     PointerFrame ReadPointer();

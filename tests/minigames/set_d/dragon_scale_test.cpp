@@ -1,7 +1,8 @@
 // The block mirror-and-turn board (550) on the harness: the selection by a dragged rectangle with
 // its limits and blockers, the mirrors about the block's centre (a tile turned a quarter flips its
 // other axis), quarter turns that go on until the tiles land on their places, the home test, the
-// rectangle drawn while dragging, the final object moved once and the skip that ends the game.
+// rectangle drawn while dragging, the final object moved once, the skip that ends the game and a
+// restored board that starts from its beginning.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +214,40 @@ TEST_F(DragonScaleTest, TheSkipEndsTheGameOnceAndTheStateTextIsEmpty) {
     EXPECT_EQ(game->SaveState(), "<?xml version=\"1.0\"?>\n<Serialize>\n\t<eng_vec_array size=\"0\" />\n</Serialize>\n");
     EXPECT_GE(harness.skip(), 0);
     EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+TEST_F(DragonScaleTest, ARestoredBoardStartsFromItsBeginningAndItsOneMirrorStillSolvesIt) {
+    // The location keeps the tiles' places and turns, not their scales: played, saved and restored,
+    // the board must still be the one its data lays out, or no sequence of moves could solve it.
+    const struct {
+        const char* name;
+        engVector button;
+    } cases[] = {{"a top-bottom mirror", ds::kMirrorV}, {"a quarter turn", ds::kTurnPlus}};
+    const std::vector<engVector> starts = {{300, 200}, {340, 200}, {300, 240}, {340, 240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game = Make();
+        ASSERT_NE(game, nullptr);
+        Drag(ds::kBlockFrom, ds::kBlockTo);
+        Press(c.button);
+        harness.frames(90);
+        ASSERT_NE(*Tile(0)->GetPosition(), starts[0]) << "the block has moved";
+        const MiniGameTexts played = harness.save();
+        ASSERT_NE(harness.restore(played), nullptr);
+        game = dynamic_cast<CPuzzleDragonScale*>(harness.game());
+        ASSERT_NE(game, nullptr);
+        harness.frames(45);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(*Tile(i)->GetPosition(), starts[static_cast<size_t>(i)]) << "tile " << i;
+            EXPECT_NEAR(Tile(i)->GetRotation(), 0.0f, 1e-5f) << "tile " << i;
+            EXPECT_EQ(Tile(i)->GetScaleX(), -1.0f) << "tile " << i;
+            EXPECT_EQ(Tile(i)->GetScaleY(), 1.0f) << "tile " << i;
+        }
+        Drag(ds::kBlockFrom, ds::kBlockTo);
+        Press(ds::kMirrorH);
+        harness.frames(70);
+        EXPECT_TRUE(game->finalMoved) << "the left-right mirror solves the restored board";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The snake on a node grid (362) on the harness: the direction rules, the tail waiting for the
 // growth, the nodes the body blocks and frees, foods fed by field nodes, the win tested before the
 // loss, the head leaving the field, the missing snake, random and listed foods, the stretched and
-// dotted bodies, the overlay and the counter, the skip, the state text and a reset.
+// dotted bodies, the overlay and the counter, the skip, the state text, a reset and where the food
+// stands after a restart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -622,6 +623,48 @@ TEST_F(NodeSnakeTest, StateTextIsTheEmptyOneAndAResetPutsTheSnakeBack) {
     EXPECT_EQ(HeadAt(*game), NodeSnakeNode(2, 1));
     EXPECT_EQ(game->snake->requested, CSnake::kNone);
     EXPECT_EQ(game->nodes[7].kind, CSnake::kFree);
+}
+
+TEST_F(NodeSnakeTest, AfterALossTheFoodsStartAgainAndTheFoodObjectReachesTheFirstPastTheStartsWait) {
+    // Two foods; the snake eats the first and runs off the field. With the lose dialog its close
+    // sets the game up again where the objects stand; without it the game is reset to its start.
+    // Either way the counter shows both foods at once, the food object stays where it stood for the
+    // 700 ms of the start, and then goes onto the first food.
+    struct Case {
+        std::string dialog;
+        engVector foodFirst;  // where the food object stands right after the restart
+    };
+    const engVector firstFood = NodeSnakeNode(3, 1), secondFood = NodeSnakeNode(4, 2);
+    const engVector sceneStart{100, 100};  // the food object's place in the location
+    const Case cases[] = {{"harness_modal", secondFood}, {"", sceneStart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog.empty() ? "no dialog" : "lose dialog");
+        NodeSnakeLayout layout;
+        layout.foods = {"3:1:40", "4:2:0"};
+        layout.dialog = c.dialog;
+        MiniGameHarness harness;
+        CSnake* game = Make(harness, layout);
+        ASSERT_NE(game, nullptr);
+        harness.click(kDirRight.x, kDirRight.y);
+        for (int i = 0; i < 100 && game->foods.size() == 2; ++i) harness.frame();
+        harness.frames(2);
+        ASSERT_EQ(*game->FindObject("snake_food")->GetPosition(), secondFood);
+        for (int i = 0; i < 100 && NodeSnakeGame(harness) == game && game->foods.size() == 1 && !NodeSnakeDialogOpen();
+             ++i)
+            harness.frame();
+        if (NodeSnakeDialogOpen()) {
+            auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
+            ASSERT_NE(dialog, nullptr);
+            dialog->Close(1);
+        }
+        harness.frame();
+        game = NodeSnakeGame(harness);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->foods.size(), 2u);
+        EXPECT_EQ(*game->FindObject("snake_food")->GetPosition(), c.foodFirst);
+        harness.frames(kNodeSnakeGateFrames);
+        EXPECT_EQ(*game->FindObject("snake_food")->GetPosition(), firstFood);
+    }
 }
 
 }  // namespace

@@ -234,9 +234,18 @@ void GameServices::SetGameCursor(int index, float angle, bool withAngle) {
 }
 
 void GameServices::RenderCursorSprite(float x, float y) {
-    // The game's own cursor sprites are drawn only when the hardware cursor is off.
+    // A carried item goes with the pointer whichever cursor shows; the game's own cursor sprites
+    // are drawn over it only when the hardware cursor is off.
+    g_GameCursor.RenderAttachment(x, y);
     if (!ProfileHardwareCursor()) g_GameCursor.Render();
 }
+
+void GameServices::SetCursorAttachment(Sprite* sprite, const engVector& offset) {
+    g_GameCursor.SetAttachmentOffset(offset.x, offset.y);
+    ::SetCursorAttachment(sprite);
+}
+
+Sprite* GameServices::CursorAttachment() { return g_GameCursor.Attachment(); }
 
 void GameServices::LoadLevels() {
     void* loose = g_Engine ? g_Engine->Resource_Load(LevelList::kLooseLevelsFile) : nullptr;

@@ -121,6 +121,10 @@ public:
     // the kind through AppServices::SetGameCursor.
     void SetGameCursor(int index, float angle, bool withAngle) override;
     float GameCursorAngle() override { return cursorAngle_; }
+    // The sprite a dragged interface item leaves with the game cursor, drawn at the mouse plus the
+    // offset while it is set.
+    void SetCursorAttachment(Sprite* sprite, const engVector& offset) override;
+    Sprite* CursorAttachment() override;
     // The current profile's options and its active save location: counters, saved inventory and
     // palette data (each answer "no profile" without one).
     bool ProfileHintChargeTime(float* seconds) override;
@@ -187,9 +191,6 @@ public:
         return false;
     }
     const THidingObjectDesc* GlobalObjectDescription(const std::string& name) override { return nullptr; }
-    // The sprite carried at the cursor.
-    void SetCursorAttachment(Sprite* sprite, const engVector& offset) override {}
-    Sprite* CursorAttachment() override { return nullptr; }
     std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) override;
     CWorldObject* FindObjectInAnyGame(const std::string& name) override;
     std::vector<CWorldObject*> GameObjects(CBaseGame* game) override;

@@ -1,6 +1,7 @@
 // The game cursor; see GameCursor.h.
 #include "flow/GameCursor.h"
 
+#include "core/DebugDraw.h"
 #include "data/Vocabulary.h"
 #include "engine/media/EngineGui.h"
 #include "flow/PlayHost.h"
@@ -54,6 +55,7 @@ void GameCursor::Reset() {
     container_.reset();
     current_ = nullptr;
     font_ = nullptr;
+    attached_ = nullptr;
     for (Entry& entry : entries_) entry.sprite = nullptr;
 }
 
@@ -65,6 +67,10 @@ void GameCursor::Render() {
     if (container_) container_->Render();
 }
 
+void GameCursor::RenderAttachment(float mouseX, float mouseY) {
+    if (attached_) RenderSprite(attached_, mouseX + offsetX_, mouseY + offsetY_, 0, 1, 1, nullptr);
+}
+
 void SetGameCursor(int kind) { g_GameCursor.SetGameCursor(kind); }
 
-void SetCursorAttachment(BaseObject* object) { g_GameCursor.SetAttachment(object); }
+void SetCursorAttachment(Sprite* sprite) { g_GameCursor.SetAttachment(sprite); }

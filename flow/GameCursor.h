@@ -1,13 +1,12 @@
 // The software cursor chosen by kind (arrow, hand, magnifier, transition arrow, numbered special
 // cursors): the kind becomes a sprite of the common resources that the cursor container draws at
-// the mouse. It also carries an object drawn with the cursor while an interface item is dragged.
+// the mouse. It also carries a sprite drawn with the cursor while an interface item is dragged.
 #pragma once
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
-class BaseObject;
 class EngineGuiObject;
 class Font;
 class Sprite;
@@ -29,19 +28,25 @@ public:
     // arrow while the conversation dialog is up and inactive.
     void SetGameCursor(int kind);
     void SetLocked(bool locked) { locked_ = locked; }
-    void SetAttachment(BaseObject* object) { attached_ = object; }
-    void SetAttachmentOffset(float x, float y) { offsetX_ = x, offsetY_ = y; }
+    // The sprite carried with the cursor (null clears it) and its offset from the mouse, kept in
+    // whole pixels.
+    void SetAttachment(Sprite* sprite) { attached_ = sprite; }
+    void SetAttachmentOffset(float x, float y) { offsetX_ = static_cast<int>(x), offsetY_ = static_cast<int>(y); }
+    // Releases the container and forgets the font and every sprite, the carried one included.
     void Reset();
 
     // The container's frame: the mouse position and the drawing of the current sprite.
     void Update(float dt);
     void Render();
+    // The carried sprite at the mouse (design coordinates) plus the attachment offset; nothing
+    // without one.
+    void RenderAttachment(float mouseX, float mouseY);
 
     Sprite* CurrentSprite() const { return current_; }
     int CurrentKind() const { return kind_; }
-    BaseObject* Attachment() const { return attached_; }
-    float AttachmentOffsetX() const { return offsetX_; }
-    float AttachmentOffsetY() const { return offsetY_; }
+    Sprite* Attachment() const { return attached_; }
+    int AttachmentOffsetX() const { return offsetX_; }
+    int AttachmentOffsetY() const { return offsetY_; }
 
 private:
     struct Entry {
@@ -57,12 +62,12 @@ private:
     std::array<Entry, kKinds> entries_;
     int kind_ = 0;
     bool locked_ = false;
-    BaseObject* attached_ = nullptr;
-    float offsetX_ = 0, offsetY_ = 0;
+    Sprite* attached_ = nullptr;
+    int offsetX_ = 0, offsetY_ = 0;
 };
 
 extern GameCursor g_GameCursor;
 
 // The kind's cursor on the global cursor (the form controls, games and dialogs call).
 void SetGameCursor(int kind);
-void SetCursorAttachment(BaseObject* object);
+void SetCursorAttachment(Sprite* sprite);

@@ -1,11 +1,12 @@
 // The interface host's world-object hooks: triggers fired by controls, world objects found by
-// name (as message receivers too), their states and the registry's sprites.
+// name (as message receivers too), their states, the registry's global objects and sprites.
 #include "data/WorldObjectRecords.h"
 #include "app/DeveloperMode.h"
 #include "app/GameServices.h"
 #include "flow/FlowGlobals.h"
 #include "game/BaseGame.h"
 #include "gui/GuiMessages.h"
+#include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -31,6 +32,8 @@ void GameServices::FireWorldTrigger(int kind, const std::string& name, const std
 void GameServices::FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) {
     GetWorldObjectRegistry().FireTrigger(kind, text1, text2);
 }
+
+const THidingObjectDesc* GameServices::GlobalObjectDescription(const std::string& name) { return GetGlobalObject(name); }
 
 // A world object as the interface's message receiver. It acts only while its object is still
 // registered, so a receiver whose object went meanwhile (a message may delete objects) does nothing.

@@ -318,6 +318,12 @@ THidingObjectDesc* GetDescriptionByType(const std::string& type) {
     return FirstLoadedOf(GetWorldObjectRegistry().descriptionsByType, type);
 }
 
+THidingObjectDesc* GetGlobalObject(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (THidingObjectDesc* desc = GetDescriptionByName(name)) return desc;
+    return GetDescriptionByType(name);
+}
+
 const TGlobalObject* GetGlobalObjectOfObject(CWorldObject* object) {
     const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
     if (!desc) return nullptr;

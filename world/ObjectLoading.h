@@ -94,6 +94,9 @@ void SetObjectDataError(bool on);
 // --- lookups ---
 THidingObjectDesc* GetDescriptionByName(const std::string& name);
 THidingObjectDesc* GetDescriptionByType(const std::string& type);
+// The global object description of a name: the description of that name, else of that type (an
+// inventory item goes by its description's "type"); null for an empty name or one not declared.
+THidingObjectDesc* GetGlobalObject(const std::string& name);
 // The global object that owns the object's description name as a part; null when none.
 const TGlobalObject* GetGlobalObjectOfObject(CWorldObject* object);
 

@@ -186,12 +186,11 @@ public:
     void FireObjectTrigger(int kind, const std::string& text1, const std::string& text2) override;
     // The registry's global object description of that name (else of that type); null when not declared.
     const THidingObjectDesc* GlobalObjectDescription(const std::string& name) override;
-    // The game's flying object restarts from an inventory flight's position (GameServicesFlights.cpp).
+    // An object's flight into the inventory ends at once and hands out its position and trail; the
+    // game's flying object restarts from such a position (GameServicesFlights.cpp).
+    bool FinishInventoryFlight(CBaseGame* game, const std::string& objectName, GuiInventoryFlight* out) override;
     bool RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,
                              float speed) override;
-    bool FinishInventoryFlight(CBaseGame* game, const std::string& objectName, GuiInventoryFlight* out) override {
-        return false;
-    }
     std::vector<IGuiMessageWorldObject*> FindWorldObjectsByName(const std::string& name) override;
     CWorldObject* FindObjectInAnyGame(const std::string& name) override;
     std::vector<CWorldObject*> GameObjects(CBaseGame* game) override;

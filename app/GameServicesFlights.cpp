@@ -1,6 +1,7 @@
 // The program's answers about the mini-game framework's flying objects and level score: the play
 // host makes, steps and lands flights, the game's world queries name, update, draw and delete them,
-// and the GUI host restarts one from an inventory flight.
+// and the GUI host ends an object's flight into the inventory early and restarts a flying object
+// from where it stood, with its trail.
 #include <algorithm>
 #include <cstdint>
 
@@ -11,6 +12,7 @@
 #include "game/GameWorldQueries.h"
 #include "game/hidden/FlyingObject.h"
 #include "game/hidden/LevelScore.h"
+#include "world/SpriteEffect.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 
@@ -86,6 +88,18 @@ void ShellPlayHost::AddProfileTotalScore(int points) {
     int& kept = profile->GetActiveSaveLocation().m_nGlobalObjectPoints;
     kept = static_cast<int>(std::clamp<int64_t>(int64_t{kept} + points, INT32_MIN, INT32_MAX));
     profile->m_nGlobalObjectPoints = profile->GetActiveSaveLocation().m_nGlobalObjectPoints;
+}
+
+bool GameServices::FinishInventoryFlight(CBaseGame* game, const std::string& objectName, GuiInventoryFlight* out) {
+    CSpriteEffect* flight = game ? game->FindInventoryFlight(objectName) : nullptr;
+    if (!flight) return false;
+    if (out) {
+        out->position = flight->GetPosition();
+        // The trail outlives the flight: the next leg takes it over.
+        out->trail = flight->DetachTrail();
+    }
+    game->FinishProcessToInventory(flight);
+    return true;
 }
 
 bool GameServices::RestartFlyingObject(CBaseGame* game, const std::string& objectName, const GuiInventoryFlight& from,

@@ -2,6 +2,7 @@
 #include "world/CurveFly.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
@@ -102,6 +103,8 @@ void CSpriteEffectCurveFly::DropEmitter(bool finishOnItsOwn) {
     }
     emitter = -1;
 }
+
+int CSpriteEffectCurveFly::DetachTrail() { return std::exchange(emitter, -1); }
 
 void CSpriteEffectCurveFly::SetPhase(int n) {
     phase = n;

@@ -36,6 +36,7 @@ public:
                 int alpha = 255, bool skipSprite = false) override;
     engVector GetPosition() override { return current; }
     bool IsFinished() override { return phase == kFinished; }
+    int DetachTrail() override;
     virtual void SetScale(float s) { startScale = currentScale = s; }
     virtual void SetTarget(const engVector& point) { target = point; }
     virtual void SetAngularSpeed(float radiansPerSecond) { speed = radiansPerSecond; }

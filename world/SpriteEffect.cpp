@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
@@ -123,6 +124,8 @@ void CScaleFadeEffect::Stop() {
     if (particles && emitter != -1) particles->DestroyEmitter(emitter);
     emitter = -1;
 }
+
+int CScaleFadeEffect::DetachTrail() { return std::exchange(emitter, -1); }
 
 void CScaleFadeEffect::UpdatePulse(float v, float dt, bool down) {
     const float goal = down ? targetScale - dip : targetScale;

@@ -28,6 +28,9 @@ public:
     virtual engVector GetPosition() { return position; }
     virtual bool IsFinished() { return true; }
     virtual void Stop() {}
+    // Hands out the particle trail (an emitter handle, -1 none): from then on the caller owns it,
+    // and the effect neither draws nor destroys it.
+    virtual int DetachTrail() { return -1; }
 
     std::string sourceType, sourceName;  // the description's "type" and "name"
     bool firstFlag = true, secondFlag = false;
@@ -78,6 +81,7 @@ public:
                 bool skipSprite) override;
     bool IsFinished() override { return phase == 9; }
     void Stop() override;
+    int DetachTrail() override;
     // Copies the base fields of another effect.
     void CopyParams(const CSpriteEffect& source);
     // Texts drawn with the sprite (not owned; they must outlive the effect).

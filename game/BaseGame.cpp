@@ -87,7 +87,7 @@ CBaseGui* CBaseGame::FindToolbarControl(const char* childName) {
 
 CBaseGame::CBaseGame() {
     skipLineWait = GameParams().wait_time_skip_line;
-    if (!GetGameWorldQueries().HintParticlesOff()) CreateHints();
+    CreateHints();
 }
 
 void CBaseGame::CreateHints() {

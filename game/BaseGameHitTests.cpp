@@ -99,8 +99,7 @@ bool CBaseGame::CursorOverWindow(engVector mouse) {
 CWorldObject* CBaseGame::GetObjectAtPoint(float px, float py, CBaseGame* game, int flag) {
     GameWorldQueries& world = GetGameWorldQueries();
     if (game && game->GetGameNumber() != 999) {
-        if (CWorldObject* held = world.HeldObject())
-            return world.HeldObjectOverlap() ? world.OverlapSearch(held, px, py) : held;
+        if (CWorldObject* held = world.HeldObject()) return held;
     }
     return world.ObjectAtPoint(px, py, game, flag);
 }

@@ -162,7 +162,7 @@ bool CBaseGame::CloseButtonReady(int* layer) {
         !(linkedGame && world.CloseButtonLayer(linkedGame->GetGameNumber(), layer)))
         return false;
     CBaseGui* button = GetGuiHost().FindGuiObject("CloseMiniWindowBtn");
-    return button && button->IsVisible() && !world.CloseButtonSwitchedOff();
+    return button && button->IsVisible();
 }
 
 void CBaseGame::DrawCloseButton() {

@@ -9,6 +9,8 @@
 #include "flow/LocationLookups.h"
 #include "game/BaseGame.h"
 #include "player/VariantSet.h"
+#include "gui/ButtonFrameFlags.h"
+#include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "world/ObjectLoading.h"
@@ -136,6 +138,12 @@ CWorldObject* GameWorldQueries::ObjectAtPoint(float x, float y, CBaseGame* game,
 bool GameWorldQueries::ModalDialogOpen() {
     CGuiManager* manager = GuiManagerIfAlive();
     return manager && manager->IsModalDialogOpen() != 0;
+}
+
+void GameWorldQueries::SetExitCursorSwitch() { FrameCursorShown() = true; }
+
+void GameWorldQueries::RemoveCloseButtonFromParent() {
+    if (g_pCloseMiniWindowBtn) g_pCloseMiniWindowBtn->RemoveFromParent();
 }
 
 void GameWorldQueries::SetRenderCursor(int kind, float angle) { GetGuiHost().SetGameCursor(kind, angle, true); }

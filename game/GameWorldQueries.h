@@ -31,16 +31,11 @@ public:
     virtual void QueueObjectDeletion(CWorldObject* object);
     // The registry's object under the point for that game; null when none.
     virtual CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int flag);
-    // The object the player holds (null when none), the switch that makes the held object's
-    // overlap decide, and the registry's overlap search for the held object at a point.
+    // The object the player holds (null when none).
     virtual CWorldObject* HeldObject() { return HeldObjectValue(); }
-    virtual bool HeldObjectOverlap() { return false; }
-    virtual CWorldObject* OverlapSearch(CWorldObject* held, float x, float y) { return nullptr; }
 
     // ---- the game control centre ----
     virtual bool HasControlCentre();
-    // The switch that keeps hint particles from being made.
-    virtual bool HintParticlesOff() { return false; }
     // The current player (0 or 1, two-player mode).
     virtual int CurrentPlayer();
     // Tells the control centre to drop every reference to a game that is being destroyed (its
@@ -66,8 +61,6 @@ public:
     // The close-button layer of the current sub-location's item of that game; false when the
     // sub-location has no item of that game.
     virtual bool CloseButtonLayer(int gameNumber, int* layer);
-    // The global switch that hides the mini window's close button.
-    virtual bool CloseButtonSwitchedOff() { return false; }
     // IsGameFieldShown of the game, the mini-game information dialog is shown, and the game is of
     // the first mini-game family.
     virtual bool GameFieldShown(CBaseGame* game);
@@ -76,15 +69,16 @@ public:
     // An additional game runs, its window record's display value is at least 10 and one of its
     // world objects contains the point.
     virtual bool PointOverAdditionalGame(float x, float y);
-    // The cursor switch the frame and render callbacks read; the cursor kind and angle the render
-    // callback applies (by default the GUI host's game cursor with its angle).
-    virtual void SetExitCursorSwitch() {}
+    // Sets the frame's cursor-shown switch that the frame callback raises each frame and the render
+    // callback and the cursor routines read; the cursor kind and angle the render callback applies
+    // (by default the GUI host's game cursor with its angle).
+    virtual void SetExitCursorSwitch();
     virtual void SetRenderCursor(int kind, float angle);
     // The cursor table selects the named cursor; false when the table has none of that name. By
     // default the game cursor takes the named cursor sprite.
     virtual bool SelectCursor(const std::string& name);
     // Takes the mini window's close button ("CloseMiniWindowBtn" of the flow globals) from its parent.
-    virtual void RemoveCloseButtonFromParent() {}
+    virtual void RemoveCloseButtonFromParent();
 
     // ---- flying objects (the mini-game framework's) ----
     virtual std::string FlyingObjectName(CFlyingObject* object) { return {}; }

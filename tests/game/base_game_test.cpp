@@ -230,10 +230,8 @@ TEST_F(BaseGameTest, DestructionRunsInItsOrder) {
 
     TGame desc;
     desc.mask_exit_fx = "exit_fx";
-    world.hintsOff = true;
-    auto* linked = new TestGame(&log, "linked");
-    world.hintsOff = false;
-    auto* game = new TestGame(&log, "game");
+    auto* game = new TestGame(&log, "game");      // hints 1, 2 and emitters 1, 2
+    auto* linked = new TestGame(&log, "linked");  // hints 3, 4 and emitters 3, 4
     game->linkedGame = linked;
     linked->linkedGame = game;
     desc.m_pGame = game;
@@ -244,25 +242,27 @@ TEST_F(BaseGameTest, DestructionRunsInItsOrder) {
     CommonSceneLife life;
     life.name = "sparkle";
     life.content_type = "particle";
-    game->SetSceneLife({life});  // emitter 3
+    game->SetSceneLife({life});  // emitter 5
     game->Init();
     game->levelTimeControl = &timeText;
     game->SetExitHover(false);
     game->SetExitHover(false);
-    game->SetExitHover(true);  // exit effect: emitter 4
+    game->SetExitHover(true);  // exit effect: emitter 6
     log.clear();
     delete game;
     EXPECT_EQ(desc.m_pGame, nullptr);
     // The derived part goes first; the linked game goes down whole inside the base's destructor.
     EXPECT_EQ(log, (std::vector<std::string>{"deleted game", "drop game", "deleted linked", "drop game",
-                                             "close button removed", "emitter 3 destroyed", "toolbar_panel hidden",
-                                             "drag allowed", "hint 1 destroyed", "hint 2 destroyed", "level time hidden",
-                                             "arrow animation released", "close button removed", "emitter 4 destroyed",
-                                             "emitter 1 destroyed", "emitter 2 destroyed"}));
+                                             "hint 3 destroyed", "hint 4 destroyed", "close button removed",
+                                             "emitter 3 destroyed", "emitter 4 destroyed", "emitter 5 destroyed",
+                                             "toolbar_panel hidden", "drag allowed", "hint 1 destroyed",
+                                             "hint 2 destroyed", "level time hidden", "arrow animation released",
+                                             "close button removed", "emitter 6 destroyed", "emitter 1 destroyed",
+                                             "emitter 2 destroyed"}));
     hooks = {};
 }
 
-TEST_F(BaseGameTest, HintsAreMadeUnlessSwitchedOff) {
+TEST_F(BaseGameTest, EveryGameMakesItsHints) {
     FakeParticles particles;
     particles.known = {"Get_Hint"};
     GameParams().particle_hint_scene = "scene_hint";
@@ -283,12 +283,6 @@ TEST_F(BaseGameTest, HintsAreMadeUnlessSwitchedOff) {
         EXPECT_EQ(game.blackoutSprite->GetColor(2), 0u);
         EXPECT_NE(game.hintEmitters[0], -1);
     }
-    made.clear();
-    world.hintsOff = true;
-    TestGame quiet;
-    EXPECT_TRUE(made.empty());
-    EXPECT_EQ(quiet.hintEmitters[0], -1);
-    EXPECT_EQ(quiet.blackoutSprite, nullptr);
     hooks = {};
 }
 

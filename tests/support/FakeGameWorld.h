@@ -43,7 +43,6 @@ struct FakeGameWorld : GameWorldQueries {
     CWorldObject* ObjectAtPoint(float, float, CBaseGame*, int) override { return underPoint; }
     CWorldObject* HeldObject() override { return held; }
     bool HasControlCentre() override { return controlCentre; }
-    bool HintParticlesOff() override { return hintsOff; }
     void DropGame(CBaseGame*) override { events.push_back("drop game"); }
     CBaseGame* MainGame() override { return mainGame; }
     CBaseGame* AdditionalGame() override { return additionalGame; }
@@ -73,7 +72,7 @@ struct FakeGameWorld : GameWorldQueries {
     CWorldObject* held = nullptr;
     CBaseGame* mainGame = nullptr;
     CBaseGame* additionalGame = nullptr;
-    bool controlCentre = false, hintsOff = false, modal = false;
+    bool controlCentre = false, modal = false;
     int gameState = 1;
     int renderCursor = -1;
     bool miniWindowBusy = false, fieldShown = false, infoShown = false, firstFamily = false;

@@ -10,6 +10,7 @@
 #include "core/MediaServices.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "game/hidden/FlyingObject.h"
 #include "game/hidden/LevelScore.h"
 #include "world/SpriteEffect.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-class ShellWorldQueries final : public GameWorldQueries {
+class ShellWorldQueries final : public RegistryWorldQueries {
 public:
     std::string FlyingObjectName(CFlyingObject* object) override { return object ? object->GetName() : std::string(); }
     void UpdateFlyingObject(CFlyingObject* object, float dt) override {

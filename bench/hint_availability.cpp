@@ -25,6 +25,7 @@
 #include "flow/GameStateQueries.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "game/HintSearch.h"
 #include "game/PlayLocationHost.h"
 #include "world/SpriteWorldObject.h"
@@ -37,7 +38,7 @@ constexpr int kHintGames = 20;
 constexpr int kSceneObjects = 30;
 constexpr const char* kSceneFolder = "bench_hint_scenes";
 
-struct HintBenchWorld : GameWorldQueries {
+struct HintBenchWorld : NeutralWorldQueries {
     CWorldObject* ObjectAtPoint(float x, float y, CBaseGame*, int) override {
         return dynamic_cast<CWorldObject*>(stage->PickAt(engVector{x, y}));
     }

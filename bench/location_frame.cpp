@@ -19,6 +19,7 @@
 #include "engine/system/Engine_Impl.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "game/PlayLocationHost.h"
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -30,7 +31,7 @@ constexpr float kPointerX = 205.0f;
 constexpr float kPointerY = 110.0f;
 
 // The registry's objects, with the point pick of the registry over the scene's display node.
-struct BenchLocationWorld : GameWorldQueries {
+struct BenchLocationWorld : NeutralWorldQueries {
     CWorldObject* ObjectAtPoint(float x, float y, CBaseGame*, int) override {
         return dynamic_cast<CWorldObject*>(stage->PickAt(engVector{x, y}));
     }

@@ -12,6 +12,7 @@
 #include "data/LocationRecords.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "gui/GuiMessages.h"
 #include "gui/ListBox.h"
 #include "tests/game/BaseGameFixture.h"
@@ -24,7 +25,7 @@
 
 // Registry answers, with the point lookup over the hit rectangles of visible objects (the last
 // placed on top) and the location as the main game.
-struct LocationWorld : GameWorldQueries {
+struct LocationWorld : NeutralWorldQueries {
     LocationWorld() { SetGameWorldQueries(this); }
     ~LocationWorld() override { SetGameWorldQueries(nullptr); }
     CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int) override {

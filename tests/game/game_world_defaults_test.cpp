@@ -9,6 +9,7 @@
 #include "flow/GameStage.h"
 #include "flow/GameStateQueries.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "gui/GuiHost.h"
 #include "tests/support/NullGuiHost.h"
 #include "tests/support/FakeGame.h"
@@ -26,7 +27,7 @@ struct GameWorldDefaultsTest : ::testing::Test {
 };
 
 // A world whose progress state is set by the test.
-struct StatedWorld : GameWorldQueries {
+struct StatedWorld : NeutralWorldQueries {
     int state = 1;
     int GameState(int) override { return state; }
 };

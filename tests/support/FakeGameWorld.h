@@ -13,10 +13,11 @@
 #include "tests/support/NullPlayHost.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "tests/support/FakeGuiHost.h"
 #include "world/WorldObject.h"
 
-struct FakeGameWorld : GameWorldQueries {
+struct FakeGameWorld : NeutralWorldQueries {
     FakeGameWorld() { SetGameWorldQueries(this); }
     ~FakeGameWorld() override { SetGameWorldQueries(nullptr); }
 

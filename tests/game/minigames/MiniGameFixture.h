@@ -16,6 +16,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/GuiMessages.h"
@@ -31,7 +32,7 @@
 
 // The registry's objects with the test's switches around them; the object under a point is the
 // last placed visible, hit-testable object whose rectangle holds the point.
-struct MiniGameWorld : GameWorldQueries {
+struct MiniGameWorld : NeutralWorldQueries {
     MiniGameWorld() { SetGameWorldQueries(this); }
     ~MiniGameWorld() override { SetGameWorldQueries(nullptr); }
     CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int) override {

@@ -14,6 +14,7 @@
 #include "engine/resources/RenderTargetManager.h"
 #include "flow/GuiLookup.h"
 #include "game/GameWorldQueries.h"
+#include "game/RegistryWorldQueries.h"
 #include "player/SaveRecords.h"
 #include "game/hidden/DistinctionSearches.h"
 #include "game/hidden/LensSearches.h"
@@ -262,7 +263,7 @@ TEST(DifferenceSearch, MenuButtonCarriesThePointerAndSignsWaitOnIt) {
 }
 
 // The world's object lookup answers the key only at one point of the other picture's window.
-class DifferenceLookup : public GameWorldQueries {
+class DifferenceLookup : public NeutralWorldQueries {
 public:
     CWorldObject* ObjectAtPoint(float x, float y, CBaseGame* game, int flag) override {
         asked.push_back({x, y});

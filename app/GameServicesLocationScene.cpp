@@ -1,7 +1,9 @@
 // The location scene's host in the program: the main resource set, the shell's loading flags,
-// the frame edges the loading thread draws, the display's rate and the screen's scale for the
-// zoom; and the stop routine's end of a loading thread still left.
+// the frame edges the loading thread draws, the loading screen's clock, the display's rate and the
+// screen's scale for the zoom; and the stop routine's end of a loading thread still left.
 #include <SDL.h>
+
+#include <cstdint>
 
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
@@ -20,6 +22,9 @@ class ShellLocationSceneHost final : public LocationSceneHost {
 public:
     ResourceManager* GlobalResources() override { return g_pResourceManager; }
     void SetLocationLoaded(bool loaded) override { g_bLoadFinished = loaded; }
+    // The loading screen's clock and its waits.
+    uint32_t Milliseconds() override { return SDL_GetTicks(); }
+    void Sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
     // Read by the main thread's next frame only, after the loading thread was joined.
     void SkipNextEscape() override { g_bSkipEscapeOnce = true; }
 

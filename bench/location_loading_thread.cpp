@@ -85,7 +85,7 @@ bool ThreadBenchLoad() {
 
 // The loading screen's host: the bench's loading sprites, and a count of the frames drawn. The
 // recording device's list of draws is emptied every frame by the drawing thread itself.
-struct ThreadBenchHost : LocationSceneHost {
+struct ThreadBenchHost : NeutralLocationSceneHost {
     ResourceManager* GlobalResources() override { return resources; }
     void DrawLoadingFrameEdges() override {
         frames.fetch_add(1);

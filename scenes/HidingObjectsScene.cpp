@@ -145,13 +145,11 @@ bool CHidingObjectsScene::Create(const char* script) {
 }
 
 // The rest of the location's set-up, done while the loading screen still shows instead of after it:
-// the extra interface file (step 20), the ready flag and the close button (21), then the first
-// game (Play runs only once the scene is ready), whose objects move the progress line on by one
-// each from where the object lists left it. The pictures the game loaded are decoded and the video
+// the ready flag and the close button, then the first game (Play runs only once the scene is
+// ready), whose objects move the progress line on by one each from where the object lists left it. The pictures the game loaded are decoded and the video
 // decoders opened here too, so that the location's first frame pays for neither. The line is full
 // when the load is done.
 void CHidingObjectsScene::StartUnderLoadingScreen() {
-    GetLocationSceneHost().LoadAdditionalInterface();
     LocationSceneReady() = true;
     g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
     Engine* engine = GetCoreEngine();

@@ -11,17 +11,17 @@ LocationSceneHost*& InstalledLocationSceneHost() {
 }
 }  // namespace
 
-uint32_t LocationSceneHost::Milliseconds() {
+uint32_t NeutralLocationSceneHost::Milliseconds() {
     using namespace std::chrono;
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void LocationSceneHost::Sleep(uint32_t milliseconds) {
+void NeutralLocationSceneHost::Sleep(uint32_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 LocationSceneHost& GetLocationSceneHost() {
-    static LocationSceneHost neutral;
+    static NeutralLocationSceneHost neutral;
     LocationSceneHost* host = InstalledLocationSceneHost();
     return host ? *host : neutral;
 }

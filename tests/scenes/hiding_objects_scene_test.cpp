@@ -50,7 +50,7 @@ constexpr LoadingSpriteFile kLoadingSprites[] = {
 
 // With `fakeClock` the loading screen's clock is a counter that only its waits move on: a frame
 // drawn takes no time, a wait of n ms takes n ms.
-struct TestLocationHost : LocationSceneHost {
+struct TestLocationHost : NeutralLocationSceneHost {
     ResourceManager* GlobalResources() override { return resources; }
     void SetLocationLoaded(bool value) override { loaded = value; }
     void SkipNextEscape() override { escapeSkips.fetch_add(1); }
@@ -62,9 +62,9 @@ struct TestLocationHost : LocationSceneHost {
         frames.fetch_add(1);
     }
     LocationZoomFrame ZoomFrame() override { return zoom; }
-    uint32_t Milliseconds() override { return fakeClock ? fakeNow.load() : LocationSceneHost::Milliseconds(); }
+    uint32_t Milliseconds() override { return fakeClock ? fakeNow.load() : NeutralLocationSceneHost::Milliseconds(); }
     void Sleep(uint32_t milliseconds) override {
-        if (!fakeClock) return LocationSceneHost::Sleep(milliseconds);
+        if (!fakeClock) return NeutralLocationSceneHost::Sleep(milliseconds);
         fakeNow.fetch_add(milliseconds);
         std::this_thread::yield();
     }

@@ -15,7 +15,9 @@
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
 #include "app/ShellLocationHost.h"
+#include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "game/RegistryWorldQueries.h"
 #include "game/ParticleHintHooks.h"
 #include "game/TutorialHost.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
@@ -42,6 +44,7 @@
 #include "world/MovieWorldObject.h"
 #include "world/SceneEffectManager.h"
 #include "world/WorldObjectRegistry.h"
+#include "scenes/LocationSceneHost.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
@@ -293,10 +296,13 @@ TEST_F(GameServicesTest, AnAltEnterToggleTicksTheFullScreenBoxOfAnOpenSettingsDi
 }
 
 // What main() installs before the run: the program's own location host (with the interface
-// panels' answers), frame layers and shell services in place of the play tier's panel-free answers
-// and the empty slots; the interfaces have no default bodies, so each answer is the program's.
+// panels' answers), frame layers, shell services, world queries and location scene host in place
+// of the play tier's panel-free answers and the empty slots; the interfaces have no default bodies,
+// so each answer is the program's.
 TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     LocationHost* before = &GetLocationHost();
+    EXPECT_NE(dynamic_cast<NeutralWorldQueries*>(&GetGameWorldQueries()), nullptr) << "the registry's answers alone";
+    SetLocationSceneHost(nullptr);
     EXPECT_EQ(dynamic_cast<ShellLocationHost*>(before), nullptr) << "the play tier's answers before the start-up";
     services.Install();
     EXPECT_EQ(&GetLocationHost(), &ProgramLocationHost());
@@ -308,6 +314,10 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     EXPECT_EQ(dynamic_cast<NullAppServices*>(&GetAppServices()), nullptr);
     EXPECT_EQ(dynamic_cast<NullTutorialHost*>(&GetTutorialHost()), nullptr);
     EXPECT_EQ(dynamic_cast<NullGuiHost*>(&GetGuiHost()), nullptr);
+    // The world queries and the location scene's host: the program's, not the neutral answers.
+    EXPECT_EQ(dynamic_cast<NeutralWorldQueries*>(&GetGameWorldQueries()), nullptr);
+    EXPECT_NE(dynamic_cast<RegistryWorldQueries*>(&GetGameWorldQueries()), nullptr) << "on the registry's answers";
+    EXPECT_EQ(dynamic_cast<NeutralLocationSceneHost*>(&GetLocationSceneHost()), nullptr);
     // The hooks the start-up fills are all there.
     const CSceneManager::Hooks& scenes = GetSceneManager().GetHooks();
     EXPECT_TRUE(scenes.toggleDebugInfo && scenes.stopProgram);
@@ -326,6 +336,8 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);
     EXPECT_EQ(&GetGuiHost(), &TestStartupGuiHost()) << "the stop leaves no host that answers for the program";
+    EXPECT_NE(dynamic_cast<NeutralWorldQueries*>(&GetGameWorldQueries()), nullptr);
+    SetLocationSceneHost(nullptr);
     GetSceneManager().SetCreator(1, nullptr);
 }
 

@@ -46,6 +46,7 @@
 #include "flow/GameControlCenter.h"
 #include "engine/media/CursorManager.h"
 #include "flow/GameCursor.h"
+#include "flow/GuiLookup.h"
 #include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "app/ShellPlayHost.h"
@@ -54,6 +55,8 @@
 #include "data/LocationRecords.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
+#include "gui/ButtonFrameFlags.h"
+#include "hud/inventory/InventoryHooks.h"
 #include "gui/DeveloperControls.h"
 #include "gui/GuiHostAnswers.h"
 #include "gui/GuiManager.h"
@@ -72,11 +75,14 @@
 #include "world/AnimationManager.h"
 #include "world/AnimationService.h"
 #include "world/MovieHost.h"
+#include "world/MovieHostAnswers.h"
 #include "world/MovieManager.h"
+#include "world/MoviePlayer.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 #include "world/ParticleSystemHolder.h"
 #include "world/SceneEffectManager.h"
+#include "world/WorldObject.h"
 
 namespace {
 
@@ -713,8 +719,40 @@ public:
     }
 };
 
+bool MovieDialogVisible(const char* name) {
+    CBaseGui* dialog = FindGuiObject(name);
+    return dialog && dialog->IsVisible();
+}
+
 class ProgramMovieHost : public IMovieHost {
 public:
+    bool HasControlCentre() override { return MovieControlCentreExists(); }
+    void ShowMiniWindowInterface(bool on) override { MovieShowMiniWindowInterface(on); }
+    // The control centre's current movie is the one the blocking world object shows.
+    bool OtherMovieHidesInterface(const CMoviePlayer* self) override {
+        CWorldObject* object = g_pGameControlCenter ? g_pGameControlCenter->m_pBlockingObject : nullptr;
+        auto* player = object ? dynamic_cast<CMoviePlayer*>(object->movie) : nullptr;
+        return player && player != self && player->interfaceHidden;
+    }
+    void CloseInventoryPanel(float dt) override { hud::CloseInventoryPanelAtOnce(dt); }
+    void SetHintDialogsState(int result) override {
+        if (g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(result);
+    }
+    bool MenuDialogVisible() override { return MovieDialogVisible("menu_dialog") || MovieDialogVisible("setting_dialog"); }
+    // The frame's cursor-visible switch; the next frame sets it again.
+    void ShowCursor(bool on) override { FrameCursorShown() = on; }
+    void RestoreLocationFrame() override { MovieRestoreLocationFrame(); }
+    void OpenHintDialogByName(const std::string& name) override { MovieOpenHintDialog(name); }
+    void FireTrigger(int kind, const std::string& name, const std::string& text) override {
+        MovieFireTrigger(kind, name, text);
+    }
+    void SetLastStoppedMovie(const std::string& name) override { MovieRecordStopped(name); }
+    void StartProfileSound(const std::string& entry) override { MovieStartProfileSound(entry); }
+    void StopProfileSound(const std::string& entry) override { MovieStopProfileSound(entry); }
+    bool ProfileMusicVolume(int* volume) override { return MovieProfileMusicVolume(volume); }
+    bool ProfileSoundVolume(int* volume) override { return MovieProfileSoundVolume(volume); }
+    void SetGameCursor(int index) override { MovieSetGameCursor(index); }
+    bool LeftButtonReleased() override { return MovieEngineLeftButtonUp(); }
     ISpriteSource* Sprites() override { return &sprites_; }
 
 private:

@@ -1,6 +1,6 @@
 // What the movie players ask of the game around them (the control centre, the interface, the
 // profile, the tutorial), and the globals the players share with the frame and the scenes. The
-// defaults reach the interface host and the play host; the program may install a fuller host.
+// program installs its host at start-up (a test program its do-nothing host).
 #pragma once
 #include <string>
 
@@ -11,45 +11,46 @@ class IMovieHost {
 public:
     virtual ~IMovieHost() = default;
     // The location's control centre exists.
-    virtual bool HasControlCentre();
+    virtual bool HasControlCentre() = 0;
     // The mini window interface of the location shown or hidden.
-    virtual void ShowMiniWindowInterface(bool on);
+    virtual void ShowMiniWindowInterface(bool on) = 0;
     // The control centre's current movie is a player other than `self` that hid the interface.
-    virtual bool OtherMovieHidesInterface(const CMoviePlayer* self) { return false; }
+    virtual bool OtherMovieHidesInterface(const CMoviePlayer* self) = 0;
     // Closes the inventory panel at once (close with the immediate flag, then one update by dt).
-    virtual void CloseInventoryPanel(float dt) {}
-    // The game-start flag is set and the current location is not a replay.
-    virtual bool GameStartOutsideReplay() { return false; }
+    virtual void CloseInventoryPanel(float dt) = 0;
     // The location's back alpha and frame restored (the control centre's messages 75 and 74).
-    virtual void RestoreLocationFrame();
+    virtual void RestoreLocationFrame() = 0;
     // The open hint dialogs closed with this result.
-    virtual void SetHintDialogsState(int result) {}
-    virtual void OpenHintDialogByName(const std::string& name);
+    virtual void SetHintDialogsState(int result) = 0;
+    virtual void OpenHintDialogByName(const std::string& name) = 0;
     // The world-object registry's trigger of that kind.
-    virtual void FireTrigger(int kind, const std::string& name, const std::string& text);
+    virtual void FireTrigger(int kind, const std::string& name, const std::string& text) = 0;
     // The tutorial's record of the last stopped movie (the event board's movie end).
-    virtual void SetLastStoppedMovie(const std::string& name);
+    virtual void SetLastStoppedMovie(const std::string& name) = 0;
     // Profile sounds by entry name (control centre present): the control centre's looping sounds
-    // of the saved game by default.
-    virtual void StartProfileSound(const std::string& entry);
-    virtual void StopProfileSound(const std::string& entry);
+    // of the saved game.
+    virtual void StartProfileSound(const std::string& entry) = 0;
+    virtual void StopProfileSound(const std::string& entry) = 0;
     // The current profile's music and sound volumes; false without a profile.
-    virtual bool ProfileMusicVolume(int* volume);
-    virtual bool ProfileSoundVolume(int* volume);
+    virtual bool ProfileMusicVolume(int* volume) = 0;
+    virtual bool ProfileSoundVolume(int* volume) = 0;
     // "menu_dialog" or "setting_dialog" is visible (the mouse-idle tracker waits then).
-    virtual bool MenuDialogVisible() { return false; }
+    virtual bool MenuDialogVisible() = 0;
     // The game cursor by index (also stored as the current main game's cursor).
-    virtual void SetGameCursor(int index);
-    // Where the named sprites of buttons and answer icons come from (none by default).
-    virtual ISpriteSource* Sprites() { return nullptr; }
-    // The left mouse button was released in this frame (the engine's input by default).
-    virtual bool LeftButtonReleased();
-    // Hides or shows the system cursor (mouse idle during a cut scene).
-    virtual void ShowCursor(bool on) {}
+    virtual void SetGameCursor(int index) = 0;
+    // Where the named sprites of buttons and answer icons come from.
+    virtual ISpriteSource* Sprites() = 0;
+    // The left mouse button was released in this frame.
+    virtual bool LeftButtonReleased() = 0;
+    // Shows or hides the cursor for this frame (mouse idle during a cut scene).
+    virtual void ShowCursor(bool on) = 0;
 };
 
+// The installed host; asked for before any was installed, it says so and stops the program.
 IMovieHost& GetMovieHost();
-void SetMovieHost(IMovieHost* host);  // null restores the default host
+void SetMovieHost(IMovieHost* host);  // null puts the start-up host back
+// The host the program (or a test program) installs once at start-up.
+void SetStartupMovieHost(IMovieHost* host);
 
 // Shared with the frame callback, the scenes and the controls.
 struct MovieGlobals {

@@ -48,7 +48,6 @@ CHidingObjectsScene* LeaveZoomForTopVideo(const CMoviePlayer* player) {
 bool CMoviePlayer::Drawable() const {
     if (finished || !playing || !record) return false;
     const MovieGlobals& g = GetMovieGlobals();
-    if (GetMovieHost().GameStartOutsideReplay()) return g.topVideo != this && !record->cut_scene;
     return !g.topVideo || g.topVideo == this;
 }
 

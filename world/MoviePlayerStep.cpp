@@ -103,7 +103,7 @@ void CMoviePlayer::Step(float dt) {
     if (!started) FirstStep(dt);
     MovieGlobals& g = GetMovieGlobals();
     if (g.topVideo == this && roles.playTime > roles.endTime - kMovieTopVideoMargin) g.topVideo = nullptr;
-    bool mayRun = !g.topVideo || g.topVideo == this || GetMovieHost().GameStartOutsideReplay();
+    bool mayRun = !g.topVideo || g.topVideo == this;
     if (mayRun && (!finished || IsRepeating())) MainBlock(dt);
     if (finished && IsRepeating()) Reset(false);
 }

@@ -113,6 +113,16 @@ void CloseInventoryPanel() {
     if (CMultiElement* panel = InventoryPanel()) panel->CancelTake();
 }
 
+void CloseInventoryPanelAtOnce(float dt) {
+    CMultiElement* panel = InventoryPanel();
+    if (!panel) return;
+    if (panel->GetTakeState() == CMultiElement::Taken) {
+        panel->ReturnTaken(true);
+        panel->m_bReturnAtOnce = true;
+    }
+    panel->Update(dt);
+}
+
 void CloseInventoryPanelInMode(int mode) {
     CMultiElement* panel = InventoryPanel();
     if (panel && panel->GetTakeState() == mode) panel->m_bReturnAtOnce = true;

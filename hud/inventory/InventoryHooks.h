@@ -38,6 +38,8 @@ void AddInventoryElement(const std::string& item, int game, int slot, int index,
 int InventoryPanelMode();
 void ClearInventoryPending();
 void CloseInventoryPanel();
+// A movie hides the interface: a taken element goes back at once, then the panel steps once by dt.
+void CloseInventoryPanelAtOnce(float dt);
 // A flight home in that take state ends at the next frame.
 void CloseInventoryPanelInMode(int mode);
 // An additional game starts: the taken element is put back, the panel steps once and moves it.

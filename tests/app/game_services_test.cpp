@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "core/EventManager.h"
 #include "core/Stage.h"
@@ -24,6 +25,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/NullAppServices.h"
 #include "tests/support/NullGuiHost.h"
+#include "tests/support/NullMovieHost.h"
 #include "tests/support/NullTutorialHost.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -45,6 +47,8 @@
 #include "world/SceneEffectManager.h"
 #include "world/WorldObjectRegistry.h"
 #include "scenes/LocationSceneHost.h"
+#include "xml/XmlFiles.h"
+#include "gui/ButtonFrameFlags.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
@@ -332,6 +336,13 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     const CursorHooks& cursors = GetCursorManager().Hooks();
     EXPECT_TRUE(cursors.showCursor && cursors.cheatMode);
     EXPECT_TRUE(GetSceneEffectManager().GetHooks().mousePosition);
+    // The movies' host comes with the declared movies: the program's own, not the tests' one.
+    EXPECT_EQ(&GetMovieHost(), &TestStartupMovieHost());
+    services.LoadDeclaredMovies();
+    EXPECT_EQ(dynamic_cast<NullMovieHost*>(&GetMovieHost()), nullptr);
+    EXPECT_NE(GetMovieHost().Sprites(), nullptr);
+    services.DestroyMovies();
+    EXPECT_EQ(&GetMovieHost(), &TestStartupMovieHost());
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);
@@ -427,6 +438,122 @@ TEST_F(GameServicesTest, TheMoviesAndTheGameScreenSeeTheLocationsControlCentre) 
         EXPECT_TRUE(GetGuiHost().HasControlCentre());
     }
     EXPECT_FALSE(GetMovieHost().HasControlCentre()) << "the centre is gone with its location";
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// A movie declared from its record's XML, as a data author writes it, and a player of it.
+CMoviePlayer* StartMovie(const std::string& name, const std::string& scene) {
+    TTarvexMovie record;
+    const std::string text = "<Scene>" + scene + "</Scene>";
+    if (!LoadObjectFromXmlString(record, text.c_str(), "Scene")) return nullptr;
+    GetMovieManager().DeclareMovie(name, record);
+    return GetMovieManager().Create(name);
+}
+
+// Frames of a quarter second: the frame sets the cursor-visible switch, then the movie steps;
+// answers the switch after the last.
+bool CursorShownAfter(CMoviePlayer* movie, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        FrameCursorShown() = true;
+        movie->Update(0.25f);
+    }
+    return FrameCursorShown();
+}
+
+// Through the program's movie host: a cut scene hides the cursor once the mouse has stood still
+// for 2 s, a move shows it again at once, and while "menu_dialog" or "setting_dialog" shows the
+// still mouse never hides it (before, the host did nothing and said no menu showed).
+TEST_F(GameServicesTest, ACutSceneHidesTheStillCursorExceptUnderTheMenuOrTheSettings) {
+    services.Install();
+    services.LoadDeclaredMovies();
+    LoadDialogs(2, {"menu_dialog", "setting_dialog"});
+    CMoviePlayer* movie = StartMovie("intro", "<cut_scene>1</cut_scene><life_time>60</life_time>");
+    ASSERT_NE(movie, nullptr);
+    engine->Input_SetMousePos(300, 200);
+    EXPECT_TRUE(CursorShownAfter(movie, 5)) << "1 s still";
+    EXPECT_FALSE(CursorShownAfter(movie, 5)) << "2.25 s still";
+    EXPECT_FALSE(CursorShownAfter(movie, 4)) << "3.25 s still";
+    engine->Input_SetMousePos(320, 210);
+    EXPECT_TRUE(CursorShownAfter(movie, 1)) << "the mouse moved";
+    float x = 320;
+    for (const char* name : {"menu_dialog", "setting_dialog"}) {
+        x += 10;
+        engine->Input_SetMousePos(x, 220);
+        EXPECT_TRUE(CursorShownAfter(movie, 1));
+        Top(2, name)->SetVisible(true);
+        EXPECT_TRUE(CursorShownAfter(movie, 16)) << name << " shows: 4 s still";
+        Top(2, name)->SetVisible(false);
+        EXPECT_FALSE(CursorShownAfter(movie, 10)) << name << " gone: 2.5 s still";
+    }
+    services.DestroyMovies();
+    FrameCursorShown() = true;
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// Through the program's movie host, with the location's control centre: a movie with "no_bbt"
+// and a cut scene with "activate_bbt" close the open hint dialog "BBTDialog" with the result 1 at
+// their start; a cut scene without "activate_bbt" leaves it open.
+TEST_F(GameServicesTest, AMovieThatForbidsHintsClosesTheOpenHintDialog) {
+    services.Install();
+    services.LoadDeclaredMovies();
+    LoadDialogs(2, {"BBTDialog"});
+    CGameControlCenter centre;
+    const struct {
+        const char* scene;
+        bool closes;
+    } cases[] = {
+        {"<no_bbt>1</no_bbt><life_time>5</life_time>", true},
+        {"<cut_scene>1</cut_scene><activate_bbt>hint_text</activate_bbt><life_time>5</life_time>", true},
+        {"<cut_scene>1</cut_scene><life_time>5</life_time>", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        CXDialog* hint = Dialog(2, "BBTDialog");
+        hint->Show();
+        ASSERT_TRUE(hint->IsVisible());
+        CMoviePlayer* movie = StartMovie("m" + std::to_string(n++), c.scene);
+        ASSERT_NE(movie, nullptr);
+        movie->Update(0.1f);
+        EXPECT_EQ(hint->dialogState == CXDialog::Closing || hint->dialogState == CXDialog::Closed, c.closes) << c.scene;
+        if (c.closes) EXPECT_TRUE(hint->result) << c.scene;
+        GetMovieManager().DestroyAllMovies();
+        hint->Close(0);
+    }
+    services.DestroyMovies();
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
+// Through the program's movie host: a movie that hid the interface gives it back at its end,
+// unless the control centre's current movie (the one the blocking world object shows) is another
+// that hid it too; that movie's own end gives it back.
+TEST_F(GameServicesTest, AnInterfaceHidingMovieLeavesItHiddenWhileTheBlockingObjectsMovieHidesIt) {
+    services.Install();
+    services.LoadDeclaredMovies();
+    CGameControlCenter centre;
+    CMoviePlayer* shown = StartMovie("transition", "<hide_gui_element>1</hide_gui_element><life_time>60</life_time>");
+    CMoviePlayer* brief = StartMovie("brief", "<hide_gui_element>1</hide_gui_element><life_time>0.5</life_time>");
+    ASSERT_TRUE(shown && brief);
+    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 100, 100, nullptr);
+    auto* blocking = new CMovieWorldObject;
+    entry->objects.push_back(WorldObjectRef(blocking));
+    blocking->movie = shown;
+    centre.m_pBlockingObject = blocking;
+    shown->Update(0.1f);
+    EXPECT_FALSE(g_bMiniInterfaceShown);
+    for (int i = 0; i < 10 && !brief->IsFinished(); ++i) brief->Update(0.1f);
+    ASSERT_TRUE(brief->IsFinished());
+    EXPECT_FALSE(g_bMiniInterfaceShown) << "the blocking object's movie still hides the interface";
+    shown->Stop();
+    EXPECT_TRUE(g_bMiniInterfaceShown) << "its own end gives the interface back";
+
+    blocking->movie = nullptr;
+    centre.m_pBlockingObject = nullptr;
+    GetWorldObjectRegistry().ReleaseAll();
+    services.DestroyMovies();
+    g_bMiniInterfaceShown = false;
     services.Uninstall();
     GetSceneManager().SetCreator(1, nullptr);
 }

@@ -9,13 +9,14 @@
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/support/NullMovieHost.h"
 #include "tests/support/RecordingEvents.h"
 #include "world/MovieHost.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
 #include "xml/XmlFiles.h"
 
-struct MovieTestHost : IMovieHost {
+struct MovieTestHost : NullMovieHost {
     bool HasControlCentre() override { return false; }
     void ShowMiniWindowInterface(bool) override {}
     void FireTrigger(int kind, const std::string& name, const std::string&) override {

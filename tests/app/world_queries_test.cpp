@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameServices.h"
+#include "app/ShellPlayHost.h"
 #include "core/BaseObject.h"
 #include "flow/FlowGlobals.h"
 #include "game/GameWorldQueries.h"

@@ -752,7 +752,7 @@ public:
     bool ProfileMusicVolume(int* volume) override { return MovieProfileMusicVolume(volume); }
     bool ProfileSoundVolume(int* volume) override { return MovieProfileSoundVolume(volume); }
     void SetGameCursor(int index) override { MovieSetGameCursor(index); }
-    bool LeftButtonReleased() override { return MovieEngineLeftButtonUp(); }
+    bool LeftButtonReleased() override { return EngineLeftButtonReleased(); }
     ISpriteSource* Sprites() override { return &sprites_; }
 
 private:

@@ -1,9 +1,7 @@
 #include "world/MovieHostAnswers.h"
 
-#include "core/CoreEngine.h"
 #include "core/TutorialEvents.h"
 #include "data/CommonRecords.h"
-#include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "gui/GuiHost.h"
@@ -62,8 +60,3 @@ bool MovieProfileSoundVolume(int* volume) {
 void MovieRecordStopped(const std::string& name) { TutorialRecordMovieEnd(name); }
 
 void MovieSetGameCursor(int index) { GetGuiHost().ShowGameCursor(index); }
-
-bool MovieEngineLeftButtonUp() {
-    Engine* engine = GetCoreEngine();
-    return engine && engine->Input_KeyUp(1);
-}

@@ -17,5 +17,3 @@ void MovieStopProfileSound(const std::string& entry);
 bool MovieProfileMusicVolume(int* volume);
 bool MovieProfileSoundVolume(int* volume);
 void MovieSetGameCursor(int index);
-// Key code 1 went up in this frame (false without an engine).
-bool MovieEngineLeftButtonUp();

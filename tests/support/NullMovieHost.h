@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 
+#include "gui/GuiHostAnswers.h"
 #include "world/MovieHost.h"
 #include "world/MovieHostAnswers.h"
 
@@ -30,7 +31,7 @@ public:
     bool MenuDialogVisible() override { return false; }
     void SetGameCursor(int index) override { MovieSetGameCursor(index); }
     ISpriteSource* Sprites() override { return nullptr; }
-    bool LeftButtonReleased() override { return MovieEngineLeftButtonUp(); }
+    bool LeftButtonReleased() override { return EngineLeftButtonReleased(); }
     void ShowCursor(bool) override {}
 };
 

@@ -37,7 +37,6 @@ void CClickAndMove_2::InitGame() {
     // The input gate runs from construction; a set-up only lets the final object move once more.
     finalMoved = false;
     movers.clear();
-    loadedPositions.clear();
     clicked = nullptr;
     if (behavior.params.empty()) return;
     mainParam = TParam{};
@@ -154,15 +153,9 @@ bool CClickAndMove_2::Skip() {
 
 std::optional<std::string> CClickAndMove_2::SaveState() {
     TSerializeEngVectorArray state;
-    if (movers.empty()) state.eng_vec_array = loadedPositions;
     for (const SteppingMover& mover : movers)
         if (mover.piece) state.eng_vec_array.push_back(*mover.piece->GetPosition());
     return SaveObjectToXmlString(state, "Serialize");
 }
 
-bool CClickAndMove_2::LoadState(const std::string& text) {
-    TSerializeEngVectorArray state;
-    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str(), "Serialize")) return false;
-    loadedPositions = std::move(state.eng_vec_array);
-    return true;
-}
+bool CClickAndMove_2::LoadState(const std::string& text) { return LoadEmptyState(text); }

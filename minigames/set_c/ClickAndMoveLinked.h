@@ -42,8 +42,7 @@ public:
     void UpdateGame(float dt) override;
     bool Skip() override;
     std::optional<std::string> SaveState() override;
-    // Parses the positions and keeps them only as the text to save until the next set-up: a
-    // restored game starts from the indices of the data.
+    // Keeps nothing of the positions: a restored game starts from the indices of the data.
     bool LoadState(const std::string& text) override;
 
     // One step on the mover's track; a track of one position keeps the piece where it is.
@@ -55,7 +54,6 @@ public:
     CWorldObject* clicked = nullptr;
     std::vector<SteppingMover> movers;
     TParam mainParam;
-    std::vector<engVector> loadedPositions;
 
 private:
     int MoveMs() const;

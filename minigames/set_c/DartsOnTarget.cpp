@@ -70,8 +70,6 @@ void CDarts_3::InitGame() {
     stepObjects.clear();
     DestroyStepMovie();
     BeginSetUp();
-    solved = false;
-    pauseTime = 0.0f;
     loseParams = sounds = mainParam = winParam = TParam{};
     FindParamGroup(behavior.params, "LoseDialog", loseParams);
     KeepLoseDialog(loseDialogControl, loseParams.value, RestartAfterLoseDialog);

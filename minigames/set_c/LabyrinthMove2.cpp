@@ -1,15 +1,19 @@
 #include "minigames/set_c/LabyrinthMove2.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DebugDraw.h"
+#include "core/SpriteHitTest.h"
 #include "data/ParamLookup.h"
+#include "data/WorldObjectRecords.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
 #include "game/minigames/EmptyState.h"
-#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -20,13 +24,35 @@ int LabyrinthMove2Ms(const std::string& text) { return static_cast<int>(SetMiniG
 engVector LabyrinthMove2Point(const engVector& offset, const engVector& at) {
     return {SetMiniGame::CoordinateOf(offset.x + at.x), SetMiniGame::CoordinateOf(offset.y + at.y)};
 }
+
+// The object's collision picture: the sprite of its state's "mask_sprite_second_state" (for the
+// moving side only), else of its "mask_sprite", else of its "sprite"; none without a state.
+Sprite* LabyrinthMove2Picture(CWorldObject* object, bool secondMask) {
+    const TStateHidingObjDesc* state = object ? object->GetCurrentState() : nullptr;
+    const TStateRuntime* runtime = object ? object->GetCurrentStateRuntime() : nullptr;
+    if (!state || !runtime) return nullptr;
+    if (secondMask && !state->mask_sprite_second_state.empty()) return runtime->secondMaskSprite;
+    if (!state->mask_sprite.empty()) return runtime->maskSprite;
+    return runtime->sprite;
+}
+
+// Where the picture's top-left pixel lies: the point less the sprite's hot spot and the object's
+// pivot, cut to whole pixels.
+engVector LabyrinthMove2Corner(CWorldObject* object, const Sprite* picture, const engVector& at) {
+    const engVector corner = at - engVector{picture->hotX, picture->hotY} - object->pivot;
+    return {std::trunc(corner.x), std::trunc(corner.y)};
+}
 }  // namespace
 
 std::optional<std::string> CLabyrinthMove_2::SaveState() { return SaveEmptyState(); }
 bool CLabyrinthMove_2::LoadState(const std::string& text) { return LoadEmptyState(text); }
 
 bool CLabyrinthMove_2::ObjectsOverlap(CWorldObject* a, CWorldObject* b, const engVector& atA, const engVector& atB) {
-    return TestObjectsOverlap(a, b, atA, atB);
+    Sprite* pictureA = LabyrinthMove2Picture(a, true);
+    Sprite* pictureB = LabyrinthMove2Picture(b, false);
+    if (!pictureA || !pictureB) return false;
+    return TestSpritesOverlap(pictureA, LabyrinthMove2Corner(a, pictureA, atA), pictureB,
+                              LabyrinthMove2Corner(b, pictureB, atB), 255, 0, 0, false);
 }
 
 bool CLabyrinthMove_2::IsInsideField(float x, float y) const {
@@ -154,11 +180,13 @@ void CLabyrinthMove_2::Drag(const PointerFrame& pointer) {
         const engVector* accepted = nullptr;
         for (const auto& mask : masks) {
             const engVector piece = *mask->object->GetPosition();
-            for (const engVector& candidate : tries)
-                if (ObjectsOverlap(movingObject, mask->object, candidate, piece) && IsInsideField(candidate.x, candidate.y)) {
-                    accepted = &candidate;
-                    break;
-                }
+            // The first point of the three that lies on the piece decides for this piece: outside the
+            // field it sends the search on to the next piece, not to the next point.
+            for (const engVector& candidate : tries) {
+                if (!ObjectsOverlap(movingObject, mask->object, candidate, piece)) continue;
+                if (IsInsideField(candidate.x, candidate.y)) accepted = &candidate;
+                break;
+            }
             if (accepted) break;
         }
         if (accepted) {
@@ -244,7 +272,6 @@ bool CLabyrinthMove_2::Skip() {
                        LabyrinthMove2Ms(TextAt(skipParams.actions2, index)), kLabyrinth2Linear);
         skipObjects.push_back(object);
     }
-    if (skipObjects.empty()) SolveForMissingData("the skip names no object of the game");
     return false;
 }
 

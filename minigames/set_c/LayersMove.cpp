@@ -49,7 +49,7 @@ void CLayersMove::InitGame() {
 
 void CLayersMove::ResetSequence() {
     for (const std::string& name : addParams.actions)
-        if (CWorldObject* object = name.empty() ? nullptr : FindObjectByName(name)) object->SetState(kNormal, false);
+        if (CWorldObject* object = FindObject(name)) object->SetState(kNormal, false);
     clickedCount = 0;
 }
 

@@ -13,8 +13,8 @@
 //     "value3": whole number; default 0. The id of the layer it must stay inside.
 //     "value4": whole number; default 0. The id of the layer it must keep covering.
 //   the behaviour file, "params", group "AddParams":
-//     "actions": list of object names; required: the objects behind the layers to click, in order; one
-//     out of turn starts the order again, the whole order solves the game.
+//     "actions": list of object names (in "puzzle_objects"); required: the objects behind the layers to
+//     click, in order; one out of turn starts the order again, the whole order solves the game.
 //     "value": number; default 0. The drag factor (pointer move times this times the frame's seconds), or
 //     the glide's speed (1 = 333 pixels a second; 0: no glide).
 //     "value5": text; default empty (layers are dragged). Not empty: a click sends a layer gliding a step.

@@ -46,7 +46,6 @@ void COneTouchDraw_3::ClearPath() {
 void COneTouchDraw_3::InitGame() {
     BeginSetUp();
     phase = kDrawing;
-    finishTimer = skipPauseTimer = 0.0f;
     ClearPath();
     addParams = m_SoundParam = fieldParams = displayParams = skipParams = TParam{};
     FindParamGroup(behavior.params, "AddParams", addParams);
@@ -139,12 +138,6 @@ void COneTouchDraw_3::AddLine(const PathNode& from, const PathNode& to) {
 }
 
 void COneTouchDraw_3::LoseOrRestart() {
-    if (skipping) {
-        // A skip replays the same steps after every restart and would never end.
-        SolveForMissingData("a step of the stored path loses");
-        phase = kSolved;
-        return;
-    }
     if (loseDialog) loseDialog->Show();
     else InitGameAgain();
 }
@@ -177,7 +170,6 @@ bool COneTouchDraw_3::Step(PathNode& clicked) {
             !counters.empty() && std::all_of(counters.begin(), counters.end(), [](const auto& c) { return c->count == 0; });
         if (displayParams.value5 != "easy" && !countersRight) return false;
         phase = kFinishing;
-        finishTimer = 0.0f;
     }
     return true;
 }
@@ -204,26 +196,29 @@ void COneTouchDraw_3::UpdateGame(float dt) {
             return;
     }
     PathNode* clicked = NodeAt(pointer.under);
-    if (skipping) {
-        if (skipPath.empty()) {
-            // The stored path is used up without the win.
-            SolveForMissingData("the stored path ends without reaching the end node");
-            phase = kSolved;
-            return;
-        }
+    // Once the stored path is used up, the player's clicks go on from where it left the path.
+    const bool stored = skipping && !skipPath.empty();
+    if (stored) {
         const engVector at = skipPath.front();
         skipPath.erase(skipPath.begin());
         clicked = NodeAt(GetGameWorldQueries().ObjectAtPoint(at.x, at.y, this, 0));
-    } else if (!pointer.pressed || pointer.overInterface) {
+    } else if (!pointer.pressed) {
         return;
     }
     if (!clicked || clicked->state != kReachable) return;
     if (!Step(*clicked)) {
+        // A restart would hand the skip the same stored path again, to lose again for ever.
+        if (stored) {
+            SolveForMissingData("a step of the stored path loses");
+            phase = kSolved;
+            return;
+        }
         LoseOrRestart();
         return;
     }
     // Without an end node the step stops before the skip's pause.
     if (!NodeWithId(static_cast<int>(NumberOf(fieldParams.value3)))) return;
+    // The pause never takes the place of the finish: stored points beyond the end would lose the win.
     if (skipping && !skipPath.empty() && phase == kDrawing) {
         phase = kSkipPause;
         skipPauseTimer = 0.0f;

@@ -186,7 +186,7 @@ bool CPairSlider::FrontsMatch() const {
 }
 
 void CPairSlider::UpdateGame(float dt) {
-    if (!InputGateOpen() || solved) return;
+    if (!InputGateOpen()) return;
     const PointerFrame pointer = ReadPointer();
     switch (phase) {
         case kWaiting:
@@ -243,10 +243,7 @@ void CPairSlider::ShiftStep(Slider& slider) {
 }
 
 void CPairSlider::FlightStep() {
-    if (slider1.empty() || slider2.empty()) {
-        phase = kWaiting;
-        return;
-    }
+    if (slider1.empty() || slider2.empty()) return;
     CWorldObject* first = slider1.front()->object;
     if (!IsPointWithinDistance(*first->GetPosition(), *first->GetBasePosition(), kArrivalDistance)) return;
     slider2.front()->object->SetState(kWrongOrFlown, false);
@@ -288,6 +285,7 @@ void CPairSlider::SkipStep() {
         Solve();
         return;
     }
+    // Placing waits for no input: without a pair at the fronts it would wait for ever.
     if (slider1.empty() || slider2.empty()) {
         SolveForMissingData("a slider has no front object while pairs are left");
         return;
@@ -301,10 +299,6 @@ bool CPairSlider::Skip() {
     SortByTypes(slider1, slider2);
     PlaceSlots();
     skipping = true;
-    if (phase == kMissingGroup) {
-        SolveForMissingData("a group of the sliders, the Play button or the win is missing");
-        return false;
-    }
     phase = kSkipPlacing;
     return false;
 }

@@ -39,7 +39,6 @@ void CTickTackToe::ClearGrid() {
 void CTickTackToe::InitGame() {
     BeginSetUp();
     phase = kStart;
-    waitTimer = 0.0f;
     ClearGrid();
     addParams = fieldParams = soundsParam = TParam{};
     FindParamGroup(behavior.params, "AddParams", addParams);
@@ -150,7 +149,8 @@ void CTickTackToe::ComputerMove() {
     }
     std::vector<GridCell*> empties;
     if (!best.empty()) {
-        const size_t chosen = best[static_cast<size_t>(RandomIntRange(0, static_cast<int>(best.size()) - 1))];
+        const size_t chosen =
+            best.size() == 1 ? best[0] : best[static_cast<size_t>(RandomIntRange(0, static_cast<int>(best.size()) - 1))];
         for (GridCell* cell : lines[chosen])
             if (cell->owner == kEmpty) empties.push_back(cell);
     }
@@ -166,18 +166,19 @@ void CTickTackToe::RestartOrDialog() {
     else InitGameAgain();
 }
 
-void CTickTackToe::PlayerClick(const PointerFrame& pointer) {
-    if (!pointer.pressed || pointer.overInterface || !pointer.under) return;
+bool CTickTackToe::PlayerClick(const PointerFrame& pointer) {
+    if (!pointer.pressed || pointer.overInterface || !pointer.under) return false;
     for (auto& row : rows)
         for (GridCell& cell : row) {
             if (!cell.object || !TickTackToeSamePlace(cell.object, pointer.under)) continue;
-            if (cell.owner != kEmpty) return;
+            if (cell.owner != kEmpty) return true;
             Claim(cell, kPlayer);
             phase = kComputerTurn;
             if (ISoundService* sounds = GetMediaServices().sound; sounds && !soundsParam.value.empty())
                 sounds->Play(soundsParam.value, false, "m_SoundsParam.m_Value.c_str()");
-            return;
+            return true;
         }
+    return true;
 }
 
 void CTickTackToe::UpdateGame(float dt) {
@@ -188,8 +189,8 @@ void CTickTackToe::UpdateGame(float dt) {
             phase = kPlayerTurn;
             break;
         case kPlayerTurn:
-            PlayerClick(pointer);
-            if (CheckEnd() == EndReport::PlayerWon) phase = kWaiting, waitTimer = 0.0f;
+            // The board is judged after a click the game takes, whether or not it claimed a cell.
+            if (PlayerClick(pointer) && CheckEnd() == EndReport::PlayerWon) phase = kWaiting, waitTimer = 0.0f;
             break;
         case kComputerTurn:
             ComputerMove();

@@ -60,5 +60,6 @@ public:
 private:
     bool BuildBoard();
     void Claim(GridCell& cell, int owner);
-    void PlayerClick(const PointerFrame& pointer);
+    // A press on an object of the game, outside the interface: true when the turn takes it.
+    bool PlayerClick(const PointerFrame& pointer);
 };

@@ -59,6 +59,8 @@ void CTipper::InitGame() {
     BeginSetUp();
     phase = kWaiting;
     ClearLevel();
+    // The block of the last push belongs to objects a reset has made anew.
+    movingBlock = nullptr;
     level = 1;
     paramList = behavior.params;
     addParams = m_SoundParam = mainParams = TParam{};
@@ -81,7 +83,6 @@ void CTipper::ClearLevel() {
     blocks.clear();
     floorPoints.clear();
     targetPoints.clear();
-    movingBlock = nullptr;
     DestroyGameMovie(levelMovie);
 }
 
@@ -107,6 +108,8 @@ bool CTipper::BuildLevel(int n) {
     if (CWorldObject* main = FindObject(mainParams.value)) {
         const engVector at{CoordinateOf(group->vec_val1.x), CoordinateOf(group->vec_val1.y)};
         main->SetPosition(at.x, at.y);
+        // A restart while the figure rested off the floor leaves the phase as it was: with its base
+        // on the level's start the next frame finds it resting on the floor and waits for a click.
         *main->GetBasePosition() = at;
         MainObjectEntry entry;
         entry.main = main;
@@ -231,7 +234,7 @@ void CTipper::PushBlocksUnderFigure() {
         PlayDataSoundOnce(m_SoundParam.value2, "m_SoundParam.m_Value2.c_str()");
     }
     if (!TipperSame(*main->GetBasePosition(), *main->GetPosition())) return;
-    if (phase == kFigureMoving) CheckResting(main);
+    CheckResting(main);
 }
 
 void CTipper::BlockArrived() {

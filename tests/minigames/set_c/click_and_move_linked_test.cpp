@@ -1,6 +1,7 @@
 // Pieces stepped with their linked pieces (341) on the harness: a click steps the piece and its
 // links, two positions toggle, three run on and shuttle at the end, a self link steps twice, a
-// one-position track keeps its piece, the 500 ms gate, the skip, the state text of positions.
+// one-position track keeps its piece, the 500 ms gate, the skip, the state text of positions that a
+// restore reads back as nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
+#include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -192,6 +194,24 @@ TEST_F(ClickAndMoveLinkedTest, AStepRunsEvenlyOverItsDurationOrASecondWhenTheDat
         const float linked = FractionAlong({300, 400}, {380, 400}, *game->movers[1].piece->GetPosition());
         EXPECT_NEAR(linked, share, 1e-3f) << "the linked piece keeps pace";
     }
+}
+
+// The state text lists the positions and nothing reads it back: a game restored from it holds no
+// positions of its own (before its first step it saves an empty list), and its set-up lays the
+// pieces out from their start indices, a piece already on the position after its start keeping it.
+TEST_F(ClickAndMoveLinkedTest, ARestoredGameKeepsNothingOfItsStateText) {
+    ASSERT_NE(Make(*FindContractFixture(kLinkedType)), nullptr);
+    ClickAt(320, 420);  // "step_b" alone, onto its target
+    const MiniGameTexts played = harness.save();
+    ASSERT_NE(RawStateText(played.texts[2]), kEmptyPointsText) << "the positions are written";
+    auto* game = dynamic_cast<CClickAndMove_2*>(harness.restore(played));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->movers.empty()) << "not yet set up";
+    EXPECT_EQ(RawStateText(harness.save().texts[2]), kEmptyPointsText);
+    harness.frames(kLinkedPastGate);
+    ASSERT_EQ(game->movers.size(), 2u);
+    EXPECT_EQ(game->movers[0].piece->GetPosition()->x, 300.0f) << "step_a from its start index";
+    EXPECT_EQ(game->movers[1].index, 1) << "step_b stands on the position after its start";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The shifting-rows labyrinth (504) on the harness: the lift, then the drag to the goal, wins 1.5 s
 // later and not before; buttons refuse outside their modes, over the piece or outside the window;
-// a row wraps (one piece alone does not); the drag step overshoots a near cursor and slides along
-// the field's edge; the target in another mode does not win; the skip glides, or ends solved when
-// it names nothing.
+// a row wraps (one piece alone does not); the drag step overshoots a near cursor, stops where its
+// point lies on a piece outside the field and slides along a piece's edge; the target in another
+// mode does not win; the skip glides, or starts nothing when it names nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,15 +134,45 @@ TEST_F(LabyrinthMove2Test, TheStepOvershootsANearCursorAndSlidesAlongTheEdge) {
     harness.frame();
     EXPECT_NEAR(At(mover).x, 320.0f, 0.05f) << "a full step of 10";
     EXPECT_NEAR(At(mover).y, 290.0f, 0.05f);
-    // The field's top at the mover's row: up and right, only the horizontal part stays inside.
+    // The field's top at the mover's row, path a reaching above it: up and right, the full step lies
+    // on path a outside the field, which sends the search on to the next piece, not to the step's
+    // horizontal part; no other piece takes the mover, and it stays.
     game->addParams.vec_val2 = {300, 290};
     harness.input().MoveTo(400, 210);
     harness.frame();
-    EXPECT_NEAR(At(mover).x, 327.07f, 0.1f) << "the horizontal part of the diagonal step";
+    EXPECT_NEAR(At(mover).x, 320.0f, 0.05f) << "no piece takes a point";
     EXPECT_NEAR(At(mover).y, 290.0f, 0.05f);
+    // Along path a's own top edge (the mover 20 high at 265, the full step up and right off the
+    // piece): only the horizontal part lies on it, and the mover slides along the edge.
+    game->addParams.vec_val2 = {300, 200};
+    mover->SetPosition(320, 265);
+    harness.input().MoveTo(420, 165);
+    harness.frame();
+    EXPECT_NEAR(At(mover).x, 327.07f, 0.1f) << "the horizontal part of the diagonal step";
+    EXPECT_NEAR(At(mover).y, 265.0f, 0.05f);
     harness.input().Hold(1, false);
     harness.frame();
     EXPECT_EQ(game->phase, Lab::kWaiting);
+}
+
+// The moving object's collision picture is its state's "mask_sprite_second_state" when it names one:
+// a mask reaching 240 to the right touches the goal from the start place.
+TEST_F(LabyrinthMove2Test, TheMoversSecondStateMaskIsItsCollisionPicture) {
+    MiniGameFixture fixture = *FindContractFixture(kLabyrinth2TestType);
+    fixture.Sprite("spt_lm2_reach", 240, 20, 0xFFE04040);
+    std::string& mover = fixture.objects["lm2_mover"];
+    const std::string sprite = "<sprite>spt_lm2_mover</sprite>";
+    const std::string masked = sprite + "<mask_sprite_second_state>spt_lm2_reach</mask_sprite_second_state>";
+    for (size_t at = mover.find(sprite); at != std::string::npos; at = mover.find(sprite, at + masked.size()))
+        mover.replace(at, sprite.size(), masked);
+    ASSERT_TRUE(harness.make(kLabyrinth2TestType, fixture));
+    harness.frames(50);
+    auto* game = dynamic_cast<Lab*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    game->mode = 2;
+    EXPECT_TRUE(game->IsTargetReached()) << "the mask reaches the goal at (520, 290)";
+    EXPECT_FALSE(Lab::ObjectsOverlap(game->FindObject("lm2_goal"), game->movingObject, {520, 290}, {310, 290}))
+        << "the other side's second-state mask counts for nothing";
 }
 
 TEST_F(LabyrinthMove2Test, TheTargetInAnotherModeDoesNotWin) {
@@ -157,7 +187,7 @@ TEST_F(LabyrinthMove2Test, TheTargetInAnotherModeDoesNotWin) {
     EXPECT_EQ(game->phase, Lab::kSolvedWait) << "noticed in any phase";
 }
 
-TEST_F(LabyrinthMove2Test, TheSkipGlidesOrEndsSolvedWhenItNamesNothing) {
+TEST_F(LabyrinthMove2Test, TheSkipGlidesOrStartsNothingWhenItNamesNothing) {
     Lab* game = Make();
     ASSERT_NE(game, nullptr);
     game->skipParams.actions = {"lm2_mover"};
@@ -170,11 +200,16 @@ TEST_F(LabyrinthMove2Test, TheSkipGlidesOrEndsSolvedWhenItNamesNothing) {
     harness.frames(100);
     EXPECT_TRUE(game->solved);
 
+    // A skip naming no object of the game starts nothing: the game goes on and can still be won.
     Lab* other = Make();
     ASSERT_NE(other, nullptr);
     other->skipParams.actions = {"no_such_object"};
     EXPECT_FALSE(other->Skip());
-    EXPECT_TRUE(other->solved) << "nothing to wait for";
+    harness.frames(100);
+    EXPECT_FALSE(other->solved);
+    EXPECT_EQ(other->phase, Lab::kWaiting);
+    PressButton(other, "lm2_lift");
+    EXPECT_EQ(other->mode, 2) << "the buttons still work";
 }
 
 }  // namespace

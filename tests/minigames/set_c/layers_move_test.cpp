@@ -1,5 +1,5 @@
 // Sliding layers and a click order (345) on the harness: the order that solves and the click out of
-// turn that starts it again, an empty order, the drag by the frame time (a new drag measured from
+// turn that starts it again (on the puzzle objects it names), an empty order, the drag by the frame time (a new drag measured from
 // where the last one left the pointer) and its refusals at the limits, the outer and the inner
 // layer, the glide at a known time, the blocked probe that turns the glide round for good and a
 // glide without a speed.
@@ -91,6 +91,21 @@ TEST_F(LayersMoveTest, TheOrderSolvesAndAClickOutOfTurnStartsItAgain) {
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(game->phase, LM::kSolved);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
+}
+
+// The order starts again on the puzzle objects it names: an object of the order the behaviour does
+// not list among them is clicked like the others but keeps its look.
+TEST_F(LayersMoveTest, TheOrderStartsAgainOnThePuzzleObjectsItNames) {
+    LM* game = Make(LayersWith({{"<action>lm_key_a</action><action>lm_key_b</action>",
+                                 "<action>lm_key_a</action><action>lm_key_a</action><action>lm_key_b</action>"},
+                                {"<name>lm_key_a</name>", ""}}));
+    ASSERT_NE(game, nullptr);
+    Click(470, 320);
+    EXPECT_EQ(game->clickedCount, 1);
+    EXPECT_EQ(StateOf(*game, "lm_key_a"), LM::kLit);
+    Click(570, 320);
+    EXPECT_EQ(game->clickedCount, 0) << "out of turn: the order starts again";
+    EXPECT_EQ(StateOf(*game, "lm_key_a"), LM::kLit) << "not a puzzle object: its look stays";
 }
 
 TEST_F(LayersMoveTest, AnEmptyOrderSolvesOnTheFirstClickOffTheLayers) {

@@ -2,7 +2,8 @@
 // up wins after the finish, lines drawn in the mini window under the nodes and the counters written;
 // a node not linked does nothing; a dead end, a counter passed once too often and an end reached with
 // counts left lose (dialog or a new board); the easy mode; the skip replaying its points with the
-// pause, and the skips that could never end ending solved.
+// pause, a stored path that stops short leaving the rest to the player and one that loses ending
+// solved; a node under the interface taken like any other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,27 +203,61 @@ TEST_F(OneTouchDrawTest, TheSkipClicksItsPointsWithThePauseAndWins) {
     EXPECT_TRUE(game->solved);
 }
 
-TEST_F(OneTouchDrawTest, SkipsThatCouldNeverWinEndSolvedWithOneLogLine) {
-    // The points run out before the end; a step of the stored path loses (and a restart would replay it).
-    const std::vector<std::vector<std::pair<std::string, std::string>>> datas = {
-        {{"<points size=\"2\"><point><x>440</x><y>320</y></point><point><x>560</x><y>320</y></point>",
-          "<points size=\"1\"><point><x>440</x><y>320</y></point>"}},
-        {{kOtdCount, "<actions2 size=\"1\"><action>0</action></actions2>"}},
-    };
-    for (const auto& changes : datas) {
-        harness.startOver();
-        COneTouchDraw_3* game = Make(OtdWith(changes));
-        ASSERT_NE(game, nullptr);
-        const size_t logged = harness.log().size();
-        game->Skip();
-        harness.frames(kOtdPastGate + 10);
-        EXPECT_TRUE(game->solved);
-        EXPECT_EQ(game->phase, COneTouchDraw_3::kSolved);
-        const std::vector<std::string> log = harness.log();
-        EXPECT_EQ(std::count_if(log.begin() + static_cast<long>(logged), log.end(),
-                                [](const std::string& line) { return line.find("Mini-game") != std::string::npos; }),
-                  1);
-    }
+// Stored points beyond the end node never take the finish's place: the skip still wins.
+TEST_F(OneTouchDrawTest, StoredPointsBeyondTheEndKeepTheWin) {
+    COneTouchDraw_3* game =
+        Make(OtdWith({{"<points size=\"2\"><point><x>440</x><y>320</y></point><point><x>560</x><y>320</y></point>",
+                       "<points size=\"3\"><point><x>440</x><y>320</y></point><point><x>560</x><y>320</y></point>"
+                       "<point><x>440</x><y>320</y></point>"}}));
+    ASSERT_NE(game, nullptr);
+    game->Skip();
+    for (int frame = 0; frame < 3 * kOtdPastGate && game->phase != COneTouchDraw_3::kFinishing; ++frame) harness.frame();
+    ASSERT_EQ(game->phase, COneTouchDraw_3::kFinishing);
+    harness.frames(125);
+    EXPECT_TRUE(game->solved);
+}
+
+// A stored path that stops short of the end hands the board back to the player, who finishes the
+// path; one whose step loses would be replayed by every restart, and ends solved with one log line.
+TEST_F(OneTouchDrawTest, AShortStoredPathLeavesThePathToThePlayerAndALosingOneEndsSolved) {
+    COneTouchDraw_3* game = Make(OtdWith({{"<points size=\"2\"><point><x>440</x><y>320</y></point><point><x>560</x><y>320</y></point>",
+                                           "<points size=\"1\"><point><x>440</x><y>320</y></point>"}}));
+    ASSERT_NE(game, nullptr);
+    game->Skip();
+    harness.frames(kOtdPastGate + 10);
+    EXPECT_FALSE(game->solved) << "the stored path ends before the end node";
+    EXPECT_EQ(game->phase, COneTouchDraw_3::kDrawing);
+    EXPECT_EQ(StateOfId(*game, 2), COneTouchDraw_3::kCurrent) << "its one step was taken";
+    Click(560, 320);
+    EXPECT_EQ(game->phase, COneTouchDraw_3::kFinishing) << "the player's click goes on from there";
+    harness.frames(125);
+    EXPECT_TRUE(game->solved);
+
+    harness.startOver();
+    game = Make(OtdWith({{kOtdCount, "<actions2 size=\"1\"><action>0</action></actions2>"}}));
+    ASSERT_NE(game, nullptr);
+    const size_t logged = harness.log().size();
+    game->Skip();
+    harness.frames(kOtdPastGate + 10);
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(game->phase, COneTouchDraw_3::kSolved);
+    const std::vector<std::string> log = harness.log();
+    EXPECT_EQ(std::count_if(log.begin() + static_cast<long>(logged), log.end(),
+                            [](const std::string& line) { return line.find("Mini-game") != std::string::npos; }),
+              1);
+}
+
+// The path takes a click on its node wherever the node lies, also under a control of the interface
+// (here the right-hand menu, 900 to 1010 by 120 to 280).
+TEST_F(OneTouchDrawTest, ANodeUnderTheInterfaceIsStillClicked) {
+    COneTouchDraw_3* game = Make(OtdWith({{"<x>540</x><y>300</y>", "<x>920</x><y>140</y>"}}));
+    ASSERT_NE(game, nullptr);
+    Click(440, 320);
+    ASSERT_EQ(StateOfId(*game, 3), COneTouchDraw_3::kReachable);
+    ASSERT_TRUE(game->IsPointOverInterface({940, 160}, false));
+    Click(940, 160);
+    EXPECT_EQ(StateOfId(*game, 3), COneTouchDraw_3::kCurrent);
+    EXPECT_EQ(game->phase, COneTouchDraw_3::kFinishing);
 }
 
 }  // namespace

@@ -148,6 +148,23 @@ TEST_F(TickTackToeTest, ComputerLineOrFullBoardStartsTheBoardAgain) {
     EXPECT_FALSE(game->solved);
 }
 
+// On the player's turn the board is judged after a click the turn takes, not in every frame: a
+// computer's line standing on the board restarts it only with the next click.
+TEST_F(TickTackToeTest, ThePlayersTurnJudgesTheBoardAfterAClick) {
+    CTickTackToe* game = Make(TttThreeByThree());
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->phase, CTickTackToe::kPlayerTurn);
+    Owners(*game, "ccc......");
+    harness.frames(3);
+    EXPECT_EQ(game->rows[0][0].owner, CTickTackToe::kComputer) << "no click: nothing judged";
+    EXPECT_EQ(game->phase, CTickTackToe::kPlayerTurn);
+    harness.click(360, 380);
+    harness.frame();
+    for (auto& row : game->rows)
+        for (Cell& cell : row) EXPECT_EQ(cell.owner, CTickTackToe::kEmpty) << "the computer's line starts the board again";
+    EXPECT_FALSE(game->solved);
+}
+
 TEST_F(TickTackToeTest, BoardLargerThanItsObjectsOrPointsIsNotBuilt) {
     for (const char* rows : {"<x>3</x><y>2</y>", "<x>-2</x><y>2</y>", "<x>1e30</x><y>1e30</y>"}) {
         SCOPED_TRACE(rows);

@@ -1,11 +1,13 @@
 // Block pushing levels (347) on the harness: "right" pushes the block into its target (state 2, a
-// layer lower, the target now floor) and the next level follows with its movie, then the win;
-// a block against a block refuses without a sound; off the floor the level restarts; the debug
+// layer lower, the target now floor; the figure resting in the frame of the push waits for a click)
+// and the next level follows with its movie, then the win; a block against a block refuses without
+// a sound; the figure or a pushed block off the floor restarts the level, which plays on; the debug
 // keys and dots only with "value4"; blocks beyond a level's entries stay parked.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/FindObject.h"
@@ -30,16 +32,26 @@ protected:
         RegisterMiniGameFramework();
         RegisterMiniGamesSetC();
     }
-    CTipper* Make() {
-        if (!harness.make(kTipperTestType, *FindContractFixture(kTipperTestType))) return nullptr;
+    CTipper* Make() { return MakeWith({}); }
+    // The fixture with texts of its behaviour file written otherwise, in order.
+    CTipper* MakeWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+        MiniGameFixture fixture = *FindContractFixture(kTipperTestType);
+        for (const auto& [from, to] : changes)
+            if (!LeaveOutOfBehavior(fixture, from, to)) ADD_FAILURE() << from;
+        if (!harness.make(kTipperTestType, fixture)) return nullptr;
         harness.frames(50);  // past the input gate
         return dynamic_cast<CTipper*>(harness.game());
     }
-    // A click on a control, then frames until the game waits again (at most `cap`).
+    // A click on a control, then frames until the game waits again and a pushed block has come to
+    // rest (at most `cap`).
     void Press(CTipper* game, float x, float y, int cap = 60) {
         harness.click(x, y);
         harness.frame();
-        for (int i = 0; i < cap && game->phase != CTipper::kWaiting && game->phase != CTipper::kWon; ++i) harness.frame();
+        const auto settled = [game] {
+            const bool waiting = game->phase == CTipper::kWaiting || game->phase == CTipper::kWon;
+            return waiting && !(game->movingBlock && game->movingBlock->GetFirstTween());
+        };
+        for (int i = 0; i < cap && !settled(); ++i) harness.frame();
     }
     static engVector At(CWorldObject* object) { return *object->GetPosition(); }
     MiniGameHarness harness;
@@ -63,12 +75,16 @@ TEST_F(TipperTest, RightPushesTheBlockInThenTheNextLevelThenTheWin) {
     EXPECT_EQ(game->phase, CTipper::kFigureMoving);
     EXPECT_EQ(CountSound(harness, "tp_move"), 1);
     EXPECT_EQ(game->mainEntry->main->GetBasePosition()->x, 364.0f);
+    // The figure's place lies on the block's picture only once the figure has arrived: the push
+    // starts in the frame the figure comes to rest on its floor point, which the same frame finds,
+    // so the game waits for a click while the block slides on.
     for (int i = 0; i < 60 && game->phase == CTipper::kFigureMoving; ++i) harness.frame();
-    EXPECT_EQ(game->phase, CTipper::kBlockMoving);
     EXPECT_EQ(CountSound(harness, "tp_push"), 1);
     EXPECT_EQ(game->movingBlock, block);
-    for (int i = 0; i < 60 && game->phase == CTipper::kBlockMoving; ++i) harness.frame();
-    harness.frame();
+    EXPECT_EQ(At(game->mainEntry->main).x, 364.0f) << "the figure on its floor point";
+    EXPECT_EQ(game->phase, CTipper::kWaiting) << "the resting figure waits for a click";
+    ASSERT_NE(block->GetFirstTween(), nullptr) << "the block still slides";
+    for (int i = 0; i < 60 && game->level == 1; ++i) harness.frame();
     // Dropped: a new level of the same layout is built at once, which parks and places the block anew.
     EXPECT_EQ(CountSound(harness, "tp_drop"), 1);
     EXPECT_EQ(game->level, 2);
@@ -142,6 +158,23 @@ TEST_F(TipperTest, OffTheFloorTheLevelRestarts) {
         EXPECT_EQ(At(game->mainEntry->main).y, 300.0f);
         EXPECT_EQ(At(game->FindObject("tp_left")).x, 240.0f);
         EXPECT_EQ(CountSound(harness, "tp_push"), 0);
+    }
+}
+
+// A block pushed where there is neither floor nor target restarts the level; the level is played
+// again from its start.
+TEST_F(TipperTest, ABlockPushedOffTheFloorRestartsTheLevelAndTheGameGoesOn) {
+    CTipper* game = MakeWith({{"<action>428|300</action>", "<action>600|300</action>"}});
+    ASSERT_NE(game, nullptr);
+    CWorldObject* block = game->blocks[0];
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        Press(game, kTipRightX, kTipRightY);
+        EXPECT_EQ(CountSound(harness, "tp_push"), attempt + 1) << "the push is taken";
+        EXPECT_EQ(game->phase, CTipper::kWaiting);
+        EXPECT_EQ(game->level, 1);
+        EXPECT_EQ(At(block).x, 364.0f) << "the block back at the level's start";
+        EXPECT_EQ(At(game->mainEntry->main).x, 300.0f);
     }
 }
 

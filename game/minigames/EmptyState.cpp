@@ -11,6 +11,7 @@ const char* const kStateRoot = "Serialize";
 std::string SaveEmptyState() { return SaveObjectToXmlString(TSerializeEngVectorArray{}, kStateRoot); }
 
 bool LoadEmptyState(const std::string& text) {
+    // No element named: the document's first element is read, whatever its name.
     TSerializeEngVectorArray discarded;
-    return ReadSavedState(discarded, text.c_str(), kStateRoot);
+    return ReadSavedState(discarded, text.c_str());
 }

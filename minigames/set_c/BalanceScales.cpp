@@ -166,8 +166,8 @@ void PuzzleScales::Release() {
         second = under;
         firstLayer = first->layer;
         secondLayer = second->layer;
-        first->layer = first->secondLayer = kSwapLayer;
-        second->layer = second->secondLayer = kSwapLayer;
+        first->layer = first->layerCopy = kSwapLayer;
+        second->layer = second->layerCopy = kSwapLayer;
         std::swap(picked->pan, clicked->pan);
         std::swap(picked->slot, clicked->slot);
         return;
@@ -184,8 +184,8 @@ void PuzzleScales::UpdateGame(float dt) {
     Weight* b = FindWeight(second);
     if (a && b && (*a->object->GetPosition() - a->target).Length() <= kRestDistance &&
         (*b->object->GetPosition() - b->target).Length() <= kRestDistance) {
-        first->layer = first->secondLayer = firstLayer;
-        second->layer = second->secondLayer = secondLayer;
+        first->layer = first->layerCopy = firstLayer;
+        second->layer = second->layerCopy = secondLayer;
         first = second = nullptr;
     }
     const bool held = GetLocationHost().KeyHeld(kScalesLeftButton);

@@ -32,7 +32,6 @@ int BrightnessInt(const std::string& text) { return std::atoi(text.c_str()); }
 void CBrightness::InitGame() {
     phase = kWaiting;
     BeginSetUp();
-    solved = false;
     points.clear();
     cards.clear();
     matched.clear();

@@ -110,7 +110,6 @@ void CCircleSharing::InitGame() {
     FindParamGroup(behavior.params, "AddParams", addParams);
     FindParamGroup(behavior.params, "Sounds", soundParam);
     phase = kWaiting;
-    solved = false;
     parameterCopy = behavior.params;
     if (parameterCopy.empty()) {
         phase = kNoParameters;
@@ -339,6 +338,7 @@ void CCircleSharing::RenderInterface() {
 
 std::optional<std::string> CCircleSharing::SaveState() {
     TSVecStringSerialize state;
+    // Restored and not yet laid out: the arrangement read back is the one to keep.
     if (groups.empty() && !disc) state.serialize_string = restored;
     auto add = [&state](const Piece& piece) {
         state.serialize_string.push_back(piece.tag);

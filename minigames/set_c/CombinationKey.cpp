@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/EventDispatcher.h"
+#include "core/SpriteHitTest.h"
+#include "core/Tween.h"
 #include "data/ParamLookup.h"
-#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
@@ -15,13 +17,23 @@ namespace {
 constexpr int kCombinationKeyEasing = 20;  // ease_inOutSin
 constexpr int kCombinationKeyLinear = 1;
 
+// The two objects' collision sprites (the state's mask, else its sprite), each texture placed with its
+// top-left pixel at its object's position, share a set pixel.
 bool CombinationKeyOverlap(CWorldObject* a, CWorldObject* b) {
-    return a && b && TestObjectsOverlap(a, b, *a->GetPosition(), *b->GetPosition());
+    Sprite* spriteA = a ? a->GetMaskOrMainSprite() : nullptr;
+    Sprite* spriteB = b ? b->GetMaskOrMainSprite() : nullptr;
+    if (!spriteA || !spriteB) return false;
+    return TestSpritesOverlap(spriteA, *a->GetPosition(), spriteB, *b->GetPosition(), 255, 0, 0, false);
 }
 
 bool CombinationKeySame(const engVector& a, const engVector& b) { return a.x == b.x && a.y == b.y; }
 
 float CombinationKeyDistance(const engVector& a, const engVector& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A leg's milliseconds of the data (1000 when empty), truncated.
+int CombinationKeyMs(const std::string& text) {
+    return text.empty() ? CCombinationKey::kDefaultLegMs : static_cast<int>(SetMiniGame::NumberOf(text));
+}
 
 void CombinationKeyPlace(CWorldObject* object, const engVector& at) {
     object->SetPosition(at.x, at.y);
@@ -97,24 +109,23 @@ void CCombinationKey::Reset() {
 void CCombinationKey::ClampKey() {
     CWorldObject* key = Key();
     if (!key || keyRecord->clean) return;
-    const engVector at = *key->GetPosition();
-    // std::clamp needs ordered bounds; a rectangle given the wrong way round keeps its lower bound.
-    const float x = std::max(keyRecord->x1, std::min(at.x, keyRecord->x2));
-    const float y = std::max(keyRecord->y1, std::min(at.y, keyRecord->y2));
-    key->SetPosition(x, y);
+    engVector at = *key->GetPosition();
+    if (at.x < keyRecord->x1) at.x = keyRecord->x1;
+    if (at.x > keyRecord->x2) at.x = keyRecord->x2;
+    if (at.y < keyRecord->y1) at.y = keyRecord->y1;
+    if (at.y > keyRecord->y2) at.y = keyRecord->y2;
+    key->SetPosition(at.x, at.y);
 }
 
 engVector CCombinationKey::NextPistonStop(CWorldObject* piston) const {
     const engVector at = *piston->GetPosition();
-    // A repeated piston name takes the first group's stops.
+    // Every group naming the piston, in order: the stop after the first stop it stands on.
     for (const TParam& group : paramList) {
-        if (group.name != "piston" || group.value2 != piston->GetName()) continue;
-        for (size_t i = 0; i < group.points.size(); ++i)
-            if (CombinationKeySame(group.points[i], at))
-                return i + 1 < group.points.size()
-                           ? engVector{CoordinateOf(group.points[i + 1].x), CoordinateOf(group.points[i + 1].y)}
-                           : at;
-        return at;
+        if (group.value2 != piston->GetName()) continue;
+        const auto on = std::find_if(group.points.begin(), group.points.end(),
+                                     [&at](const engVector& stop) { return CombinationKeySame(stop, at); });
+        if (on == group.points.end() || on + 1 == group.points.end()) continue;
+        return {CoordinateOf((on + 1)->x), CoordinateOf((on + 1)->y)};
     }
     return at;
 }
@@ -224,11 +235,13 @@ void CCombinationKey::UpdateGame(float dt) {
                 const engVector at = *clickedPiston->GetPosition();
                 const engVector offset = keyParams.vec_val2;
                 const float x = at.x - offset.x;
-                const int first = static_cast<int>(NumberOf(addParams.value3.empty() ? "1000" : addParams.value3));
-                const int second = static_cast<int>(NumberOf(addParams.value4.empty() ? "1000" : addParams.value4));
-                StartMoveToTween(key, x, key->GetPosition()->y, first, 1, false, 0, kCombinationKeyLinear);
-                StartMoveToTween(key, x, at.y - offset.y, second, 1, false, std::max(first, 1), kCombinationKeyLinear,
-                                 MakePhaseListener(*this, kPushClicked));
+                // Two legs in one queue: across at the key's height, then onto the piston.
+                intrusive_ptr<TweenQueue> legs(new TweenQueue);
+                legs->MoveTo({x, key->GetPosition()->y}, CombinationKeyMs(addParams.value3), 1, false, 0,
+                             kCombinationKeyLinear);
+                legs->MoveTo({x, at.y - offset.y}, CombinationKeyMs(addParams.value4), 1, false, 0, kCombinationKeyLinear);
+                legs->AddCompleteListener(MakePhaseListener(*this, kPushClicked));
+                key->AddTweenRef(legs);
             }
             break;
         }
@@ -255,9 +268,8 @@ void CCombinationKey::UpdateGame(float dt) {
         case kKeyBack:
             // Without a key nothing comes back: the game waits, and only the skip ends it.
             if (!key) break;
-            StartMoveToTween(key, key->GetPosition()->x, key->startPosition.y,
-                             static_cast<int>(NumberOf(addParams.value3.empty() ? "1000" : addParams.value3)), 1, false, 0,
-                             kCombinationKeyLinear, MakeStateZeroListener(*this));
+            StartMoveToTween(key, key->GetPosition()->x, key->startPosition.y, CombinationKeyMs(addParams.value3), 1, false,
+                             0, kCombinationKeyLinear, MakeStateZeroListener(*this));
             phase = kListening;
             break;
         default:

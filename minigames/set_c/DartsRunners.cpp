@@ -51,7 +51,6 @@ void CDarts_2::InitGame() {
     vertical.reset();
     BeginSetUp();
     DestroyMissMovie();
-    solved = false;
     skipTarget = nullptr;
     displayParam = loseParams = runners = gunParam = skipParam = TParam{};
     FindParamGroup(behavior.params, "Display", displayParam);
@@ -193,7 +192,6 @@ void CDarts_2::SkipStep(float dt) {
         while (!remaining.empty() && !FindObject(remaining.front())) remaining.erase(remaining.begin());
         if (remaining.empty()) {
             Win();
-            phase = kInert;
             return;
         }
         skipTarget = FindObject(remaining.front());
@@ -263,17 +261,9 @@ void CDarts_2::UpdateGame(float dt) {
 }
 
 bool CDarts_2::Skip() {
-    if (skipParam.value.empty()) {
-        // Answering true and doing nothing would never end the game.
-        SolveForMissingData("the \"Skip\" group gives no \"value\"");
-        return true;
-    }
+    if (skipParam.value.empty()) return true;
     InitGameAgain();
     skipTarget = nullptr;
-    if (phase == kInert) {
-        SolveForMissingData("the gun or a runner object is missing");
-        return true;
-    }
     phase = kSkipNext;
     return false;
 }
@@ -313,8 +303,11 @@ void CDarts_2::RenderInterface() {
     const float left = CoordinateOf(displayParam.vec_val1.x) -
                        (zero ? zero->GetWidth() : 0.0f) * static_cast<float>(text.size()) / 2.0f;
     const uint32_t colour = font->GetColor();
+    // The font is the one every text of its name is drawn with: its scale, too, is given back.
+    const float scale = font->GetScale();
     font->SetColor(RunnersColour(alpha));
     if (!displayParam.value3.empty()) font->SetScale(NumberOf(displayParam.value3));
     font->Render(left, CoordinateOf(displayParam.vec_val1.y), 0, text);
     font->SetColor(colour);
+    font->SetScale(scale);
 }

@@ -30,7 +30,7 @@
 //     "value2": font name; default none (no counter). The shot counter, centred at "vec_val1" (x,y), scaled
 //     by "value3" (a number) when given.
 //   the behaviour file, "params", group "Skip":
-//     "value": text; default empty (the skip only ends the game). Not empty: the gun glides onto each target.
+//     "value": text; default empty (the skip changes nothing). Not empty: the gun glides onto each target.
 //     "value2": number, the glide's speed (1 = 333 pixels a second); default 0.
 //   the behaviour file, "params", group "LoseDialog":
 //     "value": dialog name of the game screen's layout; default none (a miss restarts at once).

@@ -38,10 +38,9 @@ void DrivingPlaySoundUnlessPlaying(const std::string& name, const char* label) {
     if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
 }
 
-// The object's next state with its effects; nothing past the last state.
+// The object's next state with its effects (the state's "jump_to_state" when it gives one).
 void DrivingNextState(CWorldObject* object) {
-    if (object && object->GetStateIndex() + 1 < object->GetStateCount())
-        object->IterateState(object->GetStateIndex() + 1, false);
+    if (object) object->IterateState(-1, false);
 }
 
 bool DrivingPlaysMovie(CWorldObject* object) {
@@ -303,7 +302,7 @@ void Car3D::UpdateGhost(float dt) {
     if (!withCarrier || !withCarrier->object) return;
     CWorldObject* object = withCarrier->object;
     if (object->GetStateIndex() == 1 && !DrivingPlaysMovie(object)) {
-        if (object->GetStateCount() > 2) object->IterateState(2, false);
+        object->IterateState(2, false);
     } else if (object->GetStateIndex() == 2) {
         UndoItemShifts(*withCarrier);
         withCarrier->lateralSpeedFactor = ghostMoveSpeed;
@@ -340,7 +339,7 @@ void Car3D::UpdateGame(float dt) {
     }
     const bool entryOver = !car->GetCurrentTween();
     if (carState && ((finishMode != 0.0f && fadeAlpha == 255.0f) || (entryOver && !keepDriving && finishMode == 0.0f)))
-        if (carState->GetStateCount() > 2 && carState->GetStateIndex() != 2) carState->IterateState(2, true);
+        carState->IterateState(2, true);
     if (GetGuiHost().CheatMode() && GetLocationHost().KeyHeld(kShiftKey)) {
         if (Engine* engine = GetCoreEngine()) engine->Timer_SetDelta(1.0f);
         dt = 1.0f;

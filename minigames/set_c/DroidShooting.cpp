@@ -151,7 +151,7 @@ void CKillDroids::TDroid::Update(float dt) {
     switch (mode) {
         case kOnPath: {
             const size_t s = static_cast<size_t>(std::max(segment, 0));
-            if (segment >= 0 && s < layers.size()) object->layer = object->secondLayer = layers[s];
+            if (segment >= 0 && s < layers.size()) object->layer = object->layerCopy = layers[s];
             const float speed = s < speeds.size() ? speeds[s] : 0.0f;
             progress = std::min(progress + speed * dt, 1.0f);
             if (DroidShootingHasSegment(path, segment)) {

@@ -76,8 +76,6 @@ void CLinkedObjects_02::BuildLinks() {
 
 void CLinkedObjects_02::InitGame() {
     BeginSetUp();
-    phase = kIdle;
-    solved = false;
     turned = nullptr;
     currentDependency = nullptr;
     rotatable = TParam{};
@@ -193,7 +191,8 @@ void CLinkedObjects_02::UpdateGame(float) {
                     currentDependency = &entry;
                 }
             }
-            if (grabState + 1 < under->GetStateCount()) under->IterateState(grabState + 1, false);
+            // Past the last state the index is kept and nothing is applied.
+            under->IterateState(grabState + 1, false);
             phase = kTurning;
         } else if (released && pointer.under) {
             engVector range;
@@ -201,7 +200,8 @@ void CLinkedObjects_02::UpdateGame(float) {
             const float s = static_cast<float>(pointer.under->GetStateIndex());
             if (range.x <= s && s <= range.y) {
                 const int next = s == range.y ? static_cast<int>(range.x) : static_cast<int>(s) + 1;
-                if (next >= 0 && next < pointer.under->GetStateCount()) pointer.under->IterateState(next, false);
+                // A state below 0 would read as "the next state".
+                if (next >= 0) pointer.under->IterateState(next, false);
                 if (CheckLinkedSolved()) phase = kSolved;
             }
         }
@@ -220,7 +220,7 @@ void CLinkedObjects_02::UpdateGame(float) {
             turned->SetRotation(SnapToWinAngle(turned));
             if (currentDependency && currentDependency->object)
                 currentDependency->object->SetRotation(SnapToWinAngle(currentDependency->object));
-            if (grabState >= 0 && grabState < turned->GetStateCount()) turned->IterateState(grabState, false);
+            if (grabState >= 0) turned->IterateState(grabState, false);
             currentDependency = nullptr;
             turned = nullptr;
             if (CheckLinkedSolved()) phase = kSolved;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/Tween.h"
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
@@ -138,9 +139,11 @@ void CLockpick_2::SnapRowsToPoints() {
 void CLockpick_2::StartPickAnimation() {
     if (!lockpick || !carried) return;
     const engVector pick = *lockpick->GetPosition(), button = *carried->GetPosition();
-    StartMoveToTween(lockpick, button.x, pick.y, kPickMs, 1, false, 0, kLockpickLinear);
-    StartMoveToTween(lockpick, pick.x, button.y, kPickMs, 1, false, kPickMs, kLockpickLinear,
-                     LockpickDoneListener(*this, false));
+    intrusive_ptr<TweenQueue> moves(new TweenQueue);
+    moves->MoveTo({button.x, pick.y}, kPickMs, 1, false, 0, kLockpickLinear);
+    moves->MoveTo({pick.x, button.y}, kPickMs, 1, false, 0, kLockpickLinear);
+    moves->AddCompleteListener(LockpickDoneListener(*this, false));
+    lockpick->AddTweenRef(moves);
 }
 
 void CLockpick_2::CheckArrangement() {
@@ -200,7 +203,7 @@ void CLockpick_2::Pick(CWorldObject* button, bool secondRow) {
     PlayOnce(m_srSoundPick, "m_srSoundPick.c_str()");
     carried = button;
     savedLayer = button->layer;
-    button->layer = button->secondLayer = kCarriedLayer;
+    button->layer = button->layerCopy = kCarriedLayer;
     done = true;
     fromRow2 = secondRow;
     if (twoRows) {
@@ -214,7 +217,7 @@ void CLockpick_2::Pick(CWorldObject* button, bool secondRow) {
 
 void CLockpick_2::PutDown() {
     PlayOnce(m_srSoundDrop, "m_srSoundDrop.c_str()");
-    carried->layer = carried->secondLayer = savedLayer;
+    carried->layer = carried->layerCopy = savedLayer;
     SnapRowsToPoints();
     const float restY = lockpickParam.vec_val1.y;
     if (restY > 0.0f) {

@@ -66,7 +66,6 @@ void CClickAndMove::BuildCells(bool withRestored) {
             continue;
         }
         cell.piece->SetPosition(cell.position.x, cell.position.y);
-        *cell.piece->GetBasePosition() = cell.position;
         cells.push_back(std::move(cell));
     }
 }
@@ -201,13 +200,7 @@ CWorldObject* CClickAndMove::NextSkipClick() {
     if (skipStep < 0) return nullptr;
     const long count = static_cast<long>(skipParam.actions.size());
     CWorldObject* next = skipStep < count ? FindObject(skipParam.actions[static_cast<size_t>(skipStep)]) : nullptr;
-    if (!next) {
-        skipStep = -1;
-        SolveForMissingData("the skip's clicks end with pieces out of place");
-        phase = kWon;
-        return nullptr;
-    }
-    ++skipStep;
+    if (next) ++skipStep;
     return next;
 }
 
@@ -219,7 +212,9 @@ void CClickAndMove::UpdateGame(float dt) {
     Hover(pointer.under);
     switch (phase) {
         case kWaiting: {
-            CWorldObject* object = skipStep != -1 ? NextSkipClick() : (pointer.pressed ? pointer.under : nullptr);
+            // Once the skip's clicks are used up (or one names no object) the player's press counts.
+            CWorldObject* object = NextSkipClick();
+            if (!object && pointer.pressed) object = pointer.under;
             if (!object) return;
             clicked = object;
             if (ClickCell* cell = CellHolding(object)) Click(*cell);
@@ -244,9 +239,10 @@ void CClickAndMove::UpdateGame(float dt) {
 }
 
 bool CClickAndMove::Skip() {
-    if (skipStep != -1) return true;
-    if (skipParam.actions.empty() || phase == kInert) {
-        SolveForMissingData(phase == kInert ? "a cell's piece is missing" : "no \"Skip\" clicks");
+    if (skipStep != -1 || skipParam.actions.empty()) return true;
+    // A game without one of its pieces takes no click, its skip's neither: it ends solved.
+    if (phase == kInert) {
+        SolveForMissingData("a cell's piece is missing");
         phase = kWon;
         return true;
     }

@@ -201,7 +201,7 @@ void CRowsColumnsMove::UpdateGame(float) {
     if (grid.empty()) return;
     switch (phase) {
         case kIdle:
-            if (pointer.pressed && !pointer.overInterface) Press(pointer);
+            if (pointer.pressed) Press(pointer);
             break;
         case kSwapping:
             if (!GridArrived()) break;

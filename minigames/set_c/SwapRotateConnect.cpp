@@ -26,8 +26,9 @@ constexpr float kSwapRotateDegrees = 3.1415927f / 180.0f;
 constexpr int kSwapRotateLinear = 1;
 constexpr int kSwapRotateLeftButton = 1;
 
+// The two layer values (the drawn one and its copy); the base layer kept between them stays.
 void SwapRotateSetLayers(CWorldObject* piece, int layer) {
-    if (piece) piece->layer = piece->secondLayer = layer;
+    if (piece) piece->layer = piece->layerCopy = layer;
 }
 
 std::vector<int> SwapRotateInts(const std::string& text) {
@@ -104,7 +105,7 @@ CWorldObject* CSwapRotateConnect::FindPieceAt(const engVector& point) const {
 void CSwapRotateConnect::ResetPieceLayers() {
     for (const std::string& name : buttons.actions)
         if (CWorldObject* piece = name.empty() ? nullptr : FindObjectByName(name))
-            if (piece->layerCopy >= 0) SwapRotateSetLayers(piece, piece->layerCopy);
+            SwapRotateSetLayers(piece, piece->secondLayer);
 }
 
 bool CSwapRotateConnect::CanSwap(CWorldObject* dragged, CWorldObject* target) const {

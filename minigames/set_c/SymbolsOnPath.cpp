@@ -42,7 +42,6 @@ void CSymbolsOnPath::InitGame() {
         symbol->SetState(kSymbolsHolderAtHome, false);
         const engVector home = PointAt(elements.points, static_cast<long>(i));
         symbol->SetPosition(home.x, home.y);
-        *symbol->GetBasePosition() = home;
     }
     FindParamGroup(paramList, "sound", soundParams);
     TParam points;

@@ -38,9 +38,7 @@ int UnlockRotateMs(const std::string& text, int fallback) {
 void UnlockRotateSwitch(CWorldObject* object) { object->SetState(object->GetStateIndex() == 1 ? 2 : 1, false); }
 
 void UnlockRotatePlace(CWorldObject* object, const engVector& at) {
-    const engVector place{SetMiniGame::CoordinateOf(at.x), SetMiniGame::CoordinateOf(at.y)};
-    object->SetPosition(place.x, place.y);
-    *object->GetBasePosition() = place;
+    object->SetPosition(SetMiniGame::CoordinateOf(at.x), SetMiniGame::CoordinateOf(at.y));
 }
 }  // namespace
 
@@ -86,7 +84,6 @@ void CUnlockRotate_2::PlaceDials() {
         activeDial->SetState(1, false);
     }
     passiveDial = FindObject(mainCircle.value3);
-    if (passiveDial == activeDial) passiveDial = nullptr;  // one dial named twice turns alone
     if (passiveDial) {
         passiveDial->StopAllTweens(false);
         UnlockRotatePlace(passiveDial, mainCircle.vec_val2);
@@ -114,7 +111,6 @@ bool CUnlockRotate_2::DataComplete() {
 
 void CUnlockRotate_2::InitGame() {
     BeginSetUp();
-    ++setUps;
     skipIndex = 0;
     firstSlot = secondSlot = -1;
     indicators.clear();
@@ -220,10 +216,7 @@ void CUnlockRotate_2::ComeToRest() {
         phase = kSolved;
         Solve();
     } else if (OrderMode() && sequence.size() == mainCircle.actions.size()) {
-        const int before = setUps;
         LoseRound();
-        // A restart laid the game out anew, with its moves and its dial at the start.
-        if (setUps != before) return;
     }
     if (moves <= 0 && activeDial) {
         StartTurn(0.0f, kTurnBackMs);
@@ -338,17 +331,8 @@ void CUnlockRotate_2::UpdateGame(float dt) {
 }
 
 bool CUnlockRotate_2::Skip() {
-    if (skipParam.value.empty()) {
-        SolveForMissingData("the \"Skip\" group gives no \"value\"");
-        phase = kSolved;
-        return true;
-    }
+    if (skipParam.value.empty()) return true;
     InitGame();
-    if (phase == kIncomplete) {
-        SolveForMissingData("the dial or its indicators are missing");
-        phase = kSolved;
-        return true;
-    }
     phase = kSkipNextTurn;
     if (SwapMode() && mainCircle.actions2.size() == indicatorsParam.actions.size()) {
         for (size_t i = 0; i < indicators.size(); ++i) {

@@ -32,7 +32,7 @@
 //     "value": whole number; default 0. The number of moves; the last one turns the dial back and loses.
 //     "value2": font name; default none. The move counter, centred at "vec_val1" (x,y), scaled by "value3".
 //   the behaviour file, "params", group "Skip":
-//     "value": text; default empty (the base's skip). Not empty: the game's own skip.
+//     "value": text; default empty (the skip changes nothing). Not empty: the game's own skip.
 //     "actions": list of numbers, degrees; default none. The skip's dial angles, in order.
 //     "actions2": list of object names; default none. The object switched after each of those turns.
 //   the behaviour file, "params", group "Sounds":
@@ -92,7 +92,6 @@ public:
     int skipIndex = 0;
     std::vector<std::string> sequence;  // the names switched, in order
     CBaseGui* loseDialogHeld = nullptr;
-    int setUps = 0;  // InitGame runs: a loss that restarted the game is seen by it
 
 private:
     void ReadData();

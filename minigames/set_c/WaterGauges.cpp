@@ -53,8 +53,6 @@ void CHeightControl_3::ResolveObjects() {
     moving = false;
     phase = kIdle;
     clickedValve = nullptr;
-    pendingSteps.clear();
-    resetRequested = false;
     gauges = valves = m_AdditionalParams = TParam{};
     FindParamGroup(behavior.params, "WaterGauges", gauges);
     FindParamGroup(behavior.params, "Valves", valves);
@@ -232,9 +230,7 @@ void CHeightControl_3::UpdateGame(float dt) {
 
 void CHeightControl_3::Click(CWorldObject* under) {
     if (!under) return;
-    bool isValve = false;
-    for (const std::string& name : valves.actions) isValve = isValve || GameObject(name) == under;
-    if (!isValve) return;
+    if (std::find(valves.actions.begin(), valves.actions.end(), under->GetName()) == valves.actions.end()) return;
     clickedValve = under;
     if (!stateMode) {
         PlayCondition(1, "m_AdditionalParams.m_Actions3[1].c_str()");

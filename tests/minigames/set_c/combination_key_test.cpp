@@ -1,7 +1,8 @@
 // The key and pistons (338) on the harness: a click on the piston of the order brings the key in
 // two legs and solves when the push ends; another piston first sends everything back and restarts;
 // a vertical drag pushes a resting piston, an equal movement does not, a moving piston blocks; the
-// key stays in its rectangle; a speed of 0 reads as the default; without a key the game waits.
+// key stays in its rectangle; a piston's next stop from every group naming it; a speed of 0 reads
+// as the default; without a key the game waits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,6 +121,24 @@ TEST_F(CombinationKeyTest, TheKeyStaysInItsRectangle) {
     DragKey(game, 30, 0, 10);
     EXPECT_EQ(At(key).x, 500.0f);
     EXPECT_EQ(At(key).y, 330.0f);
+}
+
+// A piston's next stop comes from every group naming it, in order: standing on the last stop of its
+// own group, it goes on to the stop after the same point in a later group that names it.
+TEST_F(CombinationKeyTest, TheNextStopIsTakenFromEveryGroupNamingThePiston) {
+    Key* game = Make();
+    ASSERT_NE(game, nullptr);
+    CWorldObject* piston = game->FindObject("ck_a");
+    ASSERT_NE(piston, nullptr);
+    EXPECT_EQ(game->NextPistonStop(piston), (engVector{340, 230})) << "from its start to its second stop";
+    piston->SetPosition(340, 230);
+    EXPECT_EQ(game->NextPistonStop(piston), (engVector{340, 230})) << "its last stop: nowhere further";
+    TParam more;
+    more.name = "piston";
+    more.value2 = "ck_a";
+    more.points = {{340, 230}, {340, 200}};
+    game->paramList.push_back(more);
+    EXPECT_EQ(game->NextPistonStop(piston), (engVector{340, 200})) << "the later group takes it on";
 }
 
 TEST_F(CombinationKeyTest, SpeedsOfZeroReadAsTheDefaultAndDurationsFollowTheDistance) {

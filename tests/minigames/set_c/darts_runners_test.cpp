@@ -2,8 +2,9 @@
 // that misses and starts afresh; a runner past a band end stops there and turns, one at exactly 0
 // counts as at home; the gun travels "vec_val4" x over the whole band; a press on the field's edge
 // counts and one just outside does not; in the target-list variant a hit target hit again is a miss,
-// and with one shot a hit on a target that is not the last starts afresh; the skip without data
-// solves; a skip glides the gun onto the target; the gun is drawn clipped to the field.
+// and with one shot a hit on a target that is not the last starts afresh; the skip without its
+// "value" changes nothing; a skip glides the gun onto the target; the gun is drawn clipped to the
+// field.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,8 +158,8 @@ TEST_F(DartsRunnersTest, AHitTargetHitAgainIsAMissAndTheLastShotStartsAfresh) {
 }
 
 // The skip glides the gun onto the target and passes over "dr_ghost", which names no object (it would
-// hold the skip for good), and wins; without "Skip" "value" the skip solves with one log line.
-TEST_F(DartsRunnersTest, TheSkipGlidesOntoTheTargetsAndWithoutDataSolves) {
+// hold the skip for good), and wins; without "Skip" "value" the skip answers true and changes nothing.
+TEST_F(DartsRunnersTest, TheSkipGlidesOntoTheTargetsAndWithoutItsValueChangesNothing) {
     CDarts_2* game = MakeTargetList("3");
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->Skip());
@@ -172,8 +173,11 @@ TEST_F(DartsRunnersTest, TheSkipGlidesOntoTheTargetsAndWithoutDataSolves) {
 
     game = Make({{"<name>Skip</name><value>1</value>", "<name>Skip</name>"}});
     ASSERT_NE(game, nullptr);
+    const int before = game->phase;
     EXPECT_TRUE(game->Skip());
-    EXPECT_TRUE(game->solved);
+    harness.frames(10);
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(game->phase, before) << "the runner runs on";
 }
 
 // The gun is drawn clipped to the field: the window's corner and the size of "pos_anim_hint".

@@ -1,7 +1,7 @@
 // Pieces moved round a clicked piece (325) on the harness: two neighbours swap, one moves nothing,
 // a ring naming no cell still ends its move, the hover look over the in-place look, paths of the
-// data (reversed, a speed of 0, an end off the cell), the skip's clicks and its mended ends, the
-// saved arrangement and the reset without it.
+// data (reversed, a speed of 0, an end off the cell), the skip's clicks and what follows when they
+// are missing or used up, the saved arrangement and the reset without it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -160,7 +160,7 @@ TEST_F(RingAroundClickTest, PathsRunReversedEndOnTheirCellAndASpeedOfZeroArrives
     }
 }
 
-TEST_F(RingAroundClickTest, SkipClicksItsListAndEndsSolvedWithoutOne) {
+TEST_F(RingAroundClickTest, SkipClicksItsListAndWithoutOneLeavesThePlayToThePlayer) {
     {
         CClickAndMove* game = Make(*FindContractFixture(kRingType));
         ASSERT_NE(game, nullptr);
@@ -168,17 +168,26 @@ TEST_F(RingAroundClickTest, SkipClicksItsListAndEndsSolvedWithoutOne) {
         harness.frames(kRingSettle + 2);
         EXPECT_TRUE(game->solved) << "the hub clicked by the skip";
     }
-    // No "Skip" clicks, and clicks that leave the pieces out of place: both end solved, logged
-    // (the skip ends the game only through its solve).
-    const std::pair<const char*, const char*> kCases[] = {
-        {"<actions size=\"1\"><action>ring_hub</action></actions>", ""},
-        {"<action>ring_hub</action>", "<action>ring_a</action>"}};
-    for (const auto& [from, to] : kCases) {
-        SCOPED_TRACE(to);
-        ASSERT_NE(Make(RingWith({{from, to}})), nullptr);
-        const size_t logged = harness.log().size();
-        EXPECT_GE(harness.skip(), 0);
-        EXPECT_GT(harness.log().size(), logged);
+    // No "Skip" clicks: the skip answers true and changes nothing. Clicks that leave the pieces out
+    // of place: once they are used up the player's presses count again. Either way the player's
+    // click on the hub still solves.
+    struct Case {
+        const char* from;
+        const char* to;
+        bool answered;
+    };
+    const Case kCases[] = {{"<actions size=\"1\"><action>ring_hub</action></actions>", "", true},
+                           {"<action>ring_hub</action>", "<action>ring_a</action>", false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.to);
+        CClickAndMove* game = Make(RingWith({{c.from, c.to}}));
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->Skip(), c.answered);
+        harness.frames(kRingSettle + 2);
+        EXPECT_FALSE(game->solved);
+        EXPECT_EQ(game->phase, CClickAndMove::kWaiting);
+        ClickAt(kHubX, kHubY);
+        EXPECT_TRUE(game->solved) << "the player's click";
     }
 }
 

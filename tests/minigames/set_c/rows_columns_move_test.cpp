@@ -2,7 +2,7 @@
 // arrow swap that solves, the click rules, the arrows' refusals, the drag's threshold and axis, how
 // far a dragged column lands, no dragging by the data's switch, the progress sound, the shuffle's
 // exact switch, the skip's flight, the defaults of the move times, the drawing order and the data
-// that builds no grid.
+// that builds no grid; a tile under the interface taken like any other.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +108,18 @@ TEST_F(RowsColumnsMoveTest, TheTopLeftTileThenDownSwapsTheRowsAndSolves) {
     EXPECT_EQ(game->pressedArrow, nullptr);
     EXPECT_EQ(game->finalObject->GetStateIndex(), 1);
     EXPECT_EQ(CountSound(harness, "rc_progress"), 1);
+}
+
+// A press on a tile counts wherever the tile stands, also under a control of the interface (here the
+// right-hand menu, 900 to 1010 by 120 to 280).
+TEST_F(RowsColumnsMoveTest, ATileUnderTheInterfaceIsStillPressed) {
+    RC* game = Make(RowsColumnsWith("<action>400|300</action>", "<action>920|140</action>"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->IsPointOverInterface({944, 164}, false));
+    Click(944, 164);
+    EXPECT_EQ(game->selectedCell, (engVector{0, 0})) << "the top left tile selected";
+    EXPECT_EQ(game->selectionRow.size(), 2u);
+    EXPECT_EQ(CountSound(harness, "rc_select"), 1);
 }
 
 TEST_F(RowsColumnsMoveTest, ClicksSelectClearAndMoveTheSelection) {

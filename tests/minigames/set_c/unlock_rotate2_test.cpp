@@ -1,8 +1,8 @@
 // The dial lock (501) on the harness: a turn below 0 goes round through 2 pi, a rest between slots
 // switches nothing but costs a move, two dials take turns, the order mode loses at the wanted
 // length, the last solving move turns the dial back, a first swap selection waits and a second
-// exchanges (setting the placed flags; a swap button on an empty point is refused), the skip turns and switches or, without data, solves with one log line; the moves
-// are drawn.
+// exchanges (setting the placed flags; a swap button on an empty point is refused), the skip turns
+// and switches or, without its "value", changes nothing; the moves are drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,7 +247,7 @@ TEST_F(UnlockRotate2Test, ASwapButtonOnAnEmptyPointIsRefused) {
     EXPECT_EQ(game->firstSlot, 1) << "the turn still selects";
 }
 
-TEST_F(UnlockRotate2Test, TheSkipTurnsAndSwitchesOrWithoutDataSolvesWithOneLogLine) {
+TEST_F(UnlockRotate2Test, TheSkipTurnsAndSwitchesOrWithoutItsValueChangesNothing) {
     Dial* game = Make();
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->Skip());
@@ -256,17 +256,18 @@ TEST_F(UnlockRotate2Test, TheSkipTurnsAndSwitchesOrWithoutDataSolvesWithOneLogLi
     EXPECT_TRUE(game->solved);
     EXPECT_EQ(State(game, 1), 2);
 
+    // Without "Skip" "value" the skip answers true and leaves the game as it stands: it plays on.
     Layout layout;
     layout.skip = "";
     game = Make(layout);
     ASSERT_NE(game, nullptr);
-    const size_t before = harness.log().size();
     EXPECT_TRUE(game->Skip());
-    EXPECT_TRUE(game->solved);
-    const std::vector<std::string> log = harness.log();
-    EXPECT_EQ(std::count_if(log.begin() + static_cast<long>(before), log.end(),
-                            [](const std::string& line) { return line.find("Skip") != std::string::npos; }),
-              1);
+    harness.frames(10);
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(game->phase, Dial::kWaiting);
+    EXPECT_EQ(game->moves, 3);
+    Press(game, kPlus);
+    EXPECT_TRUE(game->solved) << "the wanted turn still opens the lock";
 }
 
 TEST_F(UnlockRotate2Test, TheMovesAreDrawnCentredAndIncompleteDataStopsTheGame) {

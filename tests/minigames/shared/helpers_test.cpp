@@ -173,6 +173,7 @@ TEST(SetHelperState, EmptyStatesParseBackAndRefuseGarbage) {
     EXPECT_FALSE(LoadEmptyIntState("garbage"));
     EXPECT_FALSE(LoadEmptyIntState("")) << "a game that stored nothing";
     EXPECT_FALSE(LoadEmptyState("<Serialize"));
+    EXPECT_TRUE(LoadEmptyState("<Saved><eng_vec_array size=\"0\"/></Saved>")) << "the first element, whatever its name";
     EXPECT_NE(SaveEmptyIntState().find("<int_array"), std::string::npos);
 }
 

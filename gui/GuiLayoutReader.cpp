@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -547,6 +548,13 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
         return nullptr;
     }
     if (openLayoutFiles_.empty()) layoutFilesRead_ = 0;
+    // The top-level file's read ends here, whichever way it ends: its parsed files go with it.
+    struct ForgetDocuments {
+        std::map<std::string, std::unique_ptr<pugi::xml_document>>* documents;
+        ~ForgetDocuments() {
+            if (documents) documents->clear();
+        }
+    } forget{openLayoutFiles_.empty() ? &layoutDocuments_ : nullptr};
     if (++layoutFilesRead_ > kMaxLayoutFilesPerRead) {
         layoutProblem_ = Format("Layout file %s is one child layout too many (more than %d in one file); not read",
                                 path, kMaxLayoutFilesPerRead);
@@ -558,9 +566,14 @@ CInterface* CGuiManager::ReadLayoutFile(const char* path, int layer, bool requir
         LogGame("%s", layoutProblem_.c_str());
         return nullptr;
     }
-    pugi::xml_document doc;
-    if (!LoadXmlDocument(doc, path, &layoutProblem_)) return nullptr;
-    pugi::xml_node root = doc.child("gui");
+    pugi::xml_document* doc = nullptr;
+    if (auto parsed = layoutDocuments_.find(key); parsed != layoutDocuments_.end()) doc = parsed->second.get();
+    if (!doc) {
+        auto fresh = std::make_unique<pugi::xml_document>();
+        if (!LoadXmlDocument(*fresh, path, &layoutProblem_)) return nullptr;
+        doc = (layoutDocuments_[key] = std::move(fresh)).get();
+    }
+    pugi::xml_node root = doc->child("gui");
     if (!root) {
         layoutProblem_ = "Layout file " + std::string(path) + " has no root element gui";
         LogGameOnce(layoutProblem_);

@@ -6,6 +6,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +164,9 @@ private:
     };
     std::vector<OpenLayoutFile> openLayoutFiles_;  // the ext_path chain being read
     int layoutFilesRead_ = 0;                    // files read for the present top-level file
+    // The files parsed for the present top-level file, by key: an ext_path that names one again
+    // (a knob used three times in one dialog) takes it from here. Emptied when that file is read.
+    std::map<std::string, std::unique_ptr<pugi::xml_document>> layoutDocuments_;
     std::string layoutProblem_;                  // the last refused file's reason
 };
 

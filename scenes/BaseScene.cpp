@@ -1,12 +1,15 @@
 // The scene base and its decor; see BaseScene.h.
 #include "scenes/BaseScene.h"
 
+#include <memory>
+
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/MovieRecords.h"
 #include "engine/files/GameLog.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/resources/ScriptCache.h"
 #include "engine/system/Engine.h"
 #include "gui/GuiManager.h"
 #include "player/PlayerName.h"
@@ -32,14 +35,13 @@ void FillDecorLayer(SceneDecorLayer& layer, std::vector<TMagicParticleDescStruct
 }
 
 // The script must be there to make a scene from it; the engine's loader finds it in the game
-// folder or the packs.
-bool SceneScriptReadable(const char* script) {
+// folder or the packs. What was read is held until the scene's resource manager has parsed it, so
+// that the manager takes it as read instead of reading the file again.
+bool SceneScriptReadable(const char* script, std::shared_ptr<const ScannedScript>* read) {
     Engine* engine = GetCoreEngine();
     if (!engine) return true;
-    void* data = engine->Resource_Load(script);
-    if (!data) return false;
-    engine->Resource_Free(data);
-    return true;
+    *read = ReadScannedScript(*engine, script);
+    return *read != nullptr;
 }
 
 float DecorRandom(float min, float max) {
@@ -171,7 +173,8 @@ bool CBaseScene::Create(const char* script) {
     createProblem_.clear();
     if (!script || !*script) return false;
     resources_.reset();
-    if (!SceneScriptReadable(script)) {
+    std::shared_ptr<const ScannedScript> read;
+    if (!SceneScriptReadable(script, &read)) {
         createProblem_ = "its scene script " + std::string(script) + " cannot be read";
         LogGame("Scene script %s cannot be read", script);
         return false;

@@ -231,6 +231,18 @@ PathResolver& GetPathResolver() {
     return resolver;
 }
 
+bool StampFile(std::string_view path, FileStamp* stamp) {
+    struct stat st{};
+    const std::string resolved = GetPathResolver().Resolve(path);
+    if (resolved.empty() || !StatPath(resolved, &st) || !S_ISREG(st.st_mode)) return false;
+    stamp->device = uint64_t(st.st_dev);
+    stamp->inode = uint64_t(st.st_ino);
+    stamp->size = int64_t(st.st_size);
+    stamp->mtimeNs = MtimeNs(st);
+    stamp->settled = NowNs() - stamp->mtimeNs >= MtimeStepNs(stamp->mtimeNs);
+    return true;
+}
+
 std::FILE* OpenFile(std::string_view path, const char* mode) {
     std::string resolved = GetPathResolver().Resolve(path);
     if (resolved.empty()) return nullptr;

@@ -71,4 +71,19 @@ PathResolver& GetPathResolver();
 // Opens the resolved path with fopen's mode; null when it does not open.
 std::FILE* OpenFile(std::string_view path, const char* mode);
 
+// What a file on disk is at one moment, to tell later whether it changed: which file it is, its
+// size and its modification time. `settled` when it was taken at least one step of the file
+// system's clock after the file's last change, so that any later change gives another stamp (a
+// file written a moment ago may change again within the same modification time).
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, mtimeNs = 0;
+    bool settled = false;
+    bool SameFile(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size && mtimeNs == other.mtimeNs;
+    }
+};
+// The stamp of the resolved path; false when it is no regular file.
+bool StampFile(std::string_view path, FileStamp* stamp);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/media/SoundResources.h"
+#include "engine/resources/ScriptCache.h"
 #include "engine/resources/StringTable.h"
 #include "engine/system/Engine.h"
 
@@ -53,6 +54,7 @@ void ResourceManager::RemoveAll() {
         for (auto& [name, desc] : map) desc->Free();
         map.clear();
     }
+    heldScripts_.clear();
 }
 
 bool ResourceManager::Precache(int group) {
@@ -181,6 +183,10 @@ void ResourceManager::Add(int kind, std::unique_ptr<ResDesc> desc) {
     std::unique_ptr<ResDesc>& slot = (*map)[desc->name];
     if (slot) slot->Free();
     slot = std::move(desc);
+}
+
+void ResourceManager::HoldScript(std::shared_ptr<const ScannedScript> script) {
+    if (script) heldScripts_.push_back(std::move(script));
 }
 
 ResMap* ResourceManager::GetKindMap(int kind) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/resources/ResDesc.h"
 #include "engine/system/EngineTypes.h"
@@ -15,6 +16,7 @@ class Animation;
 class Font;
 class DistortionMesh;
 class StringTable;
+struct ScannedScript;
 
 // Ordered by name (byte order); looked up by any text without making a string of it.
 using ResMap = std::map<std::string, std::unique_ptr<ResDesc>, std::less<>>;
@@ -59,11 +61,14 @@ public:
     // Files the descriptor under its name, replacing (freeing) one of that name; an empty name is dropped.
     void Add(int kind, std::unique_ptr<ResDesc> desc);
     ResMap* GetKindMap(int kind);
+    // Keeps a script it parsed as read, for other managers parsing the same file while this one lives.
+    void HoldScript(std::shared_ptr<const ScannedScript> script);
 
 private:
     void* GetDeclared(int kind, const char* name);
 
     std::array<ResMap, RES_KIND_COUNT> maps_;
+    std::vector<std::shared_ptr<const ScannedScript>> heldScripts_;
     std::string script_;
     Engine* engine_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/ResourceReport.h"
+#include "engine/resources/ScriptCache.h"
 #include "engine/resources/ScriptLexer.h"
 #include "engine/system/Engine.h"
 
@@ -265,8 +266,8 @@ void ParseKindBlock(ResourceManager& rm, ScriptLexer& lx, int kind, std::string&
 
 // An empty script (nothing in it but white space) declares nothing: it is named with that reason.
 // A script of comments only is empty on purpose and says nothing.
-void ReportEmptyScript(const char* name, const std::string& text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+void ReportEmptyScript(const char* name, bool blank) {
+    if (blank)
         ReportResourceProblem("Resource script " + std::string(name) + " is empty: it declares nothing.");
 }
 
@@ -340,9 +341,8 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
         engine->Release();
         return;
     }
-    uint32_t size = 0;
-    void* data = engine->Resource_Load(name, &size);
-    if (!data) {
+    std::shared_ptr<const ScannedScript> scanned = ReadScannedScript(*engine, name);
+    if (!scanned) {
         if (including)
             including->Error("Script ", " not found.");
         else
@@ -350,14 +350,13 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
         engine->Release();
         return;
     }
-    std::string text(static_cast<const char*>(data), size);
-    engine->Resource_Free(data);
+    manager->HoldScript(scanned);
     auto script = std::make_unique<RScript>();
     script->name = key;
     manager->Add(RES_SCRIPT, std::move(script));
 
     const std::string scriptName = name;  // messages name the script as it was written
-    ScriptLexer lx(scriptName.c_str(), text.c_str());
+    ScriptLexer lx(scriptName.c_str(), scanned->tokens);
     lx.depth = depth;
     bool commanded = false;  // a command (a declaration or an include) was met
     std::string firstWord;
@@ -377,7 +376,7 @@ void ParseScript(ResourceManager* manager, ScriptLexer* including, const char* n
         }
     }
     if (firstWord.empty())
-        ReportEmptyScript(scriptName.c_str(), text);
+        ReportEmptyScript(scriptName.c_str(), scanned->blank);
     else if (!commanded)
         ReportForeignScript(scriptName.c_str(), firstWord);
     engine->Release();

@@ -44,9 +44,21 @@ bool EndsIdentifier(char c) {
 
 ScriptLexer::ScriptLexer(const char* name, const char* script) : position(script), scriptName(name) {}
 
+ScriptLexer::ScriptLexer(const char* name, const std::vector<ScriptToken>& tokens)
+    : position(""), scriptName(name), tokens_(tokens.empty() ? nullptr : &tokens) {}
+
 ScriptLexer::~ScriptLexer() = default;
 
 int ScriptLexer::Next() {
+    if (tokens_) {
+        // The last token is the end, which stays current however often it is read.
+        current_ = next_;
+        if (next_ + 1 < tokens_->size()) ++next_;
+        const ScriptToken& t = (*tokens_)[current_];
+        text = t.text;
+        line = t.line;
+        return type = t.type;
+    }
     // White space and comments; a comment stops before its line end so the line is counted.
     for (;;) {
         char c = *position;
@@ -110,7 +122,22 @@ int ScriptLexer::Next() {
     return type = TTSTRING;
 }
 
-void ScriptLexer::PutBack() { position -= consumed_; }
+void ScriptLexer::PutBack() {
+    if (tokens_)
+        next_ = current_;
+    else
+        position -= consumed_;
+}
+
+std::vector<ScriptToken> ScanScriptTokens(const char* name, const char* script) {
+    ScriptLexer lx(name, script);
+    std::vector<ScriptToken> tokens;
+    do {
+        lx.Next();
+        tokens.push_back({lx.type, lx.text, lx.line});
+    } while (lx.type != TTEND);
+    return tokens;
+}
 
 int ScriptLexer::Int() const { return std::atoi(text.c_str()); }
 float ScriptLexer::Float() const { return float(std::atof(text.c_str())); }

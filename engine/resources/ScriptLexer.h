@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-
+#include <vector>
 
 // Token numbers.
 enum : int {
@@ -69,10 +69,20 @@ enum : int {
 inline bool IsCommandToken(int t) { return t >= TTRES__FIRST && t <= TTRES__LAST; }
 inline bool IsParameterToken(int t) { return t >= TTPAR__FIRST && t <= TTPAR__LAST; }
 
+// One token of a script as the lexer read it: its number, its text and the line it stands on.
+struct ScriptToken {
+    int type = TTEND;
+    std::string text;
+    int line = 1;
+};
+
 class ScriptLexer {
 public:
     // script: zero-terminated text owned by the caller; name: used in messages (not owned).
     ScriptLexer(const char* name, const char* script);
+    // Reads the tokens of a script read before (ScanScriptTokens; not owned), as the lexer read them
+    // from its text: the same tokens, lines and put-backs.
+    ScriptLexer(const char* name, const std::vector<ScriptToken>& tokens);
     ~ScriptLexer();
     ScriptLexer(const ScriptLexer&) = delete;
     ScriptLexer& operator=(const ScriptLexer&) = delete;
@@ -97,4 +107,9 @@ public:
 
 private:
     size_t consumed_ = 0;  // bytes the current token took from the script (PutBack moves back by this)
+    const std::vector<ScriptToken>* tokens_ = nullptr;  // set when reading tokens read before
+    size_t next_ = 0, current_ = 0;                    // in tokens_: the token Next reads, the current one
 };
+
+// Every token of a script's text, up to and including its end (TTEND).
+std::vector<ScriptToken> ScanScriptTokens(const char* name, const char* script);

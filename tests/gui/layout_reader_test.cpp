@@ -1,9 +1,14 @@
 // The layout reader: the file format, the common properties, string parameters, skins, layout
 // states, child layouts by ext_path, and the failures that refuse a whole file.
+#include <sys/inotify.h>
+
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/OpenWatch.h"
+#include "tests/support/OpenWatch.h"
 
 using guitest::Calls;
 using guitest::TestControl;
@@ -425,6 +430,32 @@ TEST_F(ReaderTest, ChildLayoutsGetIdsFromSevenUpAndTheirOwner) {
     const auto lines = TakeGameLog();
     ASSERT_EQ(lines.size(), 1u) << "the missing child file";
     EXPECT_NE(lines[0].find("none.xml"), std::string::npos);
+}
+
+// A child layout that one file names three times (a knob of each volume) is parsed once for that
+// file, each control getting its own copy; the next file read reads it again, as it now is.
+TEST_F(ReaderTest, AChildLayoutNamedAgainInOneFileIsReadOnceForIt) {
+    WriteLayout("knob.xml", Ctrl("knob"));
+    WriteLayout("dialog.xml", Ctrl("music", "<ext_path>knob.xml</ext_path>") + Ctrl("sound", "<ext_path>Knob.XML</ext_path>") +
+                                  Ctrl("voice", "<ext_path>./knob.xml</ext_path>"));
+    OpenWatch opens((root / "knob.xml").string(), IN_OPEN | IN_CLOSE_NOWRITE);
+    ASSERT_TRUE(Load(1, "dialog.xml"));
+    EXPECT_EQ(opens.Events(), 2) << "one open and its close";
+    std::set<CInterface*> children;
+    for (const char* name : {"music", "sound", "voice"}) {
+        CInterface* child = Top(1, name)->GetChildInterface();
+        ASSERT_NE(child, nullptr) << name;
+        EXPECT_EQ(child->owner, Top(1, name));
+        ASSERT_EQ(child->controls.size(), 1u);
+        EXPECT_EQ(child->controls[0]->name, "knob");
+        children.insert(child);
+    }
+    EXPECT_EQ(children.size(), 3u);
+
+    WriteLayout("knob.xml", Ctrl("dial"));
+    ASSERT_TRUE(Load(1, "dialog.xml"));
+    EXPECT_EQ(opens.Events(), 2);
+    EXPECT_EQ(Top(1, "voice")->GetChildInterface()->controls.at(0)->name, "dial");
 }
 
 TEST_F(ReaderTest, LayoutsNamingThemselvesAreRefused) {

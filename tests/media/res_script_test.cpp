@@ -1,11 +1,17 @@
 // Resource scripts: the lexer's tokens and readers, and what a parse declares and reports.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceReport.h"
 #include "engine/resources/ScriptLexer.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/OpenWatch.h"
@@ -52,29 +58,40 @@ TEST(ScriptLexer, TokensOfNumbersNamesQuotesKeywordsAndComments) {
     for (const Case& c : cases) EXPECT_EQ(Tokens(c.script), c.tokens) << c.script;
 }
 
+// The lexer over a script's text and over the tokens read from that text before read alike.
 TEST(ScriptLexer, ReadersLinesAndPutBack) {
-    ScriptLexer lx("t.res", "FFFFFFFF 80ffffff 80FF zz\n\n  \"quoted name\" -7 2.5 TRUE yes");
-    const uint32_t hex[] = {0xFFFFFFFF, 0x80FFFFFF, 0x80FF, 0xFF};  // letters past F count 15
-    for (uint32_t h : hex) {
+    const char* script = "FFFFFFFF 80ffffff 80FF zz\n\n  \"quoted name\" -7 2.5 TRUE yes";
+    const std::vector<ScriptToken> scanned = ScanScriptTokens("t.res", script);
+    for (bool fromTokens : {false, true}) {
+        SCOPED_TRACE(fromTokens ? "from tokens" : "from the text");
+        auto made = fromTokens ? std::make_unique<ScriptLexer>("t.res", scanned) : std::make_unique<ScriptLexer>("t.res", script);
+        ScriptLexer& lx = *made;
+        const uint32_t hex[] = {0xFFFFFFFF, 0x80FFFFFF, 0x80FF, 0xFF};  // letters past F count 15
+        for (uint32_t h : hex) {
+            lx.Next();
+            EXPECT_EQ(lx.Hex(), h) << lx.text;
+        }
+        EXPECT_EQ(lx.line, 1);
         lx.Next();
-        EXPECT_EQ(lx.Hex(), h) << lx.text;
+        EXPECT_EQ(lx.line, 3);
+        lx.PutBack();  // a quoted text is read again whole
+        EXPECT_EQ(lx.Next(), TTSTRING);
+        EXPECT_EQ(lx.text, "quoted name");
+        EXPECT_EQ(lx.line, 3);
+        lx.Next();
+        EXPECT_EQ(lx.Int(), -7);
+        lx.Next();
+        EXPECT_FLOAT_EQ(lx.Float(), 2.5f);
+        lx.Next();
+        EXPECT_TRUE(lx.Bool());
+        lx.Next();
+        EXPECT_FALSE(lx.Bool());
+        EXPECT_EQ(lx.Next(), TTEND);
+        EXPECT_EQ(lx.Next(), TTEND);  // stays at the end
+        lx.PutBack();
+        EXPECT_EQ(lx.Next(), TTEND);
+        EXPECT_EQ(lx.text, "");
     }
-    EXPECT_EQ(lx.line, 1);
-    lx.Next();
-    EXPECT_EQ(lx.line, 3);
-    lx.PutBack();  // a quoted text is read again whole
-    EXPECT_EQ(lx.Next(), TTSTRING);
-    EXPECT_EQ(lx.text, "quoted name");
-    lx.Next();
-    EXPECT_EQ(lx.Int(), -7);
-    lx.Next();
-    EXPECT_FLOAT_EQ(lx.Float(), 2.5f);
-    lx.Next();
-    EXPECT_TRUE(lx.Bool());
-    lx.Next();
-    EXPECT_FALSE(lx.Bool());
-    EXPECT_EQ(lx.Next(), TTEND);
-    EXPECT_EQ(lx.Next(), TTEND);  // stays at the end
 }
 
 TEST(ScriptLexer, LongNamesAreKeptWhole) {
@@ -84,7 +101,14 @@ TEST(ScriptLexer, LongNamesAreKeptWhole) {
     EXPECT_EQ(lx.text, name);
 }
 
-struct ScriptParse : ResFixture {};
+struct ScriptParse : ResFixture {
+    // Dates the file back, as game data is: a file changed a moment ago may change again unseen
+    // within one step of the file system's clock, an older one shows every change in its time.
+    void Settle(const std::string& path, int secondsAgo = 60) {
+        std::filesystem::last_write_time(root / path, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::seconds(secondsAgo));
+    }
+};
 
 TEST_F(ScriptParse, MessagesAndWhereTheParseGoesOn) {
     struct Case {
@@ -207,12 +231,81 @@ TEST_F(ScriptParse, MessagesAndWhereTheParseGoesOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Write("s.res", c.script);
+        Settle("s.res");
         TakeLog();
         ResourceManager rm("s.res");
         EXPECT_EQ(TakeLog(), c.log);
         c.check(rm);
         EXPECT_EQ(rm.GetKindMap(RES_SCRIPT)->size(), 0u);  // script records only live during a parse
+        // A second manager takes the script as the first one read it, and declares the same.
+        ResourceManager again("s.res");
+        c.check(again);
     }
+}
+
+// Managers that parse one script while another holds it take it as read: every layout of a menu
+// names one script, which is opened once, whatever its spelling, includes too. Once no manager
+// holds it (a location left) the next manager reads it again.
+TEST_F(ScriptParse, AScriptIsOpenedOnceWhileAManagerHoldsIt) {
+    Write("Data/menu.res", "Include \"Data/buttons.res\"\nTexture panel { filename = \"panel.png\" }\n");
+    Write("Data/buttons.res", "; the buttons\nSprite start { texture = panel rect = 0, 0, 8, 4 }\n");
+    Settle("Data/menu.res");
+    Settle("Data/buttons.res");
+    OpenWatch menu((root / "Data/menu.res").string(), IN_OPEN | IN_CLOSE_NOWRITE), buttons((root / "Data/buttons.res").string(), IN_OPEN | IN_CLOSE_NOWRITE);
+    auto first = std::make_unique<ResourceManager>("Data/menu.res");
+    EXPECT_EQ(menu.Events(), 2) << "an open and its close";
+    EXPECT_EQ(buttons.Events(), 2);
+    for (const char* spelling : {"Data/menu.res", "data/MENU.res", "./Data//menu.res"}) {
+        SCOPED_TRACE(spelling);
+        ResourceManager other(spelling);
+        EXPECT_EQ(menu.Events(), 0);
+        EXPECT_EQ(buttons.Events(), 0);
+        auto* start = static_cast<RSprite*>(other.FindResource(RES_SPRITE, "start"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->textureName, "panel");
+        EXPECT_EQ(DeclaredAt(*start), "Data/buttons.res, line 2");
+        ASSERT_NE(other.FindResource(RES_TEXTURE, "panel"), nullptr);
+        EXPECT_EQ(DeclaredAt(*other.FindResource(RES_TEXTURE, "panel")), std::string(spelling) + ", line 2");
+    }
+    first.reset();
+    ResourceManager later("Data/menu.res");
+    EXPECT_EQ(menu.Events(), 2) << "read again once no manager held it";
+    EXPECT_EQ(buttons.Events(), 2);
+    EXPECT_NE(later.FindResource(RES_SPRITE, "start"), nullptr);
+}
+
+// What a manager still holds is never taken for a script that changed on disk since, by any change:
+// another length, the same length at another time, a file put in its place, or a change within one
+// step of the file system's clock of a file written a moment ago.
+TEST_F(ScriptParse, AScriptChangedOnDiskIsReadAgain) {
+    Write("s.res", "Texture first { }\n");
+    Settle("s.res", 100);
+    ResourceManager holder("s.res");
+    const struct {
+        const char* script;
+        int secondsAgo;  // 0: just written
+        const char* declared;
+    } changes[] = {
+        {"Texture second { }\n", 90, "second"},
+        {"Texture thirds { }\n", 80, "thirds"},  // the same length
+        {"Texture aaaaaa { }\n", 0, "aaaaaa"},
+        {"Texture bbbbbb { }\n", 0, "bbbbbb"},  // the same length at once
+    };
+    std::vector<std::unique_ptr<ResourceManager>> held;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.script);
+        Write("s.res", c.script);
+        if (c.secondsAgo) Settle("s.res", c.secondsAgo);
+        held.push_back(std::make_unique<ResourceManager>("s.res"));
+        EXPECT_NE(held.back()->FindResource(RES_TEXTURE, c.declared), nullptr);
+        EXPECT_EQ(held.back()->GetKindMap(RES_TEXTURE)->size(), 1u);
+    }
+    // A new file in the script's place, older than the one it replaces.
+    Write("t.res", "Texture moved { }\n");
+    Settle("t.res", 100);
+    std::filesystem::rename(root / "t.res", root / "s.res");
+    ResourceManager replaced("s.res");
+    EXPECT_NE(replaced.FindResource(RES_TEXTURE, "moved"), nullptr);
 }
 
 TEST_F(ScriptParse, IncludeCyclesStopAndEveryScriptIsReadOnce) {

@@ -4,13 +4,17 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 
 class OpenWatch {
 public:
-    explicit OpenWatch(const std::string& path) {
+    // `events`: what is counted, opens and reads by default. The kernel folds an event into the one
+    // before it while that one is unread, so opens are counted with the closes between them
+    // (IN_OPEN | IN_CLOSE_NOWRITE: two events a read).
+    explicit OpenWatch(const std::string& path, uint32_t events = IN_OPEN | IN_ACCESS) {
         fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd_ >= 0) watch_ = inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_ACCESS);
+        if (fd_ >= 0) watch_ = inotify_add_watch(fd_, path.c_str(), events);
     }
     ~OpenWatch() {
         if (fd_ >= 0) close(fd_);
@@ -19,7 +23,7 @@ public:
     OpenWatch& operator=(const OpenWatch&) = delete;
 
     bool Watching() const { return fd_ >= 0 && watch_ >= 0; }
-    // Opens and reads of the file since the last call.
+    // Events of the file since the last call.
     int Events() {
         int count = 0;
         alignas(inotify_event) char buffer[4096];

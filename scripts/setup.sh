@@ -14,8 +14,8 @@ packages=(
   zlib1g-dev libminizip-dev libpugixml-dev libstb-dev libsquish-dev
   # sound and video decoding
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libopenmpt-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (strace counts the files the start-up opens)
+  libgtest-dev libgmock-dev libbenchmark-dev strace
   # the demo generator's font
   fonts-dejavu-core
 )

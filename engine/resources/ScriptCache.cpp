@@ -1,8 +1,11 @@
 #include "engine/resources/ScriptCache.h"
 
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "engine/files/DataPath.h"

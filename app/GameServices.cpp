@@ -30,6 +30,7 @@
 #include "engine/resources/ResDesc.h"
 #include "engine/video/AVIObject.h"
 #include "engine/resources/ResourceManager.h"
+#include "core/Action.h"
 #include "core/AnimObject.h"
 #include "app/AppGlobals.h"
 #include "app/Application.h"
@@ -143,6 +144,7 @@ void GameServices::Install() {
     SetFrameLayers(this);
     SetGuiHost(this);
     InstallGameTutorialHost(this);
+    SetActionServices(&ProgramActionServices());
     CSceneManager& scenes = GetSceneManager();
     RegisterSceneKinds(scenes);
     WatchMenuReady();
@@ -201,6 +203,7 @@ void GameServices::Uninstall() {
     if (GetFrameLayers() == this) SetFrameLayers(nullptr);
     if (&GetGuiHost() == this) SetGuiHost(nullptr);
     InstallGameTutorialHost(nullptr);
+    if (GetActionServices() == &ProgramActionServices()) SetActionServices(nullptr);
     InstallShellWorldQueries(false);
     UninstallInventoryPanel();
     GetSceneManager().ReleaseScene();

@@ -13,8 +13,12 @@
 #include "gui/GuiHost.h"
 
 class GameServices;
+class IActionServices;
 // Installs the program's answers to the tutorial manager (null: the default answers again).
 void InstallGameTutorialHost(GameServices* services);
+// The program's answers to the layouts' actions: the scene manager's location controller, the
+// running main game, the live movies and the mouse in game coordinates (GameServicesActions.cpp).
+IActionServices& ProgramActionServices();
 
 class GameServices : public ProfileAppServices, public IFrameLayers, public IGuiHost {
 public:

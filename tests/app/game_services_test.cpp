@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Action.h"
 #include "core/EventManager.h"
 #include "core/Stage.h"
 #include "engine/media/CursorManager.h"
@@ -16,6 +17,10 @@
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
 #include "app/ShellLocationHost.h"
+#include "app/ShellSteps.h"
+#include "engine/media/SoundHost.h"
+#include "flow/GameStateQueries.h"
+#include "flow/LocationMusic.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "game/RegistryWorldQueries.h"
@@ -308,7 +313,11 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     EXPECT_NE(dynamic_cast<NeutralWorldQueries*>(&GetGameWorldQueries()), nullptr) << "the registry's answers alone";
     SetLocationSceneHost(nullptr);
     EXPECT_EQ(dynamic_cast<ShellLocationHost*>(before), nullptr) << "the play tier's answers before the start-up";
+    EXPECT_EQ(GetActionServices(), nullptr) << "the layouts' actions reach nothing before the start-up";
     services.Install();
+    // The layouts' actions: the program's answers (the location controller, the main game, the
+    // movies and the mouse).
+    EXPECT_EQ(GetActionServices(), &ProgramActionServices());
     EXPECT_EQ(&GetLocationHost(), &ProgramLocationHost());
     EXPECT_EQ(GetFrameLayers(), &services);
     EXPECT_EQ(&GetAppServices(), &services);
@@ -346,10 +355,35 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     services.Uninstall();
     EXPECT_EQ(&GetLocationHost(), before);
     EXPECT_EQ(GetFrameLayers(), nullptr);
+    EXPECT_EQ(GetActionServices(), nullptr);
     EXPECT_EQ(&GetGuiHost(), &TestStartupGuiHost()) << "the stop leaves no host that answers for the program";
     EXPECT_NE(dynamic_cast<NeutralWorldQueries*>(&GetGameWorldQueries()), nullptr);
     SetLocationSceneHost(nullptr);
     GetSceneManager().SetCreator(1, nullptr);
+}
+
+// The sound manager's playlist is the program's: once a back music that does not repeat has ended,
+// the location's music list names the next track for the main game with the pause
+// "pause_between_sound"; outside a location it names none (the default answers none anywhere).
+TEST_F(GameServicesTest, TheSoundManagersPlaylistIsTheLocationsMusicList) {
+    const SoundHost host = shell::ProgramSoundHost();
+    ASSERT_TRUE(host.pickNextBackMusic);
+    std::string name;
+    float pause = -1;
+    EXPECT_FALSE(host.pickNextBackMusic(name, pause)) << "no location";
+    TLocation location;
+    location.MusicArray = {"garden_day_mus|4", "garden_dusk_mus|5"};
+    TGame game;
+    game.n = 5;
+    g_pLoadedLocation = &location;
+    g_pMainGameDesc = &game;
+    ResetLocationMusicChoice();
+    EXPECT_TRUE(host.pickNextBackMusic(name, pause));
+    EXPECT_EQ(name, "garden_dusk_mus") << "the entry of game 5";
+    EXPECT_EQ(pause, GameParams().pause_between_sound);
+    g_pLoadedLocation = nullptr;
+    g_pMainGameDesc = nullptr;
+    ResetLocationMusicChoice();
 }
 
 // A location's frame through the program's hosts: its "game_cursor" names the game cursor the

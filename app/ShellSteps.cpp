@@ -2,6 +2,7 @@
 #include "app/ShellSteps.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "app/Application.h"
 #include "app/DeveloperMode.h"
 #include "app/ScreenQuads.h"
+#include "flow/LocationMusic.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/DeveloperControls.h"
@@ -179,13 +181,16 @@ void LoadHardwareCursors() { GetCursorManager().LoadAll(); }
 void TakeWideScreenSprite() {
     g_pWideScreenSprite = g_pResourceManager ? g_pResourceManager->GetSprite("spt_wide_scr") : nullptr;
 }
-void LoadSounds() {
+SoundHost ProgramSoundHost() {
     // Sounds started while the window has no focus join the global fade (they fade out and pause).
     SoundHost host = DefaultSoundHost();
     host.windowFocused = [] { return g_bWindowFocused; };
     AddProfileSoundHooks(host);
-    StartSoundManager(g_Engine, std::move(host));
+    // When a back music that does not repeat has ended, the location's music list names the next.
+    host.pickNextBackMusic = [](std::string& name, float& pause) { return ChooseLocationMusic(name, pause); };
+    return host;
 }
+void LoadSounds() { StartSoundManager(g_Engine, ProgramSoundHost()); }
 void CreateFullScreenSprite() {
     const float w = static_cast<float>(static_cast<int>(g_fDesignWidth));
     const float h = static_cast<float>(static_cast<int>(g_fDesignHeight));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/SoundHost.h"
 #include "engine/system/EngineTypes.h"
 
 struct RenderTargetEntry;
@@ -50,6 +51,9 @@ void LoadDebugInfo();
 void CreateMaterialAndStage();
 void LoadHardwareCursors();
 void TakeWideScreenSprite();
+// The sound manager's hooks: the window's focus, the profile's volumes and counters, and the
+// location's music list as the playlist that follows a back music that has ended.
+SoundHost ProgramSoundHost();
 void LoadSounds();
 void CreateFullScreenSprite();
 void SetUpEngineGui();

@@ -95,8 +95,9 @@ void StartLocationMusic() {
     SoundManager& sounds = GetSoundManager();
     std::string track = sounds.BackMusicName();
     float pause = 0;
+    // Played once: when it has ended, the sound manager asks the music list for the next track.
     if (ChooseLocationMusic(track, pause))
-        sounds.PlayBackMusic(track, pause, true, false, false);
+        sounds.PlayBackMusic(track, pause, false, false, false);
     else
         sounds.RestoreBackMusic();
 }

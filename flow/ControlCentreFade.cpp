@@ -58,7 +58,9 @@ void CGameControlCenter::StartZoomObject() {
     Update(kZoomObjectStep);
     FadeSetInput(true);
     if (!g_pMainGame) return;
-    g_pMainGame->StartGameByNumber(game);
+    TSubGameDesc request;  // the operation "GM_STARTGAME" uses
+    request.game = game;
+    g_pMainGame->StartSubGame(&request);
     if (g_pAdditionalGame) g_pAdditionalGame->SetGameAlpha(255);
     const std::vector<ZoomRequest> requests = std::move(m_ZoomRequests);
     m_ZoomRequests.clear();

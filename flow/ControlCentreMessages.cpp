@@ -192,9 +192,11 @@ bool CGameControlCenter::OnStartGameMessage(const Msg& msg) {
         return true;
     }
     if (!target->Location && !target->sub_game) {
-        if (msg.int2 == 0)
-            g_pMainGame->StartGameByNumber(msg.int1);
-        else
+        if (msg.int2 == 0) {
+            TSubGameDesc request;
+            request.game = msg.int1;
+            g_pMainGame->StartSubGame(&request);
+        } else
             m_nZoomObject = msg.int1;
         return true;
     }

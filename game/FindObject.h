@@ -277,6 +277,10 @@ public:
     void PutObjToInventory();
     void ApplyStateLists(const THidingObjectDesc* desc, int stateIndex);
     void StartSubGame(TSubGameDesc* subGame) override;
+    // The current sub-location's game of that number starts as StartSubGame starts it (in the mini
+    // window when this game's sub-game record says so); false, starting nothing, when the
+    // sub-location has no such game.
+    bool StartGameByNumber(int gameNumber) override;
     // Starts the current sub-location's game of that number as an additional game (an inventory
     // element that starts a game); nothing outside location play.
     void PlayGameByNumber(int gameNumber);
@@ -292,6 +296,12 @@ public:
     // The pickup display of a global object in "Get_Object": true when the display took the item.
     bool OfferPickupDisplay(CWorldObject* object);
     void FinishPickupDisplay();
+    // The display's item is put away: "Get_Object" closes, the pending global object flies to the
+    // open case button its state names or goes into the inventory, and the object to put goes
+    // into the inventory (a picture click, the dialog's close and a game switch do this).
+    void PutAwayHeldObject() override;
+    // Those steps; true when the item went to its case button.
+    bool PutAwayPickupItem();
     // The most advances one object may make in one played-through run, per state it has, and the
     // most passes of a run; a run that reaches them logs the object and stops.
     static constexpr int kAdvancesPerState = 100;

@@ -23,14 +23,6 @@
 
 namespace {
 
-// The state words that make a state a hint by themselves.
-bool HintPlainActionWord(const std::string& mode) {
-    for (const char* word : {"Click", "ToInventory", "PersDialog", "AddToNotepad", "FlyToObject", "FlyToInventory",
-                             "WaitTimeWithHint"})
-        if (mode == word) return true;
-    return false;
-}
-
 bool HintStateListed(const TSubGameDesc& sub, int state) {
     if (sub.states.empty()) return sub.state == state || sub.state == 0;
     for (int s : sub.states)
@@ -193,15 +185,12 @@ bool CFindObject::IsExitObject(CWorldObject* object) {
     return false;
 }
 
+// The rule of the hint search's worthy states: a "hint_check_game" and a "StartGame" state ask
+// whether the hint has something to show in that game (asking the start of a game by number would
+// start the game from a hint test).
 bool CFindObject::IsStateActionable(const TStateHidingObjDesc* state) {
     if (!state || state->mode.empty()) return false;
-    if (state->hint_check_game != -1 && !StartGameByNumber(state->hint_check_game)) return false;
-    const std::string& mode = state->mode;
-    if (HintPlainActionWord(mode)) return true;
-    if (mode == "StartGame") return !state->mode_param.empty() && StartGameByNumber(ParamNumber(state->mode_param));
-    if (mode == "ActionGUI") return state->mode_param4 == "CLICK";
-    if (mode == "Action") return state->mode_param.empty();
-    return false;
+    return IsHintWorthyState(state);
 }
 
 // The hint test of an object: its state must allow a hint and either be actionable by itself or

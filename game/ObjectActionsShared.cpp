@@ -404,6 +404,14 @@ void CFindObject::StartSubGame(TSubGameDesc* subGame) {
     g_pGameControlCenter->RequestGameSwitch(n);
 }
 
+bool CFindObject::StartGameByNumber(int n) {
+    if (!g_pCurrentSubLocation || !g_pCurrentSubLocation->FindGame(n)) return false;
+    TSubGameDesc request;
+    request.game = n;
+    StartSubGame(&request);
+    return true;
+}
+
 void CFindObject::PlayGameByNumber(int n) {
     if (!g_pGameControlCenter || !g_pCurrentSubLocation || !g_pCurrentSubLocation->FindGame(n)) return;
     TSubGameDesc* record = nullptr;

@@ -42,10 +42,10 @@ struct TellingGame : FakeGame {
         told.push_back(number);
         return answer;
     }
-    bool StartGameByNumber(int number) override {
+    void StartSubGame(TSubGameDesc* request) override {
+        const int number = request ? request->game : -1;
         started.push_back(number);
         if (onStart) onStart(number);
-        return true;
     }
     std::function<void(int)> onStart;
     std::vector<int> told;

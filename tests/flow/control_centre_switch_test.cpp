@@ -46,9 +46,8 @@ struct SwitchGame : FakeGame {
         return true;
     }
     void RenderExitArrow() override { calls.push_back("Cursor"); }
-    bool StartGameByNumber(int n) override {
-        calls.push_back("Start:" + std::to_string(n));
-        return true;
+    void StartSubGame(TSubGameDesc* request) override {
+        calls.push_back("Start:" + std::to_string(request ? request->game : -1));
     }
     std::vector<int> notices;
 };

@@ -214,9 +214,8 @@ TEST_F(FrameTest, CloseAllEmptiesTheListBeforeThePlayStates) {
 // A main game that opens the game an additional game's "exit_to" names again each time one closes.
 struct ReopeningGame : FrameGame {
     using FrameGame::FrameGame;
-    bool StartGameByNumber(int n) override {
-        if (reopen) reopen(n);
-        return true;
+    void StartSubGame(TSubGameDesc* request) override {
+        if (reopen && request) reopen(request->game);
     }
     std::function<void(int)> reopen;
 };

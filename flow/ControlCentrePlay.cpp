@@ -31,6 +31,7 @@
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
+#include "game/PickupDisplay.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
@@ -255,9 +256,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     // The old main game goes.
     registry.FireTrigger(12, "", "");
     CloseAdditionalGamesForPlay();
-    CWorldObject* heldObject = nullptr;
+    // The item the player picked up, waiting in "Get_Object", outlives the game that gave it.
+    const THidingObjectDesc* heldObject = nullptr;
     if (g_pMainGame) {
-        heldObject = GetDraggedObject();
+        heldObject = PendingGlobalObject();
         StoreSceneScrollRecord(*g_pMainGame);
         registry.ForgetGameObjects(g_pMainGame);
         SaveGameProgress(0);
@@ -520,7 +522,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     }
     // An object held across the switch is put away; the interface state, zoom, map and behaviour follow.
     if (heldObject) {
-        SetDraggedObject(heldObject);
+        PendingGlobalObject() = heldObject;
         game->PutAwayHeldObject();
         FinishPendingFlights();
     }

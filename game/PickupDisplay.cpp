@@ -122,7 +122,9 @@ bool CFindObject::OfferPickupDisplay(CWorldObject* object) {
     return true;
 }
 
-void CFindObject::FinishPickupDisplay() {
+void CFindObject::PutAwayHeldObject() { PutAwayPickupItem(); }
+
+bool CFindObject::PutAwayPickupItem() {
     CloseGetObjectDialog();
     const THidingObjectDesc* pending = PendingGlobalObject();
     CWorldObject* registryObject = pending ? PickupObjectNamed(pending->name) : nullptr;
@@ -138,7 +140,7 @@ void CFindObject::FinishPickupDisplay() {
             caseButton->objectName = registryObject->GetName();
             caseButton->SetButtonState(CButton::Pressed);
             PendingGlobalObject() = nullptr;
-            return;
+            return true;
         }
     }
     if (!objectToPut) {
@@ -155,6 +157,11 @@ void CFindObject::FinishPickupDisplay() {
         PutObjToInventory();
         objectToPut = nullptr;
     }
+    return false;
+}
+
+void CFindObject::FinishPickupDisplay() {
+    if (PutAwayPickupItem()) return;  // it went to its case button
     if (CWorldObject* target = getObjectTarget) {
         getObjectTarget = nullptr;
         ActionForObjects(target);

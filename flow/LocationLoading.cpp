@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "data/LocationRecords.h"
 #include "engine/files/DataPath.h"
@@ -10,9 +11,14 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/SmallUtils.h"
 #include "flow/FlowGlobals.h"
+#include "game/BaseGame.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 #include "player/SceneSnapshots.h"
 #include "player/VariantSet.h"
 #include "world/ObjectLoading.h"
+#include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
 
@@ -102,9 +108,9 @@ bool LoadSubLocationGame(TSubLocation& sub, const TLocation& location, int gameN
     if (!game) return false;
     if (state.hooks.loadBackgrounds) state.hooks.loadBackgrounds(game->Backgrounds, state.subLocationResources.get());
     if (state.hooks.setSceneSize) state.hooks.setSceneSize(game->back_width, game->back_height);
-    if (state.hooks.loadSceneXml && !game->m_RunTimeName.empty() &&
-        AdmitDataPath(game->m_RunTimeName, "Scene file"))
-        state.hooks.loadSceneXml(game->m_RunTimeName);
+    // The scene file holds the objects placed without a game (the editor writes them so).
+    if (!game->m_RunTimeName.empty() && AdmitDataPath(game->m_RunTimeName, "Scene file"))
+        LoadSceneXml(game->m_RunTimeName, nullptr);
     return true;
 }
 
@@ -118,6 +124,30 @@ void LoadLocationObjectFiles(const std::string& level) {
 }  // namespace
 
 LocationLoadHooks& GetLocationLoadHooks() { return TheLocationLoading().hooks; }
+
+bool LoadSceneXml(const std::string& path, CBaseGame* game) {
+    THOScene scene;
+    if (!LoadXmlRecord(scene, path.c_str(), "Scene")) return false;
+    const TGame* record = game ? game->GetDescription() : nullptr;
+    const engVector recordOffset = record ? record->window_offset : engVector{};
+    RestoreSceneFields(scene.fields, game, true, &recordOffset);
+    if (!game) return true;
+    GameEntry* entry = GetWorldObjectRegistry().GetGameEntry(game);
+    if (!entry) return true;
+    const engVector offset = game->windowOffset;
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    const std::set<std::string>* lastStateNames =
+        profile ? &profile->GetActiveSaveLocation().m_setFinalStateObjects : nullptr;
+    // Entering a state may change the entry's list: the walk stays valid.
+    entry->objects.walk([&](const WorldObjectRef& ref) {
+        CWorldObject* object = ref.get();
+        if (offset.x != 0 || offset.y != 0) object->SetPositionV(*object->GetPosition() + offset);
+        const THidingObjectDesc* description = object->GetDescription();
+        if (lastStateNames && description && !description->states.empty() && lastStateNames->count(object->GetName()))
+            object->SetState(static_cast<int>(description->states.size()) - 1, false);
+    });
+    return true;
+}
 
 ResourceManager* SubLocationResources() { return TheLocationLoading().subLocationResources.get(); }
 

@@ -8,21 +8,28 @@
 #include <string>
 #include <vector>
 
+class CBaseGame;
 class ResourceManager;
 struct TGame;
 struct TLocation;
 
 enum LocationLoadMode { kLocationLoadEditor = 2, kLocationLoadPlay = 3 };
 
-// What the sub-location call hands to the location scene (its loading-screen background, the
-// scene size and the scene file reader); unset hooks do nothing.
+// What the sub-location call hands to the location scene (its loading-screen background and the
+// scene size); unset hooks do nothing.
 struct LocationLoadHooks {
     std::function<void()> clearLoadingBackground;
     std::function<void(const std::vector<std::string>& backgrounds, ResourceManager* resources)> loadBackgrounds;
     std::function<void(float width, float height)> setSceneSize;
-    std::function<bool(const std::string& sceneFile)> loadSceneXml;
 };
 LocationLoadHooks& GetLocationLoadHooks();
+
+// A scene file (root "Scene") placed for the game (null: the objects of no game), in file mode with
+// the offset of the game's record ("window_offset"). With a game, each object of its registry
+// entry is then moved by the game's window offset, and one whose name the current profile's save
+// location lists as kept at its last state is put into that state. False when the file cannot be
+// read.
+bool LoadSceneXml(const std::string& path, CBaseGame* game);
 
 // Whether a data-given name is one path component (not empty, no separator, not "." or "..");
 // otherwise one log line names it and what it was for.

@@ -55,17 +55,15 @@ TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
         EXPECT_NE(GetWorldObjectRegistry().GetLocationSprite(desc->states[0].sprite), nullptr) << name;
     }
 
-    std::string sceneFile;
-    GetLocationLoadHooks().loadSceneXml = [&](const std::string& file) {
-        sceneFile = file;
-        return true;
-    };
     TLocation sub;
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "0", 0, &sub));
     ASSERT_NE(SubLocationResources(), nullptr);
     EXPECT_NE(SubLocationResources()->GetSprite("spt_garden_back"), nullptr);
+    ASSERT_FALSE(sub.Location.empty());
+    const TGame* game = sub.Location[0].FindGame(0);
+    ASSERT_NE(game, nullptr);
     THOScene scene;
-    ASSERT_TRUE(LoadXmlRecord(scene, sceneFile.c_str(), "Scene"));
+    ASSERT_TRUE(LoadXmlRecord(scene, game->m_RunTimeName.c_str(), "Scene"));
     ASSERT_EQ(scene.fields.size(), 1u);
     EXPECT_GE(scene.fields[0].objects.size(), 3u);
     EXPECT_EQ(TakeGameLog(), std::vector<std::string>{});

@@ -8,6 +8,9 @@
 #include "flow/FlowGlobals.h"
 #include "flow/LocationLoading.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/FakeGame.h"
+#include "tests/support/FakeProfiles.h"
+#include "tests/support/FakeWorldObject.h"
 #include "player/SceneObjects.h"
 #include "player/SceneSnapshots.h"
 #include "world/ObjectLoading.h"
@@ -81,29 +84,101 @@ TEST_F(LocationLoadingTest, LooseMainWinsAndObjectsXmlDecidesTheObjectFiles) {
     EXPECT_FALSE(Has("packed_obj"));
 }
 
-TEST_F(LocationLoadingTest, SubLocationCallSetsUpItsGame) {
+// Objects of the scene files: each takes the description it is made from.
+class SceneFileObject : public FakeWorldObject {
+public:
+    explicit SceneFileObject(CBaseGame* owner) : FakeWorldObject("", "", owner) {}
+    bool InitFromDescription(THidingObjectDesc* d) override {
+        if (!d) return false;
+        SetDescription(d);
+        return true;
+    }
+};
+CWorldObject* MakeSceneFileObject(CBaseGame* owner) { return new SceneFileObject(owner); }
+
+// A scene file of two objects, the lamp at (40, 30) and the door at (10, 10).
+const char* const kTwoObjectScene =
+    "<Scene><fields size='1'><field><objects size='2'>"
+    "<object><name>lamp</name><position><x>40</x><y>30</y></position><visible>1</visible></object>"
+    "<object><name>door</name><position><x>10</x><y>10</y></position><visible>1</visible></object>"
+    "</objects></field></fields></Scene>";
+
+// The registry's objects and descriptions as a scene file places them: the lamp has three states,
+// the door two.
+struct SceneFileFixture : LocationLoadingTest {
+    CWorldSceneObjects world;
+    void SetUp() override {
+        LocationLoadingTest::SetUp();
+        RegisterWorldObjectKind(0, MakeSceneFileObject);
+        SetSceneObjects(&world);
+        Write("lamp.xml", "<Object><name>lamp</name><type>lamp</type><states><states/><states/><states/></states></Object>");
+        Write("door.xml", "<Object><name>door</name><type>door</type><states><states/><states/></states></Object>");
+        GetWorldObjectRegistry().ReleaseLocationData();
+        AddObjectDescription("lamp", "lamp", "lamp.xml");
+        AddObjectDescription("door", "door", "door.xml");
+    }
+    void TearDown() override {
+        GetWorldObjectRegistry().ReleaseAll();
+        SetSceneObjects(nullptr);
+        ClearWorldObjectKinds();
+        LocationLoadingTest::TearDown();
+    }
+    static CWorldObject* Placed(const char* name, CBaseGame* game) {
+        return GetWorldObjectRegistry().FindObjectInGame(name, game);
+    }
+};
+
+TEST_F(SceneFileFixture, SubLocationCallSetsUpItsGameAndPlacesItsSceneFile) {
     WritePacked("garden");
+    Write("Subs/sub0/game2.xml", kTwoObjectScene);
     std::vector<std::string> backgrounds;
     float width = 0;
-    std::string scene;
     LocationLoadHooks& hooks = GetLocationLoadHooks();
     hooks.loadBackgrounds = [&](const std::vector<std::string>& names, ResourceManager*) { backgrounds = names; };
     hooks.setSceneSize = [&](float w, float) { width = w; };
-    hooks.loadSceneXml = [&](const std::string& file) {
-        scene = file;
-        return true;
-    };
     TLocation location;
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "0", 2, &location));
     EXPECT_EQ(location.Resources, "data/Maps/garden/main.res");
     EXPECT_EQ(backgrounds, std::vector<std::string>{"spt_back"});
     EXPECT_EQ(width, 1500.0f);
-    EXPECT_EQ(scene, "Subs/sub0/game2.xml");
+    // The game's scene file: its objects stand where it puts them, owned by no game.
+    CWorldObject* lamp = Placed("lamp", nullptr);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(*lamp->GetPosition(), (engVector{40, 30}));
+    EXPECT_NE(Placed("door", nullptr), nullptr);
     EXPECT_FALSE(Has("packed_obj")) << "objects come with the location-wide call only";
 
     location = TLocation();
     EXPECT_FALSE(LoadLocation(kLocationLoadPlay, "garden", "0", 9, &location)) << "no game 9";
     EXPECT_TRUE(location.Location.empty()) << "keeps nothing";
+}
+
+// For a game, the scene file takes the offset of the game's record, each of the game's objects is
+// moved by the game's window offset, and an object that the current profile's save location keeps
+// at its last state is put there; without a profile every object keeps the state it was placed in.
+TEST_F(SceneFileFixture, ASceneFileForAGameTakesItsOffsetsAndTheKeptLastStates) {
+    Write("scene.xml", kTwoObjectScene);
+    FakeProfileQueries profiles;
+    FakeSaveLocationOwner owner;
+    owner.mainRecord.m_setFinalStateObjects = {"lamp"};
+    for (const bool withProfile : {true, false}) {
+        SCOPED_TRACE(withProfile);
+        profiles.current = withProfile ? &owner : nullptr;
+        TGame record;
+        record.window_offset = {5, 6};
+        FakeGame game(&record);
+        game.windowOffset = {100, 200};
+        ASSERT_TRUE(LoadSceneXml("scene.xml", &game));
+        CWorldObject* lamp = Placed("lamp", &game);
+        CWorldObject* door = Placed("door", &game);
+        ASSERT_TRUE(lamp && door);
+        EXPECT_EQ(*lamp->GetPosition(), (engVector{145, 236}));
+        EXPECT_EQ(*door->GetPosition(), (engVector{115, 216}));
+        EXPECT_EQ(lamp->GetStateIndex(), withProfile ? 2 : 0);
+        EXPECT_EQ(door->GetStateIndex(), 0) << "not kept";
+        GetWorldObjectRegistry().ReleaseAll();
+    }
+    EXPECT_FALSE(LoadSceneXml("nowhere.xml", nullptr));
 }
 
 // The editor's scene file is the scene snapshot of the objects placed without a game.

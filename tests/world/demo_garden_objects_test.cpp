@@ -56,13 +56,10 @@ TEST_F(DemoGardenObjectsTest, ClickingTheLampLightsItAndOpensTheDoor) {
     LoadGlobalObjects();
     TLocation garden;
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "-1", 0, &garden));
-    std::string sceneFile;
-    GetLocationLoadHooks().loadSceneXml = [&](const std::string& file) {
-        sceneFile = file;
-        return true;
-    };
-    TLocation sub;
-    ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "0", 0, &sub));
+    ASSERT_FALSE(garden.Location.empty());
+    const TGame* record = garden.Location[0].FindGame(0);
+    ASSERT_NE(record, nullptr);
+    const std::string sceneFile = record->m_RunTimeName;
     THOScene scene;
     ASSERT_TRUE(LoadXmlRecord(scene, sceneFile.c_str(), "Scene"));
     RestoreSceneFields(scene.fields, &game, true, nullptr);

@@ -18,6 +18,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "gui/DeveloperControls.h"
+#include "world/ObjectLoading.h"
 
 bool g_bDebugInfo = false;
 bool g_bShowFps = false;
@@ -118,7 +119,11 @@ void HandleDebugKeys(Engine* e) {
         if (e->Input_KeyDown(kTab)) g_bDebugTab = !g_bDebugTab;
         if (Held(e, kF2)) g_bDebugKeyF2 = true;
         if (e->Input_KeyUp(kScrollLock)) g_bShowFrameList = !g_bShowFrameList;
-        if (Held(e, kF8)) g_bDebugF8 = !g_bDebugF8;
+        if (Held(e, kF8)) {
+            g_bDebugF8 = !g_bDebugF8;
+            // The data check of the objects lists: this toggle with cheat mode from the command line.
+            SetObjectDataCheck(g_bDebugF8 && g_bCheatsOnSwitch);
+        }
         if (Held(e, 'J')) g_bShowSoundList = !g_bShowSoundList;
         if (Held(e, 'M')) {
             g_bDebugKeyM = true;

@@ -83,7 +83,8 @@ bool ReadObjectsFile(const std::string& path);
 void AddObjectDescription(const std::string& name, const std::string& type, const std::string& path);
 
 // Developer data check: with cheat mode and this switch on, each description is read when listed
-// and compared with its list line.
+// and compared with its list line. The program sets it with the developer key F8 while cheat mode
+// comes from the command line.
 void SetObjectDataCheck(bool on);
 // The control centre's data-error flag (cleared when a location's objects start loading, set by
 // a duplicate name in cheat mode). A description that differs from its list line is reported on

@@ -76,6 +76,9 @@ public:
     // One run, as RunDemoScreenshots; the tag names the run's pictures.
     std::vector<DemoShot> Run(const std::string& tag, const std::vector<int>& frames,
                               const std::vector<std::string>& extraArgs = {});
+    // The same, with the sound of the run recorded as RunDemoScreenshotsHearing records it.
+    std::vector<DemoShot> RunHearing(const std::string& tag, const std::vector<int>& frames,
+                                     const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix);
     // One run that the player ends (the exit dialog's button and the like) before `frameCap`
     // frames, drawing no picture; a run that does not end with status 0 fails the test. The frames
     // it ran, as its engine log says (0 when the log says nothing).

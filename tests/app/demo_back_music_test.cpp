@@ -1,0 +1,90 @@
+// The real program on a copy of the demo game, heard: the garden's two tunes both belong to the
+// garden's game, the one chosen first plays once and, when it has ended, the sound manager takes
+// the next back music from the garden's music list, the other tune. So both tunes are heard, in
+// the first run and again when the program is started anew on the same player data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/DemoGameCopy.h"
+#include "tests/support/DemoScreenshot.h"
+
+namespace {
+
+constexpr double kMusicMixRate = 44100;
+constexpr double kMusicMixPi = 3.14159265358979323846;
+
+// The strength of one frequency over the whole mix (both channels together), by the Goertzel
+// filter, per sample.
+double ToneStrength(const std::vector<int16_t>& mix, double hz) {
+    const double k = 2 * std::cos(2 * kMusicMixPi * hz / kMusicMixRate);
+    double s1 = 0, s2 = 0;
+    const size_t frames = mix.size() / 2;
+    for (size_t i = 0; i < frames; ++i) {
+        const double x = (mix[2 * i] + mix[2 * i + 1]) * 0.5;
+        const double s0 = x + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return frames ? std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - k * s1 * s2)) / frames : 0.0;
+}
+
+// The day tune plays G4 (392 Hz) and never A3; the dusk tune opens and ends on A3 (220 Hz) and
+// never plays G4, nor does either have a partial there. 350 Hz is neither tune's.
+struct TunesHeard {
+    double day, dusk, neither;
+};
+TunesHeard Tunes(const std::vector<int16_t>& mix) {
+    return {ToneStrength(mix, 392.0), ToneStrength(mix, 220.0), ToneStrength(mix, 350.0)};
+}
+
+// The copy: both tunes of the garden's "MusicArray" are the garden game's (0); a first entry for
+// a game the garden does not have names an undeclared track, so that the location's own channel at
+// its set-up plays nothing; the pause between tracks is half a second; the menu's music is a
+// missing file, so that the mix holds the garden's music alone.
+void MusicCopy(const DemoGameCopy& game) {
+    game.Replace("data/Maps/garden/main.xml",
+                 "<MusicArray size=\"2\"><action>garden_day_mus|0</action><action>garden_dusk_mus|1</action></MusicArray>",
+                 "<MusicArray size=\"3\"><action>quiet_mus|9</action><action>garden_day_mus|0</action>"
+                 "<action>garden_dusk_mus|0</action></MusicArray>");
+    game.Replace("Data/Game_Param.xml", "</Game_Params>", "<pause_between_sound>0.5</pause_between_sound></Game_Params>");
+    game.Replace("Data/Scripts/Sounds/SettingsSounds.xml",
+                 "<Name>DefaultBackMusic</Name>\n    <Value>Data/Sounds/theme.wav</Value>",
+                 "<Name>DefaultBackMusic</Name>\n    <Value>Data/Sounds/none.wav</Value>");
+}
+
+void ExpectBothTunes(const std::vector<int16_t>& mix, const char* when) {
+    ASSERT_GT(mix.size(), 2 * 44100u) << when;
+    const TunesHeard heard = Tunes(mix);
+    fprintf(stderr, "DEBUG %s seconds %f day %f dusk %f neither %f\n", when, mix.size() / 2 / kMusicMixRate, heard.day, heard.dusk, heard.neither);
+    FILE* f = fopen((std::string("/tmp/seams-a/mix_") + when[0] + ".raw").c_str(), "wb"); fwrite(mix.data(), 2, mix.size(), f); fclose(f);
+    EXPECT_GT(heard.day, 20 * heard.neither) << when << ": the day tune";
+    EXPECT_GT(heard.dusk, 20 * heard.neither) << when << ": the dusk tune";
+}
+
+// "Play" (70) and the tutorial's "Skip" (190); the garden's music starts as the garden shows and
+// the run goes on long enough for both tunes (four seconds each) to play. Started again, "Play"
+// goes straight back to the garden.
+TEST(DemoBackMusic, ABackMusicThatPlaysOnceIsFollowedByTheNext) {
+    DemoPlayerData player("back_music");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    MusicCopy(game);
+    std::vector<std::string> args = game.GameDirArgs();
+    for (const std::string& event : DemoEvents({"70:click:512,322", "190:click:802,510"})) args.push_back(event);
+    std::vector<int16_t> mix;
+    player.RunHearing("first", {3600}, args, &mix);
+    ExpectBothTunes(mix, "the first run");
+
+    std::vector<std::string> again = game.GameDirArgs();
+    for (const std::string& event : DemoEvents({"70:click:512,322"})) again.push_back(event);
+    std::vector<int16_t> secondMix;
+    player.RunHearing("again", {3600}, again, &secondMix);
+    ExpectBothTunes(secondMix, "after a new start");
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // The real program on a copy of the demo game, heard: the garden's two tunes both belong to the
-// garden's game, the one chosen first plays once and, when it has ended, the sound manager takes
-// the next back music from the garden's music list, the other tune. So both tunes are heard, in
-// the first run and again when the program is started anew on the same player data.
+// garden's game; the one chosen first plays once (it starts while the garden loads, silent until
+// its fade-in runs) and, when it has ended, the sound manager takes the next back music from the
+// garden's music list, the other tune, and so on. So both tunes are heard, in the first run and
+// again when the program is started anew on the same player data; without the music list as the
+// playlist the garden stays silent once its first tune has ended.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,8 +63,6 @@ void MusicCopy(const DemoGameCopy& game) {
 void ExpectBothTunes(const std::vector<int16_t>& mix, const char* when) {
     ASSERT_GT(mix.size(), 2 * 44100u) << when;
     const TunesHeard heard = Tunes(mix);
-    fprintf(stderr, "DEBUG %s seconds %f day %f dusk %f neither %f\n", when, mix.size() / 2 / kMusicMixRate, heard.day, heard.dusk, heard.neither);
-    FILE* f = fopen((std::string("/tmp/seams-a/mix_") + when[0] + ".raw").c_str(), "wb"); fwrite(mix.data(), 2, mix.size(), f); fclose(f);
     EXPECT_GT(heard.day, 20 * heard.neither) << when << ": the day tune";
     EXPECT_GT(heard.dusk, 20 * heard.neither) << when << ": the dusk tune";
 }

@@ -89,22 +89,26 @@ TEST(DemoGameStarts, ALayoutButtonWithStartGameOpensItsGame) {
 
 // The copy's projector (48 x 44 at (704, 236)) sends "GM_STARTGAME" with a game number when it is
 // clicked (230). Game 2, the table's board, made a plain game in the copy, is one the garden marks
-// for its mini window: it opens there. Game 20, the staged search, is marked nowhere: it takes the
-// garden's place.
+// for its mini window: it opens there, at once or, with "int2" 1, as the zoomed object the frame's
+// end starts. Game 20, the staged search, is marked nowhere: it takes the garden's place.
 TEST(DemoGameStarts, TheGameMessageStartsItsGameAsTheMainGameStartsASubGame) {
     struct Case {
         const char* tag;
         int game;
+        int zoomed;
         bool (*shown)(const DemoShot&);
     };
-    for (const Case& c : {Case{"message_window", 2, StartsBoardInMiniWindow}, Case{"message_place", 20, StartsSearchShown}}) {
+    for (const Case& c : {Case{"message_window", 2, 0, StartsBoardInMiniWindow},
+                          Case{"message_zoomed", 2, 1, StartsBoardInMiniWindow},
+                          Case{"message_place", 20, 0, StartsSearchShown}}) {
         SCOPED_TRACE(c.tag);
         DemoPlayerData player(c.tag);
         const DemoGameCopy game(StartsCopyFolder(player));
         // Both of the projector's states send it.
         for (int state = 0; state < 2; ++state)
             game.Replace("data/Maps/garden/Objects/projector.xml", "<msg>GBM_PLAYCUTSCENE</msg><str1>garden_film</str1>",
-                         "<msg>GM_STARTGAME</msg><int1>" + std::to_string(c.game) + "</int1>");
+                         "<msg>GM_STARTGAME</msg><int1>" + std::to_string(c.game) + "</int1><int2>" +
+                             std::to_string(c.zoomed) + "</int2>");
         if (c.game == 2)
             game.Replace("data/Maps/garden/main.xml", "<path>data/Maps/garden/Subs/sub0/game2.xml</path>\n\t\t\t\t\t<sub_game>1</sub_game>",
                          "<path>data/Maps/garden/Subs/sub0/game2.xml</path>");

@@ -181,7 +181,8 @@ TEST_F(CheckYourStepTest, ItSavesAnEmptyStateAndAcceptsAnyTextThatParses) {
     EXPECT_TRUE(game.LoadState(*state));
     EXPECT_TRUE(game.LoadState("<Serialize><eng_vec_array><item><x>1</x><y>2</y></item></eng_vec_array></Serialize>"));
     EXPECT_FALSE(game.LoadState("not a document"));
-    EXPECT_FALSE(game.LoadState("<Other/>"));
+    // The envelope's name is not compared on restore: any single root element reads.
+    EXPECT_TRUE(game.LoadState("<Other/>"));
 }
 
 }  // namespace

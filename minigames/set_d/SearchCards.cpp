@@ -13,7 +13,6 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
-#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -26,15 +25,9 @@ constexpr int kSearchCardsGameScreen = 2;
 std::optional<std::string> CSearchCards::SaveState() { return SaveEmptyIntState(); }
 bool CSearchCards::LoadState(const std::string& text) { return LoadEmptyIntState(text); }
 
-bool CSearchCards::IsBusy(CWorldObject* card) {
-    const TStateRuntime* runtime = card ? card->GetCurrentStateRuntime() : nullptr;
-    return runtime && runtime->movie && !runtime->movie->IsFinished();
-}
+bool CSearchCards::IsBusy(CWorldObject* card) { return card && card->movie && !card->movie->IsFinished(); }
 
-bool CSearchCards::HasMovie(CWorldObject* object) {
-    const TStateRuntime* runtime = object ? object->GetCurrentStateRuntime() : nullptr;
-    return runtime && runtime->movie;
-}
+bool CSearchCards::HasMovie(CWorldObject* object) { return object && object->movie; }
 
 int CSearchCards::StateOf(size_t index) const {
     return std::atoi(TextAt(cardsParam.actions3, static_cast<long>(index)).c_str());

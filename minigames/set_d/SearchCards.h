@@ -13,7 +13,9 @@
 //     "actions3": list of three whole numbers; required. Card states: face down, face up, and every card's
 //     once the game is won.
 //   the behaviour file, list "params", group "MainObject":
-//     "value": object name of the main object, moved on when picking starts; default none.
+//     "value": object name of the main object, moved on when the cards are turned down and again as
+//     picking starts, once the movie that change plays (its state's "translate_movie") has ended; default
+//     none.
 //     "actions": list of texts "a|b|c", per deal the card numbers to find; required. The game is won after
 //     the last deal.
 //     "actions2": list of whole numbers, per deal the wrong picks that lose it; default empty (0).
@@ -55,9 +57,9 @@ public:
     void ShuffleCards();
     // The lose dialog when the game keeps one, else a start again.
     void LoseOrRestart();
-    // The card's movie runs.
+    // The movie the card plays (a state change's "translate_movie") has not ended.
     static bool IsBusy(CWorldObject* card);
-    // The object has a current movie, finished or not (the hand-over waits until it has none).
+    // The object plays a movie, ended or not: the hand-over waits until the object has let it go.
     static bool HasMovie(CWorldObject* object);
 
     TParam cardsParam, mainParam, soundsParam, sortParam, timersParam;

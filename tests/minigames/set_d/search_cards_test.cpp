@@ -19,7 +19,6 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SearchCardsFixture.h"
 #include "tests/support/FakeMedia.h"
-#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -81,24 +80,42 @@ TEST_F(SearchCardsTest, TheCardsShowForTheWholeSecondsThenTheMainObjectHandsOver
     EXPECT_EQ(CountSound(harness, "sc_start"), 1);
 }
 
-// The hand-over waits while the main object has a current movie at all, even one played to its end;
-// once it has none, picking begins and the main object moves on.
-TEST_F(SearchCardsTest, TheHandOverWaitsUntilTheMainObjectHasNoMovie) {
+// The hand-over waits while the main object plays a movie (the movie its state change started),
+// and goes on once the object, at the end of that movie, has let it go; a card that plays a movie
+// is busy, and the show waits for it before turning the cards down.
+TEST_F(SearchCardsTest, TheHandOverAndTheShowWaitForTheMoviesTheObjectsPlay) {
     CSearchCards* game = Make();
     ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 400 && game->showStep < 2; ++i) harness.frame();
+    ASSERT_EQ(game->showStep, 2) << "the cards are turning down";
+    // Kept for the run: the object releases the player to the movie service when the movie ends.
+    static FakeMoviePlayer flip("sc_flip");
+    flip.finished = false;
+    CWorldObject* card = game->FindObject("sc_3");
+    ASSERT_NE(card, nullptr);
+    card->movie = &flip;
+    harness.frames(3);
+    EXPECT_EQ(game->showStep, 2) << "a card that plays a movie holds the show";
+    EXPECT_EQ(StateOf("sc_3"), kFaceDown + 1) << "a busy card is not turned";
+    EXPECT_EQ(StateOf("sc_5"), kFaceDown);
+    flip.finished = true;
+    harness.frames(2);
+    EXPECT_EQ(card->movie, nullptr) << "the object let the ended movie go";
+    EXPECT_EQ(StateOf("sc_3"), kFaceDown);
+    EXPECT_EQ(game->showStep, 3);
+
     for (int i = 0; i < 400 && game->phase != CSearchCards::kHandingOver; ++i) harness.frame();
     ASSERT_EQ(game->phase, CSearchCards::kHandingOver);
-    TStateRuntime* runtime = game->mainObject->GetCurrentStateRuntime();
-    ASSERT_NE(runtime, nullptr);
-    // Kept for the run: a movie handed on with a state change outlives the frame.
-    static FakeMoviePlayer ended("sc_hand_over");
-    ended.finished = true;
-    runtime->movie = &ended;
+    static FakeMoviePlayer handOver("sc_hand_over");
+    handOver.finished = false;
+    game->mainObject->movie = &handOver;
     const int state = StateOf("sc_main");
-    game->UpdateGame(1.0f / 60.0f);
-    EXPECT_EQ(game->phase, CSearchCards::kHandingOver) << "a movie played to its end is still current";
-    runtime->movie = nullptr;
-    game->UpdateGame(1.0f / 60.0f);
+    harness.frames(30);
+    EXPECT_EQ(game->phase, CSearchCards::kHandingOver) << "picking waits while the movie plays";
+    EXPECT_EQ(StateOf("sc_main"), state);
+    handOver.finished = true;
+    harness.frames(2);
+    EXPECT_EQ(game->mainObject->movie, nullptr);
     EXPECT_EQ(game->phase, CSearchCards::kPicking);
     EXPECT_EQ(StateOf("sc_main"), state + 1);
 }

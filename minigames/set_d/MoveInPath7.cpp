@@ -8,11 +8,11 @@
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
 #include "engine/util/StringSplit.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
-#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kMoveInPath7Normal = 1, kMoveInPath7Hover = 2, kMoveInPath7Pressed = 3;
@@ -47,11 +47,11 @@ std::optional<std::string> CMoveInPath_7::SaveState() { return SaveSingleIntStat
 
 bool CMoveInPath_7::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
-    // A restored level is held to the game's three levels: any other has no piece and no grid.
+    if (!ReadSavedState(state, text)) return false;
+    // A restored level is held to the game's three levels: any other has no piece and no grid, and
+    // the game could no longer be played.
     for (const int level : state.int_array) m_nLevel = std::clamp(level, 1, kLastLevel);
     StartLevel();
-    if (m_nPhase != kWon) m_nPhase = kWaiting;
     return true;
 }
 

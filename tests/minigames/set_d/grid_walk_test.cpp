@@ -223,6 +223,9 @@ TEST_F(GridWalkTest, EnergyIsCountedOneUnitAPauseWithItsSounds) {
 
 TEST_F(GridWalkTest, TheSavedLevelRestartsThatLevel) {
     ASSERT_TRUE(Make(gw::Description()));
+    // Opened the first time, the game reads an empty state text: nothing to restore, nothing logged.
+    for (const std::string& line : harness->log()) EXPECT_EQ(line.find("XML error"), std::string::npos) << line;
+    EXPECT_FALSE(game->LoadState(""));
     EXPECT_EQ(Saved(), GridWalkLevelText(1));
     Piece(3).position = {80, 40};
     Piece(3).brush = 1;

@@ -35,11 +35,11 @@ CUnlockRotate::~CUnlockRotate() { StopTurnSound(); }
 
 std::optional<std::string> CUnlockRotate::SaveState() {
     if (!AreConditionsMet()) return std::nullopt;
-    // Progress is not kept: a restored dial starts again with its indicators unlit. An indicator
-    // already unlit is left alone, so that a save of an untouched dial changes nothing.
+    // Progress is not kept: a restored dial starts again with its indicators unlit, and every one of
+    // them enters its unlit state again, lit or not.
     for (const TParam& stop : stops)
         if (!stop.value.empty())
-            if (CWorldObject* lamp = FindObject(stop.value); lamp && lamp->GetStateIndex() != 1) lamp->IterateState(1, false);
+            if (CWorldObject* lamp = FindObject(stop.value)) lamp->IterateState(1, false);
     return SaveEmptyIntState();
 }
 
@@ -83,8 +83,6 @@ void CUnlockRotate::InitGame() {
     FindParamGroup(behavior.params, "MainRotatos", main);
     if (!main.value.empty()) dial = FindObject(main.value);
     if (!dial) return;
-    // A set-up in the middle of a turn ends the turn first.
-    dial->StopAllTweens(false);
     if (angleIndex >= 0 && static_cast<size_t>(angleIndex) < allAngles.size())
         dial->SetRotationWrapped(static_cast<float>(AngleAt(angleIndex)) * kPi / 180.0f);
 }

@@ -5,6 +5,7 @@
 // sequence too short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -216,6 +217,17 @@ TEST_F(CombinationDialTest, TheLoseDialogIsAskedInEveryFrameAtZeroAndItsCloseRes
 TEST_F(CombinationDialTest, ASaveWhilePlayingTurnsTheLampsBackAndKeepsTheEmptyList) {
     CUnlockRotate* game = Make();
     ASSERT_NE(game, nullptr);
+    // Every indicator enters its unlit state again, also one that is unlit: each change of state
+    // sends the state-change game event (34).
+    const auto stateChanges = [&] {
+        const std::vector<int> events = harness.gameEvents();
+        return std::count(events.begin(), events.end(), 34);
+    };
+    const auto before = stateChanges();
+    ASSERT_EQ(LampState("cd_lamp90"), 1);
+    ASSERT_EQ(LampState("cd_lamp180"), 1);
+    EXPECT_TRUE(game->SaveState().has_value());
+    EXPECT_EQ(stateChanges() - before, 2) << "both indicators enter state 1 again";
     Right();
     harness.frames(10);
     ASSERT_EQ(LampState("cd_lamp90"), 2);

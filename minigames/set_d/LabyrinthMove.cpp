@@ -13,6 +13,7 @@
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/TextUtils.h"
+#include "game/GameWorldQueries.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/WorldObject.h"
@@ -93,10 +94,9 @@ void CLabyrinthMove::ResolveObjects() {
     maskName = FindParamValue(groups, "LabyrinthMask");
     stateLoaded = false;
     finalMoved = false;
-    // A reset in the middle of a glide lays the pieces out anew: the move is over, and each piece
-    // rests where the scene puts it, so that the game does not wait for ever for a glide that ended.
-    phase = kIdle;
-    checkMechanisms = false;
+    // The objects a reset makes anew from the start snapshot come with no base position: the mover
+    // and its links take the places they stand on, so that a move the reset cut short ends there
+    // (the phase and the mechanism check stay as they were).
     SettleWhereStanding();
 }
 
@@ -227,8 +227,11 @@ void CLabyrinthMove::StopChain(CWorldObject* link) {
 }
 
 CWorldObject* CLabyrinthMove::FindChainEnd(CWorldObject* object) {
+    // The links are followed among the objects of the game the mini window runs.
+    CBaseGame* running = GetGameWorldQueries().AdditionalGame();
     for (int i = 0; object && i < kLabyrinthLongestChain; ++i) {
-        CWorldObject* next = NextLinkOf(object);
+        const std::optional<std::string> name = LabyrinthStateEntry(object, "ChainObject");
+        CWorldObject* next = running && name && !name->empty() ? running->FindWorldObjectByName(*name) : nullptr;
         if (!next) return object;
         object = next;
     }

@@ -85,7 +85,8 @@ public:
     bool StartMove(int direction);
     void MoveChain(CWorldObject* link, int delayMs, int durationMs);
     void StopChain(CWorldObject* link);
-    // The last object of the chain that starts at the object (the object itself without links).
+    // The last object of the chain that starts at the object (the object itself without links), the
+    // links looked up among the objects of the game running in the mini window.
     CWorldObject* FindChainEnd(CWorldObject* object);
     void StopMoveSoundWhenStill();
     void CheckMechanisms();

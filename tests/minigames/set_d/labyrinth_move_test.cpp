@@ -3,7 +3,8 @@
 // node move nothing; (0, 0) is never a target; the durations, the mended speed below 0.01; the
 // bounce off the corridor, only once, and its mended form without a node to go back to; the
 // mechanisms' whole-radian turns, clicks held while they turn, the reset asked for without a next
-// link; the integer-list state text.
+// link; a reset in the middle of a glide, which leaves the game's state alone; the chain's end among
+// the mini window's objects; the integer-list state text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -300,15 +301,35 @@ TEST_F(LabyrinthMoveTest, AResetInTheMiddleOfAGlideLeavesAPlayableBoard) {
     Press(kRightButton);
     harness.frames(3);
     ASSERT_EQ(game->phase, CLabyrinthMove::kMoving);
+    EXPECT_TRUE(game->checkMechanisms);
     harness.reset();
-    harness.frames(20);
     game = dynamic_cast<CLabyrinthMove*>(harness.game());
     ASSERT_NE(game, nullptr);
+    // The reset leaves the game's state alone: still moving, the mechanism check still asked for.
+    EXPECT_EQ(game->phase, CLabyrinthMove::kMoving);
+    EXPECT_TRUE(game->checkMechanisms);
+    // The pieces stand where the scene lays them out, and the cut move ends there.
+    harness.frames(2);
     EXPECT_EQ(PlaceOf(game, "lab_mover").x, lab::kStartX);
     EXPECT_EQ(game->phase, CLabyrinthMove::kIdle);
+    harness.frames(18);
     Press(kRightButton);
     harness.frames(20);
     EXPECT_TRUE(game->solved);
+}
+
+// The end of the mover's chain (whose arrival stops the move sound) is looked up among the objects
+// of the game in the mini window: played as the location's main game, the chain ends at the mover.
+TEST_F(LabyrinthMoveTest, TheChainEndIsFoundAmongTheMiniWindowGamesObjects) {
+    CLabyrinthMove* game = Make();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->FindChainEnd(game->mover), game->FindWorldObjectByName("lab_link"));
+    MiniGameFixture main = lab::Fixture();
+    main.play = MiniGameFixture::Play::MainGame;
+    game = Make(main);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->mover, nullptr);
+    EXPECT_EQ(game->FindChainEnd(game->mover), game->mover);
 }
 
 TEST_F(LabyrinthMoveTest, StateTextIsTheIntegerListPlayNeverFills) {

@@ -207,7 +207,6 @@ void CLabirintAndCogwheels::OnReset() {
     currentRail = nullptr;
     obstacles.clear();
     targets.clear();
-    StopRailSound();
 }
 
 void CLabirintAndCogwheels::StepSolved() {

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "data/StateRecords.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine.h"
 #include "game/FindObject.h"
 #include "gui/GuiHost.h"
 #include "minigames/shared/DeveloperDisplay.h"
@@ -100,11 +102,6 @@ void CLabirintAndCogwheels2::OnReset() {
     selected = nullptr;
     leftButton = rightButton = upButton = downButton = nullptr;
     mechanisms.clear();
-}
-
-void CLabirintAndCogwheels2::OnBeforeReset() {
-    targetPoint = {};
-    restorePoint = {};
 }
 
 void CLabirintAndCogwheels2::ReadMechanisms() {
@@ -337,6 +334,8 @@ bool CLabirintAndCogwheels2::Skip() {
 }
 
 void CLabirintAndCogwheels2::FinishMoveInHand() {
+    // The engine's frame time becomes one slice, the time the loop runs the move in.
+    if (Engine* engine = GetCoreEngine()) engine->Timer_SetDelta(kSlice, 0);
     for (int i = 0; i < kLongestFinish && phase == kMoving; ++i) StepMoving(kSlice);
     if (phase != kMoving) return;
     if (dragged) dragged->SetPosition(targetPoint.x, targetPoint.y);
@@ -357,7 +356,8 @@ bool CLabirintAndCogwheels2::LoadState(const std::string& text) {
     if (!LoadPoints(text, points)) return false;
     if (points.size() == 1) {
         restorePoint = {CoordinateOf(points[0].x), CoordinateOf(points[0].y)};
-        // The node the last move reached is where the game stands again.
+        // The node the last move reached is where the game stands again, and what a save before
+        // the next move writes back: a second restore does not lose the place.
         targetPoint = restorePoint;
     }
     return true;

@@ -76,9 +76,6 @@ public:
 
     void InitGame() override;
     void OnReset() override;
-    // A reset starts from the start's place: the last move's node and the restored one are
-    // forgotten before the start's state text is read again.
-    void OnBeforeReset() override;
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;
@@ -97,8 +94,9 @@ public:
     // The first mechanism standing exactly on the node.
     CWorldObject* FindMechanismAt(const TNaviNode& node) const;
     bool IsMechanismVariant() const { return !newMech.value.empty(); }
-    // Runs the move in hand to its end in slices of 0.01 s, whatever dialog is open; a move that
-    // cannot arrive is put on its target after kLongestFinish slices.
+    // Sets the engine's frame time to 0.01 s and runs the move in hand to its end in slices of that
+    // time, whatever dialog is open; a move that cannot arrive is put on its target after
+    // kLongestFinish slices.
     void FinishMoveInHand();
 
     // Read from the data at each set-up.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreEngine.h"
+#include "engine/system/Engine.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "minigames/set_d/LabirintAndCogwheels2.h"
@@ -343,6 +345,7 @@ TEST_F(CogwheelsButtonsTest, TheFinishingLoopEndsForASpeedOfZeroAndUnderADialog)
         if (c.dialog) harness.showModal();
         harness.frames(3);
         game->UpdateSkipButton();
+        EXPECT_FLOAT_EQ(GetCoreEngine()->Timer_GetDelta(0), 0.01f) << "the frame goes on in the loop's slices";
         EXPECT_EQ(game->phase, CLabirintAndCogwheels2::kWaiting) << c.what;
         EXPECT_EQ(PlaceOf(game, "cog2_main").x, cog2::kNode2X) << c.what;
         if (c.dialog) harness.closeModal();

@@ -101,7 +101,7 @@ void QuadRocopter::InitGame() {
     FindParamGroup(groups, "flyer", flyerGroup);
     flyer = FindWorldObjectByName(flyerGroup.value);
     flyerSpeed = NumberOf(flyerGroup.value2);
-    if (flyer) flyer->alphaFactor = 0;
+    if (flyer) flyer->SetAlpha(0);
     FindParamGroup(groups, "ghost", ghostGroup);
     BuildGhosts(ghostGroup.value);
     ghostSpeed = NumberOf(ghostGroup.value2);
@@ -244,7 +244,7 @@ void QuadRocopter::InitGameAgain() {
     for (CWorldObject* indicator : indicators) QuadSetState(indicator, 0);
     for (std::vector<TSkyCell>& row : rows)
         for (TSkyCell& cell : row) QuadSetState(cell.cloud, 0);
-    if (endObject && endState >= 0 && endState < endObject->GetStateCount()) endObject->SetState(endState, false);
+    if (endObject) endObject->SetState(endState, false);
     StopFlightSound();
 }
 
@@ -253,7 +253,7 @@ void QuadRocopter::OnSkip() {
     for (CWorldObject* start : starts) QuadSetState(start, 2);
     for (std::vector<TSkyCell>& row : rows)
         for (TSkyCell& cell : row) QuadSetState(cell.cloud, 1);
-    if (endObject && endObject->GetStateCount() > 0) endObject->SetState(endObject->GetStateCount() - 1, false);
+    if (endObject) endObject->SetState(endObject->GetStateCount() - 1, false);
 }
 
 bool QuadRocopter::CheckFlight() {
@@ -286,7 +286,7 @@ void QuadRocopter::UpdateGame(float) {
         engVector mouse;
         host.PointerPosition(&mouse.x, &mouse.y);
         if (flyer) {
-            flyer->alphaFactor = 0;
+            flyer->SetAlpha(0);
             flyer->SetPosition(-1000, -1000);
         }
         CWorldObject* under = GetGameWorldQueries().ObjectAtPoint(mouse.x, mouse.y, this, 0);
@@ -302,7 +302,7 @@ void QuadRocopter::UpdateGame(float) {
         flightTarget = CellPosition(columns - 1, i);
         const engVector start = CellPosition(0, i) + engVector{cellSize.x / 2 - kLaunchLeft, cellSize.y / 2};
         if (flyer) {
-            flyer->alphaFactor = 1.0f;
+            flyer->SetAlpha(255);
             flyer->SetPosition(start.x, start.y);
         }
         starts[static_cast<size_t>(i)]->IterateState(1, false);

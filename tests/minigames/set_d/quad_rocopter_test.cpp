@@ -56,6 +56,7 @@ TEST_F(QuadRocopterTest, AFreshPressLaunchesTheRowAndTheFlightEndsAtItsLastCells
     ASSERT_TRUE(game->rows[2].empty()) << "a row without clouds";
     EXPECT_EQ(*game->rows[0][3].cloud->GetPosition(), (engVector{420, 200}));
     EXPECT_EQ(FlyerAt(), (engVector{-1000, -1000}));
+    EXPECT_EQ(game->flyer->GetAlpha(), 0) << "hidden while it waits";
     // Held over the start: no launch until a fresh press.
     const engVector start = qr::StartMiddle(0);
     harness.input().MoveTo(start.x, start.y);
@@ -76,7 +77,7 @@ TEST_F(QuadRocopterTest, AFreshPressLaunchesTheRowAndTheFlightEndsAtItsLastCells
     // Launched at (300 + 20 - 200, 220); one frame of flight at 0.5 (166.5 units a second) after it.
     EXPECT_NEAR(FlyerAt().x, 120 + 166.5f / 60, 0.2f);
     EXPECT_EQ(FlyerAt().y, 220);
-    EXPECT_EQ(game->flyer->alphaFactor, 1.0f);
+    EXPECT_EQ(game->flyer->GetAlpha(), 255) << "the flyer shows while it flies";
     harness.frames(60);
     EXPECT_NEAR(FlyerAt().x, 120 + 61 * 166.5f / 60, 1.0f);
     EXPECT_EQ(game->rows[0][0].cloud->GetStateIndex(), 0) << "the flyer's right edge not yet at x 300";
@@ -104,6 +105,10 @@ TEST_F(QuadRocopterTest, AFlownStartCannotLaunchUntilAReset) {
     EXPECT_EQ(StateOf("qr_start1"), 0);
     Launch(1);
     EXPECT_EQ(game->flyerState, QuadRocopter::kFlying);
+    // The reset sets the end object to the end state, one its states do not hold too.
+    game->endState = 5;
+    game->Reset();
+    EXPECT_EQ(StateOf("gate"), 5);
 }
 
 TEST_F(QuadRocopterTest, TwoSlowingObjectsSlowOnceAndTheFactorReturns) {

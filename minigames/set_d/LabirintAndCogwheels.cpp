@@ -7,6 +7,7 @@
 #include "core/Angles.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
+#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -18,20 +19,6 @@ const char* const kCogwheelsMoveLabel = "m_checkParam.m_Value3.c_str()";
 constexpr int kCogwheelsLongestWalk = 4096;
 
 ISoundService* CogwheelsSounds() { return GetMediaServices().sound; }
-
-// The pieces of the text cut at every ":", empty pieces dropped.
-std::vector<std::string> CogwheelsPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t at = text.find(':', from);
-        const size_t end = at == std::string::npos ? text.size() : at;
-        if (end > from) pieces.push_back(text.substr(from, end - from));
-        if (at == std::string::npos) break;
-        from = at + 1;
-    }
-    return pieces;
-}
 }  // namespace
 
 CLabirintAndCogwheels::~CLabirintAndCogwheels() { StopRailSound(); }
@@ -81,7 +68,7 @@ void CLabirintAndCogwheels::ReadRails() {
         rail.centreX = CoordinateOf(entry.vec_val1.x);
         rail.centreY = CoordinateOf(entry.vec_val1.y);
         for (const std::string& action : entry.actions) {
-            const std::vector<std::string> pieces = CogwheelsPieces(action);
+            const std::vector<std::string> pieces = CutDroppingEmpty(action, ':');
             if (pieces.empty()) continue;
             TRailWheel wheel;
             wheel.name = pieces[0];

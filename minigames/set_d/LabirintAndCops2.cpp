@@ -1,7 +1,6 @@
 #include "minigames/set_d/LabirintAndCops2.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +20,11 @@
 #include "flow/FlowGlobals.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/TemplateSetUps.h"
 #include "player/SaveRecords.h"
-#include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -56,12 +55,9 @@ constexpr size_t kCopsMostSavedObjects = 4096;
 
 void CopsRestartOnDialog(uintptr_t, uintptr_t game) { reinterpret_cast<CLabirintAndCops_2*>(game)->RestartFromSafePoint(); }
 
-// Moves the object to the state of that index when it has one; other indexes change nothing.
+// Moves the object (none: nothing) to the state of that index.
 void CopsIterateTo(CWorldObject* object, int state, bool silent) {
-    if (!object || !object->description || state < 0 ||
-        state >= static_cast<int>(object->description->states.size()))
-        return;
-    object->IterateState(state, silent);
+    if (object) object->IterateState(state, silent);
 }
 
 // The facing states of "actions": entry i gives direction i.
@@ -71,8 +67,8 @@ std::map<int, int> CopsFacingMap(const std::vector<std::string>& actions) {
     return facing;
 }
 
-// Whole seconds of a data text ("1.9" is 1).
-float CopsWholeSeconds(const std::string& text) { return std::trunc(SetMiniGame::NumberOf(text)); }
+// Whole seconds of a data text, as the C library reads an integer ("1.9" is 1).
+float CopsWholeSeconds(const std::string& text) { return static_cast<float>(std::atoi(text.c_str())); }
 
 // The sprite the catch tests: the current state's "mg_sprite" resource, else the drawn sprite.
 Sprite* CopsCatchSprite(CWorldObject* object) {
@@ -130,7 +126,11 @@ void CLabirintAndCops_2::InitGame() {
     ClearGame();
     if (!initialisedOnce) {
         initialisedOnce = true;
+        // The safe data a restore read from the saved game outlives this first reset (whose end
+        // clears it), so that the next restart after a catch still finds the last hiding place.
+        const TSaveData restored = safe;
         Reset();
+        safe = restored;
         return;
     }
     developer = TParam{};
@@ -206,10 +206,10 @@ void CLabirintAndCops_2::ReadLayerGroups(const TParam& group) {
                 layered.push_back(object);
     } else if (group.name == "objects_stop_dynamic_layer") {
         for (const std::string& entry : group.actions) {
-            const std::vector<std::string> pieces = SplitStateList(entry, ":");
+            const std::vector<std::string> pieces = CutDroppingEmpty(entry, ':');
             if (pieces.size() < 2) continue;
             std::vector<int>& stops = layerStops[pieces[0]];
-            for (const std::string& state : SplitStateList(pieces[1], ",")) stops.push_back(std::atoi(state.c_str()));
+            for (const std::string& state : CutDroppingEmpty(pieces[1], ',')) stops.push_back(std::atoi(state.c_str()));
         }
     }
 }
@@ -220,10 +220,6 @@ void CLabirintAndCops_2::InitGameAgain() {
     currentTargetName.clear();
     currentTarget = nullptr;
     safe = TSaveData{};
-    if (loadedSafe) {
-        safe = *loadedSafe;
-        loadedSafe.reset();
-    }
     if (pendingRestart) {
         const TSaveData restart = *pendingRestart;
         pendingRestart.reset();
@@ -503,9 +499,7 @@ void CLabirintAndCops_2::ApplySafeData() {
     for (const TSaveObjectParams& entry : safe.obj_params) {
         CWorldObject* object = entry.name.empty() ? nullptr : ObjectNamed(entry.name);
         if (!object) continue;
-        if (entry.state != -1 && object->description && entry.state >= 0 &&
-            entry.state < static_cast<int>(object->description->states.size()))
-            object->SetState(entry.state, false);
+        if (entry.state != -1) object->SetState(entry.state, false);
         if (entry.pos.x != kUnsavedCoordinate || entry.pos.y != kUnsavedCoordinate)
             object->SetPosition(CoordinateOf(entry.pos.x), CoordinateOf(entry.pos.y));
     }
@@ -545,9 +539,8 @@ std::optional<std::string> CLabirintAndCops_2::SaveState() {
 bool CLabirintAndCops_2::LoadState(const std::string& text) {
     if (HardGame() == -1 || text.empty()) return false;
     safe = TSaveData{};
-    LoadObjectFromXmlString(safe, text);
+    ReadSavedState(safe, text.c_str());
     if (safe.obj_params.size() > kCopsMostSavedObjects) safe.obj_params.resize(kCopsMostSavedObjects);
     // Loading moves nothing: the safe data stands for the next restart after a catch.
-    loadedSafe = safe;
     return false;
 }

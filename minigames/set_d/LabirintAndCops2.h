@@ -236,8 +236,6 @@ public:
     CBaseGui* wrongDialog = nullptr;
     bool initialisedOnce = false;
     std::string m_srSoundMove, m_srSoundCatch, m_srSoundHide;
-    // The safe data read from a state text, for the next restart after a catch.
-    std::optional<TSaveData> loadedSafe;
     // The safe data a restart after a catch puts back once the reset has built the game anew.
     std::optional<TSaveData> pendingRestart;
     bool stepSpriteMissingNoted = false;

@@ -8,7 +8,7 @@
 
 #include "core/PlaneGeometry.h"
 #include "minigames/set_d/LabirintAndCops2.h"
-#include "world/StateRuntime.h"
+#include "minigames/shared/MiniGameLists.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -37,7 +37,7 @@ void CLabirintAndCops_2::ReadTargets() {
         TParam onLose;
         if (!FindParamGroup(entry.params, "on_lose_iteration_list", onLose)) continue;
         for (const std::string& action : onLose.actions) {
-            const std::vector<std::string> pieces = SplitStateList(action, ":");
+            const std::vector<std::string> pieces = CutDroppingEmpty(action, ':');
             if (pieces.size() >= 2) record.onLose.emplace_back(pieces[0], std::atoi(pieces[1].c_str()));
         }
     }

@@ -65,6 +65,19 @@ void RotateIntVector(std::vector<int>& list, int n) {
     std::rotate(list.begin(), list.begin() + (size - shift) % size, list.end());
 }
 
+std::vector<std::string> CutDroppingEmpty(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t at = text.find(separator, from);
+        const size_t end = at == std::string::npos ? text.size() : at;
+        if (end > from) pieces.push_back(text.substr(from, end - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    return pieces;
+}
+
 void AppendIntsOfTexts(const std::vector<std::string>& texts, std::vector<int>& out) {
     for (const std::string& text : texts) SplitToInts(out, text, "|");
 }

@@ -39,6 +39,8 @@ std::optional<std::string> GetCurrentUnregisteredStateParams(CWorldObject* objec
 // Turns the list cyclically: n > 0 moves every entry n places toward the end, n < 0 toward the
 // front, modulo the length; an empty list stays.
 void RotateIntVector(std::vector<int>& list, int n);
+// The pieces of the text cut at every `separator`, empty pieces dropped and none trimmed.
+std::vector<std::string> CutDroppingEmpty(const std::string& text, char separator);
 // Appends the integers of each text cut at "|".
 void AppendIntsOfTexts(const std::vector<std::string>& texts, std::vector<int>& out);
 // The numbers of a text cut at "|": empty pieces are skipped, each other piece is read by its

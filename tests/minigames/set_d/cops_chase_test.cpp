@@ -373,6 +373,34 @@ TEST_F(CopsChaseTest, TheHardVariantRestartsHiddenAtTheLastHidingPlace) {
     EXPECT_EQ(game->safe.last_safe_point, "cops_hide");
 }
 
+// The safe point a saved game keeps comes back with it: restored, the game starts over at the start
+// point, and the first catch afterwards restarts the hero hidden at the hiding place it had saved.
+TEST_F(CopsChaseTest, ARestoredHardGameRestartsAtItsSavedHidingPlaceAfterACatch) {
+    cops::Layout layout;
+    layout.hardGame = 1;
+    layout.copPatrol = {{400, 380}, {400, 420}};  // on the way to the door, far from the hiding place
+    layout.copDelay = "0";
+    layout.copSpeed = "0.05";
+    Cops* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    WalkTo(game, cops::kHideX, cops::kHideY);
+    ASSERT_EQ(game->safe.last_safe_point, "cops_hide");
+    const MiniGameTexts saved = harness.save();
+    game = dynamic_cast<Cops*>(harness.restore(saved));
+    ASSERT_NE(game, nullptr);
+    harness.frames(2);
+    ASSERT_NE(game->hero, nullptr);
+    EXPECT_EQ(game->hero->currentPoint, "start") << "a restored game starts over";
+    EXPECT_EQ(game->safe.last_safe_point, "cops_hide") << "the saved safe point is kept";
+    PressFrame(harness, cops::kDoorX, cops::kDoorY);
+    for (int i = 0; i < 120 && game->phase == Cops::kMoving; ++i) harness.frame();
+    ASSERT_EQ(game->phase, Cops::kCaught) << "the pursuer stands on the way to the door";
+    harness.frames(60);
+    EXPECT_EQ(game->phase, Cops::kWaiting);
+    EXPECT_EQ(game->hero->currentPoint, "hide");
+    EXPECT_FALSE(Object(game, "cops_hero")->visible) << "hidden at the saved hiding place";
+}
+
 TEST_F(CopsChaseTest, APursuerLeavingItsFacingStatesStopsAndIsSavedAtTheNextHiding) {
     cops::Layout layout;
     layout.hardGame = 1;

@@ -128,8 +128,7 @@ void CBilliard::InitGame() {
         ball.object->SetPosition(ball.home.x, ball.home.y);
         if (!ball.fixed) continue;
         if (next >= restore.size()) break;
-        const int state = static_cast<int>(restore[next++].x);
-        if (state >= 0 && state < ball.object->GetStateCount()) ball.object->SetState(state, false);
+        ball.object->SetState(static_cast<int>(restore[next++].x), false);
     }
 }
 

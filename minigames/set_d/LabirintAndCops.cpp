@@ -1,6 +1,7 @@
 #include "minigames/set_d/LabirintAndCops.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ constexpr float kFirstCopsPi = 3.1415927f;
 constexpr float kFirstCopsTwoPi = 6.2831855f;
 constexpr float kFirstCopsDegreesPerRadian = 57.295776f;
 
-// An integer of the data as the C library reads one ("70.9" is 70), within the sets' number bounds.
-float FirstCopsWhole(const std::string& text) { return std::trunc(SetMiniGame::NumberOf(text)); }
+// An integer of the data as the C library reads one ("70.9" is 70).
+float FirstCopsWhole(const std::string& text) { return static_cast<float>(std::atoi(text.c_str())); }
 
 engVector FirstCopsPoint(const engVector& p) { return {SetMiniGame::CoordinateOf(p.x), SetMiniGame::CoordinateOf(p.y)}; }
 

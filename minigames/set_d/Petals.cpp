@@ -45,7 +45,6 @@ void CPetals::ResolveObjects() {
 
 void CPetals::SetUp() {
     BeginSetUp();
-    phase = kWaiting;
     petals.clear();
     balls.clear();
     centre.reset();

@@ -93,10 +93,7 @@ void CRotatePath::ResolveObjects() {
     phase = AreAllButtonsDone() ? kSolved : kWaiting;
 }
 
-void CRotatePath::InitGameAgain() {
-    StopRotateSound(true);
-    CallResolveObjects(*this);
-}
+void CRotatePath::InitGameAgain() { CallResolveObjects(*this); }
 
 bool CRotatePath::AreAllButtonsDone() {
     const int done = DoneState();
@@ -284,12 +281,11 @@ void CRotatePath::UpdateGame(float) {
             else if (rotator) ClickRotator(under);
         }
     }
-    // In skip mode a ready button starts by itself, or the skip would wait for a click.
-    if (phase == kWaiting && (!buttonsParam.value4.empty() || skipMode)) changed = AutoStartButtons() || changed;
+    if (phase == kWaiting && !buttonsParam.value4.empty()) changed = AutoStartButtons() || changed;
     if (skipMode && phase == kWaiting && !changed) {
         if (AreAllButtonsDone()) phase = kSolved;
         else {
-            SolveForMissingData("no rotator left to turn brings a pending button into its arrangement");
+            SolveForMissingData("the rotators stand lined up and no pending button travels without a click");
             phase = kSolved;
         }
     }

@@ -2,7 +2,7 @@
 // moves at their pauses, a button done or not ready refused without a sound, an object both button
 // and rotator, buttons and rotators found among the world objects, the wrap list's steps 10 and 11
 // with their ends, every button done at the set-up, the pointer and cursor held off during a
-// travel, the two skips (and the skip's own start of a ready button), the debug lines, and the kept
+// travel, the two skips (a ready button starting by itself only with "value4"), the debug lines, and the kept
 // integers as the state text.
 #include <gtest/gtest.h>
 
@@ -232,23 +232,29 @@ TEST_F(RotatorPathTest, TheWrapListStepsTenAndElevenAndWithoutItTheValueIsTheSta
     }
 }
 
-TEST_F(RotatorPathTest, TheFirstSkipLinesTheRotatorsUpAndStartsTheButtonTheSecondWins) {
-    rp::Layout layout;
-    layout.rotatorStarts = {"3", "0"};
-    CRotatePath* game = Make(layout);
-    ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(game->Skip());
-    EXPECT_TRUE(game->skipMode);
-    harness.frame();
-    EXPECT_EQ(StateOf("rp_r1"), 1) << "one rotator a frame";
-    EXPECT_EQ(StateOf("rp_r2"), 0);
-    harness.frame();
-    EXPECT_EQ(StateOf("rp_r2"), 2);
-    harness.frame();
-    EXPECT_EQ(game->phase, CRotatePath::kTravelling) << "started by itself without \"value4\"";
-    EXPECT_TRUE(game->Skip()) << "the second skip";
-    EXPECT_EQ(game->phase, CRotatePath::kSolved);
-    game = Make();
+// The first skip lines the rotators up one a frame; a ready button then starts by itself only
+// with "value4"; the second skip wins at once.
+TEST_F(RotatorPathTest, TheFirstSkipLinesTheRotatorsUpTheSecondWins) {
+    for (const std::string autoStart : {"", "1"}) {
+        rp::Layout layout;
+        layout.rotatorStarts = {"3", "0"};
+        layout.autoStart = autoStart;
+        CRotatePath* game = Make(layout);
+        ASSERT_NE(game, nullptr);
+        EXPECT_FALSE(game->Skip());
+        EXPECT_TRUE(game->skipMode);
+        harness.frame();
+        EXPECT_EQ(StateOf("rp_r1"), 1) << "one rotator a frame";
+        EXPECT_EQ(StateOf("rp_r2"), 0);
+        harness.frame();
+        EXPECT_EQ(StateOf("rp_r2"), 2);
+        EXPECT_EQ(game->phase, autoStart.empty() ? CRotatePath::kWaiting : CRotatePath::kTravelling)
+            << "the lined-up button starts by itself only with \"value4\" \"" << autoStart << "\"";
+        EXPECT_EQ(StateOf("rp_b"), 0) << autoStart;
+        EXPECT_TRUE(game->Skip()) << "the second skip";
+        EXPECT_EQ(game->phase, CRotatePath::kSolved);
+    }
+    CRotatePath* game = Make();
     ASSERT_NE(game, nullptr);
     EXPECT_GE(harness.skip(), 0);
 }

@@ -34,7 +34,6 @@ void CMakeTheKey_2::SetUpPins() {
     selectedIndex = 0;
     companions.clear();
     movements.clear();
-    phase = kIdle;
     flags = TParam{};
     FindParamGroup(behavior.params2, "flags", flags);
     for (size_t i = 0; PinsUsable() && i < flags.actions.size() && AreConditionsMet(); ++i) {

@@ -103,7 +103,6 @@ void CMoveAndSwap::InitGame() {
         if (object)
             if (Cell* cell = FindCellById(std::atoi(piece.value2.c_str()))) {
                 object->SetPosition(cell->x + cell->offsetX, cell->y + cell->offsetY);
-                *object->GetBasePosition() = *object->GetPosition();
                 cell->occupied = true;
                 cell->object = object;
                 piece.value3 = std::to_string(cell->id);
@@ -277,7 +276,7 @@ void CMoveAndSwap::StepLeg() {
     phase = kIdle;
     UpdatePieceStates();
     if (CheckSolved()) Solve();
-    else if (movesLeft <= 0) Lose();
+    else if (movesLeft == 0) Lose();
 }
 
 void CMoveAndSwap::UpdateGame(float) {
@@ -296,7 +295,6 @@ void CMoveAndSwap::UpdateGame(float) {
         MoveAndSwapPlay(soundsParam.value5, "m_SoundsParam.m_Value5.c_str()");
     previousObject = hoveredObject;
     previousCell = hoveredCell;
-    if (solved) return;
     if (phase == kIdle) StepIdle(clicked);
     else StepLeg();
     freshSetUp = false;
@@ -322,11 +320,9 @@ void CMoveAndSwap::RenderInterface() {
         if (piece) piece->Render();
     if (!counterFont) return;
     const uint32_t before = counterFont->GetColor();
-    const float scale = counterFont->GetScale();
     counterFont->SetColor(colour);
     if (!display.value3.empty()) counterFont->SetScale(NumberOf(display.value3));
     const engVector at = movesLeft > 9 || display.vec_val2.x == 0.0f ? display.vec_val1 : display.vec_val2;
     counterFont->Render(at.x, at.y, 0, std::wstring_view(FormatWide(L"%d", movesLeft)));
     counterFont->SetColor(before);
-    counterFont->SetScale(scale);
 }

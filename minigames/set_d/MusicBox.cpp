@@ -107,14 +107,11 @@ void CMusicBox::SetUp() {
     for (TParam& piece : pieces) {
         CWorldObject* object = FindObject(piece.name);
         if (!object) continue;
-        // A set-up in the middle of a slide ends the slide first.
-        object->StopAllTweens(false);
         if (Cell* cell = FindCell(MusicBoxIndexOf(piece.vec_val1.x), MusicBoxIndexOf(piece.vec_val1.y))) {
             cell->occupied = true;
             cell->object = object;
             object->SetState(1, false);
             object->SetPosition(cell->x + CoordinateOf(piece.vec_val3.x), cell->y + CoordinateOf(piece.vec_val3.y));
-            *object->GetBasePosition() = *object->GetPosition();
             piece.vec_val4 = piece.vec_val1;
         }
         pieceObjects.push_back(object);
@@ -158,8 +155,7 @@ bool CMusicBox::CheckLevel(bool advance) {
         const engVector& target = piece.points[static_cast<size_t>(level)];
         if (target.x != piece.vec_val4.x || target.y != piece.vec_val4.y) allMatch = false;
     }
-    // The level count is bounded by the first piece's targets: a level past them stays there.
-    if (allMatch && advance && static_cast<size_t>(level) < pieces.front().points.size()) {
+    if (allMatch && advance) {
         ++level;
         AssignCellSounds();
         relabelled = true;

@@ -82,11 +82,8 @@ void CInstallRay::ResolveObjects() {
             element.value4 = "up";
             CWorldObject* object = FindObject(element.name);
             if (!object) continue;
-            object->StopAllTweens(false);
-            if (const std::optional<engVector> at = RayPosition(element, std::atoi(element.value.c_str()))) {
+            if (const std::optional<engVector> at = RayPosition(element, std::atoi(element.value.c_str())))
                 object->SetPosition(at->x, at->y);
-                *object->GetBasePosition() = *at;
-            }
         }
     }
     TParam lose;
@@ -107,8 +104,6 @@ void CInstallRay::RestartKeepingPositions() {
 
 int CInstallRay::NextIndex(TParam& element) {
     const int i = std::atoi(element.value3.c_str());
-    // One position leaves nowhere to step to.
-    if (element.actions.size() <= 1) return 0;
     if (i == 0) {
         element.value4 = "down";
         return 1;
@@ -162,7 +157,6 @@ bool CInstallRay::BuildRay() {
         if (i == 0) aimD = from - RayPoint(element.vec_val2);
         else if (i == 1) aimD = from - RayPoint(element.vec_val3);
         else if (i == 2) aimD = from - RayPoint(element.vec_val4);
-        previous = aimD;
         bool blocked = false;
         for (size_t j = 0; j < help.actions.size() && !blocked; ++j) {
             if (help.actions[j] != element.name) continue;
@@ -175,6 +169,7 @@ bool CInstallRay::BuildRay() {
             ok = false;
             continue;
         }
+        previous = aimD;
         segments.push_back(SegmentOf(sprite, from, aimD));
         if (!SpriteChangeMode()) {
             if (!sounds.value5.empty() && object && object->GetStateIndex() != 1 && !turnedOnSounded) {

@@ -11,7 +11,6 @@
 #include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "minigames/shared/MiniGameLists.h"
-#include "minigames/shared/MiniGameMath.h"
 #include "world/StateRuntime.h"
 #include "world/WorldObject.h"
 
@@ -36,7 +35,7 @@ bool TwistRubikStartValues(const std::vector<std::string>& list, long slots, std
 }
 
 void TwistRubikNextState(CWorldObject* object) {
-    if (object) object->IterateState(object->GetStateIndex() + 1, false);
+    if (object) object->IterateState(-1, false);
 }
 
 uint32_t TwistRubikColour(int alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu; }
@@ -244,13 +243,11 @@ void CTwistRubik::StepSkip(float dt) {
     const float glide = NumberOf(skipGroup.value), turn = NumberOf(skipGroup.value2);
     bool moving = false;
     for (SpriteSlot& record : spriteSlots) {
-        // A speed of 0 or below would never arrive: the piece is placed at once.
+        // A speed of 0 or below would never arrive: the piece is placed, or turned, at once.
         if (glide > 0.0f) moving |= MoveTowards(record.at, record.target, glide, &dt);
         else record.at = record.target;
         if (turn <= 0.0f) record.angle = record.targetAngle;
-        else if (dt <= 0.0f) moving |= record.angle != record.targetAngle;
-        else if (StepTowards(record.angle, record.targetAngle, turn * dt)) moving = true;
-        else record.angle = record.targetAngle;
+        else if (ApproachAngle(record.angle, record.targetAngle, turn)) moving = true;
     }
     if (moving) return;
     phase = kFinished;

@@ -185,6 +185,15 @@ TEST_F(MoveAndSwapTest, TheLastMoveUnsolvedStartsAgain) {
     EXPECT_FALSE(game->solved);
     EXPECT_EQ(game->movesLeft, 1);
     EXPECT_EQ(Piece("ms_a")->GetPosition()->x, ms::CellX(1) + ms::kInset);
+    // Without a count of moves the counter starts at 0, passes below it and never runs out.
+    layout.moves = "";
+    game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    Press(1);
+    Press(4);
+    harness.frames(30);
+    EXPECT_EQ(game->movesLeft, -1);
+    EXPECT_EQ(Piece("ms_a")->GetPosition()->x, ms::CellX(4) + ms::kInset) << "the piece stays where it went";
 }
 
 TEST_F(MoveAndSwapTest, TheSkipReplaysItsClicksAfterARestartAndEndsWhenTheyRunOut) {

@@ -67,8 +67,10 @@ TEST(RayNextIndex, FromZeroItGoesDownAndItBouncesAtBothEnds) {
                                            {3, "2", "down", 1, "up"},
                                            {3, "1", "sideways", 1, "sideways"},
                                            {2, "1", "down", 0, "up"},
-                                           {1, "0", "up", 0, "up"},
-                                           {0, "0", "up", 0, "up"}}) {
+                                           // From 0 always to 1, a place the list may lack: the
+                                           // element then stays where it stands.
+                                           {1, "0", "up", 1, "down"},
+                                           {0, "0", "up", 1, "down"}}) {
         TParam element;
         element.actions.assign(static_cast<size_t>(c.positions), "1|1");
         element.value3 = c.index;

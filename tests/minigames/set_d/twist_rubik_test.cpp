@@ -297,6 +297,23 @@ TEST_F(TwistRubikTest, TheSkipGlidesThePiecesToTheirEndPlacesOrToTheOriginWhenTh
     }
 }
 
+// The skip's turn approaches its end angle as the engine's angle step does: an end angle two whole
+// turns away is reached after one, sooner than a turn through 720 degrees takes.
+TEST_F(TwistRubikTest, TheSkipTurnsAPieceTwoWholeTurnsAwayThroughOneOnly) {
+    tr::Layout layout;
+    layout.skipAngles = {"0", "90", "720"};
+    CTwistRubik* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    game->Skip();
+    int frames = 0;
+    while (Game() == game && !game->solved && frames < 400) harness.frame(), ++frames;
+    ASSERT_EQ(Game(), game);
+    EXPECT_TRUE(game->solved);
+    EXPECT_NEAR(game->spriteSlots[2].angle, 4.0f * CTwistRubik::kPi, 1e-4f);
+    // At 5 radians a second two whole turns take 151 frames; one whole turn, 76.
+    EXPECT_LT(frames, 100) << frames;
+}
+
 TEST_F(TwistRubikTest, SkipSpeedsOfZeroOrBelowPlaceThePiecesAtOnce) {
     for (const char* speed : {"0", "-3", ""}) {
         tr::Layout layout;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Angles.h"
 #include "core/Motion.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/WorldObject.h"
@@ -48,7 +49,7 @@ void CGoTrueParamsMini::InitGame() {
         if (group.name == "AddParams" && addParams.name.empty()) addParams = group;
         if (group.name == "Level") levels.push_back(group);
         if (group.name != "Button") continue;
-        CWorldObject* button = group.value.empty() ? nullptr : FindObject(group.value);
+        CWorldObject* button = group.value.empty() ? nullptr : FindObjectByName(group.value);
         if (!button) continue;
         button->SetState(1, false);
         buttons[button] = group;
@@ -127,7 +128,9 @@ bool CGoTrueParamsMini::DragSlider(float dy) {
         if (group.value2 == "rotate") {
             // Equal limits leave no travel to divide: no turn.
             if (travel == 0.0f) continue;
-            object->SetRotationWrapped(object->GetRotation() + dy / (travel / 100.0f) * kPi / 100.0f * piece->kr);
+            float angle = object->GetRotation() + dy / (travel / 100.0f) * kPi / 100.0f * piece->kr;
+            WrapAngle(angle);
+            object->SetRotation(angle);
         } else {
             const engVector p = *object->GetPosition();
             object->SetPosition(p.x + group.vec_val3.x * piece->kx * dy, p.y + group.vec_val3.y * piece->ky * dy);
@@ -146,8 +149,7 @@ void CGoTrueParamsMini::SkipToEnd() {
         StartMoveTween(object, at.x - piece->truePlace.x, at.y - piece->truePlace.y, glideMs, 1, false, 0, kSkipEasing);
         StartRotationTween(object, 0.0f, turnMs, 1, false, 0, kSkipEasing);
     }
-    // A level without pieces has nothing to wait for: the skip goes on to the next level.
-    if (phase != kFinished) phase = kSkipping;
+    if (!pieces.empty()) phase = kSkipping;
 }
 
 void CGoTrueParamsMini::StepSkip() {
@@ -155,7 +157,6 @@ void CGoTrueParamsMini::StepSkip() {
         if (piece->object->GetCurrentTween()) return;
     ++level;
     SetupLevel(level);
-    if (phase == kFinished) return;
     SkipToEnd();
 }
 

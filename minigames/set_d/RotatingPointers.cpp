@@ -74,8 +74,10 @@ void CRotateButtonMini::InitGame() {
         OpenHintDialogByName(kUnevenLists);
     const float step = RotatingPointersRadians(buttonsParam.value);
     for (size_t i = 0; i < buttonCount; ++i) {
-        CWorldObject* object = FindObject(buttonsParam.actions[i]);
+        CWorldObject* object = FindObjectByName(buttonsParam.actions[i]);
         if (!object) continue;
+        // A set-up during a glide or a turn (the skip's) ends them: a turn's end would put the game
+        // back to waiting in the middle of the skip's glides.
         object->StopAllTweens(false);
         object->SetState(1, false);
         object->SetRotation(RotatingPointersRadians(TextAt(buttonsParam.actions2, static_cast<long>(i))));
@@ -96,7 +98,6 @@ void CRotateButtonMini::InitGame() {
         const engVector start = PointAt(objectsParam.points, static_cast<long>(i));
         const engVector home = PointAt(objectsParam.points2, static_cast<long>(i));
         piece->SetPosition(CoordinateOf(start.x), CoordinateOf(start.y));
-        *piece->GetBasePosition() = *piece->GetPosition();
         piece->SetStartPosition({CoordinateOf(home.x), CoordinateOf(home.y)});
         pieces.push_back(piece);
     }

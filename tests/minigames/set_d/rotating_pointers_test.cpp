@@ -88,6 +88,20 @@ TEST_F(RotatingPointersTest, ThreeRaysMoveThreePiecesOnePlaceRoundThenTheButtonT
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// The buttons are the game's world objects of their names, listed among its puzzle objects or not.
+TEST_F(RotatingPointersTest, AButtonNotListedAsAPuzzleObjectStillTurnsThePieces) {
+    MiniGameFixture fixture = rb::Fixture();
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<name>rb_button</name>", ""));
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kRotatingPointersType, fixture));
+    harness.frames(kPointersGateFrames);
+    auto* game = dynamic_cast<CRotateButtonMini*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->buttons.size(), 1u);
+    PressButton();
+    EXPECT_EQ(game->phase, CRotateButtonMini::kPiecesMoving);
+}
+
 TEST_F(RotatingPointersTest, RaysTouchingFewerThanTwoPiecesDoNothing) {
     struct Case {
         const char* rays;

@@ -71,6 +71,19 @@ TEST_F(SliderAlignTest, RaisingTheSlidersSolvesLevelAfterLevelAndAShortMoveDoesN
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// The sliders are the game's world objects of their names, listed among its puzzle objects or not.
+TEST_F(SliderAlignTest, ASliderNotListedAsAPuzzleObjectStillMovesThePieces) {
+    MiniGameFixture fixture = sa::Fixture();
+    ASSERT_TRUE(LeaveOutOfBehavior(fixture, "<name>gt_move</name>", ""));
+    harness.forgetSavedGame();
+    ASSERT_TRUE(harness.make(kSliderAlignType, fixture));
+    harness.frames(45);
+    game = dynamic_cast<CGoTrueParamsMini*>(harness.game());
+    ASSERT_NE(game, nullptr);
+    Drag(sa::kMoveSlider, {sa::kMoveSlider.x, sa::kMoveSlider.y - 96});
+    EXPECT_NEAR(Object("gt_p1")->GetPosition()->y, 204.0f, 1e-3f);
+}
+
 TEST_F(SliderAlignTest, ASliderFollowsOnlyThePointersHeightAndStopsExactlyAtItsLimits) {
     struct Case {
         engVector to;

@@ -200,13 +200,6 @@ void CZenCheckers_3::ForgetSearch() {
 void CZenCheckers_3::ChooseMove(CWorldObject*& piece, Cell*& to) {
     piece = nullptr;
     to = nullptr;
-    // What an earlier turn's search left on the cells is no part of this one.
-    for (auto& row : board)
-        for (Cell& cell : row) {
-            cell.candidates.clear();
-            cell.blockers.clear();
-            cell.path.clear();
-        }
     std::vector<CWorldObject*> working = computerPieces;
     Cell* target = TargetGoal(working);
     if (!target) return;
@@ -216,6 +209,9 @@ void CZenCheckers_3::ChooseMove(CWorldObject*& piece, Cell*& to) {
     for (CWorldObject* candidatePiece : working) {
         Cell* from = CellOfPiece(candidatePiece);
         if (!from) continue;
+        from->path.clear();
+        from->blockers.clear();
+        from->candidates.clear();
         SearchFrom(*from, *target);
         std::vector<Cell*> chain;
         failed.assign(board.size() * static_cast<size_t>(columns), 0);
@@ -229,7 +225,7 @@ void CZenCheckers_3::ChooseMove(CWorldObject*& piece, Cell*& to) {
         ranks.insert({static_cast<int>(-share), from});
     }
     if (ranks.empty()) return;
-    std::vector<const Cell*> tried, examined;
+    std::vector<const Cell*> tried;
     auto entry = ranks.begin();
     Cell* v = entry->second;
     while (true) {
@@ -241,6 +237,7 @@ void CZenCheckers_3::ChooseMove(CWorldObject*& piece, Cell*& to) {
         if (std::find(tried.begin(), tried.end(), v) != tried.end()) break;
         tried.push_back(v);
         Cell* blocker = nullptr;
+        std::vector<const Cell*> examined;  // each of v's blockers once
         for (const auto& [key, cell] : v->blockers) {
             if (std::find(examined.begin(), examined.end(), cell) != examined.end()) continue;
             examined.push_back(cell);

@@ -35,11 +35,13 @@ CUnlockRotate::~CUnlockRotate() { StopTurnSound(); }
 
 std::optional<std::string> CUnlockRotate::SaveState() {
     if (!AreConditionsMet()) return std::nullopt;
-    // Progress is not kept: a restored dial starts again with its indicators unlit, and every one of
-    // them enters its unlit state again, lit or not.
+    // Progress is not kept: a restored dial starts again with its indicators unlit. An indicator
+    // already unlit is left alone: entering its state again at every save would run the state's
+    // entry (its sounds, triggers and game event, a "save_game" saving once more inside the save),
+    // also under the dialogs the program saves behind.
     for (const TParam& stop : stops)
         if (!stop.value.empty())
-            if (CWorldObject* lamp = FindObject(stop.value)) lamp->IterateState(1, false);
+            if (CWorldObject* lamp = FindObject(stop.value); lamp && lamp->GetStateIndex() != 1) lamp->IterateState(1, false);
     return SaveEmptyIntState();
 }
 

@@ -104,6 +104,11 @@ void CLabirintAndCogwheels2::OnReset() {
     mechanisms.clear();
 }
 
+void CLabirintAndCogwheels2::OnBeforeReset() {
+    targetPoint = {};
+    restorePoint = {};
+}
+
 void CLabirintAndCogwheels2::ReadMechanisms() {
     if (newMech.actions.size() != newMech.points.size()) return;
     for (size_t i = 0; i < newMech.actions.size(); ++i) {

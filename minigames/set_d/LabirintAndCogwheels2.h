@@ -76,6 +76,10 @@ public:
 
     void InitGame() override;
     void OnReset() override;
+    // A reset starts from the start's place: the last move's node and the restored one are
+    // forgotten first, so that a save after the reset does not write the node back and a restore
+    // undo the reset.
+    void OnBeforeReset() override;
     void UpdateGame(float dt) override;
     void RenderInterface() override;
     bool Skip() override;

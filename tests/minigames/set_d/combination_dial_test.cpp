@@ -217,8 +217,8 @@ TEST_F(CombinationDialTest, TheLoseDialogIsAskedInEveryFrameAtZeroAndItsCloseRes
 TEST_F(CombinationDialTest, ASaveWhilePlayingTurnsTheLampsBackAndKeepsTheEmptyList) {
     CUnlockRotate* game = Make();
     ASSERT_NE(game, nullptr);
-    // Every indicator enters its unlit state again, also one that is unlit: each change of state
-    // sends the state-change game event (34).
+    // An unlit indicator is not sent into its state again: no state change, no state-change game
+    // event (34), at a save of an untouched dial.
     const auto stateChanges = [&] {
         const std::vector<int> events = harness.gameEvents();
         return std::count(events.begin(), events.end(), 34);
@@ -227,7 +227,7 @@ TEST_F(CombinationDialTest, ASaveWhilePlayingTurnsTheLampsBackAndKeepsTheEmptyLi
     ASSERT_EQ(LampState("cd_lamp90"), 1);
     ASSERT_EQ(LampState("cd_lamp180"), 1);
     EXPECT_TRUE(game->SaveState().has_value());
-    EXPECT_EQ(stateChanges() - before, 2) << "both indicators enter state 1 again";
+    EXPECT_EQ(stateChanges() - before, 0);
     Right();
     harness.frames(10);
     ASSERT_EQ(LampState("cd_lamp90"), 2);

@@ -6,8 +6,8 @@
 // travel speed, done state, start by themselves) whose arrangement the rotators show travels along
 // every rotator's path, move after move, the k-th after k pauses, and then takes its done state;
 // every button done solves. While a button travels no object answers the pointer and the cursor is
-// hidden. The first skip lines the rotators up one per frame, the second solves. "Debug" draws a
-// line per button. The state text keeps the integers it was given.
+// hidden. The first skip lines the rotators up one per frame (a lined-up button starts by itself
+// only with "value4"), the second solves. "Debug" draws a line per button. The state text keeps the integers it was given.
 // Data keys of CRotatePath:
 //   the keys of PuzzleBase (game/minigames/PuzzleBase.h); the solve moves "final_object" one state on. And these:
 //   the behaviour file, list "params", group "Buttons":

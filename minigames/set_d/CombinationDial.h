@@ -25,8 +25,8 @@
 //     "value3": number, ms of the turn; default 1000.
 //   the behaviour file, list "params2", one group per stop angle:
 //     "name": whole number as text, the angle in degrees; required.
-//     "value": object name of its indicator: state 1 (unlit) at the set-up and at every save, state 2
-//     (lit) once a right stop reaches it; default none.
+//     "value": object name of its indicator; default none. State 1 (unlit) at the set-up and at every
+//     save, state 2 (lit) once a right stop reaches it.
 //     "value2": text; default empty (the dial passes the angle by). "lock": the dial stops there (until it
 //     has been turned to it).
 //   Worked example: demo/generator/library_combination_dial.cpp; tests/minigames/harness/fixtures/CombinationDialFixture.h

@@ -13,9 +13,9 @@
 //     "actions3": list of three whole numbers; required. Card states: face down, face up, and every card's
 //     once the game is won.
 //   the behaviour file, list "params", group "MainObject":
-//     "value": object name of the main object, moved on when the cards are turned down and again as
-//     picking starts, once the movie that change plays (its state's "translate_movie") has ended; default
-//     none.
+//     "value": object name of the main object; default none. Moved on when the cards are turned down
+//     and again as picking starts, once the movie that change plays (its state's "translate_movie") has
+//     ended.
 //     "actions": list of texts "a|b|c", per deal the card numbers to find; required. The game is won after
 //     the last deal.
 //     "actions2": list of whole numbers, per deal the wrong picks that lose it; default empty (0).

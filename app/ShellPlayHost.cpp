@@ -57,11 +57,6 @@ int ShellPlayHost::LocationZoomMode() {
     return scene ? scene->ZoomMode() : 0;
 }
 
-bool ShellPlayHost::LoadingThreadRunning() {
-    CHidingObjectsScene* scene = LocationScene();
-    return scene && scene->LoadingLoopRunning();
-}
-
 void ShellPlayHost::SetSceneScroll(float x, float y) { GetSceneScroll().offset = engVector{x, y}; }
 
 bool ShellPlayHost::AppActive() { return g_bWindowFocused; }

@@ -19,7 +19,6 @@ public:
     void SetLocationZoomPoint(float x, float y) override;
     void SetLocationZoomMode(int mode) override;
     int LocationZoomMode() override;
-    bool LoadingThreadRunning() override;
     void SetSceneScroll(float x, float y) override;
 
     bool AppActive() override;

@@ -211,9 +211,8 @@ public:
     // The achievement popups are refreshed, or cleared.
     virtual void RefreshAchievementPopups() = 0;
     virtual void ClearAchievementPopups() = 0;
-    // The location scene: its zoom mode, whether its loading thread runs, and the scene scroll pair.
+    // The location scene: its zoom mode and the scene scroll pair.
     virtual void SetLocationZoomMode(int mode) = 0;
-    virtual bool LoadingThreadRunning() = 0;
     virtual void SetSceneScroll(float x, float y) = 0;
     // One of the dialogs whose closing makes a saved state inconsistent is closing.
     virtual bool SaveBlockingDialogClosing() = 0;

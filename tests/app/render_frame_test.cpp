@@ -462,7 +462,6 @@ TEST_F(RenderFrame, ThePlayHostMakesFindsAndReleasesNamedTargets) {
     // Without a location scene the scene's hooks answer no and change nothing.
     EXPECT_FALSE(host.LocationSceneCurrent());
     EXPECT_FALSE(host.LocationZoomAllowed());
-    EXPECT_FALSE(host.LoadingThreadRunning());
     host.SetLocationZoomMode(1);
 }
 

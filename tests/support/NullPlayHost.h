@@ -98,7 +98,6 @@ public:
     void RefreshAchievementPopups() override {}
     void ClearAchievementPopups() override {}
     void SetLocationZoomMode(int mode) override {}
-    bool LoadingThreadRunning() override { return false; }
     void SetSceneScroll(float x, float y) override {}
     bool SaveBlockingDialogClosing() override { return false; }
     bool Match3BoardDeletesPieces(CBaseGame* board) override { return true; }

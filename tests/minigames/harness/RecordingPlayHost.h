@@ -108,7 +108,6 @@ public:
     HOOK(void, RefreshAchievementPopups, (), ())
     HOOK(void, ClearAchievementPopups, (), ())
     HOOK(void, SetLocationZoomMode, (int mode), (mode))
-    HOOK(bool, LoadingThreadRunning, (), ())
     HOOK(void, SetSceneScroll, (float x, float y), (x, y))
     HOOK(bool, SaveBlockingDialogClosing, (), ())
     HOOK(bool, Match3BoardDeletesPieces, (CBaseGame* board), (board))

@@ -178,6 +178,7 @@ public:
     bool FindInventoryCombination();
     bool FindGameStarter(std::string& name);
     void ShowObjectText(CWorldObject* object, bool force);
+    int ExitTargetGame(CWorldObject* object);
     void SendHintToButton(const engVector& target);
     // A five-state button look (normal, over, pressed, pressed-over, disabled; the last only when
     // given) on an animation object; its state index stays when still valid, and both of its

@@ -19,6 +19,9 @@
 #include "gui/GuiHost.h"
 #include "gui/TextBox.h"
 #include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
+#include "scenes/PopupController.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -161,6 +164,22 @@ void CFindObject::RenderNextLocationText() {
     box->Render();
 }
 
+// The game an exit object leads to: the first sub-game of this game that the object opens in its
+// state, its number or, for -1, the object's saved second state; -1 when the object is no exit.
+int CFindObject::ExitTargetGame(CWorldObject* object) {
+    if (!description) return -1;
+    for (const TSubGameDesc& sub : description->subgames) {
+        if (sub.clk_object != object->GetTypeName() || !sub.IsInStateList(object->GetStateIndex())) continue;
+        if (sub.game != -1) return sub.game;
+        SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+        return profile ? profile->GetActiveSaveLocation().GetObjectSecondState(m_nCurrentSubLocation) : -1;
+    }
+    return -1;
+}
+
+// The object's "text_next_location"; without one an exit shows the caption the chapter map gives
+// the game it leads to. The popup stands at "delta_text_next_location" from the pointer when that
+// is not (0, 0).
 void CFindObject::ShowObjectText(CWorldObject* object, bool force) {
     LocationHost& host = GetLocationHost();
     const int state = host.ControlCentreState();
@@ -168,9 +187,17 @@ void CFindObject::ShowObjectText(CWorldObject* object, bool force) {
     if (!force && !exitHovered) return;
     const THidingObjectDesc* desc = object->GetDescription();
     if (!desc) return;
-    const std::wstring text = GetLocalization().GetText(desc->text_next_location.c_str());
-    if (text.empty()) return;
-    GetGuiHost().ShowPopupText(GameParams().next_location_popup_name, text);
+    std::wstring text = GetLocalization().GetText(desc->text_next_location.c_str());
+    if (text.empty())
+        if (const int target = ExitTargetGame(object); target != -1) host.MapGameCaption(target, &text);
+    PopupController* popups = GetPopupController();
+    if (text.empty() || !popups) return;
+    const std::string& popup = GameParams().next_location_popup_name;
+    const engVector delta = desc->delta_text_next_location;
+    if (delta.x != 0 || delta.y != 0)
+        popups->ShowWithOffset(popup, text, delta.x, delta.y);
+    else
+        popups->Show(popup, text);
 }
 
 bool CFindObject::IsExitObject(CWorldObject* object) {

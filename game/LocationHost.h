@@ -120,6 +120,11 @@ public:
     virtual Sprite* InterfaceSprite(const std::string& name) = 0;
     virtual void DrawSprite(Sprite* sprite, float x, float y, float hscale, float vscale) = 0;
 
+    // --- the chapter map ---
+    // The caption the chapter map ("map_levels_dialog") gives the game of that number in the
+    // current location; false without the map or such a game.
+    virtual bool MapGameCaption(int game, std::wstring* caption) = 0;
+
     // --- the toolbar panel and the notepad ---
     virtual void RefreshToolbar() = 0;
     virtual void NotepadRecordObject(const std::string& name) = 0;

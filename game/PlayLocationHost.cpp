@@ -45,9 +45,6 @@ Profile* PlayProfile() { return dynamic_cast<Profile*>(GetProfileQueries().Curre
 
 void PlayLocationHost::PointerPosition(float* x, float* y) { GetGuiHost().GetMousePos(x, y); }
 
-void PlayLocationHost::MovePointer(float x, float y, bool) {
-    if (Engine* engine = GetCoreEngine()) engine->Input_SetMousePos(x, y, false);
-}
 
 bool PlayLocationHost::KeyHeld(int key) {
     Engine* engine = GetCoreEngine();
@@ -217,3 +214,8 @@ void PlayLocationHost::DrawSprite(Sprite* sprite, float x, float y, float hscale
 }
 
 void PanelFreeLocationHost::PointerScale(float* sx, float* sy) { *sx = 1.0f, *sy = 1.0f; }
+
+// At a scale of 1 the game's space and the window's pixels are the same.
+void PanelFreeLocationHost::MovePointer(float x, float y, bool) {
+    if (Engine* engine = GetCoreEngine()) engine->Input_SetMousePos(x, y, false);
+}

@@ -1,7 +1,8 @@
 // The location host's answers that the play tier gives itself: the engine's pointer and keys, the
 // tutorial manager, the control centre's pause and play state, the registry, the movies, the
 // current profile and its saved location, the sounds and the scene effects. The interface panels
-// (the toolbar, the inventory, the notepad) and the screen's scale are the program's to add.
+// (the toolbar, the inventory, the notepad), the screen's scale and the pointer's warp through it
+// are the program's to add.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,6 @@
 class PlayLocationHost : public LocationHost {
 public:
     void PointerPosition(float* x, float* y) override;
-    void MovePointer(float x, float y, bool window) override;
     bool KeyHeld(int key) override;
     bool KeyWentDown(int key) override;
     bool KeyWentUp(int key) override;
@@ -62,9 +62,11 @@ public:
 class PanelFreeLocationHost : public PlayLocationHost {
 public:
     void PointerScale(float* sx, float* sy) override;
+    void MovePointer(float x, float y, bool window) override;
     int InventoryPanelState() override { return 0; }
     bool InventoryItemHeld() override { return false; }
     bool InventoryHasActiveElement() override { return false; }
+    bool MapGameCaption(int, std::wstring*) override { return false; }
     void RefreshToolbar() override {}
     void NotepadRecordObject(const std::string&) override {}
     void RestoreToolbarPanels(bool) override {}

@@ -6,6 +6,9 @@
 #include "gui/GuiManager.h"
 #include "hud/maps/GlobalMapLocations.h"
 #include "hud/maps/MapLevels.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 #include "scenes/LocationSceneHost.h"
 
 namespace hud {
@@ -33,6 +36,12 @@ bool MapShowsExtra(const std::string& name) {
 int ChapterMapPage() {
     CMapLevels* map = ChapterMap();
     return map ? map->currentPage : 0;
+}
+
+bool MapGameCaption(int game, std::wstring* caption) {
+    CMapLevels* map = ChapterMap();
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    return map && profile && map->GetGameCaption(profile->GetActiveSaveLocation().m_srLevel, game, caption);
 }
 
 namespace {

@@ -16,6 +16,9 @@ void CloseMapLevelFrames();
 bool MapShowsExtra(const std::string& name);
 // The page the map shows (0 without it).
 int ChapterMapPage();
+// The caption of the game of that number on the map's pages of the current location (the active
+// saved game's); false without the map, a profile or such a game.
+bool MapGameCaption(int game, std::wstring* caption);
 
 // The global map of the location layout: with `places` (a replay, or the map button where the
 // layout has no "global_map_dialog") "global_map_dialog_locations" with the level list's places,

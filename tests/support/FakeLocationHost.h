@@ -92,6 +92,7 @@ struct FakeLocationHost : LocationHost {
     void DrawSprite(Sprite*, float x, float y, float hscale, float vscale) override {
         drawn.push_back({x, y, hscale, vscale});
     }
+    bool MapGameCaption(int, std::wstring*) override { return false; }
     void RefreshToolbar() override { log.push_back("toolbar refreshed"); }
     void NotepadRecordObject(const std::string& name) override { log.push_back("notepad " + name); }
     void RestoreToolbarPanels(bool showPanels) override {

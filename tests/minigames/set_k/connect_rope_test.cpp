@@ -56,8 +56,8 @@ TEST_F(ConnectRopeTest, HorizontalDragMovesAPegAlongTheCurveAndStopsAtItsEnds) {
     EXPECT_EQ(game->CurvePoint(0.5f), (engVector{0, 0})) << "without four points";
 }
 
-// The play tier's own pointer answers with the harness's pointer and keys: its MovePointer is the
-// one the program has, which puts the engine's pointer there.
+// The play tier's own pointer answers with the harness's pointer and keys: its MovePointer puts the
+// engine's pointer there (at a scale of 1, as the program's does through the screen layout).
 class RopeProgramPointer : public PanelFreeLocationHost {
 public:
     explicit RopeProgramPointer(HarnessInput& input) : input_(input) { SetLocationHost(this); }

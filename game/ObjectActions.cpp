@@ -18,7 +18,6 @@
 #include "game/PickupDisplay.h"
 #include "game/SceneScroller.h"
 #include "gui/BaseGui.h"
-#include "gui/Button.h"
 #include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
@@ -323,18 +322,18 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
     case kDoFlyToGui: {
         CBaseGui* control = GetGuiHost().FindGuiObject(state->mode_param);
         if (!control) break;
-        // A case button takes the object only while it is open; otherwise the object goes to the
-        // inventory.
+        // A case button takes the object only while it is open (lit); otherwise the object goes to
+        // the inventory.
         if (auto* caseButton = dynamic_cast<CCaseButton*>(control)) {
-            if (!caseButton->open) {
+            if (!caseButton->lit) {
                 if (!object->IsVisible()) break;
                 toInventory();
                 objectToPut = object;
                 PutObjToInventory();
                 break;
             }
-            caseButton->open = false;
-            caseButton->SetButtonState(CButton::Pressed);
+            caseButton->lit = false;
+            caseButton->SetState(2);
         }
         consumed = true;
         typed();

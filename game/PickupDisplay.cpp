@@ -14,7 +14,6 @@
 #include "flow/SceneScroll.h"
 #include "game/FindObject.h"
 #include "gui/BaseGui.h"
-#include "gui/Button.h"
 #include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
@@ -130,15 +129,15 @@ bool CFindObject::PutAwayPickupItem() {
     CWorldObject* registryObject = pending ? PickupObjectNamed(pending->name) : nullptr;
     const TStateHidingObjDesc* state = registryObject ? registryObject->GetCurrentState() : nullptr;
     if (state && !state->fly_from_GetObj.empty()) {
-        // Only a case button has an open flag.
+        // Only a case button has an open flag (it is open while lit).
         auto* caseButton = dynamic_cast<CCaseButton*>(GetGuiHost().FindGuiObject(state->fly_from_GetObj));
-        if (caseButton && caseButton->open) {
+        if (caseButton && caseButton->lit) {
             registryObject->position = state->first_fly_pos;
             FlyToControl(caseButton, registryObject, this, 1.0f, false);
             registryObject->IterateState(-1, false);
-            caseButton->open = false;
-            caseButton->objectName = registryObject->GetName();
-            caseButton->SetButtonState(CButton::Pressed);
+            caseButton->lit = false;
+            caseButton->pendingTriggerName = registryObject->GetName();
+            caseButton->SetState(2);
             PendingGlobalObject() = nullptr;
             return true;
         }

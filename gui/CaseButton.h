@@ -54,13 +54,13 @@ public:
     std::string m_srLoopSound;                  // "sound_activated"
     // --- run-time state ---
     std::vector<Tag> tags;
+    // The name of the object that flies into the button; the object's arrival fires it as a trigger.
     std::string pendingTriggerName;
     float checkClock = 0;
+    // The last check found something to do for the button's game: the button is open, and an
+    // object sent to it ("FlyToGUI", "fly_from_GetObj") flies into it (which closes it); while it
+    // is shut such an object goes to the inventory instead.
     bool lit = false;
-    // The open flag: an object that flies to the button while it is set flies into it (and clears
-    // it); while it is clear a "FlyToGUI" object goes to the inventory instead.
-    bool open = false;
-    std::string objectName;  // the name of the last object that flew into the button
 
 private:
     bool listening = false;

@@ -2,7 +2,8 @@
 // answered by the program's own hosts: a movie that blocks the scene keeps the attic's mini window
 // open and the in-game menu shut while it plays; an object whose state flies it to a case button
 // that is not open goes to the inventory instead; a sub-game exit to a game that opens in the
-// garden's place (not in the mini window), or to another location, switches to that game.
+// garden's place (not in the mini window), or to another location, switches to that game; the same
+// object for a case button that is open flies into the button.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,34 +79,63 @@ TEST(DemoHostAnswers, ABlockingMovieKeepsTheMiniWindowOpenAndTheMenuShut) {
 }
 
 // The garden's key (its 48 x 48 square at (640, 560)) flies to "case_btn", a case button the copy
-// adds to the game screen ("FlyToGUI"); the button is not open, so the key goes to the inventory:
-// it leaves the garden, stays gone on a second visit, and the saved game holds it. 70 "Play"; 190
-// the tutorial's "Skip"; 235 the key; 355 "Menu", 395 "MainMenu"; 595 "Play" again; 815 "Menu", 855
-// "MainMenu".
+// adds to the game screen ("FlyToGUI"), with the button's further layout parameters and the key's
+// further state text (after its "FlyToGUI" state's mode). 70 "Play"; 190
+// the tutorial's "Skip"; 235 the key; 355 "Menu", 395 "MainMenu"; 595 "Play" again; 815 "Menu",
+// 855 "MainMenu". The pictures: before the key is taken, after it, on the second visit.
 double HostKeySquareDifference(const DemoShot& a, const DemoShot& b) { return MeanDifference(a, b, {640, 560, 688, 608}); }
 
-TEST(DemoHostAnswers, AnObjectForAClosedCaseButtonGoesToTheInventory) {
-    DemoPlayerData player("host_case_button");
+std::vector<DemoShot> HostCaseButtonVisits(DemoPlayerData& player, const std::string& buttonParams,
+                                           const std::string& keyStates = "") {
     const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
     game.Replace("data/Maps/garden/Objects/key.xml", "<mode>ToInventory</mode>",
-                 "<mode>FlyToGUI</mode><mode_param>case_btn</mode_param>");
+                 "<mode>FlyToGUI</mode><mode_param>case_btn</mode_param>" + keyStates);
     game.Replace("Data/Gui/Hiding/main.xml", "</ctrls>\n</gui>",
                  "<ctrl><class_name>CCaseButton</class_name><type>Button</type><name>case_btn</name>"
                  "<pos x=\"940\" y=\"400\"/><size x=\"40\" y=\"40\"/>"
-                 "<sprites><spt>spt_btn_close_0</spt></sprites></ctrl>\n</ctrls>\n</gui>");
-    const std::vector<DemoShot> shots = player.Run(
+                 "<sprites><spt>spt_btn_close_0</spt></sprites>" +
+                     buttonParams + "</ctrl>\n</ctrls>\n</gui>");
+    return player.Run(
         "visits", {189, 350, 795},
         HostRunArgs(game.GameDirArgs(), {"70:click:512,322", "190:click:802,510", "235:click:664,584", "290:move:620,100",
                                          "355:click:84,724", "395:click:512,416", "595:click:512,322", "815:click:84,724",
                                          "855:click:512,416"}));
+}
+
+bool HostSavedInventoryHoldsKey(const DemoPlayerData& player) {
+    TSaveLocation saved;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    EXPECT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
+    return FindItem(saved.GetLocationState(0).items, "key") != nullptr;
+}
+
+// The button stands for no game, so it is never open: the key goes to the inventory. It leaves
+// the garden, stays gone on a second visit, and the saved game holds it.
+TEST(DemoHostAnswers, AnObjectForAClosedCaseButtonGoesToTheInventory) {
+    DemoPlayerData player("host_case_button");
+    const std::vector<DemoShot> shots = HostCaseButtonVisits(player, "");
     ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     EXPECT_GT(HostKeySquareDifference(shots[0], shots[1]), 6.0) << "the key left the garden";
     EXPECT_LT(HostKeySquareDifference(shots[1], shots[2]), 3.0) << "and is still gone on the second visit";
-    TSaveLocation saved;
-    SaveFileStatus status = SaveFileStatus::kFailed;
-    ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
-    EXPECT_NE(FindItem(saved.GetLocationState(0).items, "key"), nullptr) << "the key is in the saved inventory";
+    EXPECT_TRUE(HostSavedInventoryHoldsKey(player)) << "the key is in the saved inventory";
+}
+
+// The button stands for the garden's own game ("useful_games" 0) and checks every half second
+// whether the garden has something to do for it: it has (a hint), so the button lights up and is
+// open when the key is taken. The key flies into the button, not into the inventory, and goes on to
+// its next state, which shows no picture: it leaves the garden, stays gone on the second visit, and
+// the saved inventory does not hold it.
+TEST(DemoHostAnswers, AnObjectForAnOpenCaseButtonFliesIntoIt) {
+    DemoPlayerData player("host_open_case_button");
+    const std::vector<DemoShot> shots =
+        HostCaseButtonVisits(player, "<useful_games>0</useful_games><hint_check_timer>0.5</hint_check_timer>",
+                             "</states><states><mode>Wait</mode>");
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_GT(HostKeySquareDifference(shots[0], shots[1]), 6.0) << "the key left the garden";
+    EXPECT_GT(HostKeySquareDifference(shots[0], shots[2]), 6.0) << "and is still gone on the second visit";
+    EXPECT_FALSE(HostSavedInventoryHoldsKey(player)) << "the key went into the case button";
 }
 
 // The copy's garden opens two of its sub-games in its own place: the table's match-3 board (game 2,

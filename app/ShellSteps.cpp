@@ -232,7 +232,9 @@ void ApplyDeveloperDisplaySwitches() {
     RotatedOverlapOutlines() = g_bCheatMode && g_bDebugInfo;
     GetClipSettings().outline = g_bCheatMode && g_bCheatsOnSwitch && g_bDebugInfo;
     STDMaterial::MeshOutlines() = g_bCheatMode;
-    GetLocationHost().DeveloperSwitches().debugLines = g_bCheatMode && g_bShowFrameList;
+    LocationDeveloperSwitches& location = GetLocationHost().DeveloperSwitches();
+    location.debugLines = g_bCheatMode && g_bShowFrameList;
+    location.debugText = g_bCheatMode && g_bDebugInfo;
     MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
 }
 void UpdateEngineGui(float dt) {

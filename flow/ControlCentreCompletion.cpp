@@ -24,7 +24,6 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "flow/PlayHost.h"
-#include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
@@ -337,7 +336,7 @@ void CGameControlCenter::UpdateAddlyGameEndedState(float dt) {
     if (CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn")) skip->SetEnable(false);
     SetHintButtonEnabled(true);
     m_bFinishMiniGame = true;
-    GetSceneScroll().Advance();
+    // The scene scroll advances in the frame's own scroll step.
     g_fMiniWindowDelay -= dt;
     if (!m_bMiniCloseRequest && !m_bMiniHideRequest) m_bMiniFadeOut = true;
     if (g_pMainGame) {

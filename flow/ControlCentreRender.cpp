@@ -24,10 +24,12 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
+#include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/ButtonFrameFlags.h"
 #include "gui/ClipButton.h"
@@ -249,7 +251,9 @@ void CGameControlCenter::RenderInterfaceLayer() {
             stage->AddChild(close);
         }
         close->RefreshWorldTransform();
-        if (close->GetParent() && BlockingMoviePlaying()) close->GetParent()->RemoveChild(close);
+        // A shown movie takes the button off the window (any live movie with the developer texts).
+        if (close->GetParent() && HasShownMoviePlayer(GetLocationHost().DeveloperSwitches().debugText))
+            close->GetParent()->RemoveChild(close);
     }
 
     // The main game's own skip.

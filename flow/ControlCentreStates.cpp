@@ -187,7 +187,8 @@ CGameControlCenter::PlayStateOutcome CGameControlCenter::UpdatePlayingState(floa
     if (g_pMainGame && save) NoticeFirstVisit(*save, m_nCurrentSubLocation);
     scroll.locked = false;
     scroll.resetRequest = false;
-    scroll.Advance();
+    // The scene scroll advances in the frame's own scroll step (its controller sets the target from
+    // the offset again), once per frame.
     if (g_pMainGame) {
         scroll.zoom = g_pMainGame->scale;
         g_pMainGame->UpdateEffects(dt);

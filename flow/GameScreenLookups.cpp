@@ -11,7 +11,6 @@
 #include "gui/GuiManager.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
-#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -82,12 +81,6 @@ bool HasPendingNextGame() {
         if (engine && engine->Input_GetKeyState(kNextGameCheatKey)) return true;
     }
     return g_pMainGameDesc && g_pMainGameDesc->m_nNextGameOverride >= 0;
-}
-
-bool IsInMainGameObjects(CWorldObject* object) {
-    if (!g_pMainGame || !object) return false;
-    GameEntry* entry = GetWorldObjectRegistry().GetGameEntry(g_pMainGame);
-    return entry && entry->objects.contains(object);
 }
 
 bool IsMainGameFlightActive() { return g_pMainGame && !g_pMainGame->flyingObjects.empty(); }

@@ -38,8 +38,6 @@ bool HasPendingObjects();
 // In cheat mode while F5 is held; otherwise whether the main game's description has a next-game
 // override (0 or more).
 bool HasPendingNextGame();
-// Whether the object is one of the main game's registered objects.
-bool IsInMainGameObjects(CWorldObject* object);
 // Whether one of the main game's flying objects is still in flight.
 bool IsMainGameFlightActive();
 // Clicks of "left_rotate_btn" and "right_rotate_btn": the board turns (1 left, 0 right).

@@ -64,12 +64,6 @@ bool IsInterfaceHeldByMovie() {
     return false;
 }
 
-bool IsFlaggedMoviePlaying() {
-    for (CMoviePlayer* player : GetMovieManager().LivePlayers())
-        if (MoviePlays(player) && player->record->top_video) return true;
-    return false;
-}
-
 bool HasShownMoviePlayer(bool developerOverlay) {
     for (CMoviePlayer* player : GetMovieManager().LivePlayers())
         if (developerOverlay ? MovieLive(player) && player->playing : MovieShown(player)) return true;

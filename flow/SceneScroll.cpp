@@ -5,16 +5,4 @@ SceneScrollState& GetSceneScroll() {
     return state;
 }
 
-void ResetSceneScroll() {
-    SceneScrollState& state = GetSceneScroll();
-    auto advance = std::move(state.advance);
-    state = SceneScrollState();
-    state.advance = std::move(advance);
-}
-
-void SceneScrollState::Advance() {
-    if (advance)
-        advance(*this);
-    else
-        offset = target;
-}
+void ResetSceneScroll() { GetSceneScroll() = SceneScrollState(); }

@@ -1,10 +1,8 @@
 // The location scene's scroll and zoom as the location play sees them: the scroll offset every
 // game is drawn at, the target it moves toward, the lock and reset switches, and the global zoom
-// that follows the main game's. The location scene moves the offset (its scroll step is installed
-// as `advance`); until then the offset jumps to the target.
+// that follows the main game's. The scene scroll's controller (game/SceneScroller.h) sets the
+// target from the offset and its step each frame and moves the offset toward it.
 #pragma once
-#include <functional>
-
 #include "engine/util/engVector.h"
 
 struct SceneScrollState {
@@ -13,14 +11,10 @@ struct SceneScrollState {
     bool locked = false;        // the scroll-locked byte: no scrolling by the player
     bool resetRequest = false;  // the control centre's scroll-reset flag
     float zoom = 1.0f;          // the global zoom, 1.0 normal
-    // The scene's own step toward the target; null: the offset takes the target at once.
-    std::function<void(SceneScrollState&)> advance;
-
-    void Advance();
 };
 
 SceneScrollState& GetSceneScroll();
-// Back to the start values, keeping the installed step (tests and the location's release).
+// Back to the start values (tests and the location's release).
 void ResetSceneScroll();
 
 // Sets the offset to (0, 0) for its lifetime and puts the saved offset back at the end (the

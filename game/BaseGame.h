@@ -196,9 +196,6 @@ public:
     virtual void OnSwappedOut() {}
     // False for a location; the mini-game families answer for themselves.
     virtual bool IsPuzzleActive() { return false; }
-    // True while the game holds the mouse for itself (the inventory then forgets the button state);
-    // false for the base and the location.
-    virtual bool IsInputCaptured() { return false; }
 
     // What the location play's frame asks of its main and additional games.
     // The game shows results before it ends ("game_results" plays, play state 7).
@@ -222,8 +219,7 @@ public:
     // Seconds since the game was solved.
     float GetWinTime() { return GetWinDelayElapsed(); }
 
-    // ---- Location scene layers: drawn before the scene inside the zoom, and in the game layer. ----
-    virtual void RenderBeforeScene() {}
+    // ---- Location scene layer: drawn in the game layer. ----
     virtual void RenderGameLayer() {}
 
     // ---- What the progress writer asks of the running game. ----
@@ -563,9 +559,11 @@ public:
     virtual CBaseGame* OwnAdditionalGame() { return nullptr; }
 
     // ---- what the game screen forwards to the main game (only the match-3 boards answer) ----
-    // The board's drawing in the location scene's scene layer.
+    // The game's drawing in the location scene's scene layer, inside the zoom (the location scene
+    // calls it on its main game before the scene's front decor).
     virtual void RenderSceneLayer() {}
-    // The board takes the mouse while the inventory updates.
+    // The board holds the mouse for itself while the inventory updates (the inventory then forgets
+    // the button state); false for the base and the location.
     virtual bool TakesInventoryInput() { return false; }
     // The board snaps the scene scroll to its column width: true when it changed the point.
     virtual bool GetScrollSnap(engVector& point) { return false; }

@@ -7,6 +7,7 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/LocationLookups.h"
 #include "flow/SceneScroll.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
@@ -28,11 +29,21 @@ constexpr float kSpeedDecay = 10000000.0f / 1000.0f;
 constexpr float kScrollToNear = 350.0f;
 constexpr float kScrollToApproach = 7500.0f;
 constexpr float kScrollBaseSpeed = 1000.0f;
+constexpr float kSnapStep = 2.0f;
 
 bool ScrollerZoneHit(Sprite* zone, const engVector& pointer, const engVector& at) {
     if (!zone) return false;
     return TestSpritePixelHitInRect(zone, {pointer.x - at.x + zone->texX, pointer.y - at.y + zone->texY}, 0, 0, false,
                                     0, 0);
+}
+
+// The offset clamped to the scene: x in [0, scene width - view width], y in
+// [-(scene height - view height), 0].
+engVector ScrollerInsideScene(const engVector& offset) {
+    const engVector view = ScrollerViewSize();
+    const float maxX = std::max(0.0f, SceneSize().x - view.x);
+    const float maxY = std::max(0.0f, SceneSize().y - view.y);
+    return {std::clamp(offset.x, 0.0f, maxX), std::clamp(offset.y, -maxY, 0.0f)};
 }
 
 float ScrollerToward(float value, float target, float amount) {
@@ -121,6 +132,7 @@ void SceneScroller::Update(const SceneScrollInput& input) {
     engVector stepNow;
     if (input.staticInventoryAllows) stepNow = ComputeScrollStep(input);
     const bool anyInput = moving || otherSource;
+    if (anyInput) snapAsked = snapping = false;
     if (otherSource) {
         scrollSpeed = GameParams().edge_field_mask.camera_coeff * 100.0f;
     } else if (moving) {
@@ -135,30 +147,51 @@ void SceneScroller::Update(const SceneScrollInput& input) {
         // A pointer resting at an edge moves nothing by distance: the edge step itself is the speed.
         scrollSpeed = std::max(scrollSpeed, 100.0f * step);
     }
+    scroll.target = scroll.offset + stepNow;
     if (anyInput) {
-        const engVector target = scroll.offset + stepNow;
         const float amount = scrollSpeed / 100.0f;
-        scroll.offset.x = ScrollerToward(scroll.offset.x, target.x, amount);
-        scroll.offset.y = ScrollerToward(scroll.offset.y, target.y, amount);
+        scroll.offset.x = ScrollerToward(scroll.offset.x, scroll.target.x, amount);
+        scroll.offset.y = ScrollerToward(scroll.offset.y, scroll.target.y, amount);
     } else {
-        // The inertia: the scene glides on in the last direction while the direction runs down.
-        scroll.offset += direction * (inertiaSpeed / kInertiaSpeed);
-        direction.x = ScrollerToward(direction.x, 0, kDirectionDecay * std::fabs(direction.x) / 2 + kDirectionDecay);
-        direction.y = ScrollerToward(direction.y, 0, kDirectionDecay * std::fabs(direction.y) / 2 + kDirectionDecay);
-        scrollSpeed = ScrollerToward(scrollSpeed, 0, kSpeedDecay);
-        if (direction.x == 0 && direction.y == 0) inertiaSpeed = 0;
+        Glide(scroll);
     }
     // The offset always stays inside the scene, with or without a profile: a scene no larger than
     // the view never moves.
-    {
-        const engVector view = ScrollerViewSize();
-        const float maxX = std::max(0.0f, SceneSize().x - view.x);
-        const float maxY = std::max(0.0f, SceneSize().y - view.y);
-        scroll.offset.x = std::clamp(scroll.offset.x, 0.0f, maxX);
-        scroll.offset.y = std::clamp(scroll.offset.y, -maxY, 0.0f);
-    }
+    scroll.offset = ScrollerInsideScene(scroll.offset);
     lastPointer = input.pointer;
     wasMoving = moving;
+}
+
+// Without input: the scene glides on in the last direction while the direction runs down; under a
+// main game that draws its board in the inventory dialog (the match-3 boards) the board gives, once
+// when the input has stopped, the correction that takes the offset to its cell edge, and the glide
+// goes there instead and ends on it.
+void SceneScroller::Glide(SceneScrollState& scroll) {
+    if (!snapAsked) {
+        snapAsked = true;
+        engVector snap;
+        if (ForwardInventoryDialogTest() && ForwardScrollSnap(snap)) {
+            snapping = true;
+            snapTarget = ScrollerInsideScene(scroll.offset + snap);
+        }
+    }
+    if (snapping) {
+        // The glide's first step (the direction is normalised and doubled) each frame, up to the edge.
+        scroll.offset.x = ScrollerToward(scroll.offset.x, snapTarget.x, kSnapStep);
+        scroll.offset.y = ScrollerToward(scroll.offset.y, snapTarget.y, kSnapStep);
+        if (scroll.offset == snapTarget) {
+            snapping = false;
+            direction = engVector{};
+            inertiaSpeed = 0;
+        }
+        scrollSpeed = ScrollerToward(scrollSpeed, 0, kSpeedDecay);
+        return;
+    }
+    scroll.offset += direction * (inertiaSpeed / kInertiaSpeed);
+    direction.x = ScrollerToward(direction.x, 0, kDirectionDecay * std::fabs(direction.x) / 2 + kDirectionDecay);
+    direction.y = ScrollerToward(direction.y, 0, kDirectionDecay * std::fabs(direction.y) / 2 + kDirectionDecay);
+    scrollSpeed = ScrollerToward(scrollSpeed, 0, kSpeedDecay);
+    if (direction.x == 0 && direction.y == 0) inertiaSpeed = 0;
 }
 
 bool SceneScroller::CanScrollLeft() const { return GetSceneScroll().offset.x > 0; }

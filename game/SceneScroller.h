@@ -9,6 +9,7 @@
 
 class CFindObject;
 class Sprite;
+struct SceneScrollState;
 
 // What the controller reads of the frame: the pointer, the buttons, the modal dialogs and the
 // switches of the location play. The program fills it in; tests give their own.
@@ -50,6 +51,14 @@ public:
     bool wasMoving = false;
     engVector lastStep;
     float scrollSpeed = 0.0f;  // the controller's share of the global scroll speed
+    // The glide of a board larger than the screen: once the input stops, the running main game is
+    // asked once for its snap, and the glide ends on the offset it gives.
+    bool snapAsked = false;
+    bool snapping = false;
+    engVector snapTarget;
+
+private:
+    void Glide(SceneScrollState& scroll);
 };
 
 // The program's controller, and its scene size (set when a location is loaded).

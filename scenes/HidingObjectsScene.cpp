@@ -18,6 +18,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/LocationLoading.h"
+#include "flow/LocationLookups.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "flow/SceneManager.h"
@@ -240,7 +241,7 @@ void CHidingObjectsScene::RenderBackgroundLayer() {
 void CHidingObjectsScene::RenderSceneLayer() {
     ApplyZoomTransform();
     zoomedRender_ = zoomMode_ != kZoomNone;
-    if (g_pMainGame) g_pMainGame->RenderBeforeScene();
+    ForwardRenderSceneLayer();
     CBaseScene::RenderFrontLayer();
     controlCentre_.RenderMainGameStage();
     ResetZoomTransform();

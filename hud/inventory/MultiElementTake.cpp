@@ -17,6 +17,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
+#include "flow/LocationLookups.h"
 #include "flow/LocationLookupsMovies.h"
 #include "flow/PlayHost.h"
 #include "game/FindObject.h"
@@ -204,7 +205,7 @@ void CMultiElement::Update(float dt) {
     const int count = GetElementCount();
     if ((!game || !game->HasFlightsToInventory()) && count < m_nFirst + m_nMaxVisible && count > 1)
         m_nFirst = std::max(count - m_nMaxVisible, 0);
-    m_bLeftWasDown = leftDown && !(game && game->IsInputCaptured());
+    m_bLeftWasDown = leftDown && !ForwardInventoryInput();
 }
 
 // One step of the take state; true when a developer key ended the update.

@@ -132,7 +132,7 @@ public:
     // The scene scroll's snap to the board's cells, and whether the player holds the board still
     // (a scroll arrow or the right button held); the leaner game answers neither.
     bool GetScrollSnap(engVector& point) override;
-    bool IsInputCaptured() override { return board->IsInputHeld(); }
+    bool TakesInventoryInput() override { return board->IsInputHeld(); }
     // The rotation buttons' quarter turn: 1 counter-clockwise, 0 clockwise.
     void RotateField(int direction) override { board->RotateField(direction != 0); }
 

@@ -10,7 +10,6 @@
 #include "tests/support/BlockingMovie.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeWorldObject.h"
-#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -84,13 +83,6 @@ TEST_F(ControlCentreLookupsTest, MainGameQueriesAndForwarders) {
     OnRightRotate();
     EXPECT_EQ(game.turns, (std::vector<int>{1, 0}));
 
-    intrusive_ptr<FakeWorldObject> inside = new FakeWorldObject("inside");
-    intrusive_ptr<FakeWorldObject> outside = new FakeWorldObject("outside");
-    GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 10, 10, &game);
-    entry->objects.push_back(inside);
-    EXPECT_TRUE(IsInMainGameObjects(inside.get()));
-    EXPECT_FALSE(IsInMainGameObjects(outside.get()));
-    GetWorldObjectRegistry().ReleaseAll();
     g_pMainGame = nullptr;
     g_pMainGameDesc = nullptr;
 }

@@ -39,7 +39,6 @@ TEST_F(LocationMoviesTest, QueriesCountOnlyLivePlayingPlayers) {
     CMoviePlayer* plain = GetMovieManager().Create("plain");
     ASSERT_NE(plain, nullptr);
     EXPECT_TRUE(IsAnyMoviePlaying());
-    EXPECT_FALSE(IsFlaggedMoviePlaying()) << "only a movie with the first flag counts";
     EXPECT_TRUE(HasShownMoviePlayer(false));
 
     plain->playerAlpha = 0;  // hidden: plays but is not shown, except for the developer overlay
@@ -62,10 +61,8 @@ TEST_F(LocationMoviesTest, QueriesCountOnlyLivePlayingPlayers) {
     EXPECT_TRUE(IsAnyMoviePlaying());
     plain->drivenByGame = false;
     CMoviePlayer* top = GetMovieManager().Create("top");
-    EXPECT_TRUE(IsFlaggedMoviePlaying());
     top->finished = true;  // an ended player is not live
     plain->playing = false;
-    EXPECT_FALSE(IsFlaggedMoviePlaying());
     EXPECT_FALSE(IsAnyMoviePlaying());
 }
 

@@ -35,7 +35,7 @@
 // A game whose inventory kind follows its description's game type (14: the match-3 board's).
 struct HudGame : FakeGame {
     bool IsMatch3Board() override { return match3; }
-    bool IsInputCaptured() override { return captured; }
+    bool TakesInventoryInput() override { return captured; }
     bool match3 = false;
     bool captured = false;
 };

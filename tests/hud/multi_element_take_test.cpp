@@ -385,12 +385,14 @@ TEST_F(PanelTakeTest, GlowCursorMorphAndCapturedInput) {
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "a morph element is not carried";
 
     MakeCurrentGame(0);
+    g_pMainGame = &game;  // the inventory asks the running main game
     game.captured = true;
     ClickSlot(2);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Idle) << "the press was the game's";
     game.captured = false;
     ClickSlot(2);
     EXPECT_EQ(panel->GetTakeState(), CMultiElement::Taken);
+    g_pMainGame = nullptr;
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(MovieRenderTest, AnAnswerMovieRunsNestedAndItsEndContinuesTheDialog) {
 // test gives it inside the location's zoomed picture.
 struct ZoomedLocation {
     struct DrawingGame : FakeGame {
-        void RenderBeforeScene() override {
+        void RenderSceneLayer() override {
             if (draw) draw();
         }
         std::function<void()> draw;

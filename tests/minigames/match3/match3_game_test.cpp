@@ -498,9 +498,9 @@ TEST_F(Match3GameFrame, TheSceneScrollSnapsToTheBoardsCellsAndTheRightButtonHold
     scroll.offset = savedOffset;
     scroller.direction = savedDirection;
 
-    EXPECT_FALSE(game->IsInputCaptured());
+    EXPECT_FALSE(game->TakesInventoryInput());
     game->board->rightDown = true;
-    EXPECT_TRUE(game->IsInputCaptured()) << "the right button held";
+    EXPECT_TRUE(game->TakesInventoryInput()) << "the right button held";
     game->board->rightDown = false;
 }
 

@@ -83,7 +83,6 @@ void CParticleManager::Shutdown() {
 }
 
 bool CParticleManager::ReadFile(const std::string& path, std::string* bytes) {
-    if (hooks_.loadFile) return hooks_.loadFile(path, bytes);
     if (!engine_) return false;
     uint32_t size = 0;
     void* data = engine_->Resource_Load(path.c_str(), &size);
@@ -123,7 +122,7 @@ const TParticleDesc* CParticleManager::FindDescription(const std::string& name, 
     auto it = name.empty() ? descriptions_.end() : descriptions_.find(name);
     if (it == descriptions_.end()) return nullptr;
     const TParticleDesc* d = it->second.get();
-    const ProfileOptions* options = hooks_.profile ? hooks_.profile() : ParticleManagerCurrentProfile();
+    const ProfileOptions* options = ParticleManagerCurrentProfile();
     if (!options) return d;
     switch (d->type) {
     case 0:

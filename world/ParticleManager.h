@@ -18,7 +18,6 @@
 class Engine;
 class Sprite;
 struct CRenderContext;
-struct ProfileOptions;
 
 // One entry of the particle list.
 struct TParticleDesc {
@@ -45,12 +44,10 @@ public:
     static constexpr int kMaxDescriptions = 4096;
     static constexpr int kMaxLinkParams = 64;
 
-    // What the manager reads of the program. Each hook has a default: files through the engine's
-    // resolver, the current profile of the profile manager, the window always focused, no
-    // status-check controls.
+    // What the manager asks of the program, which installs both: whether the window has the focus
+    // (always, until installed) and the status-check controls (none, until installed). Its files
+    // come through the engine's loader, the options from the profile manager's current profile.
     struct Hooks {
-        std::function<bool(const std::string& path, std::string* bytes)> loadFile;
-        std::function<const ProfileOptions*()> profile;  // null: no current profile
         std::function<bool()> windowFocused;
         // Attaches (or detaches) an emitter to the status-check control of that name once per
         // parameter text; a missing control or one of another kind is ignored.

@@ -1,30 +1,46 @@
 // The particle list: the input is read as the list, then every listed particle is created twice
 // (its file is a small fixed emitter file whatever the list names), started, run, handed over and
-// released, so the descriptions' links, sounds and gating all run.
+// released, so the descriptions' links and sounds run (no profile: no gating).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz/FuzzTarget.h"
-#include "player/ProfileOptions.h"
+#include "fuzz/MemoryFileEngine.h"
 #include "world/ParticleManager.h"
 
-CORVANE_FUZZ_TARGET(particle_list) {
+namespace {
+
+// Every particle file, whatever the list names (a name starting with "x" is missing), is the same
+// small emitter file.
+void* LoadParticleFuzzFile(const char* name, uint32_t* size) {
     static const std::string kEmitter =
         "<emitters><emitter name=\"e\" duration=\"0.2\"><type name=\"t\" rate=\"40\" life=\"0.1\"/></emitter>"
         "</emitters>";
+    if (!name || !*name || name[0] == 'x') return nullptr;
+    char* copy = new char[kEmitter.size() + 1];
+    std::memcpy(copy, kEmitter.c_str(), kEmitter.size() + 1);
+    if (size) *size = static_cast<uint32_t>(kEmitter.size());
+    return copy;
+}
+
+void FreeParticleFuzzFile(void* buffer) { delete[] static_cast<char*>(buffer); }
+
+}  // namespace
+
+CORVANE_FUZZ_TARGET(particle_list) {
+    static Engine* engine = [] {
+        Engine* made = fuzzing::MemoryFileEngine();
+        made->System_SetStateLoadFunc(LoadParticleFuzzFile);
+        made->System_SetStateFreeFunc(FreeParticleFuzzFile);
+        return made;
+    }();
     CParticleManager manager;
-    ProfileOptions options;
-    options.m_nDifficulty = 1;
+    manager.Init(engine, 800, 600);
     auto& hooks = manager.GetHooks();
-    hooks.loadFile = [](const std::string& path, std::string* bytes) {
-        if (path.empty() || path[0] == 'x') return false;
-        *bytes = kEmitter;
-        return true;
-    };
-    hooks.profile = [&options] { return &options; };
     hooks.statusCheck = [](const std::string&, int, const std::vector<std::string>&, bool) {};
     if (!manager.LoadDescriptionsFromText(std::string(reinterpret_cast<const char*>(data), size))) return 0;
     // Names are taken back out of the list by trying the common ones and a few made from the input.

@@ -26,23 +26,16 @@ struct MovieRenderTest : MovieFixture {
     void SetUp() override {
         MovieFixture::SetUp();
         WritePng("pic.png", 4, 4);
-        files[CParticleManager::kListPath] =
-            "<magic_particles><array><particle><name>spark</name><dir>spark.xml</dir></particle></array>"
-            "</magic_particles>";
-        files["spark.xml"] = "<emitters><emitter name=\"e\" duration=\"1\" loop=\"1\"><type name=\"t\" rate=\"20\" "
-                             "life=\"0.5\" speed=\"0\" spread=\"0\" gravity=\"0\"/></emitter></emitters>";
-        GetParticleManager().GetHooks().loadFile = [this](const std::string& path, std::string* bytes) {
-            auto it = files.find(path);
-            if (it == files.end()) return false;
-            *bytes = it->second;
-            return true;
-        };
+        Write(CParticleManager::kListPath,
+              "<magic_particles><array><particle><name>spark</name><dir>spark.xml</dir></particle></array>"
+              "</magic_particles>");
+        Write("spark.xml", "<emitters><emitter name=\"e\" duration=\"1\" loop=\"1\"><type name=\"t\" rate=\"20\" "
+                           "life=\"0.5\" speed=\"0\" spread=\"0\" gravity=\"0\"/></emitter></emitters>");
         GetParticleManager().Init(engine, 800, 600);
     }
     void TearDown() override {
         manager.DestroyAllMovies();
         GetParticleManager().Shutdown();
-        GetParticleManager().GetHooks() = {};
         MovieFixture::TearDown();
     }
     static std::string SpriteLayer(float x, float y, const std::string& more = "") {
@@ -57,7 +50,6 @@ struct MovieRenderTest : MovieFixture {
                 if (d.call.texture != 0) out.push_back({d.vertices[i].x, d.vertices[i].y});
         return out;
     }
-    std::map<std::string, std::string> files;
 };
 
 TEST_F(MovieRenderTest, AFinishedPlayerIsNotDrawnAndAnAnswerMovieIsDrawnAlone) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
@@ -157,16 +158,15 @@ TEST_F(ParticleHintTest, TheCurveRunsThroughTheFirstTargetAndIsTheSameEveryTimeW
 // decides: without "position_mode" the particles stay where they were born and draw a trail; with
 // it they travel with the emitter. Real particle manager, still particles.
 TEST_F(ParticleHintTest, AlongTheCurveTheEmitterFileDecidesWhetherTheParticlesGoAlong) {
+    for (const char* mode : {"0", "1"})
+        Write(std::string(*mode == '1' ? "carry" : "trail") + ".xml",
+              std::string("<emitters><emitter name=\"e\" loop=\"1\" position_mode=\"") + mode +
+                  "\"><type name=\"t\" rate=\"120\" life=\"10\" speed=\"0\"/></emitter></emitters>");
+    Write(CParticleManager::kListPath,
+          "<magic_particles><array><particle><name>trail</name><dir>trail.xml</dir></particle>"
+          "<particle><name>carry</name><dir>carry.xml</dir></particle></array></magic_particles>");
     CParticleManager manager;
-    manager.GetHooks().loadFile = [](const std::string& path, std::string* bytes) {
-        const std::string mode = path == "carry.xml" ? "1" : "0";
-        *bytes = "<emitters><emitter name=\"e\" loop=\"1\" position_mode=\"" + mode +
-                 "\"><type name=\"t\" rate=\"120\" life=\"10\" speed=\"0\"/></emitter></emitters>";
-        return true;
-    };
-    ASSERT_TRUE(manager.LoadDescriptionsFromText(
-        "<magic_particles><array><particle><name>trail</name><dir>trail.xml</dir></particle>"
-        "<particle><name>carry</name><dir>carry.xml</dir></particle></array></magic_particles>"));
+    manager.Init(engine, 800, 600);
     ParticleManagerService service(manager);
     GetMediaServices().particles = &service;
     // The farthest a live particle of the travelling emitter lies from the emitter.
@@ -190,6 +190,7 @@ TEST_F(ParticleHintTest, AlongTheCurveTheEmitterFileDecidesWhetherTheParticlesGo
     EXPECT_GT(spread("trail"), 100.0f) << "a trail along the way";
     EXPECT_LT(spread("carry"), 1.0f) << "every particle with the emitter";
     GetMediaServices().particles = &particles;
+    manager.Shutdown();
 }
 
 TEST_F(ParticleHintTest, AZeroSecondFadeEndsTheHintsLightWithinOneFrameAndFadesWaitForARunningHint) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "core/ScreenTransform.h"
 #include "engine/files/GameLog.h"
 #include "engine/particles/SnowSweep.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
 #include "player/ProfileOptions.h"
+#include "tests/support/EngineFileMap.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/RecordingEngine.h"
+#include "tests/support/ScratchPlayerData.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
 
@@ -31,24 +36,35 @@ std::string EmitterFile(const std::string& emitterAttrs, const std::string& type
 struct ParticleManagerTest : ::testing::Test, RecordingEngine {
     void SetUp() override {
         ASSERT_TRUE(Open());
+        fileMap.emplace(engine);
+        home = std::filesystem::path(::testing::TempDir()) / ("particle_players_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(home);
+        players.Enter(home);
         files["loop.xml"] = EmitterFile("duration=\"1\" loop=\"1\"", "rate=\"50\" life=\"0.5\"");
         files["once.xml"] = EmitterFile("duration=\"0.2\"", "rate=\"50\" life=\"0.3\"");
         auto& hooks = manager.GetHooks();
-        hooks.loadFile = [this](const std::string& path, std::string* bytes) {
-            ++reads[path];
-            auto it = files.find(path);
-            if (it == files.end()) return false;
-            *bytes = it->second;
-            return true;
-        };
-        hooks.profile = [this] { return hasProfile ? &options : nullptr; };
         hooks.windowFocused = [this] { return focused; };
         hooks.statusCheck = [this](const std::string& control, int h, const std::vector<std::string>& params,
                                    bool attach) { links.emplace_back(control, h, params, attach); };
     }
     void TearDown() override {
         manager.Shutdown();
+        players.Leave();
+        std::filesystem::remove_all(home);
+        fileMap.reset();
         engine->Release();
+    }
+    // The options of the profile manager's current profile (made on first use), or none: the
+    // profiles are dropped.
+    ProfileOptions* CurrentOptions(bool present) {
+        if (!present) {
+            GetProfileManager().Reset();
+            return nullptr;
+        }
+        Profile* profile = GetProfileManager().GetCurrentProfile();
+        if (!profile) profile = GetProfileManager().AddProfile(L"Tester", "Recruit");
+        EXPECT_NE(profile, nullptr);
+        return profile ? &profile->m_Options : nullptr;
     }
     void Init(const std::string& particles) {
         files[CParticleManager::kListPath] = "<magic_particles><array>" + particles + "</array></magic_particles>";
@@ -68,11 +84,13 @@ struct ParticleManagerTest : ::testing::Test, RecordingEngine {
         return e ? e->ParticleCount() : -1;
     }
 
+    std::optional<EngineFileMap> fileMap;  // the engine's loader reads these
+    std::map<std::string, std::string>& files = EngineFileMap::Files();
+    std::map<std::string, int>& reads = EngineFileMap::Reads();
+    std::filesystem::path home;
+    ScratchPlayerData players;
     CParticleManager manager;
-    std::map<std::string, std::string> files;
-    std::map<std::string, int> reads;
-    ProfileOptions options;
-    bool hasProfile = false, focused = true;
+    bool focused = true;
     std::vector<std::tuple<std::string, int, std::vector<std::string>, bool>> links;
 };
 
@@ -198,19 +216,19 @@ TEST_F(ParticleManagerTest, GatingByTheProfile) {
         {"t9n0", true, 2, false, false, false, false, true},
     };
     for (const Case& c : cases) {
-        hasProfile = c.profile;
-        options.m_nDifficulty = c.difficulty;
-        options.m_bSparklesOnActiveAreas = c.active;
-        options.m_bSparklesOnHiddenObjects = c.hidden;
-        options.m_bSpecialEffects = c.effects;
+        if (ProfileOptions* options = CurrentOptions(c.profile)) {
+            options->m_nDifficulty = c.difficulty;
+            options->m_bSparklesOnActiveAreas = c.active;
+            options->m_bSparklesOnHiddenObjects = c.hidden;
+            options->m_bSpecialEffects = c.effects;
+        }
         EXPECT_EQ(manager.FindDescription(c.name, c.force) != nullptr, c.allowed)
             << c.name << " difficulty " << c.difficulty << " force " << c.force;
         int h = manager.CreateEmitter(c.name, c.force);
         EXPECT_EQ(h != -1, c.allowed) << c.name;
         manager.DestroyEmitter(&h);
     }
-    hasProfile = true;
-    options.m_nDifficulty = 1;
+    CurrentOptions(true)->m_nDifficulty = 1;
     EXPECT_EQ(manager.GetNeedLevel("t0n1"), 1);
     EXPECT_EQ(manager.GetNeedLevel("t0n0"), -1);
 }

@@ -15,18 +15,20 @@
 #include "app/AppServices.h"
 #include "world/ParticleManager.h"
 #include "world/ParticleManagerService.h"
+#include "tests/support/EngineFileMap.h"
+#include "tests/support/RecordingEngine.h"
 
 namespace {
 
-TEST(ParticleService, ForwardsToTheManagerAndDecorPositionsCarryTheParticles) {
+// The manager reads the list and the particle's file through the engine's loader.
+void ForwardingWithFiles(Engine* engine) {
+    EngineFileMap files(engine);
+    files.Files()[CParticleManager::kListPath] =
+        "<magic_particles><array><particle><name>p</name><dir>p.xml</dir></particle></array></magic_particles>";
+    files.Files()["p.xml"] = "<emitters><emitter name=\"e\" loop=\"1\"><type name=\"t\" rate=\"60\" life=\"2\" "
+                             "speed=\"0\" spread=\"0\" gravity=\"0\"/></emitter></emitters>";
     CParticleManager manager;
-    manager.GetHooks().loadFile = [](const std::string&, std::string* bytes) {
-        *bytes = "<emitters><emitter name=\"e\" loop=\"1\"><type name=\"t\" rate=\"60\" life=\"2\" speed=\"0\" "
-                 "spread=\"0\" gravity=\"0\"/></emitter></emitters>";
-        return true;
-    };
-    ASSERT_TRUE(manager.LoadDescriptionsFromText(
-        "<magic_particles><array><particle><name>p</name><dir>p.xml</dir></particle></array></magic_particles>"));
+    manager.Init(engine, 800, 600);
     ParticleManagerService service(manager);
     EXPECT_EQ(service.CreateEmitter("unknown"), -1);
     int h = service.CreateEmitter("p");
@@ -50,6 +52,14 @@ TEST(ParticleService, ForwardsToTheManagerAndDecorPositionsCarryTheParticles) {
     EXPECT_FALSE(service.IsWorking(h));
     service.DestroyEmitter(h);
     EXPECT_EQ(h, -1);
+    manager.Shutdown();
+}
+
+TEST(ParticleService, ForwardsToTheManagerAndDecorPositionsCarryTheParticles) {
+    RecordingEngine drawing;
+    ASSERT_TRUE(drawing.Open());
+    ForwardingWithFiles(drawing.engine);
+    drawing.engine->Release();
 }
 
 TEST(ParticleService, TheProgramServicesInstallAndRemoveIt) {

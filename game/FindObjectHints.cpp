@@ -191,7 +191,7 @@ void CFindObject::ShowObjectText(CWorldObject* object, bool force) {
     if (text.empty())
         if (const int target = ExitTargetGame(object); target != -1) host.MapGameCaption(target, &text);
     PopupController* popups = GetPopupController();
-    if (text.empty() || !popups) return;
+    if (!popups) return;
     const std::string& popup = GameParams().next_location_popup_name;
     const engVector delta = desc->delta_text_next_location;
     if (delta.x != 0 || delta.y != 0)

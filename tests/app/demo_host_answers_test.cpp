@@ -1,6 +1,6 @@
 // The real program on copies of the demo game changed to use a feature the demo leaves out, each
 // answered by the program's own hosts: a movie that blocks the scene keeps the attic's mini window
-// open and the in-game menu shut while it plays; an object whose state flies it to a case button
+// open and the in-game menu shut while it plays (and any shown movie takes its close button off); an object whose state flies it to a case button
 // that is not open goes to the inventory instead; a sub-game exit to a game that opens in the
 // garden's place (not in the mini window), or to another location, switches to that game; the same
 // object for a case button that is open flies into the button.
@@ -61,16 +61,18 @@ TEST(DemoHostAnswers, ABlockingMovieKeepsTheMiniWindowOpenAndTheMenuShut) {
     EXPECT_FALSE(HostMenuPanelAt(shots[1])) << "the menu stays shut";
     EXPECT_FALSE(DemoAtticRoomOnly(shots[2])) << "a press beside the window does not close it";
 
-    // On the demo itself, where the same movie plays without the block, the same press closes the
-    // window.
+    // On the demo itself, where the same movie plays without the block, the window's close button is
+    // gone all the same while the movie shows, and the same press closes the window.
     DemoPlayerData unblocked("host_unblocked_movie");
     WriteDemoSavedGame(unblocked, "attic");
     std::vector<std::string> beside = open;
     beside.push_back("330:click:900,450");
-    const std::vector<DemoShot> closed = unblocked.Run("unblocked", {420}, HostRunArgs({}, beside));
-    ASSERT_EQ(closed.size(), 1u);
-    ASSERT_EQ(closed[0].width, 1024);
-    EXPECT_TRUE(DemoAtticRoomOnly(closed[0])) << "the press beside the window closed it";
+    const std::vector<DemoShot> closed = unblocked.Run("unblocked", {280, 420}, HostRunArgs({}, beside));
+    ASSERT_EQ(closed.size(), 2u);
+    ASSERT_EQ(closed[1].width, 1024);
+    EXPECT_FALSE(DemoAtticRoomOnly(closed[0])) << "the window is open";
+    EXPECT_TRUE(HostWindowBackAtCloseButton(closed[0])) << "no close button while the movie shows";
+    EXPECT_TRUE(DemoAtticRoomOnly(closed[1])) << "the press beside the window closed it";
 
     const std::vector<DemoShot> again = player.Run("blocked_again", {280}, HostRunArgs(game.GameDirArgs(), open));
     ASSERT_EQ(again.size(), 1u);

@@ -344,7 +344,11 @@ TEST_F(GameServicesTest, TheProgramsStartUpInstallsItsOwnHosts) {
     // with the start routine's cursor step), and the flashlight's pointer.
     const CursorHooks& cursors = GetCursorManager().Hooks();
     EXPECT_TRUE(cursors.showCursor && cursors.cheatMode);
-    EXPECT_TRUE(GetSceneEffectManager().GetHooks().mousePosition);
+    // The scene effects' hooks: the pointer the program's, the rest the manager's own answers.
+    const SceneEffectHooks& effects = GetSceneEffectManager().GetHooks();
+    EXPECT_TRUE(effects.mousePosition && effects.modalDialogOpen && effects.clearGameCursors &&
+                effects.additionalGameType && effects.drawSprite && effects.shadeQuad && effects.setClip &&
+                effects.resetClip && effects.particles);
     // The movies' host comes with the declared movies: the program's own, not the tests' one.
     EXPECT_EQ(&GetMovieHost(), &TestStartupMovieHost());
     services.LoadDeclaredMovies();

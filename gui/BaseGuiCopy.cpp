@@ -196,8 +196,9 @@ void CBaseGui::CloneWithName(const char* cloneName, CBaseGui** clone) {
         CBaseGui* childClone = nullptr;
         child->CloneWithName(child->name.c_str(), &childClone);
         if (!childClone) return nullptr;
+        // A child's clone is not registered: it keeps its source's serial number, which names the
+        // source in the registry.
         childClone->parentControl = *clone;
-        manager.RegisterControl(childClone);
         return childClone;
     };
     if (!source->states.empty()) {

@@ -41,7 +41,7 @@ void BoxDrawMovie(CBox::BoxMovie& movie, bool under, const engVector& at) {
 
 }  // namespace
 
-CBox::CBox() { guiType = 14; }
+CBox::CBox() = default;
 
 CBox::~CBox() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
@@ -84,9 +84,8 @@ bool CBox::LoadParams() {
     CBaseGui::LoadParams();
     bounds = layoutBounds;
     SetState(0);
-    // The layout reader keeps "mask_sprite" as the mask sprite name.
-    const std::string maskName = GetParamValue("mask_sprite").empty() ? maskSpriteName : GetParamValue("mask_sprite");
-    if (!maskName.empty() && resources) boxMask = resources->GetSprite(maskName);
+    if (const std::string maskName = GetParamValue("mask_sprite"); !maskName.empty())
+        boxMask = resources ? resources->GetSprite(maskName) : nullptr;
     if (const std::string v = GetParamValue("state"); !v.empty()) SetState(std::atoi(v.c_str()));
     objects.clear();
     for (const std::string& objectName : objectNames)
@@ -226,7 +225,7 @@ void CBox::StartHintParticle(CBaseGui* control) {
             p.position += engVector{static_cast<float>(std::atoi(pieces[0].c_str())),
                                     static_cast<float>(std::atoi(pieces[1].c_str()))};
     }
-    particles->SetEmitterPosition(p.emitter, p.position.x, p.position.y);
+    particles->SetEmitterPosition(p.emitter, p.position.x, p.position.y, true);
     particles->StartEmitter(p.emitter);
     particles->UpdateEmitter(p.emitter, 0);
     hintParticles.push_back(p);
@@ -317,7 +316,7 @@ bool CBox::SwapStateWith(CBaseGui* other, int state) {
 
 // ---- the hint box ----
 
-CHintBox::CHintBox() { guiType = 17; }
+CHintBox::CHintBox() = default;
 
 CBaseGui* CHintBox::Clone() {
     auto* copy = new CHintBox();

@@ -50,7 +50,6 @@ void ButtonPlayAndRelease(const std::string& sound) { GetSoundManager().Play(sou
 }  // namespace
 
 CButton::CButton() {
-    guiType = 1;
     cursor = "spt_cursor_hand-finger";
 }
 
@@ -82,7 +81,7 @@ void CButton::CopyButtonSettings(const CButton& s) {
     pressStarted = s.pressStarted;
     overSprite = s.overSprite;
     overSpriteOffset = s.overSpriteOffset;
-    overChannel = nullptr;  // the source's over sound stays the source's to stop
+    overChannel = s.overChannel;  // a reference to the same channel
     logicalEnable = s.logicalEnable;
     disabledDialog = s.disabledDialog;
     hoverGroup = s.hoverGroup;
@@ -143,9 +142,10 @@ bool CButton::LoadParams() {
     if (const std::string v = GetParamValue("standart"); !v.empty()) standardShape = std::atoi(v.c_str()) != 0;
     if (const std::string v = GetParamValue("special"); !v.empty()) spriteTest = std::atoi(v.c_str()) != 0;
     hoverGroup = GetParamValue("hover_group");
-    if (Sprite* s = LoadSprite(GetParamValue("mask_sprite"))) maskSprite = s;
-    if (Sprite* s = LoadSprite(GetParamValue("mask_sprite2"))) maskSprite = s;
-    if (Sprite* s = LoadSprite(GetParamValue("alternative_mask_sprite"))) alternativeMaskSprite = s;
+    // A name the resources do not know leaves no mask.
+    if (const std::string v = GetParamValue("mask_sprite"); !v.empty()) maskSprite = LoadSprite(v);
+    if (const std::string v = GetParamValue("mask_sprite2"); !v.empty()) maskSprite = LoadSprite(v);
+    if (const std::string v = GetParamValue("alternative_mask_sprite"); !v.empty()) alternativeMaskSprite = LoadSprite(v);
     firstFrameTest = std::atoi(GetParamValue("first_frame_test").c_str()) != 0;
     m_srOverSnd = GetParamValue("over_sound");
     m_srPressSnd = GetParamValue("press_sound");
@@ -266,9 +266,9 @@ void CButton::EnterHover() {
 }
 
 void CButton::LeaveHover() {
-    // Leaving the hover look, SetButtonState runs the "OnMouseIntersectLost" actions itself: they
-    // run once either way.
-    if (buttonState != Hover) FireTrigger(kButtonTriggerIntersectLost);
+    // Leaving the hover look, SetButtonState runs the "OnMouseIntersectLost" actions a second time;
+    // leaving the pressed look they run once.
+    FireTrigger(kButtonTriggerIntersectLost);
     SetButtonState(Normal);
     ApplyHoverFonts(false);
 }

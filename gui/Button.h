@@ -85,7 +85,8 @@ public:
     bool worldTransformValid = false;  // the last draw went through the display tree
 
     // Copies the button's settings (not the base control's) from another button, as a clone of
-    // this class or of a derived one takes them; the source's over sound stays the source's.
+    // this class or of a derived one takes them (the same label, over sprite, disabled dialog and
+    // over-sound channel).
     void CopyButtonSettings(const CButton& source);
 
 private:

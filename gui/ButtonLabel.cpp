@@ -29,9 +29,10 @@ uint32_t ButtonLabelHex(const char* text) {
     return static_cast<uint32_t>(std::strtoul(text, nullptr, 16));
 }
 
+// Absent (null) is the normal look; any text, the empty one included, must name a look.
 int ButtonLabelLookOfType(const char* type) {
     static const char* const kTypes[] = {"normal", "hover", "press", "press_over", "disabled"};
-    if (!type || !*type) return 0;
+    if (!type) return 0;
     for (int i = 0; i < 5; ++i)
         if (std::strcmp(type, kTypes[i]) == 0) return i;
     return -1;

@@ -119,10 +119,11 @@ void CCaseButton::UpdateInput(float dt) {
             if (host.MainGameRunning() && GameNumber(&number)) lit = host.MainGameHasHintOrAction(number);
         }
     }
-    // A click tags the case objects only while the button can be seen and used.
+    // A click tags the case objects whether or not the button is lit or enabled; a hidden button
+    // is never clicked.
     engVector mouse;
     host.GetMousePos(&mouse.x, &mouse.y);
-    if (IsEnabled() && IsVisible() && host.LeftButtonReleased() && HitTestPoint(mouse.x, mouse.y, true) &&
+    if (IsVisible() && host.LeftButtonReleased() && HitTestPoint(mouse.x, mouse.y, true) &&
         !inventoryObjects.empty() && inventoryObjects.size() == iteratedObjects.size())
         for (size_t i = 0; i < inventoryObjects.size(); ++i)
             TagInventoryObject(inventoryObjects[i], iteratedObjects[i], killParticle);

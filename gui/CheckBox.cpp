@@ -17,7 +17,7 @@ void CheckBoxPlayOnce(const std::string& sound) {
 }
 }  // namespace
 
-CCheckBox::CCheckBox() { guiType = 3; }
+CCheckBox::CCheckBox() = default;
 
 CBaseGui* CCheckBox::Clone() {
     auto* copy = new CCheckBox();
@@ -91,8 +91,7 @@ void CCheckBox::Update(float dt) {
     if (queuedPress) {
         queuedPress = false;
         over = up = true;
-        SetState(checkedFlag ? PressedHover : Hover);
-        buttonState = checkedFlag ? PressedHover : Hover;
+        buttonState = checkedFlag ? PressedHover : Hover;  // the look stays as it is
     }
     if (!host.IsControlAllowed(this)) over = up = false;
     switch (buttonState) {
@@ -106,7 +105,7 @@ void CCheckBox::Update(float dt) {
         case Hover:
         case PressedHover:
             if (!over) SetButtonState(buttonState == Hover ? Normal : Pressed);
-            else if (up && !(disableCheckOff && buttonState == PressedHover)) Toggle(buttonState == Hover);
+            else if (up) Toggle(buttonState == Hover);
             break;
         default:
             break;

@@ -23,7 +23,7 @@ public:
 
     int mutexGroup = -1;          // "mutex": 0 none; a box made in code has -1 and joins the set
     bool checkedFlag = false;
-    bool disableCheckOff = false;  // "disable_check_off": a click on the ticked box leaves it ticked
+    bool disableCheckOff = false;  // "disable_check_off": stored and copied; no behaviour reads it
 
 private:
     void Toggle(bool check);

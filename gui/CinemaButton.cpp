@@ -27,6 +27,7 @@ bool CCinemaButton::LoadParams() {
     CButton::LoadParams();
     checkRes = GetParamValue("check_res");
     disabledTextToken = GetParamValue("disabled_text");
+    disabledText = GetLocalization().GetText(disabledTextToken.c_str());
     count = std::atoi(GetParamValue("count").c_str());
     IMovieService* movies = GetMediaServices().movies;
     DestroyMovies();

@@ -31,7 +31,7 @@ std::vector<ClickIterateTarget> ParseClickIterateTargets(const std::string& text
     return parsed;
 }
 
-CClickIterateGuiObject::CClickIterateGuiObject() { guiType = 13; }
+CClickIterateGuiObject::CClickIterateGuiObject() = default;
 
 bool CClickIterateGuiObject::LoadParams() {
     CButton::LoadParams();

@@ -13,7 +13,7 @@ std::string ClickerAdditionalParam(const std::vector<CParams>& params, const std
 
 }  // namespace
 
-CClickerGui::CClickerGui() { guiType = 20; }
+CClickerGui::CClickerGui() = default;
 
 CClickerGui::~CClickerGui() { DestroyGoPlayer(); }
 

@@ -147,10 +147,9 @@ void CClipButton::Render() {
 
 void CClipButton::Update(float dt) {
     CButton::Update(dt);
-    const bool hovered = buttonState == Hover || buttonState == PressedHover;
-    if (IsEnabled() && hovered) hoverPending = true;
-    // The hover sound plays once, when the hover (plain or pressed) has ended.
-    if (hoverPending && !hovered) {
+    if (IsEnabled() && (buttonState == Hover || buttonState == PressedHover)) hoverPending = true;
+    // The hover sound plays when the hover ends, and in every frame of the pressed hover look.
+    if (hoverPending && buttonState != Hover) {
         if (!hoverSound.empty()) GetSoundManager().Play(hoverSound, false, "srRHoverSound.c_str()");
         hoverPending = false;
     }

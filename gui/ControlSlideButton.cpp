@@ -28,7 +28,7 @@ int SlideHandleState(CBaseGui* control) {
 
 }  // namespace
 
-CControlSlideButton::CControlSlideButton() { guiType = 19; }
+CControlSlideButton::CControlSlideButton() = default;
 
 void CControlSlideButton::Release() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));

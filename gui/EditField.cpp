@@ -9,7 +9,7 @@
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 
-CEditField::CEditField() { guiType = 7; }
+CEditField::CEditField() = default;
 
 void CEditField::CopyEditSettings(const CEditField& s) {
     caretText = s.caretText;
@@ -109,20 +109,13 @@ void CEditField::Update(float dt) {
 }
 
 void CEditField::Render() {
-    // The caret glyph belongs to the shared font: blink it for this draw only.
-    BitmapFont* font = primaryListFont;
-    BitmapGlyph* caretGlyph = nullptr;
-    int oldAlpha = 255;
-    if (font) {
+    // The caret glyph belongs to the shared font: every text drawn in that font shows its "|" in
+    // the same phase.
+    if (BitmapFont* font = primaryListFont) {
         auto it = font->glyphs.find(static_cast<uint32_t>(CaretText::kCaret));
-        if (it != font->glyphs.end()) {
-            caretGlyph = it->second.get();
-            oldAlpha = caretGlyph->alpha;
-            caretGlyph->alpha = blinkCounter < 40 ? 0 : 255;
-        }
+        if (it != font->glyphs.end()) it->second->alpha = blinkCounter < 40 ? 0 : 255;
     }
     blinkCounter += 1;
     if (blinkCounter > 80) blinkCounter = 0;
     CText::Render();
-    if (caretGlyph) caretGlyph->alpha = oldAlpha;
 }

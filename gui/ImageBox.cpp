@@ -134,7 +134,7 @@ void ImageBoxItem::Render(const engVector& at) {
     }
     if (IParticleService* particles = GetMediaServices().particles; particles && particle != -1) {
         const engVector q = p + particleOffset;
-        particles->SetEmitterPosition(particle, q.x, q.y);
+        particles->SetEmitterPosition(particle, q.x, q.y, true);
         particles->RenderEmitter(particle);
     }
 }
@@ -176,7 +176,7 @@ bool ImageBoxContainsPoint(CBaseGui& control, Sprite* mask, const engVector& poi
     return local.x >= 0 && local.y >= 0 && local.x <= control.bounds.right && local.y <= control.bounds.bottom;
 }
 
-CImageBox::CImageBox() { guiType = 16; }
+CImageBox::CImageBox() = default;
 
 CImageBox::~CImageBox() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
@@ -197,9 +197,8 @@ bool CImageBox::LoadParams() {
                                   &CImageBox::OnObjectStateChanged, true);
     bounds = layoutBounds;
     shownItems.clear();
-    // The layout reader keeps "mask_sprite" as the mask sprite name.
-    const std::string maskName = GetParamValue("mask_sprite").empty() ? maskSpriteName : GetParamValue("mask_sprite");
-    if (!maskName.empty() && resources) boxMask = resources->GetSprite(maskName);
+    if (const std::string maskName = GetParamValue("mask_sprite"); !maskName.empty())
+        boxMask = resources ? resources->GetSprite(maskName) : nullptr;
     if (const int n = std::atoi(GetParamValue("max_image").c_str()); n != 0) maxImages = n;
     return true;
 }

@@ -56,7 +56,7 @@ CIterateGuiObject*& DraggedIterateItem() {
     return item;
 }
 
-CIterateGuiObject::CIterateGuiObject() { guiType = 11; }
+CIterateGuiObject::CIterateGuiObject() = default;
 
 CIterateGuiObject::~CIterateGuiObject() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
@@ -92,7 +92,7 @@ void CIterateGuiObject::CopyFrom(const CIterateGuiObject& s) {
     dropPosition = s.dropPosition;
     coefFly = s.coefFly;
     idleCountdown = s.idleCountdown;
-    checkTimer = 0;  // the clone picks its animations at its first check
+    checkTimer = s.checkTimer;
     hovered = s.hovered;
     renderEmitterUnder = s.renderEmitterUnder;
     emitterOffsetX = s.emitterOffsetX;
@@ -412,7 +412,7 @@ void CIterateGuiObject::PeriodicCheck(float dt) {
     IParticleService* particles = GetMediaServices().particles;
     if (dragState == Idle && particles && activationEmitter != -1 && !particles->IsWorking(activationEmitter)) {
         particles->StartEmitter(activationEmitter);
-        particles->SetEmitterPosition(activationEmitter, position.x + emitterOffsetX, position.y + emitterOffsetY);
+        particles->SetEmitterPosition(activationEmitter, position.x + emitterOffsetX, position.y + emitterOffsetY, true);
     }
     if (buttonState == Hover) {
         if (playingActivationHover) return;

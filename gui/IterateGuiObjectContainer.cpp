@@ -76,24 +76,11 @@ bool LoadXmlRecordFileChecked(const std::string& path) {
     return false;
 }
 
-IterateGuiObjectContainerCtr::IterateGuiObjectContainerCtr() { guiType = 12; }
+IterateGuiObjectContainerCtr::IterateGuiObjectContainerCtr() = default;
 
 IterateGuiObjectContainerCtr::~IterateGuiObjectContainerCtr() {
     flights.clear();
     iterateChildren.clear();
-}
-
-CBaseGui* IterateGuiObjectContainerCtr::Clone() {
-    auto* copy = new IterateGuiObjectContainerCtr();
-    copy->CopyFrom(*this);
-    copy->params = params;
-    copy->sendTimer = sendTimer;
-    CopyChildrenTo(copy);
-    // The managed children are the clone's own copies of them.
-    for (const ContainerItem& item : params.items)
-        if (CBaseGui* child = copy->GetControl(item.name.c_str()); ContainerIterateChild(child))
-            copy->iterateChildren.push_back(child);
-    return copy;
 }
 
 bool IterateGuiObjectContainerCtr::LoadParams() {
@@ -158,7 +145,7 @@ void IterateGuiObjectContainerCtr::ApplyItemStates() {
         child->spriteNames.clear();
         for (const std::string& image : state->images) {
             child->spriteNames.push_back(image);
-            child->AddStateFromSprites({image}, -1, 1.0f);
+            child->AddStateFromSprites({image}, -1, 0.5f);
         }
         child->SetState(0);
     }

@@ -52,7 +52,6 @@ public:
     void Render() override;
     void Update(float dt) override;
     bool LoadParams() override;
-    CBaseGui* Clone() override;
 
     void ApplyItemStates();
     void OnCounterChanged(const std::string& counterName, const std::string& value);

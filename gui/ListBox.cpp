@@ -28,7 +28,7 @@ float ListBoxDistance(const engVector& a, const engVector& b) { return std::hypo
 
 }  // namespace
 
-CBaseListBox::CBaseListBox() { guiType = 6; }
+CBaseListBox::CBaseListBox() = default;
 
 CBaseListBox::~CBaseListBox() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
@@ -72,14 +72,6 @@ void CBaseListBox::CopyListSettings(const CBaseListBox& s) {
 
 CBaseGui* CBaseListBox::Clone() {
     auto* copy = new CBaseListBox();
-    copy->CopyFrom(*this);
-    copy->CopyListSettings(*this);
-    CopyChildrenTo(copy);
-    return copy;
-}
-
-CBaseGui* CCompositeListBox::Clone() {
-    auto* copy = new CCompositeListBox();
     copy->CopyFrom(*this);
     copy->CopyListSettings(*this);
     CopyChildrenTo(copy);
@@ -403,10 +395,10 @@ void CBaseListBox::StepIdle(const engVector& mouse, bool down, bool doubleClick)
             PostWith(kListNoteHoverChanged, nullptr, item ? item->userData : nullptr);
         }
     }
+    // On every update of the double-click window.
     if (doubleClick && hovered != -1) {
         CListBoxBaseElement* item = GetSelectedItem();
         PostWith(kListNoteDoubleClick, item, item ? item->userData : nullptr);
-        doubleClickArmed = false;  // one event per double click
     }
     CBaseListBox* child = GetChildListBox();
     const bool childDragging = child && child->state == Dragging;

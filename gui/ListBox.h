@@ -167,8 +167,6 @@ private:
     std::vector<ItemPlace> places_;
 };
 
-// The list box under a class name of its own; it behaves exactly as the list box.
-class CCompositeListBox : public CBaseListBox {
-public:
-    CBaseGui* Clone() override;
-};
+// The list box under a class name of its own; it behaves exactly as the list box (a clone of it
+// is a list box).
+class CCompositeListBox : public CBaseListBox {};

@@ -117,7 +117,7 @@ void CListBoxBaseElement::DrawExtras(CBaseListBox& box, float x, float y, const 
     host.RenderAnimation(animation, x, y, 0, static_cast<uint8_t>(alpha));
     if (emitter == -1) return;
     if (IParticleService* particles = GetMediaServices().particles) {
-        particles->SetEmitterPosition(emitter, x + 60 + expanderOffset.x, y + 10 + expanderOffset.y);
+        particles->SetEmitterPosition(emitter, x + 60 + expanderOffset.x, y + 10 + expanderOffset.y, true);
         particles->RenderEmitter(emitter);
     }
 }

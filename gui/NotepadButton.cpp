@@ -48,9 +48,9 @@ bool CNotepadButton::LoadParams() {
 }
 
 bool CNotepadButton::Qualifies(const IGuiHost::ObjectState& state) const {
-    // An empty check name or button name matches nothing (else every plain object would qualify).
-    if (!checkName.empty() && state.reviewText == checkName) return true;
-    return !name.empty() && state.actionType == "FlyToGUI" && state.modeParam == name;
+    // Exact comparisons, empty texts included.
+    if (state.reviewText == checkName) return true;
+    return state.actionType == "FlyToGUI" && state.modeParam == name;
 }
 
 bool CNotepadButton::AnyQualifies(const std::vector<IGuiHost::ObjectState>& objects) const {

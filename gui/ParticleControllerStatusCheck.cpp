@@ -29,10 +29,7 @@ void ParticleBarOnDragEnd(EventSender, uintptr_t) {}
 
 }  // namespace
 
-CParticleControllerStatusCheck::CParticleControllerStatusCheck() {
-    guiType = kGuiTypeParticleControllerBar;
-    Listen();
-}
+CParticleControllerStatusCheck::CParticleControllerStatusCheck() { Listen(); }
 
 CParticleControllerStatusCheck::~CParticleControllerStatusCheck() {
     bindings.clear();

@@ -31,7 +31,7 @@ std::vector<std::wstring> SplitRichTextWords(const std::wstring& text) {
     return words;
 }
 
-CRichText::CRichText() { guiType = 8; }
+CRichText::CRichText() = default;
 
 void CRichText::CopyRichSettings(const CRichText& s) {
     CopyTextSettings(s);
@@ -109,10 +109,9 @@ void CRichText::LayoutLines() {
     if (text.empty()) return;
     Font* resourceFont = GetActiveFont();
     BitmapFont* listFont = GetActiveListFont();
-    const CacheKey key{text, resourceFont, listFont, TextRectWidth()};
     const bool cached = text.size() > 4;
     if (cached)
-        if (auto it = cache.find(key); it != cache.end()) {
+        if (auto it = cache.find(text); it != cache.end()) {
             lines = it->second;
             return;
         }
@@ -124,7 +123,7 @@ void CRichText::LayoutLines() {
     if (resourceFont) resourceFont->SetScale(oldScale);
     if (!cached) return;
     if (cache.size() >= kRichTextCacheLimit) cache.clear();
-    cache[key] = lines;
+    cache[text] = lines;
 }
 
 void CRichText::BreakIntoLines(const std::vector<std::wstring>& words) {
@@ -140,8 +139,9 @@ void CRichText::BreakIntoLines(const std::vector<std::wstring>& words) {
     std::wstring current;
     for (const std::wstring& word : words) {
         const bool lineBreak = word.size() == 1 && word[0] == kRichTextLineBreak;
-        // A word that does not fit starts a new line; one wider than the rectangle stands alone.
-        if (lineBreak || (!current.empty() && lineWidth(current) + wordWidth(word) > limit)) {
+        // A word that does not fit starts a new line, unless it is wider than the rectangle on its
+        // own: then it stays on the line being filled and overflows.
+        if (lineBreak || (lineWidth(current) + wordWidth(word) > limit && wordWidth(word) < limit)) {
             lines.push_back({current, {}});
             current.clear();
         }

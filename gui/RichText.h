@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "gui/EditField.h"
@@ -64,9 +63,6 @@ public:
     Sprite* picture = nullptr;
 
 private:
-    // Text, resource font, list font and rectangle width: a change of any lays the text out anew.
-    using CacheKey = std::tuple<std::wstring, const void*, const void*, int>;
-
     int TextRectWidth() const { return layoutBounds.right + shiftRight - shiftLeft; }
     int TextRectHeight() const { return layoutBounds.bottom + shiftBottom - shiftTop; }
     int VisibleFor(float lineHeight) const;
@@ -77,7 +73,8 @@ private:
     void StartLineEffect();
     void CopyRichSettings(const CRichText& source);
 
-    std::map<CacheKey, std::vector<TextLine>> cache;
+    // By the text alone: a text seen before keeps its lines after the size or the font changed.
+    std::map<std::wstring, std::vector<TextLine>> cache;
     std::optional<engVector> keptTextOffset;  // given by SetTextOffset
 };
 

@@ -10,7 +10,7 @@
 #include "gui/GuiHost.h"
 #include "gui/Interface.h"
 
-CStatusCheck::CStatusCheck() { guiType = 4; }
+CStatusCheck::CStatusCheck() = default;
 
 void CStatusCheck::CopyStatusSettings(const CStatusCheck& s) {
     barType = s.barType;

@@ -20,7 +20,7 @@ namespace {
 float TextParamFloat(const std::string& v) { return static_cast<float>(std::atof(v.c_str())); }
 }  // namespace
 
-CText::CText() { guiType = 5; }
+CText::CText() = default;
 
 CText::~CText() {
     if (emitter != -1)
@@ -90,7 +90,7 @@ bool CText::LoadParams() {
     if (std::string v = GetParamValue("font_name"); !v.empty()) LookUpFont(v, primaryListFont, primaryResourceFont);
     if (std::string v = GetParamValue("second_font_name"); !v.empty())
         LookUpFont(v, secondListFont, secondResourceFont);
-    if (std::string v = GetParamValue("default_text"); !v.empty()) SetText(GetLocalization().GetText(v.c_str()));
+    SetText(GetLocalization().GetText(GetParamValue("default_text").c_str()));
     if (std::string v = GetParamValue("align"); !v.empty()) align = std::atoi(v.c_str());
     if (std::string v = GetParamValue("align_y"); !v.empty()) alignY = std::atoi(v.c_str());
     textOffset = {TextParamFloat(GetParamValue("text_dx")), TextParamFloat(GetParamValue("text_dy"))};

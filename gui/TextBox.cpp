@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/Angles.h"
@@ -18,7 +17,7 @@
 #include "gui/GuiHost.h"
 #include "gui/TextBoxLayout.h"
 
-CTextBox::CTextBox() { guiType = 15; }
+CTextBox::CTextBox() = default;
 
 CTextBox::~CTextBox() {
     lines.clear();
@@ -91,15 +90,11 @@ bool CTextBox::LoadParams() {
     SetColorText(GetParamValue("color"));
     if (std::string v = GetParamValue("text_scale"); !v.empty()) textScale = static_cast<float>(std::atof(v.c_str()));
     if (std::string v = GetParamValue("line_height"); !v.empty()) lineHeight = static_cast<float>(std::atof(v.c_str()));
-    if (std::string v = GetParamValue("text_strikeout"); !v.empty()) strike = v == "1" || v == "true";
-    if (std::string v = GetParamValue("text_strike_out_delta"); !v.empty()) {
-        float x = 0, y = 0;
-        if (std::sscanf(v.c_str(), "%f %*[,;] %f", &x, &y) == 2 || std::sscanf(v.c_str(), "%f %f", &x, &y) == 2)
-            strikeDelta = {x, y};
-    }
-    if (std::string v = GetParamValue("text_strike_out_color"); !v.empty())
-        strikeColour = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 16));
-    if (std::string v = GetParamValue("default_text"); !v.empty()) SetText(GetLocalization().GetText(v.c_str()));
+    SetText(GetLocalization().GetText(GetParamValue("default_text").c_str()));
+    // The handle is forgotten; an emitter still made is given back first, so none is lost.
+    if (particle != -1)
+        if (IParticleService* service = GetMediaServices().particles) service->DestroyEmitter(particle);
+    particle = -1;
     return true;
 }
 
@@ -281,9 +276,9 @@ void CTextBox::RenderImage() {
 
 void CTextBox::Render() {
     CBaseGui::Render();
-    RenderDebugOutline();
     if (sprite) {
         RenderImage();
+        RenderDebugOutline();
         return;
     }
     const float kx = textScale * scale.x * guiScale.x, ky = textScale * scale.y * guiScale.y;
@@ -322,6 +317,7 @@ void CTextBox::Render() {
             else
                 service->DestroyEmitter(particle);
         }
+    RenderDebugOutline();
 }
 
 void CTextBox::DrawSelf(const CRenderContext* ctx) {

@@ -1,5 +1,6 @@
 #include "gui/ToolTip.h"
 
+#include "data/GameParamsGlobal.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
 #include "gui/GuiHost.h"
@@ -42,12 +43,11 @@ void CToolTip::Close(int) {
     GetGuiManager().RemoveModalDialog(this);
 }
 
-// Kept inside the design area, the space tooltips are placed in: the window's pixel size is another
-// space once the window is fitted to the screen.
+// Kept inside the default window of the game parameters.
 void CToolTip::SetPositionClamped(float x, float y) {
     const float width = static_cast<float>(layoutBounds.right), height = static_cast<float>(layoutBounds.bottom);
-    float areaWidth = 0, areaHeight = 0;
-    GetGuiHost().GetDesignSize(&areaWidth, &areaHeight);
+    const float areaWidth = static_cast<float>(GameParams().default_window_width);
+    const float areaHeight = static_cast<float>(GameParams().default_window_height);
     if (x < 0) x = 0;
     if (y < 0) y = 0;
     if (x + width > areaWidth) x = areaWidth - width;
@@ -77,6 +77,8 @@ bool CToolTip::ShouldRenderChild(CBaseGui* child) {
 }
 
 void CToolTip::Render() {
+    CXDialog::Render();
+    // The frame parts are placed for the next draw.
     if (HasFrame()) {
         up->SetPosition(0, 0);
         IntRect& rect = middle->layoutBounds;
@@ -87,5 +89,4 @@ void CToolTip::Render() {
         middle->SetPosition(0, middleTop);
         down->SetPosition(0, middleTop + static_cast<float>(rect.bottom - 1));
     }
-    CXDialog::Render();
 }

@@ -20,7 +20,7 @@ uint32_t PaletteColour(int alpha) { return static_cast<uint32_t>(alpha & 0xFF) <
 
 }  // namespace
 
-CXPalette::CXPalette() { guiType = 10; }
+CXPalette::CXPalette() = default;
 
 bool CXPalette::LoadParams() {
     const bool loaded = CBackGround::LoadParams();

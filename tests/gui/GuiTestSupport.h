@@ -12,6 +12,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/files/GameLog.h"
 #include "gui/BackGround.h"
 #include "gui/BaseGui.h"
@@ -186,6 +187,20 @@ struct FakeSounds : ISoundService {
     std::vector<std::string> byName;
     int pausedAll = 0, resumedAll = 0;
     std::string backMusic;
+};
+
+// The game parameters' default window ("default_window_width", "default_window_height") for the
+// length of a test; the previous values come back after it.
+struct DefaultWindow {
+    DefaultWindow(int width, int height) : savedWidth(GameParams().default_window_width), savedHeight(GameParams().default_window_height) {
+        GameParams().default_window_width = width;
+        GameParams().default_window_height = height;
+    }
+    ~DefaultWindow() {
+        GameParams().default_window_width = savedWidth;
+        GameParams().default_window_height = savedHeight;
+    }
+    int savedWidth, savedHeight;
 };
 
 }  // namespace guitest

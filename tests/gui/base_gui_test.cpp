@@ -106,7 +106,8 @@ TEST_F(BaseGuiTest, CloneForALayoutStateGetsItsOwnChildrenAndMovies) {
     ASSERT_NE(kidCopy, nullptr);
     EXPECT_NE(kidCopy, kid);
     EXPECT_EQ(kidCopy->parentControl, clone);
-    EXPECT_TRUE(GetGuiManager().IsRegistered(kidCopy));
+    EXPECT_FALSE(GetGuiManager().IsRegistered(kidCopy)) << "a child's clone stays out of the registry";
+    EXPECT_EQ(kidCopy->serial, kid->serial);
     EXPECT_TRUE(clone->GetChildInterface()->sharesResources);
 
     ASSERT_EQ(clone->ownMovies.size(), 2u) << "the unknown movie was never there";
@@ -142,6 +143,7 @@ TEST_F(BaseGuiTest, CloneForALayoutStateGetsItsOwnChildrenAndMovies) {
     clone->Release();
     EXPECT_EQ(movies.live, liveBefore - 2);
     EXPECT_NE(source->GetControl("k"), nullptr);
+    EXPECT_TRUE(GetGuiManager().IsRegistered(source->GetControl("k"))) << "its child copies leave the source's child";
     EXPECT_EQ(source->ownMovies.size(), 2u);
     CBaseGui::DeleteControl(clone);
     EXPECT_EQ(source->count, 1) << "the clone let go of its source";

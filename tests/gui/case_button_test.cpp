@@ -116,7 +116,7 @@ TEST_F(CaseFixture, AClickTagsMatchingListsOnce) {
         {"key|ring", "door|chest", true, true, {"key", "ring"}},
         {"key|ring", "door", true, true, {}},               // lists of different lengths
         {"missing|empty", "a|b", true, true, {}},           // no container, or an empty one: no mark
-        {"key|ring", "door|chest", false, true, {}},        // disabled: nothing is tagged
+        {"key|ring", "door|chest", false, true, {"key", "ring"}},  // disabled: tagged all the same
         {"key|ring", "door|chest", true, false, {}},        // hidden: nothing is tagged
     };
     for (const auto& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(CaseFixture, AClickTagsMatchingListsOnce) {
         EXPECT_EQ(marked, c.marked) << c.inventory << " / " << c.iterated;
     }
     EXPECT_EQ(particles.createdEmitters.front(), "kill");
-    EXPECT_EQ(particles.started.size(), 2u);
+    EXPECT_EQ(particles.started.size(), 4u);
 }
 
 TEST_F(CaseFixture, TagsExpireIntoTheInventoryAndTheNextState) {

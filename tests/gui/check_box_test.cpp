@@ -2,6 +2,8 @@
 // container, the layout's start state and the settings it forces or ignores, and the clone.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "core/EventManager.h"
 #include "gui/CheckBox.h"
 #include "gui/GuiFactory.h"
@@ -121,8 +123,8 @@ TEST_F(CheckBoxFixture, ExclusiveSetTable) {
         {"a layout state 3 starts checked; a later box's state 2 unchecks it at load",
          BoxCtrl("a", 100, "<mutex>1</mutex><state>3</state>") + BoxCtrl("b", 200, "<mutex>1</mutex><state>2</state>"), nullptr,
          {{"a", false}, {"b", true}}},
-        {"disable_check_off: a click on the ticked box leaves it ticked",
-         BoxCtrl("a", 100, "<disable_check_off>1</disable_check_off><state>2</state>"), "a", {{"a", true}}},
+        {"disable_check_off changes nothing: a click unticks the ticked box",
+         BoxCtrl("a", 100, "<disable_check_off>1</disable_check_off><state>2</state>"), "a", {{"a", false}}},
         {"disable_check_off still lets an unticked box be ticked",
          BoxCtrl("a", 100, "<disable_check_off>1</disable_check_off>"), "a", {{"a", true}}},
         {"disable_check_off 0 lets the ticked box be unticked",
@@ -202,27 +204,30 @@ TEST_F(CheckBoxFixture, QueuedPressActsAsAReleaseOverTheBox) {
 
 }  // namespace
 
-// The form controls join the factory by class name and by layout type.
+// The form controls join the factory by class name and by layout type; the factory only creates:
+// the GUI type is the layout's "type", so a new control has type 0.
 TEST(FormsFactory, ClassNamesAndTypes) {
     const struct {
         const char* className;
         const char* type;
-        int guiType;
+        bool typeZero = true;  // a dialog's constructor gives it the Dialog type
     } rows[] = {
-        {"CCheckBox", "CheckBox", 3},          {"CStatusCheck", "StatusCheck", 4}, {"CBaseListBox", "ListBox", 6},
-        {"CRichText", "RichText", 8},          {nullptr, "ParticleControllerStatusCheck", 18},
-        {nullptr, "ControlSlideButton", 19},   {"CCompositeListBox", nullptr, 6}, {"CToolTip", nullptr, 0},
+        {"CCheckBox", "CheckBox"},          {"CStatusCheck", "StatusCheck"}, {"CBaseListBox", "ListBox"},
+        {"CRichText", "RichText"},          {nullptr, "ParticleControllerStatusCheck"},
+        {nullptr, "ControlSlideButton"},   {"CCompositeListBox", nullptr}, {"CToolTip", nullptr, false},
     };
     for (const auto& row : rows) {
-        for (const char* name : {row.className, row.type}) {
+        const std::type_info* made[2] = {nullptr, nullptr};
+        for (int way = 0; way < 2; ++way) {
+            const char* name = way == 0 ? row.className : row.type;
             if (!name) continue;
-            CBaseGui* made = name == row.className ? CreateGuiByClassName(name) : CreateGuiByType(name);
-            ASSERT_NE(made, nullptr) << name;
-            if (row.guiType) {
-                EXPECT_EQ(made->guiType, row.guiType) << name;
-            }
-            made->Release();
-            CBaseGui::DeleteControl(made);
+            CBaseGui* control = way == 0 ? CreateGuiByClassName(name) : CreateGuiByType(name);
+            ASSERT_NE(control, nullptr) << name;
+            if (row.typeZero) EXPECT_EQ(control->guiType, 0) << name;
+            made[way] = &typeid(*control);
+            control->Release();
+            CBaseGui::DeleteControl(control);
         }
+        if (made[0] && made[1]) EXPECT_EQ(*made[0], *made[1]) << row.className << " and " << row.type;
     }
 }

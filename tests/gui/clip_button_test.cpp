@@ -216,21 +216,24 @@ TEST_F(ClipFixture, DisabledClickSendsNotificationWhenFullElseTheChargingText) {
     GetGuiManager().modal.clear();
 }
 
-TEST_F(ClipFixture, HoverSoundPlaysOncePerHover) {
+TEST_F(ClipFixture, HoverSoundPlaysWhenTheHoverEndsAndInEveryPressedHoverFrame) {
     CClipButton b;
     Make(b, "", {{"hover_sound", "clip_hover_snd"}});
     const int before = ClipSoundPlays("clip_hover_snd");
-    Mouse(true, false);
-    b.Update(0.01f);
+    for (int frame = 0; frame < 2; ++frame) {
+        Mouse(true, false);
+        b.Update(0.01f);
+    }
     EXPECT_EQ(b.GetButtonState(), CButton::Hover);
-    b.SetButtonState(CButton::PressedHover);
-    for (int frame = 0; frame < 5; ++frame) b.Update(0.01f);  // held pressed with hover
-    EXPECT_EQ(ClipSoundPlays("clip_hover_snd"), before);
+    EXPECT_EQ(ClipSoundPlays("clip_hover_snd"), before) << "not while hovered";
     Mouse(false, false);
-    b.SetButtonState(CButton::Hover);
     b.Update(0.01f);  // the hover ends
     b.Update(0.01f);
     EXPECT_EQ(ClipSoundPlays("clip_hover_snd"), before + 1);
+    Mouse(true, false);
+    b.SetButtonState(CButton::PressedHover);
+    for (int frame = 0; frame < 5; ++frame) b.Update(0.01f);  // held pressed with hover
+    EXPECT_EQ(ClipSoundPlays("clip_hover_snd"), before + 6);
 }
 
 TEST_F(ClipFixture, ShownAndEnabledRules) {

@@ -77,15 +77,13 @@ TEST_F(EditFixture, FactoryFontsAndTags) {
 
 TEST_F(EditFixture, ARotatedControlLeavesItsFontUnturnedForOthers) {
     CText turned, plain;
-    for (CText* t : {&turned, &plain}) {
-        t->params = {{"font_name", "fonts/even.xml"}};
-        t->SetText(L"AB");
-    }
+    for (CText* t : {&turned, &plain}) t->params = {{"font_name", "fonts/even.xml"}};
     turned.params["angle_rotation"] = "1.0";
     turned.params["use_angle_glyph_rotation"] = "1";
     turned.params["angle_glyph_rotation"] = "0.5";
     turned.LoadParams();
     plain.LoadParams();
+    for (CText* t : {&turned, &plain}) t->SetText(L"AB");
     std::vector<std::array<float, 4>> before = Drawn(plain);
     std::vector<std::array<float, 4>> turnedQuads = Drawn(turned);
     ASSERT_EQ(turnedQuads.size(), 2u);
@@ -176,7 +174,7 @@ TEST_F(EditFixture, PressesInsideBeginAndOutsideAcceptTheEdit) {
     engine->Input_SetKeyState(1, 0);
 }
 
-TEST_F(EditFixture, CaretBlinkLeavesTheSharedGlyphAsItWas) {
+TEST_F(EditFixture, CaretBlinkSetsTheSharedGlyphForEveryTextOfTheFont) {
     Write("fonts/caret.xml", "<font><common lineHeight=\"20\"/><pages><page id=\"0\" file=\"fonts/page.png\"/></pages><chars>"
                              "<char id=\"124\" width=\"2\" height=\"10\" xadvance=\"2\" page=\"0\"/>"
                              "<char id=\"65\" width=\"8\" height=\"10\" xadvance=\"10\" page=\"0\"/></chars></font>");
@@ -195,7 +193,18 @@ TEST_F(EditFixture, CaretBlinkLeavesTheSharedGlyphAsItWas) {
     for (const RecordedDraw& d : device->draws)
         for (size_t q = 0; q + 3 < d.vertices.size(); q += 4) alphas.push_back(d.vertices[q].col >> 24);
     EXPECT_EQ(alphas, (std::vector<uint32_t>{255, 0}));
-    EXPECT_EQ(font->GetGlyph('|')->alpha, 255);
+    EXPECT_EQ(font->GetGlyph('|')->alpha, 0) << "the glyph keeps the phase";
+    CText other;  // another text of the font shows its "|" in the same phase
+    other.params = {{"font_name", "fonts/caret.xml"}};
+    other.LoadParams();
+    other.SetText(L"|");
+    device->draws.clear();
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    other.Render();
+    engine->Gfx_EndScene();
+    ASSERT_EQ(device->draws.size(), 1u);
+    ASSERT_EQ(device->draws[0].vertices.size(), 4u);
+    EXPECT_EQ(device->draws[0].vertices[0].col >> 24, 0u);
 
     // One cycle is 81 draws: the first 40 hide the caret, the next 41 show it, then it starts over.
     std::vector<int> shownAt;

@@ -156,6 +156,7 @@ TEST_F(ItemFixture, ToolTipClampFramePartsAndHeight) {
     auto* tip = dynamic_cast<CToolTip*>(GetGuiManager().FindControl(1, "tip"));
     auto* bare = dynamic_cast<CToolTip*>(GetGuiManager().FindControl(1, "bare"));
     ASSERT_TRUE(tip && bare);
+    const guitest::DefaultWindow window(1024, 768);
     tip->SetPosition(-5, 700);  // on a 768 high window: (0, 668)
     EXPECT_FLOAT_EQ(tip->position.x, 0);
     EXPECT_FLOAT_EQ(tip->position.y, 668);

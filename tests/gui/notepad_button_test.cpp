@@ -104,9 +104,13 @@ TEST_F(NotepadFixture, QualifyingObjects) {
         {{"a", "", "Pickup", "notepad"}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(b.Qualifies(c.state), c.qualifies) << c.state.reviewText << c.state.modeParam;
-    CNotepadButton unnamed;  // no check name: an object without a review text does not qualify
+    // Without "ext_notepage_indication_check" the check name is empty, and an object without a
+    // review text qualifies: the comparison is exact, empty texts included.
+    CNotepadButton unnamed;
     unnamed.LoadParams();
-    EXPECT_FALSE(unnamed.Qualifies({"a", "", "", ""}));
+    EXPECT_TRUE(unnamed.Qualifies({"a", "", "", ""}));
+    EXPECT_FALSE(unnamed.Qualifies({"a", "journal", "", ""}));
+    EXPECT_TRUE(unnamed.Qualifies({"a", "journal", "FlyToGUI", ""})) << "an empty mode_param names the unnamed button";
 
     screen.additionalGame = true;  // the additional game's objects count as well
     screen.additionalObjects = {{"b", "journal", "", ""}};

@@ -94,7 +94,8 @@ TEST_F(RichTextFixture, LayoutTable) {
         {"a trailing heart adds an empty line", 200, L"one" + heart, {L"one ", L""}},
         {"several spaces give one", 200, L"a   b  ", {L"a b"}},
         {"words wrap, broken lines keep their space", 100, L"aaa bbb ccc", {L"aaa bbb ", L"ccc"}},
-        {"a word wider than the rectangle stands alone", 50, L"ab abcdefghab ab", {L"ab ", L"abcdefghab ", L"ab"}},
+        // It does not start a line of its own: it stays on the line being filled and overflows.
+        {"a word wider than the rectangle", 50, L"ab abcdefghab ab", {L"ab abcdefghab ", L"ab"}},
         {"a wide first word", 50, L"abcdefghab ab", {L"abcdefghab ", L"ab"}},
         {"a heart next to spaces", 200, L"a " + heart + L" b", {L"a ", L"b"}},
         {"only a heart", 200, heart, {L"", L""}},
@@ -128,7 +129,7 @@ TEST_F(RichTextFixture, ColourRangeAcrossABreak) {
     EXPECT_EQ(three->lines[3].ranges[0].colour, 0xFF0000FFu);
 }
 
-TEST_F(RichTextFixture, CacheKeyedByTextFontAndWidthAndBounded) {
+TEST_F(RichTextFixture, CacheKeyedByTheTextAloneAndBounded) {
     auto r = Rich(100, 100, L"abcd");  // four characters: laid out every time, never cached
     r->LayoutLines();
     EXPECT_EQ(r->CacheSize(), 0u);
@@ -137,18 +138,19 @@ TEST_F(RichTextFixture, CacheKeyedByTextFontAndWidthAndBounded) {
     r->LayoutLines();
     EXPECT_EQ(r->CacheSize(), 1u);
 
+    // A text seen before keeps its old lines after the size or the font changed.
     r->SetText(L"aaa bbb ccc");
-    EXPECT_EQ(r->lines.size(), 2u);
-    r->layoutBounds.right = 200;  // a wider box wraps anew
+    const std::vector<std::wstring> narrow{L"aaa bbb ", L"ccc"};
+    EXPECT_EQ(Texts(*r), narrow);
+    r->layoutBounds.right = 200;
     r->LayoutLines();
-    EXPECT_EQ(Texts(*r), std::vector<std::wstring>{L"aaa bbb ccc"});
-    r->layoutBounds.right = 100;
-    r->LayoutLines();
-    EXPECT_EQ(r->lines.size(), 2u);
+    EXPECT_EQ(Texts(*r), narrow);
     other->preAdvance[L'a'] = 40;  // another font with wide a's
     r->SetFont("other");
     r->LayoutLines();
-    EXPECT_EQ(Texts(*r), (std::vector<std::wstring>{L"aaa ", L"bbb ccc"}));
+    EXPECT_EQ(Texts(*r), narrow);
+    r->SetText(L"aaa bbb cc");  // a new text is laid out for the present size and font
+    EXPECT_EQ(Texts(*r), (std::vector<std::wstring>{L"aaa ", L"bbb cc"}));
 
     for (int i = 0; i < 300; ++i) r->SetText(L"text " + std::to_wstring(i));
     EXPECT_LE(r->CacheSize(), kRichTextCacheLimit);
@@ -205,7 +207,8 @@ TEST_F(RichTextFixture, TextOffsetSurvivesLoadParamsAndLineSpacingWidensThePitch
     auto moved = Rich(100, 100, two);
     moved->SetTextOffset({4, 2});
     moved->params["text_dx"] = "30";  // the kept offset wins over the layout's own
-    moved->LoadParams();
+    moved->LoadParams();  // without "default_text" it empties the text: it is given again after
+    moved->SetText(two);
     moved->SetLineSpacing(5);
     const std::vector<engVector> shifted = QuadCorners(*moved);
     ASSERT_EQ(shifted.size(), 3u);
@@ -217,6 +220,7 @@ TEST_F(RichTextFixture, TextOffsetSurvivesLoadParamsAndLineSpacingWidensThePitch
     auto fromLayout = Rich(100, 100, two);
     fromLayout->params["text_dx"] = "30";
     fromLayout->LoadParams();
+    fromLayout->SetText(two);
     EXPECT_FLOAT_EQ(QuadCorners(*fromLayout)[0].x - at[0].x, 30);
 }
 

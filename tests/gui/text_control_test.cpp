@@ -7,6 +7,7 @@
 
 #include "core/MediaServices.h"
 #include "core/RenderContext.h"
+#include "data/Vocabulary.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
@@ -61,6 +62,7 @@ struct TextControlFixture : GuiFixture {
     }
     std::unique_ptr<CText> Control(std::vector<std::pair<std::string, std::string>> extra = {}) {
         auto t = std::make_unique<CText>();
+        t->guiType = GetGuiTypeIndex("Text");  // as the layout's "type" gives it: the effect is a Text's
         t->layoutBounds.right = 200;
         t->layoutBounds.bottom = 40;
         t->params = {{"font_name", "engfont"}};

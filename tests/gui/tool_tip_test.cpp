@@ -1,4 +1,5 @@
-// The tooltip's placement: kept inside the design area, whatever size the window was fitted to.
+// The tooltip's placement: kept inside the default window of the game parameters, which after
+// start-up holds the window size the start-up fitted to the screen.
 #include "data/GameParamsGlobal.h"
 #include "gui/ToolTip.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -9,9 +10,6 @@ struct ToolTipPlacement : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
         savedParams = GameParams();
-        // The start-up leaves the fitted window's size here: a 640 x 480 window.
-        GameParams().default_window_width = 640;
-        GameParams().default_window_height = 480;
     }
     void TearDown() override {
         GameParams() = savedParams;
@@ -20,26 +18,29 @@ struct ToolTipPlacement : GuiFixture {
     TGameParams savedParams;
 };
 
-TEST_F(ToolTipPlacement, StaysInsideTheDesignAreaNotTheWindow) {
+TEST_F(ToolTipPlacement, StaysInsideTheDefaultWindow) {
     const struct {
-        float designW, designH, x, y;
+        int windowW, windowH;
+        float x, y;
         float wantX, wantY;
     } cases[] = {
-        {1024, 768, -5, 700, 0, 668},     // the bottom edge of the design area, not of the window
-        {1024, 768, 700, 500, 700, 500},  // inside the design area, though beyond the window
+        {1024, 768, -5, 700, 0, 668},
         {1024, 768, 1000, 10, 924, 10},
         {1024, 768, 924, 668, 924, 668},  // exactly at the corner
-        {800, 600, 750, 550, 700, 500},   // another design size
+        {640, 480, 700, 500, 540, 380},   // a window fitted smaller than the design
+        {640, 480, 100, 100, 100, 100},
     };
     for (const auto& c : cases) {
-        host.designWidth = c.designW;
-        host.designHeight = c.designH;
+        GameParams().default_window_width = c.windowW;
+        GameParams().default_window_height = c.windowH;
+        host.designWidth = 1024;  // the design size plays no part
+        host.designHeight = 768;
         CToolTip tip;
         tip.layoutBounds.right = 100;
         tip.layoutBounds.bottom = 100;
         tip.SetPosition(c.x, c.y);
-        EXPECT_EQ(tip.position.x, c.wantX) << c.x << ", " << c.y << " in " << c.designW;
-        EXPECT_EQ(tip.position.y, c.wantY) << c.x << ", " << c.y << " in " << c.designW;
+        EXPECT_EQ(tip.position.x, c.wantX) << c.x << ", " << c.y << " in " << c.windowW;
+        EXPECT_EQ(tip.position.y, c.wantY) << c.x << ", " << c.y << " in " << c.windowW;
     }
 }
 

@@ -85,18 +85,18 @@ std::string VolumeKnobLayout() {
 // The right side of the menu: the list of player names and the "About" text below it.
 std::string SideFormsLayout() {
     return FormsLayout(
-        "    <ctrl><class_name>CBaseListBox</class_name><name>player_names</name><pos x=\"0\" y=\"0\"/>"
+        "    <ctrl><class_name>CBaseListBox</class_name><type>ListBox</type><name>player_names</name><pos x=\"0\" y=\"0\"/>"
         "<size x=\"240\" y=\"200\"/><sprites><spt>spt_list_panel</spt></sprites><text_id>1</text_id>"
         "<tool_tip_id>2</tool_tip_id><height_step>22</height_step><ext_path>Data/Gui/Authorize/Forms/PlayerList.xml</ext_path>"
         "</ctrl>\n"
-        "    <ctrl><class_name>CRichText</class_name><name>about_text</name><pos x=\"0\" y=\"215\"/><size x=\"240\" y=\"150\"/>"
+        "    <ctrl><class_name>CRichText</class_name><type>RichText</type><name>about_text</name><pos x=\"0\" y=\"215\"/><size x=\"240\" y=\"150\"/>"
         "<sprites><spt>spt_about_panel</spt></sprites><font_name>fnt_system</font_name><shift_left>10</shift_left>"
         "<shift_top>8</shift_top><shift_right>-10</shift_right><shift_bottom>-8</shift_bottom></ctrl>\n");
 }
 
 std::string PlayerListLayout() {
     return FormsLayout(
-        "    <ctrl><class_name>CText</class_name><name>player_name</name><id>1</id><pos x=\"14\" y=\"10\"/>"
+        "    <ctrl><class_name>CText</class_name><type>Text</type><name>player_name</name><id>1</id><pos x=\"14\" y=\"10\"/>"
         "<size x=\"210\" y=\"20\"/><font_name>fnt_system</font_name></ctrl>\n"
         "    <ctrl><class_name>CToolTip</class_name><type>Dialog</type><name>player_tip</name><id>2</id><pos x=\"0\" y=\"0\"/>"
         "<size x=\"220\" y=\"60\"/><visible>0</visible><ext_path>Data/Gui/Authorize/Forms/PlayerTip.xml</ext_path></ctrl>\n");
@@ -108,9 +108,9 @@ std::string PlayerTipLayout() {
         "    <ctrl><type>BackGround</type><name>middle</name><id>2</id><size x=\"220\" y=\"48\"/>"
         "<sprites><spt>spt_tip_middle</spt></sprites></ctrl>\n"
         "    <ctrl><type>BackGround</type><name>down</name><id>3</id><size x=\"220\" y=\"6\"/><sprites><spt>spt_tip_down</spt></sprites></ctrl>\n"
-        "    <ctrl><class_name>CText</class_name><name>title_text</name><id>4</id><pos x=\"10\" y=\"6\"/><size x=\"200\" y=\"20\"/>"
+        "    <ctrl><class_name>CText</class_name><type>Text</type><name>title_text</name><id>4</id><pos x=\"10\" y=\"6\"/><size x=\"200\" y=\"20\"/>"
         "<font_name>fnt_system</font_name></ctrl>\n"
-        "    <ctrl><class_name>CText</class_name><name>desc_text</name><id>5</id><pos x=\"10\" y=\"28\"/><size x=\"200\" y=\"20\"/>"
+        "    <ctrl><class_name>CText</class_name><type>Text</type><name>desc_text</name><id>5</id><pos x=\"10\" y=\"28\"/><size x=\"200\" y=\"20\"/>"
         "<font_name>fnt_system</font_name></ctrl>\n");
 }
 

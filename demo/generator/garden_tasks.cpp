@@ -94,7 +94,7 @@ std::string JournalTextBox(const std::string& name, int x, int y, int w) {
     return "    <ctrl>\n      <class_name>CTextBox</class_name>\n      <type>TextBox</type>\n      <name>" + name +
            "</name>\n      <pos x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>\n      <size x=\"" +
            std::to_string(w) + "\" y=\"22\"/>\n      <style>TS_ALIGNLEFT TS_ALIGNTOP</style>\n      <font>system</font>\n"
-           "      <color>FF3A2A14</color>\n      <text_strike_out_color>FFB02020</text_strike_out_color>\n    </ctrl>\n";
+           "      <color>FF3A2A14</color>\n    </ctrl>\n";
 }
 
 std::string JournalPicture(const std::string& name, int x, int y, int w, int h, const char* sprite = nullptr) {

@@ -85,7 +85,7 @@ const char* const kToolbarDescPanel =
 const char* const kToolbarDescChildren =
     "<gui name=\"desc_panel\">\n  <Resources>Data/Gui/Hiding/FindList.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
     "  <ctrls>\n"
-    "    <ctrl><class_name>CTextBox</class_name><name>place_desc</name><id>1</id><pos x=\"8\" y=\"8\"/>"
+    "    <ctrl><class_name>CTextBox</class_name><type>TextBox</type><name>place_desc</name><id>1</id><pos x=\"8\" y=\"8\"/>"
     "<size x=\"584\" y=\"50\"/><font_name>fnt_system</font_name></ctrl>\n"
     "  </ctrls>\n</gui>\n";
 

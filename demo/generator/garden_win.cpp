@@ -55,14 +55,14 @@ const char* kGardenFindListPanel =
 const char* kGardenFindList =
     "<gui name=\"find_list\">\n  <Resources>Data/Gui/Hiding/FindList.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
     "  <ctrls>\n"
-    "    <ctrl><class_name>CBaseListBox</class_name><name>list_game</name><pos x=\"0\" y=\"0\"/>"
+    "    <ctrl><class_name>CBaseListBox</class_name><type>ListBox</type><name>list_game</name><pos x=\"0\" y=\"0\"/>"
     "<size x=\"600\" y=\"66\"/><text_id>1</text_id><height_step>22</height_step><max_in_column>3</max_in_column>"
     "<width_step>180</width_step><ext_path>Data/Gui/Hiding/FindListText.xml</ext_path></ctrl>\n"
     "  </ctrls>\n</gui>\n";
 const char* kGardenFindListText =
     "<gui name=\"find_list_text\">\n  <Resources>Data/Gui/Hiding/FindList.res</Resources>\n"
     "  <pos x=\"0\" y=\"0\"/>\n  <ctrls>\n"
-    "    <ctrl><class_name>CText</class_name><name>find_item</name><id>1</id><pos x=\"8\" y=\"4\"/>"
+    "    <ctrl><class_name>CText</class_name><type>Text</type><name>find_item</name><id>1</id><pos x=\"8\" y=\"4\"/>"
     "<size x=\"170\" y=\"20\"/><font_name>fnt_system</font_name></ctrl>\n"
     "  </ctrls>\n</gui>\n";
 

@@ -46,7 +46,7 @@ std::string PlayersDialog(const std::string& name, const std::string& cls, int x
 
 std::string ProfileListLayout() {
     return PlayersLayoutHead("profile_dialog") + PlayersText("profiles_title", 0, 16, 400, "Players", 2) +
-           "    <ctrl><class_name>CBaseListBox</class_name><name>list_profiles</name><pos x=\"80\" y=\"50\"/>"
+           "    <ctrl><class_name>CBaseListBox</class_name><type>ListBox</type><name>list_profiles</name><pos x=\"80\" y=\"50\"/>"
            "<size x=\"240\" y=\"150\"/><sprites><spt>spt_players_list_panel</spt></sprites><text_id>1</text_id>"
            "<edit_id>2</edit_id><height_step>24</height_step>"
            "<ext_path>Data/Gui/Authorize/ProfileListRows.xml</ext_path></ctrl>\n" +
@@ -57,9 +57,9 @@ std::string ProfileListLayout() {
 
 std::string ProfileListRowsLayout() {
     return PlayersLayoutHead("profile_rows") +
-           "    <ctrl><class_name>CText</class_name><name>profile_row</name><id>1</id><pos x=\"14\" y=\"10\"/>"
+           "    <ctrl><class_name>CText</class_name><type>Text</type><name>profile_row</name><id>1</id><pos x=\"14\" y=\"10\"/>"
            "<size x=\"210\" y=\"20\"/><font_name>fnt_system</font_name></ctrl>\n"
-           "    <ctrl><class_name>CEditField</class_name><name>profile_row_edit</name><id>2</id><pos x=\"14\" y=\"10\"/>"
+           "    <ctrl><class_name>CEditField</class_name><type>Edit</type><name>profile_row_edit</name><id>2</id><pos x=\"14\" y=\"10\"/>"
            "<size x=\"210\" y=\"20\"/><font_name>fnt_system</font_name><char_count>16</char_count>"
            "<available_chars>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 </available_chars></ctrl>\n" +
            kPlayersLayoutTail;
@@ -85,7 +85,7 @@ std::string NoticeLayout(const std::string& name, const std::string& line, bool 
 }
 
 std::string SettingSlider(const std::string& name, int y, const std::string& percentage) {
-    return "    <ctrl><class_name>CStatusCheck</class_name><name>" + name + "</name><pos x=\"120\" y=\"" + std::to_string(y) +
+    return "    <ctrl><class_name>CStatusCheck</class_name><type>StatusCheck</type><name>" + name + "</name><pos x=\"120\" y=\"" + std::to_string(y) +
            "\"/><size x=\"160\" y=\"12\"/><sprites><spt>spt_volume_fill</spt></sprites><back_spt>spt_volume_back</back_spt>"
            "<act_but_id>1</act_but_id><cur_pos_per>80</cur_pos_per>" +
            (percentage.empty() ? "" : "<percentage_text>" + percentage + "</percentage_text>") +
@@ -101,7 +101,7 @@ std::string SettingLayout() {
            SettingSlider("sound_effects_status_check", 146, "effects_perc") +
            "    <ctrl><class_name>CText</class_name><type>Text</type><name>effects_perc</name><pos x=\"300\" y=\"140\"/>"
            "<size x=\"70\" y=\"24\"/><font_name>system</font_name><default_text>__SOUND__</default_text></ctrl>\n"
-           "    <ctrl><class_name>CCheckBox</class_name><name>ch_fullscreen</name><pos x=\"120\" y=\"184\"/><size x=\"24\" y=\"24\"/>"
+           "    <ctrl><class_name>CCheckBox</class_name><type>CheckBox</type><name>ch_fullscreen</name><pos x=\"120\" y=\"184\"/><size x=\"24\" y=\"24\"/>"
            "<sprites><spt>spt_check_off</spt><spt>spt_check_off_over</spt><spt>spt_check_on</spt><spt>spt_check_on_over</spt>"
            "<spt>spt_check_disabled</spt></sprites><standart>1</standart></ctrl>\n" +
            PlayersText("fullscreen_label", 154, 184, 200, "Full screen") + PlayersButton("button_ok", 1, 88, 250, "OK") +

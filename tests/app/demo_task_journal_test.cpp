@@ -37,9 +37,10 @@ int CountPixels(const DemoShot& shot, JournalRect r, bool (*test)(const unsigned
 }
 // The page's cream (244, 232, 200).
 bool IsPage(const unsigned char* px) { return px[0] > 230 && px[1] > 218 && px[2] > 185 && px[2] < 215; }
-// The tick's green and the strike's red.
+// The tick's green, and the strike in a text box's own strike colour, white: brighter than the page
+// in every channel.
 bool IsTick(const unsigned char* px) { return px[1] > 120 && px[0] < 80 && px[2] < 90; }
-bool IsStrike(const unsigned char* px) { return px[0] > 140 && px[1] < 80 && px[2] < 80; }
+bool IsStrike(const unsigned char* px) { return px[0] > 248 && px[1] > 245 && px[2] > 240; }
 
 double Brightness(const DemoShot& shot, JournalRect r) {
     double sum = 0;

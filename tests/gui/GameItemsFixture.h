@@ -63,6 +63,7 @@ struct Media : IMovieService, IParticleService {
         bool working = false;
         bool alive = true;
         engVector at;
+        bool carried = false;  // its live particles went along with the last move
         int renders = 0;
         int stops = 0;
     };
@@ -85,7 +86,11 @@ struct Media : IMovieService, IParticleService {
         e = -1;
     }
     bool IsWorking(int e) override { return e >= 0 && emitters.at(size_t(e)).working; }
-    void SetEmitterPosition(int e, float x, float y) override { emitters.at(size_t(e)).at = {x, y}; }
+    void SetEmitterPosition(int e, float x, float y) override { SetEmitterPosition(e, x, y, false); }
+    void SetEmitterPosition(int e, float x, float y, bool carry) override {
+        emitters.at(size_t(e)).at = {x, y};
+        emitters.at(size_t(e)).carried = carry;
+    }
     void RenderEmitter(int e) override { ++emitters.at(size_t(e)).renders; }
     int AliveEmitters() const {
         int n = 0;

@@ -151,6 +151,7 @@ TEST_F(BoxTest, TheHintBoxOpensForAWaitingObjectAndClosesWhenNoneWaits) {
     EXPECT_EQ(box->hintTarget, Control("item"));
     ASSERT_EQ(box->hintParticles.size(), 1u);
     EXPECT_EQ(media.emitters[0].at, (engVector{24, 36}));
+    EXPECT_TRUE(media.emitters[0].carried);
     EXPECT_TRUE(media.emitters[0].working);
     lock.state = 1;  // the lock no longer waits for the item
     box->Update(0.5f);

@@ -152,6 +152,7 @@ TEST_F(ButtonHit, MaskParametersAndContainsPoint) {
         {"", "", "alt", false, 130, 105, false},    // the alternative alone is not a mask: the frame
         {"", "", "alt", true, 130, 105, true},
         {"missing", "", "", false, 105, 105, true},  // an unknown sprite: no mask, the frame
+        {"m1", "missing", "", false, 130, 105, false},  // an unknown "mask_sprite2" replaces it all the same
     };
     for (const auto& c : cases) {
         CButton b;

@@ -58,11 +58,12 @@ TEST_F(LabelFixture, UntypedFontFillsEveryLookOnlyWhenItComesFirst) {
     CButtonLabel second;
     doc.load_string(R"(<btn_text token="OK"><font>fonts/even.xml</font>
               <font type="hover" color="FF00FF00">fonts/other.xml</font><font type="odd">x</font>
-              <font type="press"></font></btn_text>)");
+              <font type="">y</font><font type="press"></font></btn_text>)");
     second.ReadElement(doc.first_child(), button, 1);
     EXPECT_EQ(second.GetLookFont(1), "fonts/other.xml");
     EXPECT_EQ(second.looks[1].colour, 0xFF00FF00u);
-    EXPECT_EQ(second.GetLookFont(2), "fonts/even.xml");
+    EXPECT_EQ(second.GetLookFont(2), "fonts/even.xml") << "an empty type names no look";
+    EXPECT_EQ(second.GetLookFont(0), "fonts/even.xml");
     EXPECT_EQ(second.looks[0].colour, 0xFFFFFFFFu);  // no colour given
     EXPECT_EQ(second.GetLookFont(5), "");
     ASSERT_NE(second.Label(), nullptr);

@@ -69,6 +69,11 @@ TEST_F(CinemaFixture, AvailabilityFollowsTheCounter) {
         EXPECT_EQ(t.sequenceState, c.state) << c.counter;
         EXPECT_EQ(t.disabledText, c.text);
     }
+    // Without a profile the availability is not refreshed; the text is the token's from the load.
+    screen.profile = false;
+    CCinemaButton t;
+    Make(t, "insert|play|eject");
+    EXPECT_EQ(t.disabledText, L"RES_COUNT of 3, RES_COUNT found");
 }
 
 TEST_F(CinemaFixture, AnUnavailableTapeNeverStartsUntilTheDialogRefreshesIt) {

@@ -119,6 +119,8 @@ TEST_F(ImageBoxTest, RemovalWaitsForTheParticleOnly) {
     EXPECT_EQ(box->FindItem("plain"), nullptr);  // no particle: gone at the next input pass
     ASSERT_NE(box->FindItem("sparkling"), nullptr);
     EXPECT_TRUE(media.emitters[0].working);
+    box->Render();
+    EXPECT_TRUE(media.emitters[0].carried) << "drawn at the item, its particles moved along";
     box->UpdateInput(0.1f);
     ASSERT_NE(box->FindItem("sparkling"), nullptr);
     media.emitters[0].working = false;  // the particle has lived out

@@ -71,6 +71,8 @@ TEST_F(ContainerTest, ChildrenTakeTheStatesOfTheirCounters) {
     EXPECT_EQ(b->spriteNames, (std::vector<std::string>{"spt_w40", "spt_w60"}));
     ASSERT_EQ(b->states.size(), 2u);
     EXPECT_EQ(b->stateIndex, 0);
+    ASSERT_FALSE(b->states[1].frames.empty());
+    EXPECT_FLOAT_EQ(b->states[1].frames[0]->GetZ(), 0.5f) << "the z of a state made from a sprite";
 
     // A state number beyond the list leaves the child as it is.
     world.counters["gem_b"] = 5;
@@ -170,6 +172,18 @@ TEST_F(ContainerTest, OneChildFliesAtATimeAndIteratesItsWaitingObject) {
     EXPECT_TRUE(box->flights.empty());
     EXPECT_TRUE(Gem(box, "gem_c")->IsVisible());
     EXPECT_EQ(world.iterated.size(), 1u);
+}
+
+// The container has no copy operation of its own: a clone (a layout state's copy) is a plain
+// iterate item, which neither listens for counters nor flies children.
+TEST_F(ContainerTest, ACloneIsAPlainIterateItem) {
+    world.counters = {{"gem_a", 0}, {"gem_b", 0}, {"gem_c", -1}};
+    IterateGuiObjectContainerCtr* box = Container();
+    CBaseGui* clone = box->Clone();
+    ASSERT_NE(dynamic_cast<CIterateGuiObject*>(clone), nullptr);
+    EXPECT_EQ(dynamic_cast<IterateGuiObjectContainerCtr*>(clone), nullptr);
+    clone->Release();
+    CBaseGui::DeleteControl(clone);
 }
 
 TEST_F(ContainerTest, AMissingOrForeignDataFileLeavesAPlainIterateButton) {

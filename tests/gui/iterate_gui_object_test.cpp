@@ -237,6 +237,7 @@ TEST_F(IterateTest, ActivityDrivesTheEmitterAndTheSkinsAnimations) {
     EXPECT_TRUE(item->active);
     EXPECT_TRUE(media.emitters[0].working);
     EXPECT_EQ(media.emitters[0].at, (engVector{502, 500}));
+    EXPECT_TRUE(media.emitters[0].carried) << "moved there with its particles";
     ASSERT_NE(item->playingActivation, nullptr);
     EXPECT_EQ(item->playingActivation->movieName, "m_act0");
     item->Render();
@@ -316,8 +317,10 @@ TEST_F(IterateTest, ACloneOwnsItsPlayersAndEmitter) {
     media.knownEmitters = {"fx_want"};
     CIterateGuiObject* item = Item("<activation_emitter>fx_want</activation_emitter>"
                                    "<activation_anim_0>m_act0</activation_anim_0><intersect_anim_0>m_hover0</intersect_anim_0>");
+    item->checkTimer = 0.3f;
     auto* clone = dynamic_cast<CIterateGuiObject*>(item->Clone());
     ASSERT_NE(clone, nullptr);
+    EXPECT_FLOAT_EQ(clone->checkTimer, 0.3f) << "every field copied";
     EXPECT_NE(clone->activationAnims[0].player, item->activationAnims[0].player);
     EXPECT_EQ(clone->activationAnims[0].movieName, "m_act0");
     EXPECT_NE(clone->activationEmitter, item->activationEmitter);

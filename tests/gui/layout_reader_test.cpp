@@ -196,6 +196,28 @@ TEST_F(ReaderTest, ClassNameDecidesAloneAndUnknownControlsAreSkipped) {
                                  "Layout file l.xml, control \"e\": unknown type \"Nothing\"; no control is made"}));
 }
 
+// A control's GUI type is what its "type" says; a real control read by its class name alone has
+// type 0 (BackGround), so the interface's rules for buttons leave it alone.
+TEST_F(ReaderTest, TheGuiTypeComesFromTheTypeElementOnly) {
+    GetGuiManager().ResetControlMaker();
+    WriteLayout("l.xml", "<ctrl><class_name>CButton</class_name><name>button_scenes</name></ctrl>"
+                         "<ctrl><class_name>CButton</class_name><type>Button</type><name>button_scenes</name></ctrl>");
+    ASSERT_TRUE(Load(1, "l.xml"));
+    ASSERT_EQ(Layer(1)->controls.size(), 2u);
+    CBaseGui* untyped = Layer(1)->controls[0];
+    CBaseGui* typed = Layer(1)->controls[1];
+    EXPECT_EQ(untyped->guiType, 0);
+    EXPECT_EQ(typed->guiType, 1);
+    std::vector<CBaseGui*> buttons;
+    GetGuiManager().CollectControlsOfType(1, 1, buttons);
+    EXPECT_EQ(buttons, std::vector<CBaseGui*>{typed});
+    // Outside cheat mode a Button named "button_scenes" is neither updated nor drawn; the other is.
+    untyped->lastDrawPosition = typed->lastDrawPosition = {-1, -1};
+    GetGuiManager().Render();
+    EXPECT_NE(untyped->lastDrawPosition.x, -1);
+    EXPECT_EQ(typed->lastDrawPosition.x, -1);
+}
+
 // Numbers that would throw a control or the whole layer off the screen: each is refused with one
 // line naming the file, the control and the member, and the member keeps its default. The limit
 // itself (2^20) is taken.

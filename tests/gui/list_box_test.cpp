@@ -8,6 +8,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "gui/Button.h"
 #include "gui/EditField.h"
+#include "gui/GuiFactory.h"
 #include "gui/ListBox.h"
 #include "gui/Text.h"
 #include "gui/ToolTip.h"
@@ -406,6 +407,19 @@ TEST_F(ListBoxFixture, StacksRestoreTheirValues) {
     EXPECT_FLOAT_EQ(box->heightStep, 10);
     EXPECT_FLOAT_EQ(box->GetTemplateText()->position.x, 0);
     EXPECT_EQ(box->maxInColumn, 10000);
+}
+
+// The composite list box only renames the list box: even its copy is a plain list box.
+TEST_F(ListBoxFixture, ACompositeListBoxClonesIntoAListBox) {
+    CBaseGui* composite = CreateGuiByClassName("CCompositeListBox");
+    ASSERT_NE(dynamic_cast<CCompositeListBox*>(composite), nullptr);
+    CBaseGui* copy = composite->Clone();
+    ASSERT_NE(dynamic_cast<CBaseListBox*>(copy), nullptr);
+    EXPECT_EQ(dynamic_cast<CCompositeListBox*>(copy), nullptr);
+    for (CBaseGui* control : {copy, composite}) {
+        control->Release();
+        CBaseGui::DeleteControl(control);
+    }
 }
 
 }  // namespace

@@ -229,6 +229,26 @@ TEST_F(TextBoxFixture, LoadsItsParametersAndClonesItsOwnLines) {
     delete copy;
 }
 
+TEST_F(TextBoxFixture, LoadingAlwaysSetsTheDefaultTextAndLetsTheParticleGo) {
+    TextBoxFakeParticles particles;
+    auto box = Box(200, 200);
+    box->SetText(L"given before");
+    box->particle = particles.CreateEmitter("sparks");
+    box->params = {{"text_strikeout", "1"}, {"text_strike_out_color", "FF00FF00"}, {"text_strike_out_delta", "3 4"}};
+    box->LoadParams();
+    EXPECT_TRUE(box->GetText().empty()) << "without \"default_text\" the text is the empty one";
+    EXPECT_EQ(box->GetLineCount(), 0);
+    EXPECT_EQ(box->particle, -1);
+    EXPECT_EQ(particles.log.back(), "destroy 7");
+    // The strike settings are those of an applied parameter record, not layout keys.
+    EXPECT_FALSE(box->strike);
+    EXPECT_EQ(box->strikeColour, 0xFFFFFFFFu);
+    EXPECT_EQ(box->strikeDelta.x, 0);
+    box->params = {{"default_text", "Hello"}};
+    box->LoadParams();
+    EXPECT_EQ(box->GetText(), L"Hello");  // a token the table lacks shows itself
+}
+
 TEST_F(TextBoxFixture, AppliedParamsSetStrikeFadeAndAParticleOnlyTheSourceOwns) {
     TextBoxFakeParticles particles;
     auto box = Box(200, 200);

@@ -82,6 +82,17 @@ struct TextControlFixture : GuiFixture {
     RecordingDevice* device = nullptr;
 };
 
+TEST_F(TextControlFixture, LoadingAlwaysSetsTheDefaultText) {
+    CText t;
+    t.SetText(L"given before");  // as the layout's "text" sets it
+    t.params = {{"font_name", "engfont"}};
+    t.LoadParams();
+    EXPECT_TRUE(t.text.empty()) << "without \"default_text\" the text becomes the empty one";
+    t.params["default_text"] = "Hello";
+    t.LoadParams();
+    EXPECT_EQ(t.text, L"Hello");  // a token the table lacks shows itself
+}
+
 TEST_F(TextControlFixture, ResourceFontGlyphsTakeTheirTagColours) {
     auto t = Control();
     ASSERT_EQ(t->GetActiveFont(), font.get());

@@ -238,6 +238,7 @@ TEST_F(ScreenTest, ALongListScrollsOneRowAtATimeAndStopsAtItsEnd) {
 }
 
 TEST_F(ScreenTest, TheTooltipFollowsThePointerOverAnEntry) {
+    const guitest::DefaultWindow window(1024, 768);  // the tooltip stays inside the default window
     WriteList({{"a", 1, 1, 100, 100}, {"solo", -1, 0, 300, 100}});
     Earn("a");
     LoadScreen(false);

@@ -25,7 +25,7 @@ struct RenameDialogTest : HudFixture {
         ClearSaveSuppressingDialogs();
         Write("Data/rename.xml", "<Params><items size=\"2\"><item><name>stone</name><iterate_obj>altar</iterate_obj>"
                                  "<n_obj>4</n_obj></item><item><name>shell</name></item></items></Params>");
-        WriteLayout("rename_kids.xml", Ctrl("edit_ctrl", "<type>Edit</type><id>1</id><text>Pebble</text><available_chars>RockyGreBadsnt </available_chars>", "CEditField") +
+        WriteLayout("rename_kids.xml", Ctrl("edit_ctrl", "<type>Edit</type><id>1</id><default_text>Pebble</default_text><available_chars>RockyGreBadsnt </available_chars>", "CEditField") +
                                            Ctrl("button_ok", "<type>Button</type><id>2</id>", "CButton"));
         LoadRenameDialog("Data/rename.xml");
         player = GetProfileManager().AddProfile(L"Ann", "Seeker");

@@ -238,7 +238,7 @@ MiniGameFixture RevertTitleFixture(const std::vector<std::string>& params, const
         return "<gui name=\"harness\"><Resources>" + folder + "screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>" +
                controls + "</ctrls></gui>";
     };
-    const std::string text = layoutTitle.empty() ? "" : "<text>" + layoutTitle + "</text>";
+    const std::string text = layoutTitle.empty() ? "" : "<default_text>" + layoutTitle + "</default_text>";
     f.File(folder + "inventory.xml",
            layout("<ctrl><type>Text</type><name>title</name><id>31</id><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"24\"/>" +
                   text + "</ctrl>"));

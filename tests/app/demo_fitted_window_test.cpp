@@ -46,8 +46,10 @@ bool TooltipBrown(const unsigned char* p) {
 
 TEST(DemoFittedWindow, TheListsTooltipStandsAboveTheTextBoxAndTheBlackoutCoversTheWindow) {
     // The pointer rests on "Horatio", the list's last row; the tooltip shows below it, reaching
-    // into the "About" text box (765..1003 x 447..597). Then the pointer leaves the list, which
-    // hides the tooltip, and Escape at 100 opens the leave question (open by frame 124).
+    // into the "About" text box (765..1003 x 447..597). It stays inside the default window, which
+    // holds the fitted window's size (906 x 680): 220 wide, it stands at 686..906. Then the pointer
+    // leaves the list, which hides the tooltip, and Escape at 100 opens the leave question (open by
+    // frame 124).
     const std::vector<std::string> events = {"--event", "60:move:800,402", "--event", "62:move:801,403",
                                              "--event", "96:move:600,700", "--event", "100:key:27"};
     const std::vector<DemoShot> shots = RunDemoScreenshotsOnScreen("fitted_window", "", {95, 99, 130}, events);
@@ -57,7 +59,7 @@ TEST(DemoFittedWindow, TheListsTooltipStandsAboveTheTextBoxAndTheBlackoutCoversT
     }
     const DemoShot &hovered = shots[0], &before = shots[1], &open = shots[2];
 
-    const WindowRect overTextBox = InWindow(hovered, 830, 455, 990, 485);
+    const WindowRect overTextBox = InWindow(hovered, 790, 455, 890, 485);
     EXPECT_GT(ShareOf(hovered, overTextBox, TooltipBrown), 0.6) << "the tooltip's face over the text box";
     EXPECT_LT(ShareOf(before, overTextBox, TooltipBrown), 0.01) << "gone once the pointer left the list";
 

@@ -483,13 +483,12 @@ public:
         int needed = 0;
     };
     std::map<std::string, FindCounter> findCounters;
-    std::set<std::string> awardedCollections;
 
     CBaseGame* game = nullptr;
     // The leaner game's switches: falls run in the board state (3 plans, 4 moves), the idle step
     // tests no border pixels, drags any line and swaps with a moving piece, the resolution's extra
-    // points start above three pieces, a collection piece tries its award every time, and the
-    // speed multiplier goes back to 1 at the first idle step that plans no fall.
+    // points start above three pieces, and the speed multiplier goes back to 1 at the first idle
+    // step that plans no fall.
     bool lean = false;
 
 protected:
@@ -502,8 +501,6 @@ protected:
     // ---- What the board asks of its game ----
     // A hidden bonus of type 1 flies into the inventory from the point.
     virtual void GiveInventoryObject(const std::string& name, const engVector& from);
-    // A removed piece flagged as a collection item awards its item; true when awarded.
-    virtual bool AwardCollectionItem(CMatch3WorldObject* piece) { return false; }
 
 private:
     void ReleaseBoardAnimations();
@@ -513,7 +510,6 @@ private:
     bool HasPlayer() const;
     int HitLookOfKind(int kind) const;
     bool IsPieceHeld(CMatch3WorldObject* piece) const;
-    void TryCollectionAward(CMatch3WorldObject* piece);
     void HitHeldPiece(int i, CMatch3WorldObject* piece);
     void UpdateHovered();
     void UpdateClassicInput();

@@ -98,7 +98,6 @@ void CMatch3Board::RemoveCell(int i, bool force) {
         // Without force the pieces that never match survive (the inventory bonuses).
         if (!force && IsSpecialPiece(piece.get())) return;
         if (const THidingObjectDesc* d = piece->GetDescription()) CountFoundPiece(d->type);
-        TryCollectionAward(piece.get());
         if (!IsCellKind5(i) && !IsCoveringLayer(i)) {
             const bool collector = IsCollectorCell(i);
             SetPieceLook(i, piece.get(), kLookRemoved, GetHitsLeftAfterHit(i));
@@ -124,12 +123,6 @@ void CMatch3Board::HitHeldPiece(int i, CMatch3WorldObject* piece) {
         ClearCell(i);
     }
     AddScore(kHeldPiecePoints);
-}
-
-void CMatch3Board::TryCollectionAward(CMatch3WorldObject* piece) {
-    const THidingObjectDesc* d = piece ? piece->GetDescription() : nullptr;
-    if (!d || !piece->collectionItem || awardedCollections.count(d->type)) return;
-    if (AwardCollectionItem(piece) && !lean) awardedCollections.insert(d->type);
 }
 
 void CMatch3Board::CountFoundPiece(const std::string& type) {

@@ -105,7 +105,6 @@ void CMatch3Board::ResolveMatches() {
                 continue;
             }
             if (const THidingObjectDesc* d = piece->GetDescription()) CountFoundPiece(d->type);
-            TryCollectionAward(piece);
             SetPieceLook(i, piece, kMatchLookRemoved, GetHitsLeftAfterHit(i));
             if (scoring) ++removedPieces;
             ++counted;

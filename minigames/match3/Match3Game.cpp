@@ -11,11 +11,13 @@
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "core/TutorialEvents.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
 #include "flow/GuiLookup.h"
+#include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
 #include "flow/ScoreCounter.h"
 #include "game/SceneScroller.h"
@@ -164,12 +166,30 @@ bool CMatch3::Init() {
     RaiseGoalTutorials();
     noActiveCellSprites.clear();
     for (const TBonusesSpecArray& item : board->desc.bonus_special_array)
-        noActiveCellSprites.push_back(item.no_active_cell_spt.empty()
-                                          ? nullptr
-                                          : registry.GetLocationSprite(item.no_active_cell_spt));
+        noActiveCellSprites.push_back(item.no_active_cell_spt.empty() ? nullptr
+                                                                      : GetPlayHost().GlobalSprite(item.no_active_cell_spt));
     boardOffset = {board->desc.start_origin.x, -board->desc.start_origin.y};
-    if (!board->lean) board->CreateBackEffects();
+    if (!board->lean) {
+        board->CreateBackEffects();
+        TakeScrollArrows();
+    }
     return true;
+}
+
+void CMatch3::TakeScrollArrows() {
+    // The scene scroll's four arrows are the edge sprites of "edge_field_mask" at their positions,
+    // with the sprites "..._spt_on" while they scroll (left, up, right, down).
+    const TEdgeFieldMask& mask = GameParams().edge_field_mask;
+    const std::string* normal[4] = {&mask.left_spt, &mask.top_spt, &mask.right_spt, &mask.bottom_spt};
+    const std::string* hovered[4] = {&mask.left_spt_on, &mask.top_spt_on, &mask.right_spt_on, &mask.bottom_spt_on};
+    const engVector* positions[4] = {&mask.pos_left, &mask.pos_top, &mask.pos_right, &mask.pos_bottom};
+    PlayHost& host = GetPlayHost();
+    for (int side = 0; side < 4; ++side) {
+        CMatch3Board::ScrollArrow& arrow = board->scrollArrows[side];
+        arrow.normal = normal[side]->empty() ? nullptr : host.GlobalSprite(*normal[side]);
+        arrow.hovered = hovered[side]->empty() ? nullptr : host.GlobalSprite(*hovered[side]);
+        arrow.position = *positions[side];
+    }
 }
 
 void CMatch3::PlaceStartPieces() {
@@ -245,9 +265,7 @@ void CMatch3::OnTypeButtonClicked(uintptr_t sender, uintptr_t data) {
 
 void CMatch3::OnReplayClicked(uintptr_t, uintptr_t data) {
     // The no-move splash's replay starts the board again in its type.
-    auto* game = reinterpret_cast<CMatch3*>(data);
-    game->replayRequested = true;
-    game->Reset();
+    reinterpret_cast<CMatch3*>(data)->Reset();
 }
 
 void CMatch3::ChangeGameType(CBaseGui* sender) {
@@ -259,6 +277,8 @@ void CMatch3::ChangeGameType(CBaseGui* sender) {
 }
 
 void CMatch3::RebuildForType(int type) {
+    // The new board's start is what the save keeps: no restore, no no-move flag, no moves used.
+    ClearBoardStart();
     gameType = type;
     StoreGameType();
     if (SaveLocationOwner* player = Player()) player->SaveGame();
@@ -268,14 +288,18 @@ void CMatch3::RebuildForType(int type) {
 
 void CMatch3::Reset() {
     if (SaveLocationOwner* player = Player()) player->SaveGame();
+    ClearBoardStart();
     RebuildBoard();
+}
+
+void CMatch3::ClearBoardStart() {
+    board->restoreFlag = false;
+    board->noMove = false;
+    board->moves = 0;
 }
 
 void CMatch3::RebuildBoard() {
     CMatch3Board& b = *board;
-    b.restoreFlag = false;
-    b.noMove = false;
-    b.moves = 0;
     b.selected = nullptr;
     if (b.shot) {
         GetWorldObjectRegistry().DetachObjectFromInactiveGames(b.shot.get(), this);

@@ -155,7 +155,7 @@ public:
     // ---- the frame ----
     // One step of the field's appearing animation (the scale bounces 1.0, 0.8, 1.1, 0.95, 1.0 while
     // the alpha fades in); true while it runs, and the rest of the frame then waits.
-    bool UpdateFieldIntro(float dt);
+    bool UpdateIntroZoom(float dt);
     void ShowObjectTutorialHint();
     void RemoveMutexPairs();
 
@@ -193,7 +193,6 @@ public:
     int arrowSpend = -1;                      // the "arrow_spend" animation
     std::vector<Sprite*> noActiveCellSprites;  // by "bonus_special_array" item
     engVector boardOffset;                    // ("start_origin" x, -y): the bonus preview's offset
-    bool replayRequested = false;
     bool deletesPieces = true;  // the board's deletion flag
     bool typeOffered[5] = {true, true, true, true, true};  // not named by "skip_types"
     // Cells an inventory bonus removes (with the name of the piece it saw there) and layered cells
@@ -259,10 +258,14 @@ protected:
     bool restoresHintButton = true;
 
     void ReadParameters();
+    // The scene scroll's arrows the board draws and tests (the "edge_field_mask" of the game parameters).
+    void TakeScrollArrows();
     void SetUpTypeButtons();
     void ApplySkipTypes();
     void ApplyAvailability();
     void StoreGameType();
+    // The start of a new board: the restore flag, the no-move flag and the moves used cleared.
+    void ClearBoardStart();
     void RebuildBoard();
     void RaiseGoalTutorials();
     void UpdateInterface(float dt);

@@ -100,13 +100,16 @@ void CMatch3::PopulateBoard() {
         const int last = static_cast<int>(fitting.size()) - 1;
         colours[i] = fitting[static_cast<size_t>(std::clamp(RandomInt(0, last), 0, last))];
     }
-    // The pieces are made; a restored board takes its saved colours.
+    // The pieces are made; a restored board takes its saved colours, a fresh one leaves the cells
+    // of its start fill ("matrix_fill") that hold 0 empty.
     const bool restoring = b.restoreFlag && !b.savedColours.empty();
     const bool savedFits = b.savedColours.size() == count;
+    const std::vector<int>& fill = b.layout.fill;
     for (size_t i = 0; i < count; ++i) {
         const int cell = static_cast<int>(i);
         engVector at;
         if (colours[i] == -1 || !Match3KindIsPlayable(b.StoredKind(cell)) || !b.CellToPosition(cell, at)) continue;
+        if (!restoring && i < fill.size() && fill[i] == 0) continue;
         int colour = colours[i];
         int savedColour = -1;
         if (restoring && savedFits) savedColour = std::max(b.savedColours[i], -1);

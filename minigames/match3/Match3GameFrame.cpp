@@ -11,7 +11,6 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "flow/ScoreCounter.h"
-#include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/XDialog.h"
@@ -57,7 +56,7 @@ void CMatch3::Update(float dt) {
     b.SetInput(input);
     if (b.pointAnimations.empty()) RunRemovalQueues();
     UpdateInterface(dt);
-    if (UpdateFieldIntro(dt)) return;
+    if (UpdateIntroZoom(dt)) return;
     GiveEndArtefact(dt);
     if (UpdateShellStage(dt)) return;
     b.UpdateRestartSplash();
@@ -123,10 +122,7 @@ void CMatch3::Update(float dt) {
     b.StepBoardState(dt);       // the state machine with its cascade (only settling while turning)
     if (!b.IsTurning() && b.scoring) b.ReportPiecesOverObjects();
     b.RememberButton();
-    b.CheckGoal();
     AfterBoardSteps();
-    // In the level-end phase the game stays complete (step 9 sets it every frame).
-    completeFlag = (IsComplete() || levelEnd) && !GetGameWorldQueries().ModalDialogOpen();
 }
 
 void CMatch3::UpdateBoardEffects(bool levelEnd, float dt) {
@@ -161,7 +157,7 @@ void CMatch3::UpdateInterface(float dt) {
     }
 }
 
-bool CMatch3::UpdateFieldIntro(float dt) {
+bool CMatch3::UpdateIntroZoom(float dt) {
     if (!m_bFieldIntro) return false;
     CMatch3Board& b = *board;
     m_fFieldIntroDelay -= dt;
@@ -190,7 +186,7 @@ void CMatch3::GiveEndArtefact(float dt) {
         return;
     }
     artefactCountdown -= dt;
-    completeFlag = true;
+    board->complete = true;
     if (artefactCountdown >= 0 || artefactGiven) return;
     if (!bonusArtefact.empty()) PlaySoundNamed("end_level_artefact");
     const engVector from{board->origin.x - board->cellWidth / 2.0f, board->origin.y - board->cellHeight / 2.0f};
@@ -296,7 +292,8 @@ void CMatch3::RunRemovalQueues() {
     for (const auto& [cell, name] : removalQueue) {
         CWorldObject* named = name.empty() ? nullptr : registry.FindObjectByDescriptionName(name, this);
         if (!name.empty() && !named) continue;
-        b.RemoveCell(cell, true);
+        // Without force: a piece that never matches survives the bonus.
+        b.RemoveCell(cell, false);
         if (b.scoring) {
             GetScoreCounter().Add(b.onePieceScore, false);
             b.score += b.onePieceScore;

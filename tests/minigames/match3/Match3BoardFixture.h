@@ -42,10 +42,6 @@ public:
     void GiveInventoryObject(const std::string& name, const engVector& from) override {
         given.emplace_back(name, from);
     }
-    bool AwardCollectionItem(CMatch3WorldObject* piece) override {
-        awards.push_back(piece->GetDescription()->type);
-        return true;
-    }
     int RandomInt(int low, int high) const override {
         if (scriptedInts.empty()) return CMatch3Board::RandomInt(low, high);
         const int value = scriptedInts.front();
@@ -65,7 +61,6 @@ public:
 
     std::vector<std::pair<int, std::string>> spawns;
     std::vector<std::pair<std::string, engVector>> given;
-    std::vector<std::string> awards;
     std::vector<int> tutorialPages;
     mutable std::vector<int> scriptedInts;
     mutable std::vector<float> scriptedFloats;

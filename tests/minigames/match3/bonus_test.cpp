@@ -336,6 +336,38 @@ TEST_F(BonusTest, ABombOverArtefactsFallenOrMutexPiecesHasNoTarget) {
     }
 }
 
+// A piece that falls out of the board survives a bomb that takes the pieces around it: the bomb's
+// cells are hit without force.
+TEST_F(BonusTest, AFallsOutPieceInsideABombsAreaSurvives) {
+    for (int type : {14, 51}) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(Start(type), nullptr);
+        CMatch3Board& b = *game->board;
+        // The type of the piece in (1, 1) falls out of the board; the bomb there takes its area.
+        THidingObjectDesc* fallen = GetDescriptionByName(b.GetPieceAt(Cell(1, 1))->GetDescription()->name);
+        ASSERT_NE(fallen, nullptr);
+        std::vector<CMatch3WorldObject*> survivors, taken;
+        for (int r = 0; r <= 2; ++r)
+            for (int c = 0; c <= 2; ++c) {
+                CMatch3WorldObject* piece = b.GetPieceAt(Cell(c, r));
+                (piece->GetDescription() == fallen ? survivors : taken).push_back(piece);
+            }
+        ASSERT_FALSE(taken.empty()) << "a plain piece in the area";
+        fallen->fallen_down = true;
+        const engVector at = match3_fixture::Match3CellCentre(1, 1);
+        Carry("bomb", at);
+        EXPECT_EQ(game->bonusPreview.size(), 9u) << "the falls-out pieces stay in the set";
+        Drop(at);
+        harness().frame();
+        for (CMatch3WorldObject* piece : survivors) {
+            EXPECT_NE(b.GetCellOfPiece(piece), -1);
+            EXPECT_NE(piece->CurrentMode(), 12) << "no removal look";
+        }
+        for (CMatch3WorldObject* piece : taken) EXPECT_EQ(b.GetCellOfPiece(piece), -1);
+        fallen->fallen_down = false;
+    }
+}
+
 // ---------------------------------------------------------------- the unit taken
 
 TEST_F(BonusTest, OneUseTakesOneUnitAReservedOneFirst) {
@@ -410,7 +442,7 @@ TEST_F(BonusTest, TheFieldAppearsInThirtySixUpdatesAndIsNeverAtScaleZero) {
     std::vector<int> phaseEnds;
     int updates = 0;
     float smallest = 1.0f;
-    while (game->UpdateFieldIntro(1.0f / 60.0f) && updates < 100) {
+    while (game->UpdateIntroZoom(1.0f / 60.0f) && updates < 100) {
         ++updates;
         smallest = std::min(smallest, game->m_fFieldScale);
         if (phaseEnds.size() < static_cast<size_t>(game->m_nFieldIntroPhase)) phaseEnds.push_back(updates);
@@ -422,6 +454,6 @@ TEST_F(BonusTest, TheFieldAppearsInThirtySixUpdatesAndIsNeverAtScaleZero) {
     EXPECT_GT(smallest, 0.79f);
     EXPECT_FLOAT_EQ(game->m_fFieldScale, 1.0f);
     // Over: nothing moves any more.
-    EXPECT_FALSE(game->UpdateFieldIntro(1.0f / 60.0f));
+    EXPECT_FALSE(game->UpdateIntroZoom(1.0f / 60.0f));
     EXPECT_NEAR(game->m_fFieldAlpha, 240.0f, 0.5f);
 }

@@ -296,16 +296,6 @@ TEST_F(CellHitsTest, AnUncoveredPieceIsFoundUnlessItShowsNoImageAFreedLayerOrIts
     }
 }
 
-TEST_F(CellHitsTest, ACollectionPieceAwardsItsTypeOnceAPieceOfNoCollectionNever) {
-    Build({"1111"}, {"RRRG"});
-    board->scoring = true;
-    for (int c = 0; c < 3; ++c) At(c, 0)->collectionItem = true;
-    board->RemoveCell(0, false);
-    board->RemoveCell(1, false);
-    board->RemoveCell(3, false);
-    EXPECT_EQ(board->awards, std::vector<std::string>{"red"});
-}
-
 TEST_F(CellHitsTest, FoundPiecesCountForTheirTypeOnlyWhileScoring) {
     Build({"111"}, {"RRG"});
     board->findCounters["red"] = {0, 2};

@@ -102,4 +102,17 @@ TEST_F(Match3LevelEndTest, WithoutAnArtefactTheLevelEndPlaysNoArtefactSound) {
     EXPECT_TRUE(game->closingZoom);
 }
 
+// Inside the level-end phase the game's completion flag is set every frame: once the board's own
+// steps stop (the end wait has run out) it stays set, whatever the goal test would say.
+TEST_F(Match3LevelEndTest, TheCompletionFlagStaysSetThroughTheLevelEnd) {
+    MiniGameHarness harness;
+    CMatch3* game = PlayToLevelEnd(harness, "");
+    ASSERT_NE(game, nullptr) << "the hints did not reach the level end";
+    game->board->goal = kGoalNone;  // a goal that is never met
+    harness.frames(90);
+    EXPECT_TRUE(game->IsComplete());
+    harness.frames(60);
+    EXPECT_TRUE(game->IsComplete());
+}
+
 }  // namespace

@@ -450,20 +450,42 @@ TEST_F(Match3GamePopulation, WallCellsWithoutAWallTypeStayEmpty) {
     for (int i = 2; i < 16; ++i) EXPECT_NE(colours[static_cast<size_t>(i)], -1) << i;
 }
 
-// "matrix_fill" is read with the board's lists, and the population gives every playable cell a
-// piece whatever it holds (the population step does not consult it).
-TEST_F(Match3GamePopulation, AStartFillOfZerosStillFillsEveryPlayableCell) {
-    MiniGameHarness harness;
-    MiniGameFixture f = Match3With({});
-    std::string description = match3_fixture::Match3Description(4);
-    description.replace(description.find("</words>"), 8,
-                        "</words><matrix_fill>0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1</matrix_fill>");
-    f.files["data/Maps/harness/Subs/match3.xml"] = description;
-    CMatch3* game = Match3Make(harness, f);
-    ASSERT_NE(game, nullptr);
-    ASSERT_EQ(game->board->Layout().fill.size(), 16u) << "the start fill is read";
-    const std::vector<int> colours = Match3Colours(*game);
-    EXPECT_EQ(std::count(colours.begin(), colours.end(), -1), 0);
+// "matrix_fill": on a fresh board a cell whose start fill is 0 gets no piece (both game types); a
+// start fill shorter than "words" is no start fill; play then fills the empty cells; a restored
+// board takes its saved colours, not the start fill.
+TEST_F(Match3GamePopulation, TheStartFillsZeroCellsStartEmptyAndFillInPlay) {
+    const std::string zeros = "0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1";
+    struct Case {
+        int type;
+        std::string fill;
+        int empty;
+    };
+    const Case cases[] = {{14, zeros, 8}, {51, zeros, 8}, {14, zeros.substr(0, zeros.size() - 1), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", fill \"" + c.fill + "\"");
+        MiniGameHarness harness;
+        MiniGameFixture f = Match3With({});
+        std::string description = match3_fixture::Match3Description(4);
+        description.replace(description.find("</words>"), 8, "</words><matrix_fill>" + c.fill + "</matrix_fill>");
+        f.files["data/Maps/harness/Subs/match3.xml"] = description;
+        CMatch3* game = Match3Make(harness, f, -1, c.type);
+        ASSERT_NE(game, nullptr);
+        std::vector<int> colours = Match3Colours(*game);
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), -1), c.empty);
+        if (c.empty) {
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(colours[static_cast<size_t>(i)], -1) << i;
+            for (int i = 8; i < 16; ++i) EXPECT_NE(colours[static_cast<size_t>(i)], -1) << i;
+        }
+        harness.frames(kMatch3SettleFrames * 2);
+        colours = Match3Colours(*game);
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), -1), 0) << "the empty cells are filled in play";
+        if (c.type != 14 || !c.empty) continue;
+        // The board as it stands is saved; restored, it comes back as saved, every cell filled.
+        const std::vector<int> before = Match3Colours(*game);
+        CMatch3* restored = dynamic_cast<CMatch3*>(harness.restoreRaw(harness.save()));
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(Match3Colours(*restored), before);
+    }
 }
 
 // The scene scroll's snap: the offset moved to the column and row lines of the board's cells, the

@@ -224,9 +224,6 @@ void CSpriteOnTheWay_4::FinishStep(float dt) {
     if (!(finishClock > NumberOf(addParams.value5))) return;
     MoveFinalObjectOnce();
     phase = kSolved;
-    // The solved machine locks the hint: the location's second end flag, the one its finished
-    // test answers.
-    finishedFlag = true;
 }
 
 void CSpriteOnTheWay_4::UpdateGame(float dt) {

@@ -197,9 +197,15 @@ bool CTypingMechanism::Skip() {
     return true;
 }
 
-// A save or a load changes nothing of the play (a running skip goes on).
-std::optional<std::string> CTypingMechanism::SaveState() { return SaveEmptyState(); }
-bool CTypingMechanism::LoadState(const std::string& text) { return LoadEmptyState(text); }
+// A save or a load keeps nothing of the play, and ends a running skip.
+std::optional<std::string> CTypingMechanism::SaveState() {
+    skipStep = -1;
+    return SaveEmptyState();
+}
+bool CTypingMechanism::LoadState(const std::string& text) {
+    skipStep = -1;
+    return LoadEmptyState(text);
+}
 
 // ---- drawing ----
 

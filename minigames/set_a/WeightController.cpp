@@ -622,11 +622,8 @@ std::optional<std::string> CWeightController::SaveState() {
         out.push_back(bob.panOffset);
     }
     out.push_back(engVector{static_cast<float>(levelIndex), 0.0f});
-    // The balance lets go of its weights once they are written: the next set-up weighs anew.
-    if (balance) {
-        balance->target = 0.0f;
-        balance->left.weight = balance->right.weight = 0;
-    }
+    // The balance keeps its weights and its target: a game saved while it goes on (the location
+    // stores its running games whenever an additional game starts or closes) plays on as it was.
     return SaveObjectToXmlString(state, kWeighStateRoot);
 }
 

@@ -89,28 +89,6 @@ TEST_F(GearTrainTest, TheLooseGearDraggedIntoTheGapJoinsTheChainAndSolves) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
-// The solved machine sets the game's hint lock, the flag the location's finished test reports. In a
-// location without a find list the location's frame step leaves that flag clear, so it shows the
-// game's own setting: clear while the chain runs, set from the frame the machine is solved.
-TEST_F(GearTrainTest, TheSolvedMachineSetsTheHintLockTheFinishedTestReports) {
-    MiniGameFixture fixture = *FindContractFixture(kGearType);
-    fixture.files["Data/Gui/Harness/toolbar.xml"] =
-        "<gui name=\"harness\"><Resources>Data/Gui/Harness/screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>"
-        "</ctrls></gui>";
-    MiniGameHarness harness;
-    CSpriteOnTheWay_4* game = MakeGears(harness, fixture);
-    ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(game->CFindObject::IsFinished()) << "nothing solved yet";
-    harness.drag(kGearLooseAt, {kGearLooseAt.x, kGearLooseAt.y - 80}, 16);
-    GearSettle(harness);
-    for (int i = 0; i < 120 && game->phase != CSpriteOnTheWay_4::kSolved; ++i) {
-        EXPECT_FALSE(game->CFindObject::IsFinished()) << "phase " << game->phase;
-        harness.frame();
-    }
-    ASSERT_EQ(game->phase, CSpriteOnTheWay_4::kSolved);
-    EXPECT_TRUE(game->CFindObject::IsFinished()) << "the hint lock of the solved machine";
-}
-
 TEST_F(GearTrainTest, TheFirstMoveLocksTheAxisAndAPieceMovesOnlyAlongItsAxes) {
     MiniGameHarness harness;
     CSpriteOnTheWay_4* game = MakeGears(harness);

@@ -169,21 +169,21 @@ TEST_F(TypingMechanismTest, TheSkipPlaysItsScriptAndASecondSkipSolvesAtOnce) {
         ASSERT_NE(game, nullptr);
         TypingPress(harness, kTypingLeftA);
         EXPECT_GE(harness.skip(), 0);
-        // A save while the script runs changes nothing.
-        if (CTypingMechanism* still = Typing(harness)) {
-            EXPECT_EQ(still->SaveState(), SaveEmptyState());
-            EXPECT_TRUE(still->solved || still->skipStep >= 0);
-        }
         EXPECT_GE(FramesUntilClosed(harness, 400), 0);
     }
+    // A save or a load ends a running skip: the next skip starts the script again, and a skip
+    // while the script runs solves at once.
     MiniGameHarness harness;
     CTypingMechanism* game = MakeTyping(harness, *FindContractFixture(kTypingType));
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->Skip());
     EXPECT_EQ(game->skipStep, 0);
-    EXPECT_TRUE(game->SaveState().has_value());
+    EXPECT_EQ(game->SaveState(), SaveEmptyState());
+    EXPECT_EQ(game->skipStep, -1) << "a save ends the skip";
+    EXPECT_FALSE(game->Skip()) << "no skip runs: the script starts again";
     EXPECT_TRUE(game->LoadState(SaveEmptyState()));
-    EXPECT_EQ(game->skipStep, 0) << "a save or a load keeps the skip";
+    EXPECT_EQ(game->skipStep, -1) << "a load ends the skip";
+    EXPECT_FALSE(game->Skip());
     EXPECT_TRUE(game->Skip());
     harness.frames(kTypingPastGate);
     EXPECT_TRUE(game->solved);

@@ -458,10 +458,13 @@ TEST_F(WeightControllerTest, SaveRestoreSaveGivesTheWeightsAndTheirPlaces) {
     const std::vector<engVector> golden = {{3, 1},     {260, 260}, {460, 260}, {1, 1}, {150, 450}, {-110, 190},
                                            {0, 0},     {250, 450}, {0, 0},     {0, 0}};
     EXPECT_EQ(state.eng_vec_array, golden);
-    // Once written, the balance lets go of its weights and its target.
-    EXPECT_EQ(game->balance->left.weight, 0);
-    EXPECT_EQ(game->balance->right.weight, 0);
-    EXPECT_EQ(game->balance->target, 0.0f);
+    // The game plays on after the save: the balance keeps its weights and its tilt.
+    const float target = game->balance->target;
+    ASSERT_NE(target, 0.0f);
+    harness.frames(30);
+    EXPECT_EQ(game->balance->left.weight, 3);
+    EXPECT_EQ(game->balance->right.weight, 1);
+    EXPECT_EQ(game->balance->target, target);
     ASSERT_NE(harness.restore(saved), nullptr);
     harness.frames(2);
     game = Weigh(harness);

@@ -221,6 +221,9 @@ void CEasierWeight::UpdateGame(float dt) {
                 phase = kIdle;
                 break;
             }
+            // The carried weight stands in for the pointer: the game's cursor kind is none too, so
+            // that the game's drawing does not bring the pointer back.
+            cursor = -1;
             SetGameCursor(-1);
             carried->object->SetPositionV(pointer.at + carryOffset);
             if (!pointer.pressed) break;

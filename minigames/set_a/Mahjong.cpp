@@ -211,7 +211,7 @@ void CMahjong::UpdateGame(float dt) {
         if (RemoveNextTileForSkip()) Finish();
         return;
     }
-    if (phase == kPlaying && pointer.pressed && !pointer.overInterface && IsFree(pointer.under))
+    if (phase == kPlaying && pointer.pressed && IsFree(pointer.under))
         HandleClick(pointer.under);
 }
 

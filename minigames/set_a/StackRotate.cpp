@@ -196,6 +196,9 @@ void CStackRotate::DropPiece() {
 }
 
 void CStackRotate::Carry(const PointerFrame& pointer) {
+    // The carried piece stands in for the pointer: the game's cursor kind is none too, so that the
+    // game's drawing does not bring the pointer back.
+    cursor = -1;
     if (!CarryWhileHeld(carried->object, pointer, carryOffset)) DropPiece();
 }
 

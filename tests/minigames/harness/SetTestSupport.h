@@ -3,7 +3,8 @@
 // to close, a press of one frame, a release on the game alone and the check of a gate that sets the
 // hint button, how far a move has come after a known time, a fixture with keys left out, how long a
 // motion lasts, the check that a move left without its time takes a second and the check that a game
-// which keeps nothing starts from its beginning when restored.
+// which keeps nothing starts from its beginning when restored; and an interface host that hands a
+// game's cursor kind on to the game cursor.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/engVector.h"
+#include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/BaseGame.h"
 #include "game/minigames/PuzzleBase.h"
@@ -26,6 +28,13 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "world/WorldObject.h"
+
+// The harness's interface host answering the cursor as the program's does: the kind a game hands
+// on goes to the game cursor (g_GameCursor.CurrentKind() then tells what the pointer shows).
+struct GameCursorGuiHost : HarnessGuiHost {
+    using HarnessGuiHost::HarnessGuiHost;
+    void SetGameCursor(int index, float, bool) override { ::SetGameCursor(index); }
+};
 
 inline bool DrawnQuadAt(const std::vector<RecordedDraw>& draws, float left, float top, float right, float bottom,
                         float tolerance = 0.51f) {

@@ -141,11 +141,17 @@ TEST_F(EasierWeightTest, ALiftedWeightLeavesItsPanAtOnce) {
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->weighter.leftTotal, 1);
     const engVector at = *game->FindObject("w_a")->GetPosition();
+    GameCursorGuiHost cursorHost(harness.input());
     harness.click(at.x + 15, at.y + 15);
     EXPECT_EQ(game->carried, &game->bobs[0]);
     harness.frame();
     EXPECT_EQ(game->weighter.leftTotal, 0);
     EXPECT_EQ(game->FindObject("w_a")->GetStateIndex(), 1) << "carried";
+    // The carried weight stands in for the pointer: the game's cursor kind is none, so the frame's
+    // drawing does not bring the pointer back.
+    harness.move(600, 200);
+    harness.frame();
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
 }
 
 // A press anywhere but a pan, and one over a pan the weight does not overlap, send it home in 300 ms.

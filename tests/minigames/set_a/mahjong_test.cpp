@@ -176,6 +176,23 @@ TEST_F(MahjongTest, PairsOfFreeTilesGoAndTheLastPairFinishesTheGame) {
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// A free tile under the interface (here the right-hand menu, 900 to 1010 by 120 to 280) is clicked
+// like any other: the game asks only for a free tile.
+TEST_F(MahjongTest, AFreeTileUnderTheInterfaceTakesTheClick) {
+    MiniGameHarness harness;
+    MahjongBoard board;
+    board.levels = {{{"sun", {320, 300}}, {"sun", {940, 160}}}};
+    CMahjong* game = MakeMahjong(harness, MahjongFixtureOf(board));
+    ASSERT_NE(game, nullptr);
+    CWorldObject* under = MahjongTileAt(*game, {940, 160});
+    ASSERT_NE(under, nullptr);
+    ASSERT_TRUE(game->IsPointOverInterface({940, 160}, false));
+    harness.click(940, 160);
+    EXPECT_EQ(game->selected, under);
+    harness.click(320, 300);
+    EXPECT_TRUE(game->levels.empty()) << "the pair is taken";
+}
+
 TEST_F(MahjongTest, AClickOnAFreeTileOfAnotherNameMovesTheSelection) {
     MahjongBoard board;
     board.levels = {{{"tile_a", {320, 300}}, {"tile_b", {380, 300}}, {"tile_a", {320, 400}}}};

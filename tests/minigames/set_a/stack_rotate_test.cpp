@@ -136,6 +136,23 @@ TEST_F(StackRotateTest, RefusedDropsFlyHome) {
     }
 }
 
+// While a piece is carried it stands in for the pointer: the game's cursor kind is none, so the
+// frame's drawing does not bring the pointer back.
+TEST_F(StackRotateTest, ACarriedPieceHidesThePointer) {
+    MiniGameHarness harness;
+    CStackRotate* game = MakeStack(harness, StackFixture({"none", "none"}));
+    ASSERT_NE(game, nullptr);
+    GameCursorGuiHost cursorHost(harness.input());
+    harness.input().Hold(1, true);
+    harness.move(kStackPieceA.x, kStackPieceA.y);
+    harness.move(kStackPieceA.x + 40, kStackPieceA.y + 20);
+    ASSERT_EQ(game->phase, CStackRotate::kCarrying);
+    harness.frame();
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
+    harness.input().Hold(1, false);
+    harness.frame();
+}
+
 TEST_F(StackRotateTest, NoSlotsNeverSolve) {
     MiniGameHarness harness;
     CStackRotate* game = MakeStack(harness, StackFixture({"none", "none"}, false, false));

@@ -320,18 +320,11 @@ TEST_F(WeightControllerTest, AMissingScoopEndsTheGameByItsFinishedFlag) {
 
 // ---- weights, tags and levels ----
 
-// The harness's interface host answering the cursor as the program's does: the kind goes to the
-// game cursor.
-struct WeighCursorHost : HarnessGuiHost {
-    using HarnessGuiHost::HarnessGuiHost;
-    void SetGameCursor(int index, float, bool) override { ::SetGameCursor(index); }
-};
-
 TEST_F(WeightControllerTest, AWeightIsLiftedAndPutDownOnTheButtonsRelease) {
     MiniGameHarness harness;
     CWeightController* game = MakeWeigh(harness, WeighFixture({}));
     ASSERT_NE(game, nullptr);
-    WeighCursorHost cursorHost(harness.input());
+    GameCursorGuiHost cursorHost(harness.input());
     harness.input().Hold(1, true);
     harness.move(kBobAt.x, kBobAt.y);
     EXPECT_EQ(game->carried, nullptr) << "not on the press";

@@ -338,7 +338,7 @@ void CMatrLaby::StepTurn(const PointerFrame& pointer) {
     if (!playerCell) return;
     Cell* to = nullptr;
     if (skipIndex < 0) {
-        if (!InputGateOpen() || !pointer.pressed || pointer.overInterface) return;
+        if (!InputGateOpen() || !pointer.pressed) return;
         to = CellOfObject(pointer.under);
         // Any free cell the pointer finds takes the player: the data offers only the neighbours,
         // keeping the plain cells out of the hit test.

@@ -45,6 +45,7 @@ struct GridChaseData {
     std::string movie = "chase_lose";
     std::string rowLength = "3";
     std::vector<std::string> stageObjects = {"curtain"};
+    engVector origin{340, 240};  // the top left corner of cell 0 ("Field" "vec_val2")
 };
 
 std::string GridChaseTestStage(const std::string& element, const GridChaseData& data, const GridChaseStageData& s) {
@@ -55,7 +56,7 @@ std::string GridChaseTestStage(const std::string& element, const GridChaseData& 
     add.actions = data.stageObjects;
     add.points = {{262, 600}};
     sounds.Text("value", "chase_step").Text("value2", "chase_chasers");
-    field.Text("value", "cell").Vector("vec_val1", {0, std::stof(data.rowLength)}).Vector("vec_val2", {340, 240});
+    field.Text("value", "cell").Vector("vec_val1", {0, std::stof(data.rowLength)}).Vector("vec_val2", data.origin);
     field.Vector("vec_val3", {100, 100}).Text("value5", "2");
     field.actions = s.blocked;
     field.actions2 = s.slow;
@@ -164,6 +165,23 @@ TEST_F(GridChaseTest, TwoStagesAreWonByClicksAndTheChaserFollows) {
     EXPECT_EQ(CellOf(*game, game->FindObject("chaser")), 1);
     harness.click(CellCentre(8).x, CellCentre(8).y);
     EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+// A free cell under the interface (here the right-hand menu, 900 to 1010 by 120 to 280) takes the
+// click like any other: the turn asks only for a free cell.
+TEST_F(GridChaseTest, AFreeCellUnderTheInterfaceTakesTheClick) {
+    MiniGameHarness harness;
+    GridChaseData data;
+    data.origin = {740, 120};  // the exit, cell 2, lies at 940 to 1040 by 120 to 220
+    CMatrLaby* game = Start(harness, data);
+    ASSERT_NE(game, nullptr);
+    harness.click(890, 170);
+    ASSERT_TRUE(UntilTurn(harness, *game));
+    ASSERT_EQ(CellOf(*game, game->player), 1);
+    ASSERT_TRUE(game->IsPointOverInterface({990, 170}, false));
+    harness.click(990, 170);
+    harness.frames(20);
+    EXPECT_EQ(game->stage, 1) << "the exit reached";
 }
 
 TEST_F(GridChaseTest, AClickOnAFreeCellAnywhereTakesThePlayerThere) {

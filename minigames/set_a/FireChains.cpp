@@ -211,12 +211,11 @@ void CChains::UpdateGame(float) {
         }
         pointer.at = skipParams.points[static_cast<size_t>(skipStep)];
         pointer.pressed = true;
-        pointer.overInterface = false;
         pointer.under = GetWorldObjectRegistry().GetObjectAtPoint(pointer.at.x, pointer.at.y, this, 0);
         ++skipStep;
     }
     underCursor = pointer.under;
-    if (!pointer.pressed || pointer.overInterface) return;
+    if (!pointer.pressed) return;
     if (ChainWheel* wheel = WheelOf(pointer.under)) TurnWheel(*wheel);
 }
 

@@ -259,7 +259,7 @@ void CTrainsMove_3::UpdateGame(float dt) {
         for (const auto& train : trains) tweening = tweening || train->object->GetCurrentTween();
         if (!tweening) Solve();
     }
-    if (phase == kPlaying && pointer.pressed && !pointer.overInterface && pointer.under) SetNextEdge(pointer.under);
+    if (phase == kPlaying && pointer.pressed && pointer.under) SetNextEdge(pointer.under);
 }
 
 bool CTrainsMove_3::Skip() {

@@ -130,6 +130,21 @@ TEST_F(FireChainsTest, TheFireThroughTheFirstConnectionEntersWheelOneAndNoLonger
     EXPECT_EQ(ChainsWheelStates(*game), (std::vector<int>{2, 2}));
 }
 
+// A wheel under the interface (here the right-hand menu, 900 to 1010 by 120 to 280) turns on a
+// click like any other: the step asks only for a clicked wheel.
+TEST_F(FireChainsTest, AWheelUnderTheInterfaceTurnsOnAClick) {
+    ChainsBoard board{{"ring", "ring"}, {"777x1|1x2", "0x777"}, {{0, 0}, {1, 1}}};
+    MiniGameHarness harness;
+    CChains* game = MakeChains(harness, board);
+    ASSERT_NE(game, nullptr);
+    game->wheels[0]->object->SetPosition(950, 200);
+    harness.frame();
+    ASSERT_TRUE(game->IsPointOverInterface({950, 200}, false));
+    harness.click(950, 200);
+    EXPECT_EQ(game->phase, CChains::kTurning);
+    EXPECT_EQ(game->wheels[0]->channels[0].position, 1);
+}
+
 TEST_F(FireChainsTest, TracesEndAtTheirFiresOwnEndAndLightEveryWheelTheyCameFrom) {
     struct Case {
         const char* what;

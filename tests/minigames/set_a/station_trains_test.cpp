@@ -128,6 +128,26 @@ TEST_F(StationTrainsTest, TheLoneTrainWaitsAtTheSwitchSetAgainstItAndOnceItIsTur
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
+// A switch under the interface (here the right-hand menu, 900 to 1010 by 120 to 280) turns on a
+// click like any other: the step asks only for an object under the pointer.
+TEST_F(StationTrainsTest, ASwitchUnderTheInterfaceTurnsOnAClick) {
+    MiniGameHarness harness;
+    ASSERT_NE(harness.make(kStationType, *FindContractFixture(kStationType)), nullptr);
+    harness.frames(2);
+    CTrainsMove_3* game = Stations(harness);
+    ASSERT_NE(game, nullptr);
+    CWorldObject* lever = game->points[1]->switchObject;
+    ASSERT_NE(lever, nullptr);
+    lever->SetPosition(950, 200);
+    harness.frame();
+    ASSERT_TRUE(game->IsPointOverInterface({950, 200}, false));
+    ASSERT_EQ(harness.game(), game);
+    const engVector at = *lever->GetPosition();
+    harness.click(at.x, at.y);
+    EXPECT_EQ(game->points[1]->setEdge, 1);
+    EXPECT_EQ(CountSound(harness, "station_switch"), 1);
+}
+
 TEST_F(StationTrainsTest, TrainsOfOneGroupDepartAtTheirOwnWaitingTimesAllCountedFromTheStart) {
     const std::vector<ParamGroup> points = {StationPoint(1, {400, 400}, {"0", "2"}),
                                             StationPoint(2, {600, 400}, {"1", "3"})};

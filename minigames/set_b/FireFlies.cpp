@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/CoreLog.h"
 #include "core/Motion.h"
+#include "data/LocationRecords.h"
 #include "data/ParamLookup.h"
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
@@ -76,7 +78,6 @@ void CFireFlies::Clear() {
 void CFireFlies::InitGame() {
     BeginSetUp();
     phase = kShowing;
-    solved = false;
     Clear();
     if (behavior.params.empty()) {
         phase = kIdle;
@@ -93,9 +94,16 @@ void CFireFlies::InitGame() {
         Firefly fly;
         fly.game = this;
         fly.object = objects[next++];
-        // A speed of 0 or below would never arrive: it counts as one path a second.
+        // A speed of 0 or below would never arrive, and the game would wait for it for ever: it
+        // counts as one path a second.
         fly.speed = NumberOf(group.value3);
-        if (!(fly.speed > 0.0f)) fly.speed = 1.0f;
+        if (!(fly.speed > 0.0f)) {
+            const TGame* game = GetDescription();
+            CoreLog("Mini-game %s: \"Fire\" group %zu has no flight speed above 0 in \"value3\"; it flies one path "
+                    "a second",
+                    game ? game->path.c_str() : "?", next);
+            fly.speed = 1.0f;
+        }
         for (const std::string& text : group.actions) fly.rightLamps.push_back(static_cast<int>(NumberOf(text)));
         for (const std::string& name : group.actions2)
             if (CWorldObject* lamp = GetWorldObjectRegistry().FindObjectInGame(name, this)) {
@@ -206,11 +214,6 @@ void CFireFlies::UpdateGame(float dt) {
 
 bool CFireFlies::Skip() {
     InitGame();
-    if (phase == kIdle) {
-        SolveForMissingData("no parameter groups");
-        phase = kSolved;
-        return true;
-    }
     phase = kSkipping;
     return true;
 }

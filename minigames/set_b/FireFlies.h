@@ -16,7 +16,8 @@
 //     "actions": list of whole numbers, one a level; default 0. The number of its right lamp.
 //     "actions2": list of object names of the game; required: its lamps, in lamp order (a name of no
 //     object is left out). Their states: 0 out, 1 lit, 2 offered.
-//     "value3": number, paths a second; default 1 (also for 0 or below). Its flight speed.
+//     "value3": number, paths a second; required (0, below 0 or none: 1, with one log line). Its
+//     flight speed.
 //   Worked example: tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <string>

@@ -198,13 +198,9 @@ void CMadLaby::UpdateGame(float dt) {
     const PointerFrame pointer = ReadPointer();
     if (!runner) return;
     const float distance = NumberOf(addParams.value) * dt;
-    if (!hit && !arranging && !Scroll(distance) && skipping) {
-        Win();
-        return;
-    }
+    if (!hit && !arranging && !Scroll(distance) && skipping) Win();
     if (arranging) phase = kArrangement;
-    // While Skip plays its route is not held to the line: a skip never loses.
-    if (!skipping && runner->GetPosition()->y > kBottomLine) {
+    if (runner->GetPosition()->y > kBottomLine) {
         Lose();
         return;
     }

@@ -151,8 +151,10 @@ void CStackPot::PutDown(CWorldObject* under) {
 
 void CStackPot::StepCheck(float dt) {
     const bool ok = AllCorrect();
-    if (checkTimer > 0.0) checkTimer -= dt;
-    if (checkTimer > 0.0) return;
+    if (checkTimer > 0.0) {
+        checkTimer -= dt;
+        return;
+    }
     checkTimer = NumberOf(additional.value);
     phase = ok ? kSolved : kRestart;
 }
@@ -169,6 +171,7 @@ void CStackPot::UpdateGame(float dt) {
             if (AllPlacesFilled() && pointer.under->GetName() == unlockButton.value) phase = kChecking;
             break;
         case kCarrying:
+            cursor = -1;
             SetGameCursor(-1);
             carried->SetPositionV(pointer.at + carryOffset);
             if (pointer.pressed) PutDown(pointer.under);
@@ -180,6 +183,8 @@ void CStackPot::UpdateGame(float dt) {
             RequestReset();
             break;
         case kSolved:
+            // Solve moves the final object on once: moved in every frame it would run through its
+            // states, firing their triggers each time.
             Solve();
             break;
         default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
@@ -32,8 +33,6 @@ float SwapTilesCoordinate(float value) {
     const float bound = static_cast<float>(SetMiniGame::kLargestNumber);
     return std::clamp(value, -bound, bound);
 }
-
-bool SwapTilesFinite(const engVector& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // The ids of a "|" list; an empty text names none.
 void SwapTilesIds(const std::string& text, std::vector<int>& out) {
@@ -131,11 +130,6 @@ void CSwapTiles::Setup() {
 void CSwapTiles::Reset() {
     Setup();
     m_nPhase = kPlaying;
-    // A reset board is played again from its start: not solved, the win pause whole, and a running
-    // skip script begun again.
-    completeFlag = false;
-    m_fWinTimer = words.pause_time;
-    m_nSkipCount = 0;
 }
 
 TSpriteStates* CSwapTiles::SetSpriteImage(TSpriteStates* sprite, int index) {
@@ -172,21 +166,23 @@ TSpriteStates* CSwapTiles::FindTileUnderPointer(const engVector& pointer) {
 TSpriteStates* CSwapTiles::ScriptedTile() {
     const int id = words.ints[static_cast<size_t>(m_nSkipCount)];
     TSpriteStates* tile = GetSpriteById(id);
+    // An entry that cannot make a move holds the script where it stands (a second skip ends the
+    // game): the data author learns which entry once.
     const char* reason = nullptr;
     if (!tile)
         reason = "names no sprite";
     else if (tile->mutex != kTileMutex)
         reason = "names no tile";
-    else if (!m_pCursor)
-        reason = "finds no cursor to move";
-    else if (tile->position == m_pCursor->position)
+    else if (m_pCursor && tile->position == m_pCursor->position)
         reason = "names the tile under the cursor";
-    if (!reason) return tile;
-    // An entry that cannot make a move counts as made, so the script still comes to its end.
-    CoreLog("Mini-game %s: skip entry %d (id %d) %s; it counts as made", descriptionFile.c_str(), m_nSkipCount, id,
-            reason);
-    ++m_nSkipCount;
-    return nullptr;
+    if (reason)
+        NoteScriptFault("skip entry " + std::to_string(m_nSkipCount) + " (id " + std::to_string(id) + ") " + reason +
+                        "; the skip waits there");
+    return tile;
+}
+
+void CSwapTiles::NoteScriptFault(const std::string& what) {
+    if (m_sNotedFaults.insert(what).second) CoreLog("Mini-game %s: %s", descriptionFile.c_str(), what.c_str());
 }
 
 void CSwapTiles::UpdateHover(TSpriteStates* tile) {
@@ -239,11 +235,6 @@ void CSwapTiles::WrapInField(TSpriteStates& sprite) const {
 void CSwapTiles::StepSlide(float dt) {
     bool moving = false;
     auto step = [&](TSpriteStates& sprite) {
-        if (!SwapTilesFinite(sprite.position) || !SwapTilesFinite(sprite.m_vTargetPosition)) {
-            // A place that is no number cannot be approached: the sprite counts as arrived.
-            sprite.position = sprite.m_vTargetPosition;
-            return;
-        }
         if (MoveTowards(sprite.position, sprite.m_vTargetPosition, kSlideSpeed, &dt)) moving = true;
         WrapInField(sprite);
     };
@@ -275,8 +266,9 @@ void CSwapTiles::Update(float dt) {
     if (!m_bSkipping) host.PointerPosition(&pointer.x, &pointer.y);
     const bool pressed = host.KeyWentDown(kLeftButton);
     const size_t script = words.ints.size();
-    // Only a running skip ends by its script: a game whose script is empty is played, not solved.
-    if (m_bSkipping && static_cast<size_t>(m_nSkipCount) >= script) m_nPhase = kSolved;
+    // The script's end solves the game, so a game without "ints" counts as solved at once.
+    if (script == 0) NoteScriptFault("no \"ints\" (the skip's moves): the game counts as solved at once");
+    if (static_cast<size_t>(m_nSkipCount) >= script) m_nPhase = kSolved;
     switch (m_nPhase) {
         case kPlaying: {
             TSpriteStates* tile = nullptr;

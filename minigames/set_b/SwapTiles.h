@@ -15,7 +15,8 @@
 //     "step": number, pixels; default 0. A tile can be clicked only nearer than this to the cursor.
 //     "CheckButtonNeed": flag 0/1; default 0. Set: a slide moves only the rows (or columns) whose distance
 //     to the cursor's is below "step".
-//     "ints": list of tile ids; default none (a skip wins at once). The skip's clicks, in order.
+//     "ints": list of tile ids; required (without it the game counts as solved at once). The skip's
+//     clicks, in order; an entry that cannot move holds the skip there.
 //     "pause_time": number, seconds; default 0. The time from the win to the game's end.
 //     "fire_anim": movie name; default none. Played in a loop behind the tiles at the origin plus
 //     "arroy_pos" (x,y, default 0,0).
@@ -95,8 +96,10 @@ private:
     void RewindMovie();
     CMoviePlayer* LiveMovie() const;
     TSpriteStates* FindTileUnderPointer(const engVector& pointer);
-    // The scripted tile of the skip; null (and the entry counted as made) when the entry cannot move.
+    // The sprite the skip's entry names (null when none).
     TSpriteStates* ScriptedTile();
+    // One log line per fault of the skip script.
+    void NoteScriptFault(const std::string& what);
     void UpdateHover(TSpriteStates* tile);
     void Move(TSpriteStates* tile);
     void StepSlide(float dt);
@@ -104,4 +107,6 @@ private:
     bool WithinReach(const TSpriteStates& tile) const;
     void DrawSprite(TSpriteStates& sprite, const engVector& offset, uint32_t colour);
     uint32_t GameColour();
+
+    std::set<std::string> m_sNotedFaults;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 
 #include "core/CoreEngine.h"
 #include "core/CoreLog.h"
@@ -139,8 +140,9 @@ void CTrueClick3::BuildBoard() {
     m_mTrailPlaces.clear();
     m_vTrail.clear();
     m_bHovered = false;
-    const TParam* board = words.params.empty() ? nullptr : &words.params.front();
-    if (!board) return;
+    // Without a parameter group the board has no points, and its grid takes every default.
+    static const TParam kNoBoard;
+    const TParam* board = words.params.empty() ? &kNoBoard : &words.params.front();
     if (m_bPointsBoard) {
         for (const engVector& point : board->points) {
             if (static_cast<long>(m_mPlaces.size()) >= kMostPlaces) break;
@@ -194,8 +196,6 @@ bool CTrueClick3::LayTrail() {
     m_vTrail.clear();
     m_mTrailPlaces.clear();
     if (m_vSequence.empty()) return true;
-    // Each symbol takes a place of its own.
-    if (m_vSequence.size() > m_mPlaces.size()) return false;
     std::vector<engVector> points;
     points.reserve(m_mPlaces.size());
     for (const auto& [point, place] : m_mPlaces) points.push_back(point);
@@ -203,6 +203,7 @@ bool CTrueClick3::LayTrail() {
     for (size_t i = 0; i < m_vSequence.size(); ++i) {
         engVector chosen;
         if (i == 0) {
+            if (points.empty()) return TrailFailed();
             chosen = points[TrueClickPick(points.size())];
         } else {
             const engVector last = m_vTrail.back();
@@ -210,7 +211,7 @@ bool CTrueClick3::LayTrail() {
             for (const engVector& point : points)
                 if (point != last && (point - last).Length() < words.step && !m_mTrailPlaces.count(point))
                     near.push_back(point);
-            if (near.empty()) return false;
+            if (near.empty()) return TrailFailed();
             chosen = near[TrueClickPick(near.size())];
         }
         TSpriteStates* sprite = GetSpriteById(m_vSequence[i]);
@@ -230,34 +231,36 @@ void CTrueClick3::FillRandomTiles() {
 }
 
 void CTrueClick3::SetupLevel(int level) {
-    // A trail that cannot be laid sends the game back to level 1, laid again; the attempts are
-    // bounded, and a skip does not wait for a trail the board cannot hold. Once they are spent the
-    // level asked for is laid without a trail, so the game moves on past it rather than coming
-    // back to it (and to the same failure) in every frame.
-    const int asked = level;
-    for (int attempt = 1;; ++attempt) {
-        BuildBoard();
-        FindLevelSprites(level);
-        ReadSequence(level);
-        if (LayTrail()) break;
-        if (m_bSkipping || attempt >= kMostLayAttempts) {
-            CoreLog("Mini-game %s: no trail of level %d can be laid (%d attempts); the level is laid without one",
-                    descriptionFile.c_str(), asked, attempt);
-            if (level != asked) {
-                m_nLevel = asked;
-                BuildBoard();
-                FindLevelSprites(asked);
-                ReadSequence(asked);
-            }
-            m_vSequence.clear();
-            m_vTrail.clear();
-            m_mTrailPlaces.clear();
-            break;
-        }
-        ClearToFirstLevel();
-        level = 1;
-    }
+    if (m_nLayDepth == 0) m_nAskedLevel = level;
+    BuildBoard();
+    FindLevelSprites(level);
+    ReadSequence(level);
+    LayTrail();
     FillRandomTiles();
+}
+
+bool CTrueClick3::TrailFailed() {
+    // The game starts again at level 1, laid anew. The restarts one lay sets off are bounded: once
+    // they are spent the level first asked for is laid without a trail, so the game moves on past
+    // it rather than coming back to it (and to the same failure) in every frame.
+    if (m_nLayDepth + 1 < kMostLayAttempts) {
+        if (m_sUnlaidLevels.insert(m_nLevel).second)
+            CoreLog("Mini-game %s: the trail of level %d finds no free place nearer than \"step\"; the game "
+                    "starts again at level 1",
+                    descriptionFile.c_str(), m_nLevel);
+        ++m_nLayDepth;
+        Reset();
+        --m_nLayDepth;
+        return false;
+    }
+    CoreLog("Mini-game %s: no trail of level %d can be laid (%d attempts); the level is laid without one",
+            descriptionFile.c_str(), m_nAskedLevel, kMostLayAttempts);
+    m_nLevel = m_nAskedLevel;
+    BuildBoard();
+    FindLevelSprites(m_nAskedLevel);
+    ReadSequence(m_nAskedLevel);
+    m_vSequence.clear();
+    return false;
 }
 
 void CTrueClick3::ClearToFirstLevel() {
@@ -275,9 +278,6 @@ void CTrueClick3::Reset() {
     ClearToFirstLevel();
     SetupLevel(1);
     m_nState = kPlaying;
-    // A reset game is played again from its start: not solved, the pause whole.
-    completeFlag = false;
-    m_fPauseTimer = words.pause_time;
 }
 
 // ---- the frame ----
@@ -325,8 +325,6 @@ bool CTrueClick3::IsRightClick(const TrailPlace& place, const engVector& point) 
 void CTrueClick3::ShowError() {
     for (auto& [point, place] : m_mPlaces) place.image = kImageError;
     m_nState = kErrorShown;
-    m_fPauseTimer = words.pause_time;
-    if (auto* dialog = dynamic_cast<CXDialog*>(m_pHintDialog)) dialog->Show();
 }
 
 void CTrueClick3::Click(TrailPlace& place) {
@@ -343,26 +341,12 @@ void CTrueClick3::Click(TrailPlace& place) {
 CTrueClick3::TrailPlace* CTrueClick3::SkipPlace() {
     const size_t k = static_cast<size_t>(m_nClicked);
     if (k >= m_vTrail.size()) return nullptr;
-    const engVector own = m_vTrail[k];
-    const engVector moved = TrueClickPoint(own + words.steam_position);
-    auto at = m_mPlaces.find(moved);
-    if (at != m_mPlaces.end() && IsRightClick(at->second, moved)) {
-        m_vClickPoint = moved;
-        return &at->second;
-    }
-    // The offset names no place, or one the click would be wrong at: the trail's own place is
-    // clicked (a place always in the board).
-    TrailPlace& place = PointMapIndex(m_mPlaces, own);
-    if (IsRightClick(place, own)) {
-        m_vClickPoint = own;
-        return &place;
-    }
-    // A symbol that names no tile has nothing to click: it counts as clicked, so the skip ends.
-    CoreLog("Mini-game %s: symbol %zu of level %d names no tile; the skip counts it as clicked",
-            descriptionFile.c_str(), k, m_nLevel);
-    ++m_nClicked;
-    m_vLastRightClick = own;
-    return nullptr;
+    // The place at that point of the board; a point that names no place gives none.
+    const engVector at = TrueClickPoint(m_vTrail[k] + words.steam_position);
+    auto place = m_mPlaces.find(at);
+    if (place == m_mPlaces.end()) return nullptr;
+    m_vClickPoint = at;
+    return &place->second;
 }
 
 void CTrueClick3::Update(float dt) {
@@ -373,11 +357,10 @@ void CTrueClick3::Update(float dt) {
     if (!m_bSkipping) host.PointerPosition(&pointer.x, &pointer.y);
     TrailPlace* found = FindPlaceAt(pointer);
     UpdateHover(found);
-    if (m_nLevel > m_nLevels && m_nState != kSolved) {
-        m_nState = kSolved;
-        m_fPauseTimer = words.pause_time;
-    }
-    if (m_nState == kPlaying && m_nLevel <= m_nLevels && static_cast<size_t>(m_nClicked) >= m_vSequence.size()) {
+    if (m_nLevel > m_nLevels) m_nState = kSolved;
+    // Past the last level the board was refilled once (or not at all): the sequence it left is not
+    // a level to finish again in every frame.
+    if (m_nLevel <= m_nLevels && static_cast<size_t>(m_nClicked) >= m_vSequence.size()) {
         if (m_bSkipping && TimerCountDown(dt, &m_fSkipTimer, words.steam_time)) return;
         AdvanceLevel();
         // The places were laid anew: the one found above is gone.
@@ -391,6 +374,7 @@ void CTrueClick3::Update(float dt) {
             TrueClickPlay(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             break;
         case kErrorShown:
+            if (auto* dialog = dynamic_cast<CXDialog*>(m_pHintDialog)) dialog->Show();
             if (TimerCountDown(dt, &m_fPauseTimer, words.pause_time)) return;
             for (auto& [point, place] : m_mPlaces) place.image = kImageNormal;
             Reset();

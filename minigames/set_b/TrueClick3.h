@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     // The images of a place.
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageRight = 3, kImageError = 4;
     static constexpr uint32_t kInputGateMs = 700;
-    // Failed lays of a trail before the level is laid without one.
+    // Restarts at level 1 that one failed lay of a trail may set off before the level is laid
+    // without one.
     static constexpr int kMostLayAttempts = 100;
     // Places of a grid; a larger count from the data is cut to this.
     static constexpr long kMostPlaces = 1024;
@@ -84,8 +86,8 @@ public:
 
     // Builds the board, finds the banner and counter of the level, reads its sequence and lays it.
     void SetupLevel(int level);
-    // Lays the sequence along a random trail; false when some symbol finds no free place near the
-    // one before.
+    // Lays the sequence along a random trail; when some symbol finds no free place near the one
+    // before, the game is reset (level 1 laid again) and the answer is false.
     bool LayTrail();
     // The place whose tile is under the point (its point kept as the click point); null when none.
     TrailPlace* FindPlaceAt(const engVector& point);
@@ -124,12 +126,17 @@ private:
     void AdvanceLevel();
     void Click(TrailPlace& place);
     void ShowError();
-    // The place a skip clicks: the trail's next place moved by "steam_position" when that place
-    // takes the click as right, else the trail's own place; null when not even that one can (its
-    // symbol names no tile), the symbol then counted as clicked.
+    // The place a skip clicks: the one at the trail's next place moved by "steam_position" (null
+    // when no place stands there), its point kept as the click point.
     TrailPlace* SkipPlace();
+    // A trail that cannot be laid: Reset, within the bound of restarts; false.
+    bool TrailFailed();
     bool IsRightClick(const TrailPlace& place, const engVector& point) const;
     uint32_t GameColour();
 
     std::vector<TSpriteStates*> m_vTiles;
+    // The restarts at level 1 under way inside one lay, and the level that lay was asked for.
+    int m_nLayDepth = 0;
+    int m_nAskedLevel = 1;
+    std::set<int> m_sUnlaidLevels;  // levels whose failed trail was logged
 };

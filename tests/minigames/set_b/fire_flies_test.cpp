@@ -1,9 +1,12 @@
 // Fireflies sent to their lamps (527) on the harness: the start show, the shared start delay, the
 // flight times of a speed (and the speed of 0 or below that counts as one), the wrong lamp and its
 // hint, another firefly's lamp, the levels with the next level's own start show, and the skip
-// (whose set-up inside the open window keeps the paths on the lamps).
+// (whose set-up inside the open window keeps the paths on the lamps) with and without parameter
+// groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,11 @@ TEST_F(FireFliesTest, ASpeedSetsTheFlightTimeAndZeroOrBelowCountsAsOnePathASecon
         while (fly.state == Firefly::kFlyingBack && harness.milliseconds() - back < 5000) harness.frame();
         EXPECT_NEAR(static_cast<double>(back - out), c.flightMs, 40.0) << "out";
         EXPECT_NEAR(static_cast<double>(harness.milliseconds() - back), c.flightMs, 40.0) << "back";
+        const std::vector<std::string> log = harness.log();
+        const bool logged = std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("no flight speed") != std::string::npos && line.find("\"value3\"") != std::string::npos;
+        });
+        EXPECT_EQ(logged, std::atof(c.speed) <= 0.0) << "a speed that is none is named to the data author";
     }
 }
 
@@ -236,7 +244,21 @@ TEST_F(FireFliesTest, TheSkipFliesEveryFireflyToItsRightLampAndNoStateIsSaved) {
     FireWhile(harness, CFireFlies::kSkipping);
     EXPECT_EQ(game->phase, CFireFlies::kSolved);
     EXPECT_EQ(*game->fireflies[0].object->GetPosition(), (engVector{400, 300}));
+}
 
+TEST_F(FireFliesTest, ASkipWithoutParameterGroupsSolvesTheGameInItsNextStep) {
+    MiniGameFixture fixture = FireFixture(FireBoard{});
+    fixture.File(set_fixtures::kBehaviorPath, set_fixtures::GateBehavior({}, {}));
+    MiniGameHarness harness;
+    CFireFlies* game = MakeFire(harness, fixture);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->phase, CFireFlies::kIdle);
+    EXPECT_TRUE(game->Skip());
+    EXPECT_EQ(game->phase, CFireFlies::kSkipping);
+    EXPECT_FALSE(game->solved);
+    FireWhile(harness, CFireFlies::kSkipping);
+    EXPECT_EQ(game->phase, CFireFlies::kSolved);
+    EXPECT_TRUE(game->solved);
 }
 
 TEST_F(FireFliesTest, TheFlowsSkipEndsTheGame) {

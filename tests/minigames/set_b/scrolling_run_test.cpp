@@ -256,19 +256,22 @@ TEST_F(ScrollingRunTest, SkipMovesAlongTheRouteAndWinsWhenTheFieldStops) {
     }
 }
 
-TEST_F(ScrollingRunTest, ASkipRouteBelowTheLineDoesNotLose) {
+TEST_F(ScrollingRunTest, ASkipRouteBelowTheLineLosesAndTheGameStartsAgain) {
     MiniGameHarness harness;
     RunData data;
     data.route = {{500, 900}};
     data.durations = {"20"};
+    data.dialog = "";
     CMadLaby* game = Start(harness, data);
     ASSERT_NE(game, nullptr);
     game->Skip();
-    harness.frames(3);
-    EXPECT_EQ(RunAt(game->runner), (engVector{500, 900}));
-    EXPECT_TRUE(game->skipping);
-    EXPECT_GE(FramesUntilClosed(harness), 0);
-    EXPECT_EQ(CountSound(harness, "run_lost"), 0);
+    harness.frames(4);
+    EXPECT_EQ(CountSound(harness, "run_lost"), 1) << "the line holds for the skip's route too";
+    game = ScrollingRunGame(harness);
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->skipping) << "the rebuilt game is played again";
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(RunAt(game->runner), (engVector{500, 500}));
 }
 
 }  // namespace

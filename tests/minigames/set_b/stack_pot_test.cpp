@@ -95,6 +95,9 @@ TEST_F(StackPotTest, TheRightJarsOnTheirShelvesAndTheLeverSolveAfterTheDelay) {
     EXPECT_EQ(jar->GetZOrder(), CStackPot::kCarriedZ);
     harness.move(kPotShelfA.x, kPotShelfA.y);
     EXPECT_NEAR(jar->GetPosition()->x, kPotShelfA.x - 20, 0.01f);
+    // The game's cursor kind, which its drawing shows, is none while a jar is carried.
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->cursor, -1);
     harness.click(kPotShelfA.x, kPotShelfA.y);
     EXPECT_EQ(jar->GetStateIndex(), 2);
     EXPECT_EQ(*jar->GetPosition(), (engVector{800, 150}));

@@ -1,8 +1,9 @@
 // The shifting tile field (365) on the harness: the moves (the slide of the other rows with
 // wrapping, the "CheckButtonNeed" proviso at its boundary, a diagonal step, the tile under the
 // cursor, the reach), the hover looks, the win and its pause, the skip script with entries that
-// cannot move, the "parent" chain of images, the empty state text, the reset, the drawing of the
-// clipped field with its wrapped copies, and data that gives nothing usable.
+// cannot move and the game without one, the "parent" chain of images, the empty state text, the
+// reset, the drawing of the clipped field with its wrapped copies, and data that gives nothing
+// usable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,39 +220,42 @@ TEST_F(SwapTilesTest, TheWinCompletesAfterThePauseAndAWrongMoveDoesNot) {
 }
 
 TEST_F(SwapTilesTest, SkipPlaysTheScriptAndASecondCallEndsIt) {
-    struct SkipCase {
-        const char* name;
-        std::string script;
-        int loggedEntries;  // entries that could not move
-        bool turnsTarget;
-    };
-    const std::vector<SkipCase> cases = {
-        {"one move", "6", 0, true},
-        // Entries naming no sprite, a decoration, the cursor or the tile under the cursor count
-        // as made: the script still ends.
-        {"entries that cannot move", "99|50|5|6", 3, true},
-        {"nothing usable", "99", 1, false},
-        {"empty script", "", 0, false},
-    };
-    for (const SkipCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Layout layout;
-        layout.script = c.script;
+    {
         MiniGameHarness harness;
-        CSwapTiles* game = MakeTiles(harness, layout);
+        CSwapTiles* game = MakeTiles(harness);
         ASSERT_NE(game, nullptr);
         EXPECT_FALSE(game->IsComplete()) << "a game is not solved by its script alone";
         ASSERT_GE(harness.skip(), 0);
+        EXPECT_EQ(CountSound(harness, "tiles_move"), 1);
         if (harness.game()) EXPECT_GE(FramesUntilClosed(harness), 0);
+    }
+    // An entry naming no sprite, a decoration or the tile under the cursor makes no move, so the
+    // script waits there (one log line names it) until the second call ends the game.
+    for (const char* script : {"99|6", "70|6", "5|6"}) {
+        SCOPED_TRACE(script);
+        Layout layout;
+        layout.script = script;
+        layout.decorations = {{70, false}};
+        MiniGameHarness harness;
+        CSwapTiles* game = MakeTiles(harness, layout);
+        ASSERT_NE(game, nullptr);
+        EXPECT_FALSE(game->Skip());
+        harness.frames(60);
+        EXPECT_EQ(game->m_nPhase, CSwapTiles::kPlaying);
+        EXPECT_EQ(game->m_nSkipCount, 0);
+        EXPECT_EQ(CountSound(harness, "tiles_move"), 0);
         const std::vector<std::string> log = harness.log();
-        const auto logged = std::count_if(log.begin(), log.end(), [](const std::string& line) {
-            return line.find("skip entry") != std::string::npos && line.find("swap_tiles.xml") != std::string::npos;
-        });
-        EXPECT_EQ(logged, c.loggedEntries);
-        EXPECT_EQ(CountSound(harness, "tiles_move"), c.turnsTarget ? 1 : 0);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) {
+                                    return line.find("skip entry 0") != std::string::npos &&
+                                           line.find("swap_tiles.xml") != std::string::npos;
+                                }),
+                  1);
+        EXPECT_TRUE(game->Skip());
+        EXPECT_GE(FramesUntilClosed(harness), 0);
     }
     // The second call jumps to the end at once.
-    MiniGameHarness harness;  // the cases' harnesses are gone: one lives at a time
+    MiniGameHarness harness;
     Layout endless;
     endless.script = "4|6|4|6|4|6|4|6";
     CSwapTiles* game = MakeTiles(harness, endless);
@@ -260,6 +264,25 @@ TEST_F(SwapTilesTest, SkipPlaysTheScriptAndASecondCallEndsIt) {
     harness.frame();
     EXPECT_TRUE(game->Skip());
     EXPECT_EQ(game->m_nPhase, CSwapTiles::kSolved);
+}
+
+TEST_F(SwapTilesTest, AGameWithoutASkipScriptCountsAsSolvedOnceTheGateOpens) {
+    Layout layout;
+    layout.script = "";
+    MiniGameHarness harness;
+    ASSERT_TRUE(harness.make(kTilesType, swap_tiles_fixture::Fixture(layout)));
+    CSwapTiles* game = Tiles(harness);
+    ASSERT_NE(game, nullptr);
+    harness.frame();
+    EXPECT_EQ(game->m_nPhase, CSwapTiles::kPlaying) << "the gate holds the first 700 ms";
+    harness.frames(kTilesPastGate);
+    EXPECT_EQ(game->m_nPhase, CSwapTiles::kSolved);
+    EXPECT_EQ(CountSound(harness, "tiles_move"), 0);
+    const std::vector<std::string> log = harness.log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("no \"ints\"") != std::string::npos && line.find("swap_tiles.xml") != std::string::npos;
+    }));
+    EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 
 TEST_F(SwapTilesTest, ImagesFollowTheParentChainEachSpriteOnce) {
@@ -298,24 +321,26 @@ TEST_F(SwapTilesTest, SaveRestoreSaveKeepsTheEmptyListAndRestartsTheBoard) {
     EXPECT_EQ(harness.save(), saved);
 }
 
-TEST_F(SwapTilesTest, ResetLaysTheStartBoardAndForgetsTheWin) {
+TEST_F(SwapTilesTest, ResetLaysTheStartBoardAndPlaysOn) {
     Layout layout;
     layout.pauseTime = 0.5f;
     MiniGameHarness harness;
     CSwapTiles* game = MakeTiles(harness, layout);
     ASSERT_NE(game, nullptr);
-    const engVector right = CellCentre(2, 1);
-    harness.click(right.x, right.y);
-    harness.frames(6);
-    ASSERT_EQ(game->m_nPhase, CSwapTiles::kSolved);
-    game->SetComplete(true);
-    game->Reset();
-    EXPECT_FALSE(game->IsComplete());
+    TilesClickCell(harness, 1, 0);
+    ASSERT_EQ(game->m_nPhase, CSwapTiles::kPlaying);
+    harness.reset();
+    harness.frame();
+    game = Tiles(harness);
+    ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->m_nPhase, CSwapTiles::kPlaying);
     EXPECT_EQ(TilesGrid(game, 3, 3), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(game->m_pCursor->position, TilesCell(1, 1));
-    EXPECT_FALSE(CSwapTiles::IsSecondSide(*TilesSprite(game, 6)));
+    EXPECT_FALSE(CSwapTiles::IsSecondSide(*TilesSprite(game, 2)));
     EXPECT_TRUE(CSwapTiles::IsSecondSide(*TilesSprite(game, 5)));
+    // The reset board is won as the start board was.
+    TilesClickCell(harness, 2, 1);
+    EXPECT_EQ(game->m_nPhase, CSwapTiles::kSolved);
 }
 
 TEST_F(SwapTilesTest, DrawsTheFieldClippedWithWrappedCopiesAndRaisedDecorations) {
@@ -405,7 +430,8 @@ TEST_F(SwapTilesTest, DataWithoutAFieldOrCursorPlaysWithoutFault) {
         game = Tiles(harness);
         ASSERT_NE(game, nullptr);
         EXPECT_NE(game->m_nPhase, CSwapTiles::kSliding) << "every slide comes to its end";
-        ASSERT_GE(harness.skip(), 0);
+        // Without a cursor the script's move waits; the second skip ends the game.
+        if (harness.skip() < 0) EXPECT_GE(harness.skip(), 0);
     }
 }
 

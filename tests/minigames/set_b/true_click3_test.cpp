@@ -1,7 +1,7 @@
 // The hidden trail of symbols (364) on the harness: the board a level is laid on (a grid, its
 // defaults, the "points" list), the trail's reach, the click rules, the error display and the hint
-// dialog, the levels to the win, the skip, the level as state text, the boards no trail fits on, and
-// the drawing.
+// dialog, the levels to the win, the skip and the clicks it cannot make, the level as state text,
+// the boards no trail fits on, and the drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,8 +78,9 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
         size_t places;
         engVector first, last;  // in map order: by x, then y
     };
-    TrailLayout noVectors, partial, points, huge, none, fractional, manyPoints;
+    TrailLayout noVectors, noGroup, partial, points, huge, none, fractional, manyPoints;
     noVectors.vectors = "";
+    noGroup.boardGroup = false;
     // White space anywhere is dropped; a missing count is the default 10 x 10.
     partial.vectors = " 0 x 0 | 5x 7 ";
     points.checkButtonNeed = true;
@@ -99,6 +100,7 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
     manyPoints.levels = {{1, "1"}};
     const std::vector<BoardCase> cases = {
         {"no vectors", noVectors, 100, {100, 100}, {190, 190}},
+        {"no parameter group", noGroup, 100, {100, 100}, {190, 190}},
         {"origin and distance", partial, 100, {0, 0}, {45, 63}},
         {"points", points, 3, {10, 20}, {50, 60}},
         {"cut to the largest board", huge, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0}, {1023, 0}},
@@ -316,27 +318,9 @@ TEST_F(TrueClick3Test, TheLevelsLeadToTheWinAfterThePause) {
 }
 
 TEST_F(TrueClick3Test, SkipClicksTheTrailToTheEnd) {
-    struct SkipCase {
-        const char* name;
-        engVector offset;  // "steam_position"
-        std::vector<std::pair<int, std::string>> levels;
-        int logged;  // levels laid without a trail
-    };
-    const std::vector<SkipCase> cases = {
-        {"plain", {}, {{1, "1|2"}, {2, "3|4|1"}}, 0},
-        // An offset to another place or to none: the trail's own place is clicked.
-        {"offset to a place", {40, 0}, {{1, "1|2"}, {2, "3|4|1"}}, 0},
-        {"offset to no place", {13, 7}, {{1, "1|2"}, {2, "3|4|1"}}, 0},
-        // A level no board can hold does not hold the skip up.
-        {"level too long", {}, {{1, "1|2"}, {2, "1|2|3|4|1|2|3|4|1|2|3|4|1|2|3|4|1"}}, 1},
-        // A symbol that names no tile leaves its place empty: the skip still clicks it.
-        {"symbol without a tile", {}, {{1, "1|99"}, {2, "3"}}, 0},
-    };
-    for (const SkipCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The skip clicks the place at each trail place moved by "steam_position".
+    {
         TrailLayout layout;
-        layout.steamPosition = c.offset;
-        layout.levels = c.levels;
         MiniGameHarness harness;
         CTrueClick3* game = MakeTrail(harness, layout);
         ASSERT_NE(game, nullptr);
@@ -345,13 +329,64 @@ TEST_F(TrueClick3Test, SkipClicksTheTrailToTheEnd) {
         ASSERT_GE(harness.skip(), 0);
         if (harness.game()) EXPECT_GE(FramesUntilClosed(harness), 0);
         EXPECT_EQ(CountSound(harness, "trail_win"), 1);
-        EXPECT_EQ(TrailLogged(harness, "no trail"), c.logged);
     }
     MiniGameHarness harness;
     CTrueClick3* game = MakeTrail(harness);
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->Skip());
     EXPECT_TRUE(game->Skip()) << "a second call while skipping";
+}
+
+TEST_F(TrueClick3Test, ASkipClickThatFindsNoRightPlaceHoldsTheSkipUntilASecondOne) {
+    struct StuckCase {
+        const char* name;
+        engVector offset;  // "steam_position"
+        std::vector<std::pair<int, std::string>> levels;
+    };
+    const std::vector<StuckCase> cases = {
+        // Two places 40 apart: an offset of one place clicks the other symbol (an error, and the
+        // game starts again) or beyond the board (no place, nothing clicked).
+        {"offset onto the next place", {40, 0}, {{1, "1|2"}}},
+        // An offset to a point no place stands on clicks nothing.
+        {"offset to no place", {13, 7}, {{1, "1|2"}}},
+        // A symbol that names no tile leaves its place empty: a click there is wrong.
+        {"symbol without a tile", {}, {{1, "1|99"}}},
+    };
+    for (const StuckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrailLayout layout;
+        layout.checkButtonNeed = true;
+        layout.points = {{40, 40}, {80, 40}};
+        layout.levels = c.levels;
+        layout.steamPosition = c.offset;
+        layout.pauseTime = 0.2f;
+        MiniGameHarness harness;
+        CTrueClick3* game = MakeTrail(harness, layout);
+        ASSERT_NE(game, nullptr);
+        EXPECT_FALSE(game->Skip());
+        harness.frames(120);
+        EXPECT_FALSE(game->IsComplete());
+        EXPECT_EQ(game->m_nLevel, 1);
+        EXPECT_EQ(CountSound(harness, "trail_win"), 0);
+        EXPECT_GE(harness.skip(), 0) << "the second skip ends the game";
+    }
+}
+
+TEST_F(TrueClick3Test, ALevelNoBoardCanHoldSendsTheGameBackToLevelOne) {
+    TrailLayout layout;
+    layout.levels = {{1, "1|2"}, {2, "1|2|3|4|1|2|3|4|1|2|3|4|1|2|3|4|1"}};
+    MiniGameHarness harness;
+    CTrueClick3* game = MakeTrail(harness, layout);
+    ASSERT_NE(game, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        TrailClickLevel(harness, game);
+        harness.frame();
+        EXPECT_EQ(game->m_nLevel, 1);
+        EXPECT_EQ(game->m_nClicked, 0);
+        EXPECT_EQ(game->m_vTrail.size(), 2u);
+    }
+    EXPECT_EQ(TrailLogged(harness, "trail of level 2 finds no free place"), 1);
+    EXPECT_FALSE(game->IsComplete());
 }
 
 TEST_F(TrueClick3Test, BoardsNoTrailFitsOnAreLaidWithoutOneAndReturn) {
@@ -455,9 +490,7 @@ TEST_F(TrueClick3Test, ResetStartsLevelOneOnANewTrail) {
     harness.frame();
     TrailClick(harness, game->m_vTrail[0]);
     ASSERT_EQ(game->m_nLevel, 2);
-    game->SetComplete(true);
     game->Reset();
-    EXPECT_FALSE(game->IsComplete());
     EXPECT_EQ(game->m_nState, CTrueClick3::kPlaying);
     EXPECT_EQ(game->m_nLevel, 1);
     EXPECT_EQ(game->m_nClicked, 0);

@@ -30,6 +30,9 @@ constexpr float kFrogHopAngleThreshold = 0.001f;
 
 bool FrogHopSamePlace(const engVector& a, const engVector& b) { return a.x == b.x && a.y == b.y; }
 
+// The two layer values (the drawn one and its copy); the base layer kept between them stays.
+void SetHopLayers(CWorldObject& object, int layer) { object.layer = object.layerCopy = layer; }
+
 bool FrogHopEasyText(const std::string& text) {
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -148,7 +151,7 @@ bool CFroggerHop::DeadEnd() {
     if (!easyMode) return true;
     HopFrog* frog = Selected();
     if (startPad && frog) {
-        frog->object->layer = frog->object->secondLayer = kHopLayer;
+        SetHopLayers(*frog->object, kHopLayer);
         AddMoveTween(frog->object, *startPad->GetPosition(), kReturnMs, 1, false, 0, kFrogHopLinear);
         StartPropertyTween(frog->object, nullptr, {kHopScale, kHopScale}, kReturnMs, 1, true, 0, kFrogHopEasing);
         startPad = nullptr;
@@ -169,7 +172,7 @@ bool CFroggerHop::StartHop(HopFrog& frog, CWorldObject* onto) {
     if (ISoundService* sounds = GetMediaServices().sound; sounds && !soundParams.value.empty() &&
                                                           !sounds->IsPlayingName(soundParams.value))
         sounds->Play(soundParams.value, false, "m_SoundParam.m_Value.c_str()");
-    frog.object->layer = frog.object->secondLayer = kHopLayer;
+    SetHopLayers(*frog.object, kHopLayer);
     const engVector to = *onto->GetPosition();
     std::weak_ptr<SetMiniGame*> alive = AliveToken();
     StartMoveToTween(frog.object, to.x, to.y, kHopMs, 1, false, 0, kFrogHopLinear, [alive](Event*) {
@@ -209,10 +212,7 @@ bool CFroggerHop::HandleClick(size_t index, bool released) {
     return false;
 }
 
-void CFroggerHop::ResetLayers(HopFrog& frog) {
-    CWorldObject* object = frog.object;
-    if (object->layerCopy >= 0) object->layer = object->secondLayer = object->layerCopy;
-}
+void CFroggerHop::ResetLayers(HopFrog& frog) { SetHopLayers(*frog.object, frog.object->secondLayer); }
 
 void CFroggerHop::SkipStep(bool hopStarted, int selectedBefore) {
     if (!skipFlag || skipQueue.empty() || hopStarted) return;
@@ -228,16 +228,13 @@ void CFroggerHop::SkipStep(bool hopStarted, int selectedBefore) {
 void CFroggerHop::UpdateGame(float /*dt*/) {
     if (!InputGateOpen()) return;
     if (HopFrog* frog = Selected(); frog && !frog->object->GetFirstTween())
-        if (!WinTest() && DeadEnd()) {
-            ShowResultDialogOrReinit(*this);
-            return;
-        }
+        if (!WinTest() && DeadEnd()) ShowResultDialogOrReinit(*this);
     if (AnyFrogMoving()) return;
     if (skipFlag && skipQueue.empty()) {
         WinTest();
         return;
     }
-    const bool released = GetLocationHost().KeyWentUp(kFrogHopLeftButton) && !IsCursorOverInterface(false);
+    const bool released = GetLocationHost().KeyWentUp(kFrogHopLeftButton);
     const int selectedBefore = selected;
     bool hopStarted = false;
     for (size_t i = 0; i < frogs.size(); ++i) {

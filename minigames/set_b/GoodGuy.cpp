@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/CoreLog.h"
 #include "core/MediaServices.h"
+#include "data/LocationRecords.h"
 #include "data/ParamLookup.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "world/StateRuntime.h"
@@ -52,7 +54,9 @@ int CGoodGuy::MoveDurationMs(int shortenMs) const {
     return full - shortenMs;
 }
 
-int CGoodGuy::SkipShortening() const { return skipping ? static_cast<int>(NumberOf(skipParams.value7)) : 0; }
+int CGoodGuy::SkipShortening() const {
+    return SkipRunning() ? static_cast<int>(NumberOf(skipParams.value7)) : 0;
+}
 
 void CGoodGuy::RefreshPoints() {
     for (GuyPoint& point : points)
@@ -97,7 +101,14 @@ void CGoodGuy::ReadPoints() {
 void CGoodGuy::PlaceGoodGuy() {
     goodGuy = FindObject(guyParams.value);
     GuyPoint* start = FindPoint(guyParams.value2);
-    if (!goodGuy || !start) return;
+    if (!goodGuy || !start) {
+        const TGame* game = GetDescription();
+        CoreLog("Mini-game %s: %s \"%s\" of the \"GoodGuy\" group is not %s; the good guy cannot move",
+                game ? game->path.c_str() : "?", goodGuy ? "the starting point" : "the good guy",
+                (goodGuy ? guyParams.value2 : guyParams.value).c_str(),
+                goodGuy ? "a \"Point\" group's object" : "among the puzzle objects");
+        return;
+    }
     goodGuy->StopAllTweens(false);
     goodGuy->SetState(1, false);
     const engVector at = *start->object->GetPosition() + guyParams.vec_val1;
@@ -108,8 +119,6 @@ void CGoodGuy::PlaceGoodGuy() {
 void CGoodGuy::InitGame() {
     BeginSetUp();
     phase = kChoosing;
-    solved = false;
-    skipping = false;
     Clear();
     addParams = soundParams = guyParams = skipParams = TParam{};
     FindParamGroup(behavior.params, "AddParams", addParams);
@@ -135,14 +144,7 @@ void CGoodGuy::MoveTo(GuyPoint& chosen, int shortenMs) {
 
 void CGoodGuy::ChooseStep(const PointerFrame& pointer) {
     CWorldObject* chosen = nullptr;
-    if (skipping) {
-        if (skipPosition < 0) {
-            // The route is walked out and bad points are left: the player would have to finish, but
-            // the flow waits for the skip to end the game.
-            SolveForMissingData("the skip route ends before the last bad point is cleaned");
-            phase = kSolved;
-            return;
-        }
+    if (SkipRunning()) {
         if (GuyPoint* named = FindPoint(TextAt(skipParams.actions, skipPosition))) chosen = named->object;
         --skipPosition;
     } else if (pointer.pressed && !pointer.overInterface) {
@@ -225,14 +227,6 @@ void CGoodGuy::UpdateGame(float /*dt*/) {
 bool CGoodGuy::Skip() {
     InitGame();
     phase = kChoosing;
-    skipping = true;
     if (!skipParams.actions.empty()) skipPosition = static_cast<int>(skipParams.actions.size()) - 1;
-    bool standing = false;
-    for (const GuyPoint& point : points) standing = standing || point.guy;
-    // Without the good guy on a point the route cannot be walked.
-    if (!standing) {
-        SolveForMissingData("no good guy on a point");
-        phase = kSolved;
-    }
     return false;
 }

@@ -71,9 +71,8 @@ public:
     std::vector<GuyPoint> points;
     CWorldObject* goodGuy = nullptr;
     CWorldObject* hovered = nullptr;
-    int skipPosition = -1;
-    // A skip walks the route: set by Skip, cleared by the next set-up.
-    bool skipping = false;
+    int skipPosition = -1;  // the route entry the skip presses next; -1 when no skip runs
+    bool SkipRunning() const { return skipPosition >= 0; }
 
 private:
     void Clear();

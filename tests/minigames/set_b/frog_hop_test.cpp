@@ -115,12 +115,17 @@ TEST_F(FrogHopTest, ASelectedFrogHopsOntoAFreePadAheadAndWinsOnItsPoint) {
     EXPECT_FALSE(game->AnyFrogMoving());
     harness.click(300, 300);
     EXPECT_TRUE(game->AnyFrogMoving());
-    EXPECT_EQ(game->frogs[0].object->layer, CFroggerHop::kHopLayer);
+    // A hop lifts both layer values; the base layer between them stays.
+    CWorldObject* frog = game->frogs[0].object;
+    EXPECT_EQ(frog->layer, CFroggerHop::kHopLayer);
+    EXPECT_EQ(frog->layerCopy, CFroggerHop::kHopLayer);
+    EXPECT_EQ(frog->secondLayer, 1200);
     EXPECT_EQ(CountSound(harness, "frog_hop"), 1);
     FrogsRest(harness);
     harness.frames(2);
-    EXPECT_EQ(*game->frogs[0].object->GetPosition(), (engVector{300, 300}));
-    EXPECT_EQ(game->frogs[0].object->layer, 1200) << "back on its own layer at rest";
+    EXPECT_EQ(*frog->GetPosition(), (engVector{300, 300}));
+    EXPECT_EQ(frog->layer, 1200) << "back on its base layer at rest";
+    EXPECT_EQ(frog->layerCopy, 1200);
     EXPECT_FALSE(game->solved) << "the middle point expects no frog";
     // Still selected: the next pad ahead.
     harness.click(300, 200);

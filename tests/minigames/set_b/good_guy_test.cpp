@@ -4,6 +4,7 @@
 // early, a game without its good guy, the looping sound and the empty state text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,7 +230,7 @@ TEST_F(GoodGuyTest, TheSkipWalksTheRouteFromItsLastEntryWithShortenedMoves) {
     CGoodGuy* game = MakeGuy(harness, GuyFixture(net));
     ASSERT_NE(game, nullptr);
     game->Skip();
-    EXPECT_TRUE(game->skipping);
+    EXPECT_TRUE(game->SkipRunning());
     EXPECT_EQ(game->skipPosition, 1);
     for (int i = 0; i < 60 && game->phase != CGoodGuy::kMoving; ++i) harness.frame();
     ASSERT_EQ(game->phase, CGoodGuy::kMoving);
@@ -253,36 +254,36 @@ TEST_F(GoodGuyTest, TheFlowsSkipEndsTheGame) {
     if (game) EXPECT_TRUE(game->solved);
 }
 
-TEST_F(GoodGuyTest, ASkipThatCannotFinishEndsSolvedWithOneLogLine) {
+TEST_F(GoodGuyTest, ASkipRouteThatStopsShortLeavesTheRestToThePlayer) {
     struct Case {
         const char* what;
         std::vector<std::string> route;
-        std::string guy;
     };
     const Case cases[] = {
-        {"the route stops short with bad points left", {"guy_b"}, "guy"},
-        {"entries naming no point are passed over, then the route ends", {"nowhere", "guy_b", "guy_a"}, "guy"},
-        {"an empty route", {}, "guy"},
-        {"no good guy", {"guy_c", "guy_b"}, "nobody"},
+        {"the route stops short with a bad point left", {"guy_b"}},
+        {"entries naming no point are passed over", {"guy_b", "nowhere"}},
+        {"an empty route", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GuyNetwork net = GuyRow();
         net.route = c.route;
-        net.guyName = c.guy;
         MiniGameHarness harness;
         CGoodGuy* game = MakeGuy(harness, GuyFixture(net));
         ASSERT_NE(game, nullptr);
-        auto skipLines = [&harness] {
-            int lines = 0;
-            for (const std::string& line : harness.log()) lines += line.find("the skip ends it") != std::string::npos;
-            return lines;
-        };
-        const int before = skipLines();
-        EXPECT_GE(harness.skip(), 0);
-        game = Guy(harness);
-        if (game) EXPECT_TRUE(game->solved);
-        EXPECT_EQ(skipLines() - before, 1);
+        game->Skip();
+        for (int i = 0; i < 200 && (game->SkipRunning() || game->phase != CGoodGuy::kChoosing); ++i) harness.frame();
+        EXPECT_FALSE(game->SkipRunning());
+        EXPECT_EQ(game->phase, CGoodGuy::kChoosing);
+        EXPECT_FALSE(game->solved);
+        EXPECT_EQ(GuyState(*game, "guy_d"), CGoodGuy::kBad);
+        // The player goes on from where the route stopped (once the skip's set-up has let input in).
+        harness.frames(kGuyPastGate);
+        const char* next = c.route.empty() ? "guy_b" : "guy_c";
+        GuyClickOn(harness, *game, next);
+        GuySettle(harness);
+        const engVector stand = *game->FindObjectByName(next)->GetPosition() + engVector{0, -30};
+        EXPECT_EQ(*game->goodGuy->GetPosition(), stand);
     }
 }
 
@@ -300,6 +301,16 @@ TEST_F(GoodGuyTest, WithoutTheGoodGuyOrHisStartPointNothingMoves) {
         harness.frames(20);
         EXPECT_EQ(game->phase, CGoodGuy::kChoosing);
         EXPECT_EQ(CountSound(harness, "guy_step"), 0);
+        // The skip walks nothing either, and the data author learns what is missing.
+        game->Skip();
+        harness.frames(60);
+        EXPECT_FALSE(game->solved);
+        EXPECT_EQ(CountSound(harness, "guy_step"), 0);
+        const std::string missing = std::string(startPoint) == "guy_a" ? "the good guy \"nobody\"" : "\"no_point\"";
+        const std::vector<std::string> log = harness.log();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(missing) != std::string::npos && line.find("\"GoodGuy\"") != std::string::npos;
+        }));
     }
 }
 

@@ -167,9 +167,9 @@ void CUnlockWithKey::SetStepTargets() {
     }
 }
 
-void CUnlockWithKey::PlaySoundNamed(const std::string& name) {
+void CUnlockWithKey::PlaySoundNamed(const std::string& name, const char* label) {
     if (name.empty()) return;
-    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, "m_SoundParam.m_Value.c_str()");
+    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
 }
 
 bool CUnlockWithKey::KeyLockAdvance(CWorldObject* object, float speed, float dt) {
@@ -186,7 +186,7 @@ void CUnlockWithKey::HandleClick(CWorldObject* clicked) {
         step = kSlideIn;
         phase = kSliding;
         SetStepTargets();
-        PlaySoundNamed(soundParams.value);
+        PlaySoundNamed(soundParams.value, "m_SoundParam.m_Value.c_str()");
     }
     const std::string name = clicked->GetName();
     for (KeyLockPin& pin : pins)
@@ -241,7 +241,7 @@ void CUnlockWithKey::TurnStep(float dt) {
         phase = kResult;
         resultClock = 0.0f;
     } else if (step == kTurnBack) {
-        PlaySoundNamed(soundParams.value2);
+        PlaySoundNamed(soundParams.value2, "m_SoundParam.m_Value2.c_str()");
         phase = kSliding;
         step = kSlideOut;
         SetStepTargets();

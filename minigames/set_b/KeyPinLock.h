@@ -86,7 +86,8 @@ public:
 private:
     void Clear();
     void SetStepTargets();
-    void PlaySoundNamed(const std::string& name);
+    // Plays the sound of the data (nothing for an empty name) under the label.
+    void PlaySoundNamed(const std::string& name, const char* label);
     // Moves the object toward its stored position at the speed; true when it moved.
     bool KeyLockAdvance(CWorldObject* object, float speed, float dt);
     void HandleClick(CWorldObject* clicked);

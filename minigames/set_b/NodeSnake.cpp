@@ -49,6 +49,12 @@ int NodeSnakeWhole(float value) {
     return static_cast<int>(std::clamp(value, -bound, bound));
 }
 
+// The count of whole numbers from 0 below the value; 0 for what is not above 0 or no number.
+int NodeSnakeCount(float value) {
+    if (!(value > 0.0f)) return 0;
+    return static_cast<int>(std::ceil(std::min(value, static_cast<float>(SetMiniGame::kLargestNumber))));
+}
+
 uint32_t NodeSnakeColour(const std::string& text) {
     return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
 }
@@ -69,7 +75,6 @@ const char* CSnake::Path() const {
 void CSnake::InitGame() {
     BeginSetUp();
     phase = 0;
-    solved = false;
     nodes.clear();
     foods.clear();
     snake.reset();
@@ -117,7 +122,8 @@ engVector CSnake::NodePosition(int column, int row) const {
 }
 
 void CSnake::ReadNodes() {
-    const int wide = NodeSnakeWhole(fieldParams.vec_val1.x), high = NodeSnakeWhole(fieldParams.vec_val1.y);
+    // Rows and columns start at every whole number below their counts (2.5 columns are 3).
+    const int wide = NodeSnakeCount(fieldParams.vec_val1.x), high = NodeSnakeCount(fieldParams.vec_val1.y);
     if (wide < 1 || high < 1) return;
     if (static_cast<long long>(wide) * high > kMostNodes) {
         CoreLog("Mini-game %s: a field of %d x %d nodes is more than %d; no nodes are laid out", Path(), wide, high,
@@ -131,7 +137,7 @@ void CSnake::ReadNodes() {
     nodes.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            const int number = c + columns * r;
+            const int number = static_cast<int>(static_cast<float>(c) + fieldParams.vec_val1.x * static_cast<float>(r));
             const engVector at = NodePosition(c, r);
             const size_t index = static_cast<size_t>(number);
             nodes.push_back({at.x, at.y, index < kinds.size() ? kinds[index] : kFree, number});
@@ -311,8 +317,6 @@ bool CSnake::CheckLoss() {
     if (node && node->kind != kBlocked) return false;
     // A head off the field stands on nothing it may enter.
     if (!node) CoreLog("Mini-game %s: the snake's head left the field", Path());
-    // The snake rests until the game starts again.
-    snake->requested = kNone;
     if (loseDialog)
         loseDialog->Show();
     else

@@ -139,6 +139,10 @@ TEST_F(KeyPinLockTest, AWrongPinTurnsTheKeyBackAndSlidesItOut) {
     EXPECT_EQ(game->phase, CUnlockWithKey::kWaiting);
     EXPECT_FALSE(game->solved);
     EXPECT_EQ(CountSound(harness, "key_turned_back"), 1);
+    // Each sound goes to the sound log under the label of its entry.
+    const std::vector<std::string> sounds = harness.sounds(), labels = harness.soundLabels();
+    for (size_t i = 0; i < sounds.size() && i < labels.size(); ++i)
+        if (sounds[i] == "key_turned_back") EXPECT_EQ(labels[i], "m_SoundParam.m_Value2.c_str()");
     for (const char* name : {"lock_pin_a", "lock_driver_a", "key_in"}) {
         SCOPED_TRACE(name);
         CWorldObject* object = game->FindObjectByName(name);

@@ -37,8 +37,8 @@ const engVector kDirLeft{320, 520}, kDirUp{380, 520}, kDirDown{440, 520}, kDirRi
 
 // The field: `columns` x 3 nodes from (320, 240), 40 px apart.
 struct NodeSnakeLayout {
-    int columns = 5;
-    int rows = 3;
+    float columns = 5;
+    float rows = 3;
     std::string kinds;                      // "Field" "actions"
     engVector head{2, 1}, tail{0, 1};
     std::string length = "80";
@@ -58,7 +58,7 @@ engVector NodeSnakeNode(int column, int row) { return {320.0f + 40.0f * column, 
 MiniGameFixture NodeSnakeFixture(const NodeSnakeLayout& layout) {
     MiniGameFixture f = *FindContractFixture(kNodeSnakeType);
     ParamGroup field{"Field"}, snake{"Snake"}, food{"Food"}, debug{"Debug"};
-    field.Vector("vec_val1", {static_cast<float>(layout.columns), static_cast<float>(layout.rows)}).Vector("vec_val2", {320, 240});
+    field.Vector("vec_val1", {layout.columns, layout.rows}).Vector("vec_val2", {320, 240});
     field.Vector("vec_val3", {40, 40});
     if (!layout.kinds.empty()) field.actions = {layout.kinds};
     snake.Text("value", "snake_head").Text("value2", layout.body).Text("value3", "snake_tail");
@@ -376,7 +376,6 @@ TEST_F(NodeSnakeTest, AHeadLeavingTheFieldLoses) {
         ASSERT_NE(game, nullptr);
         EXPECT_EQ(NodeSnakeDialogOpen(), c.dialogShown) << c.dialog;
         EXPECT_EQ(HeadAt(*game), c.dialogShown ? NodeSnakeNode(5, 1) : NodeSnakeNode(4, 1)) << c.dialog;
-        EXPECT_EQ(game->snake->requested, CSnake::kNone) << c.dialog;
         EXPECT_FALSE(game->solved);
         EXPECT_EQ(NodeSnakeLogLines(harness, "the snake's head left the field"), 1) << c.dialog;
     }
@@ -455,13 +454,14 @@ TEST_F(NodeSnakeTest, FoodListsByKind) {
 // A field of at least one node each way and at most 65536 nodes is laid out; else none is.
 TEST_F(NodeSnakeTest, TheFieldSizeHasBoundsOnBothSides) {
     struct Case {
-        int columns;
-        int rows;
+        float columns;
+        float rows;
         size_t nodes;
         int logLines;
     };
-    const Case cases[] = {{1, 1, 1, 0}, {1, 3, 3, 0}, {0, 3, 0, 0}, {5, 0, 0, 0}, {16384, 4, 65536, 0},
-                          {16385, 4, 0, 1}};
+    // A count that is no whole number lays a row or column at every whole number below it.
+    const Case cases[] = {{1, 1, 1, 0},         {1, 3, 3, 0},         {0, 3, 0, 0},          {5, 0, 0, 0},
+                          {16384, 4, 65536, 0}, {16385, 4, 0, 1},     {2.5f, 0.5f, 3, 0},    {-2, 3, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.columns << " x " << c.rows);
         NodeSnakeLayout layout;

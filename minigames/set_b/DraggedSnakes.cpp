@@ -53,7 +53,6 @@ bool SnakeOpposite(float a, float b) { return (a > 0.0f && b < 0.0f) || (a < 0.0
 void CSnakes::InitGame() {
     BeginSetUp();
     phase = kWaiting;
-    solved = false;
     snakes.clear();
     dragged = -1;
     grabbed = nullptr;

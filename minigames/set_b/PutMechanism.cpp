@@ -175,8 +175,8 @@ void CPutMechanism::ApplyPositions(const TParam& group) {
 void CPutMechanism::InitGame() {
     // A reset made by the skip keeps the start time: the skip's moves do not wait for the gate again.
     if (!skipping) BeginSetUp();
+    // The final object goes on once a set-up, however many frames the solved game lasts.
     finalMoved = false;
-    solved = false;
     skipScript.clear();
     DropMechanisms(true);
     BaseObject* stage = MechanismStage(this);
@@ -186,8 +186,6 @@ void CPutMechanism::InitGame() {
     }
     winConditions = TParam{};
     FindParamGroup(behavior.params, "WinConditions", winConditions);
-    debugOverlay = winDebugOverlay = false;
-    winDebug.clear();
     for (const TParam& group : behavior.params) {
         if (group.name == "Positions") ApplyPositions(group);
         else if (group.name == "Button") BuildButton(group);
@@ -204,7 +202,6 @@ void CPutMechanism::InitGame() {
     TParam save;
     FindParamGroup(behavior.params, "SaveData", save);
     saveNames = save.actions;
-    savedPositions.clear();
     for (const std::string& name : saveNames)
         if (CWorldObject* object = FindObject(name)) savedPositions.emplace(name, *object->GetPosition());
 }

@@ -202,13 +202,10 @@ void GrabberArrived(CMechanism& mechanism) {
     mechanism.busy = true;  // the back leg still runs
 }
 
-// Back home: the saved positions are taken again, so a hook saved after a drop is saved where it
-// rests, not half-way up.
 void GrabberBack(CMechanism& mechanism) {
     if (mechanism.trigger) mechanism.trigger->busy = false;
     MechanismTweenEnded(mechanism);
     mechanism.busy = false;
-    mechanism.game.UpdateSavedPositions();
 }
 
 }  // namespace

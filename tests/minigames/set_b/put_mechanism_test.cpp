@@ -520,11 +520,13 @@ TEST_F(PutMechanismTest, TheSavedPositionsComeBackInNameOrder) {
     EXPECT_FALSE(game->RestoreState(""));
     EXPECT_EQ(*MechObject(*game, "mech_crate")->GetPosition(), (engVector{500, 390}));
 
-    // Two equal names make one entry.
+    // Two equal names make one entry; a later set-up enters only names the table lacks, so the
+    // hook's entry stays with the place it had.
     for (TParam& group : game->behavior.params)
         if (group.name == "SaveData") group.actions = {"mech_crate", "mech_crate"};
     game->InitGame();
-    EXPECT_EQ(game->savedPositions.size(), 1u);
+    EXPECT_EQ(game->savedPositions.size(), 2u);
+    EXPECT_EQ(game->savedPositions["mech_crate"], (engVector{500, 390}));
 }
 
 TEST_F(PutMechanismTest, GroupsWithoutTheirObjectsAreLeftOutWithALogLine) {

@@ -165,9 +165,15 @@ void CSwapWithFlip::Click(CWorldObject* under) {
         if (state != -1) selected->IterateState(state, false);
         return;
     }
-    // The selected tile again, empty space or an object outside the groups: the selection drops.
-    if (under == selected || !inGroups) {
+    if (under == selected) {
         Deselect();
+        return;
+    }
+    // Empty space or an object outside the groups swaps nothing: no swap sound and no dependency,
+    // but the selection drops and the check shows every piece's look again.
+    if (!inGroups) {
+        selected = nullptr;
+        checkDue = true;
         return;
     }
     Swap(selected, under);

@@ -206,7 +206,7 @@ TEST_F(SwapWithFlipTest, AWrongExchangeShowsTheLooksAndLeavesTheGameOpen) {
     ASSERT_NE(harness.game(), nullptr);
 }
 
-TEST_F(SwapWithFlipTest, ASecondClickOnTheSelectionOrOutsideTheGroupsOnlyDropsIt) {
+TEST_F(SwapWithFlipTest, ASecondClickOnTheSelectionOrOutsideTheGroupsDropsIt) {
     for (const engVector second : {kFlipA, kFlipNowhere}) {
         SCOPED_TRACE(::testing::Message() << second.x << "," << second.y);
         MiniGameHarness harness;
@@ -222,6 +222,18 @@ TEST_F(SwapWithFlipTest, ASecondClickOnTheSelectionOrOutsideTheGroupsOnlyDropsIt
         FlipClick(harness, kFlipC);
         EXPECT_EQ(game->selected, FlipTile(game, "flip_c"));
     }
+    // A click outside the groups swaps nothing, and the check shows each piece's look again: the
+    // selected flip_b stands in its place.
+    MiniGameHarness harness;
+    CSwapWithFlip* game = MakeFlip(harness);
+    ASSERT_NE(game, nullptr);
+    FlipClick(harness, kFlipB);
+    ASSERT_EQ(FlipTile(game, "flip_b")->GetStateIndex(), 1);
+    FlipClick(harness, kFlipNowhere);
+    EXPECT_EQ(game->selected, nullptr);
+    EXPECT_EQ(FlipTile(game, "flip_b")->GetStateIndex(), 2);
+    EXPECT_EQ(CountSound(harness, "flip_swap"), 0);
+    EXPECT_FALSE(game->solved);
 }
 
 // A first click outside the groups (on empty space or on the gate, which is in none) selects

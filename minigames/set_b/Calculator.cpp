@@ -36,12 +36,9 @@ void CCalculator::InitGame() {
     BeginSetUp();
     current = nullptr;
     value = 0;
+    skipStep = 0;
+    skipping = false;
     phase = kWaiting;
-    // A reset pressed or a failure met by the skip's own script rebuilds the game: the skip goes on.
-    if (!skipping) {
-        skipStep = 0;
-        skipTimer = 0.0f;
-    }
     ReadGroups();
     KeepLoseDialog(failDialog, addParams.value, RestartAfterLoseDialog);
     displayFont = LocationFont(displayParams.value2);
@@ -76,15 +73,11 @@ void CCalculator::Apply(size_t button) {
     value = static_cast<int>(std::clamp(result, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
-bool CCalculator::Fail() {
-    // The skip does not stop for the dialog: its script goes on from a fresh value.
-    if (failDialog && !skipping) {
-        if (auto* dialog = dynamic_cast<CXDialog*>(failDialog)) dialog->Show();
-        return false;
-    }
-    if (skipping) ++skipStep;
-    InitGameAgain();
-    return true;
+void CCalculator::Fail() {
+    if (auto* dialog = dynamic_cast<CXDialog*>(failDialog))
+        dialog->Show();
+    else
+        InitGameAgain();
 }
 
 void CCalculator::Win() {
@@ -100,7 +93,7 @@ bool CCalculator::Press(CWorldObject* pressed) {
         if (buttons.actions[i] != name) continue;
         const std::string& operation = TextAt(buttons.actions2, static_cast<long>(i));
         if (operation == "Reset") {
-            if (skipping) ++skipStep;
+            // The reset makes the objects anew: at the start of the next step, not under this walk.
             RequestReset();
             return false;
         }
@@ -127,8 +120,7 @@ bool CCalculator::Press(CWorldObject* pressed) {
         pressed->SetState(kCurrent, false);
         UpdateReach();
         Apply(i);
-        if ((value > kLargestValue || value < -kLargestValue) && Fail()) return false;
-        return true;
+        if (value > kLargestValue || value < -kLargestValue) Fail();
     }
     return true;
 }
@@ -158,19 +150,14 @@ void CCalculator::UpdateGame(float dt) {
         return;
     }
     if (phase != kWaiting) return;
-    // The skip's presses do not depend on where the player's pointer stands.
-    const bool pressing = skipping || (pointer.pressed && !pointer.overInterface);
-    if (!pressing) return;
+    if (!(pointer.pressed || skipping) || pointer.overInterface) return;
     if (under && !Press(under)) return;
-    if (under && winCheckParams.value == "1" && static_cast<double>(value) == std::atof(buttonParams.value.c_str())) {
-        Win();
-        return;
-    }
     if (skipping) {
         // A point that hits no button within reach moves on as well.
         phase = kSkipPause;
         skipTimer = 0.0f;
     }
+    if (winCheckParams.value == "1" && static_cast<double>(value) == std::atof(buttonParams.value.c_str())) Win();
 }
 
 bool CCalculator::Skip() {

@@ -69,9 +69,8 @@ private:
     bool WithinReach(CWorldObject* from, CWorldObject* to) const;
     void UpdateReach();
     void Apply(size_t button);
-    // Opens the fail dialog; true when the game started again at once instead (no dialog, or the
-    // skip's own script failed).
-    bool Fail();
+    // Opens the fail dialog; without one the game starts again at once.
+    void Fail();
     void Win();
     // Walks the buttons for a press on `pressed`; false when the step must end (reset or solved).
     bool Press(CWorldObject* pressed);

@@ -198,32 +198,35 @@ TEST_F(CalculatorTest, AWrongEnterWithoutAFailDialogStartsAgainAndIsStillPressed
     EXPECT_EQ(game->value, -1);
 }
 
-TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPointsAndItsOwnReset) {
+// The fixture with its skip script replaced by the points given.
+MiniGameFixture CalculatorScript(const std::vector<engVector>& points) {
+    std::string list = "<points size=\"" + std::to_string(points.size()) + "\">";
+    for (const engVector& at : points)
+        list += "<point><x>" + std::to_string(at.x) + "</x><y>" + std::to_string(at.y) + "</y></point>";
+    MiniGameFixture f = *FindContractFixture(kCalculatorType);
+    std::string& behavior = f.files[f.game.path_behavior];
+    const size_t from = behavior.find("<points size=\"4\">");
+    EXPECT_NE(from, std::string::npos);
+    if (from != std::string::npos) behavior.replace(from, behavior.find("</points>", from) + 9 - from, list + "</points>");
+    return f;
+}
+
+TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPoints) {
+    const engVector dead{700, 580};  // no button there
     struct Case {
         const char* name;
-        std::string points;
+        std::vector<engVector> points;  // none: the fixture's script
     };
-    const std::string dead = "<point><x>700</x><y>580</y></point>";  // no button there
-    const std::string plus = "<point><x>324</x><y>324</y></point>", times = "<point><x>424</x><y>324</y></point>",
-                      minus = "<point><x>524</x><y>324</y></point>", enter = "<point><x>624</x><y>324</y></point>",
-                      reset = "<point><x>324</x><y>474</y></point>";
     const Case cases[] = {
-        {"the fixture's script", ""},
-        {"a dead point, one out of reach and a reset first",
-         "<points size=\"8\">" + plus + dead + minus + reset + plus + times + minus + enter + "</points>"},
-        {"a failing enter first", "<points size=\"6\">" + minus + enter + plus + times + minus + enter + "</points>"},
+        {"the fixture's script", {}},
+        // "-" lies out of reach of "+": both it and the dead point are passed over.
+        {"a dead point and one out of reach", {kCalcPlus, dead, kCalcMinus, kCalcTimes, kCalcMinus, kCalcEnter}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MiniGameHarness harness;
-        MiniGameFixture f = *FindContractFixture(kCalculatorType);
-        if (!c.points.empty()) {
-            std::string& behavior = f.files[f.game.path_behavior];
-            const size_t from = behavior.find("<points size=\"4\">");
-            ASSERT_NE(from, std::string::npos);
-            behavior.replace(from, behavior.find("</points>", from) + 9 - from, c.points);
-        }
-        CCalculator* game = MakeCalculator(harness, f);
+        CCalculator* game = MakeCalculator(
+            harness, c.points.empty() ? *FindContractFixture(kCalculatorType) : CalculatorScript(c.points));
         ASSERT_NE(game, nullptr);
         CalcPress(harness, kCalcTimes);
         EXPECT_GE(harness.skip(), 0);
@@ -233,6 +236,41 @@ TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPointsAndItsOwnRese
         EXPECT_EQ(game->value, 14) << "solved by its \"Enter\"";
         EXPECT_EQ(game->finalObject->GetStateIndex(), 1) << "moved on once";
         EXPECT_FALSE(GetGameWorldQueries().ModalDialogOpen());
+    }
+}
+
+TEST_F(CalculatorTest, TheSkipsOwnResetOrFailEndsItAndTheGameGoesOnForThePlayer) {
+    struct Case {
+        const char* name;
+        std::vector<engVector> points;
+        bool dialog;  // the fail dialog shows
+    };
+    const Case cases[] = {
+        {"a reset", {kCalcPlus, kCalcReset, kCalcPlus, kCalcTimes, kCalcMinus, kCalcEnter}, false},
+        {"a failing enter", {kCalcMinus, kCalcEnter, kCalcPlus, kCalcTimes, kCalcMinus, kCalcEnter}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniGameHarness harness;
+        CCalculator* game = MakeCalculator(harness, CalculatorScript(c.points));
+        ASSERT_NE(game, nullptr);
+        EXPECT_FALSE(game->Skip());
+        harness.frames(kCalculatorPastGate + 20);
+        game = Calculator(harness);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->skipping, c.dialog) << "a reset ends the skip; the dialog holds it until it closes";
+        EXPECT_FALSE(game->solved);
+        EXPECT_EQ(GetGameWorldQueries().ModalDialogOpen(), c.dialog);
+        if (c.dialog) {
+            dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"))->Close(1);
+            harness.frames(3);
+            EXPECT_FALSE(game->skipping);
+        }
+        EXPECT_EQ(game->value, 0);
+        // The player plays the game from its start.
+        harness.frames(kCalculatorPastGate);
+        for (const engVector& at : {kCalcPlus, kCalcTimes, kCalcMinus, kCalcEnter}) CalcPress(harness, at);
+        EXPECT_TRUE(game->solved);
     }
 }
 

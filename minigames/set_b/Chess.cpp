@@ -141,10 +141,10 @@ void CChess::InitGame() {
 }
 
 void CChess::UpdateManLayers() {
+    // The two layer values (the drawn one and its copy); the base layer kept between them stays.
     for (const std::unique_ptr<Man>& man : men)
         if (man->object)
-            man->object->layer = man->object->secondLayer =
-                kChessLayerBase + kChessLayerBase * man->row + man->column;
+            man->object->layer = man->object->layerCopy = kChessLayerBase + kChessLayerBase * man->row + man->column;
 }
 
 void CChess::ClearHighlights() {
@@ -465,8 +465,8 @@ void CChess::StepOpponentArrived() {
     if (Man* taken = target->man; taken && taken != selected) {
         taken->object->SetState(kChessManCaptured, false);
         if (taken->kind == kKing) {
-            // The game waits, over, for the result dialog's close (or starts again at once).
-            phase = kOver;
+            // The game stays here until the result dialog's close starts it again (or it starts
+            // again at once): a dialog closed without a result shows again.
             OnPlayerLost();
             return;
         }
@@ -481,9 +481,10 @@ void CChess::StepOpponentArrived() {
             if (Cell* at = CellOf(*king); at && at->threat > 0.0f) kingAttacked = true;
     selected = nullptr;
     target = nullptr;
+    // Won or not, the turn goes back to the player (a won game then ends by its solved flag).
+    if (kingAttacked) Solve();
+    phase = kPlayerTurn;
     ClearHighlights();
-    if (kingAttacked) Win();
-    else phase = kPlayerTurn;
 }
 
 void CChess::OnPlayerLost() { ShowResultDialogOrReinit(*this); }

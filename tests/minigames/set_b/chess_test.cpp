@@ -350,8 +350,14 @@ TEST_F(ChessTest, LosingTheKingShowsTheDialogWhoseCloseStartsAgain) {
         if (!dialog.empty()) {
             ASSERT_TRUE(GetGameWorldQueries().ModalDialogOpen());
             EXPECT_EQ(game->FindObject("w_king")->GetStateIndex(), 3);
+            EXPECT_EQ(game->phase, CChess::kOpponentArrived) << "the game waits where the king was taken";
             auto* shown = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
             ASSERT_NE(shown, nullptr);
+            // Closed without a result, the dialog is shown again: only its result starts again.
+            shown->Close(0);
+            harness.frames(30);
+            EXPECT_TRUE(GetGameWorldQueries().ModalDialogOpen());
+            EXPECT_EQ(game->phase, CChess::kOpponentArrived);
             shown->Close(1);
             harness.frames(3);
         } else {
@@ -363,6 +369,25 @@ TEST_F(ChessTest, LosingTheKingShowsTheDialogWhoseCloseStartsAgain) {
         EXPECT_EQ(ChessManNamed(game, "w_king")->row, 7);
         EXPECT_EQ(game->FindObject("w_king")->GetStateIndex(), 1);
     }
+}
+
+TEST_F(ChessTest, EachMansLayerValuesFollowItsCellAndTheBaseLayerStays) {
+    MiniGameHarness harness;
+    CChess* game = MakeChess(harness, {{{"b_king", 11, false, 0, 0},
+                                        {"b_pawn", 1, false, 1, 7},
+                                        {"w_king", 11, true, 7, 7},
+                                        {"w_pawn", 1, true, 6, 3}}});
+    ASSERT_NE(game, nullptr);
+    CWorldObject* pawn = game->FindObject("w_pawn");
+    const int base = pawn->secondLayer;
+    EXPECT_EQ(pawn->layer, 15 + 15 * 6 + 3);
+    EXPECT_EQ(pawn->layerCopy, 15 + 15 * 6 + 3);
+    ChessClick(harness, ChessManAt(6, 3));
+    ChessClick(harness, ChessCellAt(5, 3));
+    harness.frames(kChessMoveFrames);
+    EXPECT_EQ(pawn->layer, 15 + 15 * 5 + 3);
+    EXPECT_EQ(pawn->layerCopy, 15 + 15 * 5 + 3);
+    EXPECT_EQ(pawn->secondLayer, base);
 }
 
 TEST_F(ChessTest, DataMends) {

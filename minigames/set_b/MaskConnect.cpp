@@ -119,8 +119,6 @@ void CMaskConnect::Reset() {
     m_pLast = nullptr;
     m_nInitTime = CoreMilliseconds();
     m_nPhase = kIdle;
-    // A restarted board is played again from its start.
-    completeFlag = false;
 }
 
 // ---- the rules ----

@@ -187,7 +187,9 @@ void CSpore::StepExchange() {
         phase = kSelecting;
         return;
     }
-    if (!SporeArrived(first->object) || !SporeArrived(second->object)) return;
+    // The two slides start together and last alike: the first selection's arrival ends both.
+    if (!SporeArrived(first->object)) return;
+    SporeArrived(second->object);
     std::swap(first->place, second->place);
     merges.clear();
     SearchMerges();

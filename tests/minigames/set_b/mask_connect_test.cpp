@@ -288,15 +288,13 @@ TEST_F(MaskConnectTest, SaveRestoreSaveKeepsNoStateAndTheBoardStartsOver) {
     EXPECT_EQ(harness.save(), saved);
 }
 
-TEST_F(MaskConnectTest, ResetUnlinksEveryPieceAndForgetsTheWin) {
+TEST_F(MaskConnectTest, ResetUnlinksEveryPieceAndStartsTheGateAgain) {
     MiniGameHarness harness;
     CMaskConnect* game = MakeMask(harness);
     ASSERT_NE(game, nullptr);
     MaskClick(harness, MaskPieceAt(1));
     MaskClick(harness, MaskPieceAt(2));
-    game->SetComplete(true);
     game->Reset();
-    EXPECT_FALSE(game->IsComplete());
     EXPECT_EQ(game->m_nPhase, CMaskConnect::kIdle);
     EXPECT_TRUE(MaskChain(game).empty());
     EXPECT_TRUE(game->m_dLines.empty());

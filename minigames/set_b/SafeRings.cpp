@@ -189,10 +189,10 @@ bool CCircleLockpick_2::AllFinished() const {
     return std::all_of(rings.begin(), rings.end(), [](const auto& ring) { return ring->Finished(); });
 }
 
-void CCircleLockpick_2::PlaySound(const std::string& name, bool unlessPlaying) {
+void CCircleLockpick_2::PlaySound(const std::string& name, bool unlessPlaying, const char* label) {
     ISoundService* sounds = GetMediaServices().sound;
     if (name.empty() || !sounds || (unlessPlaying && sounds->IsPlayingName(name))) return;
-    sounds->Play(name, false, "m_SoundParam.m_Value.c_str()");
+    sounds->Play(name, false, label);
 }
 
 void CCircleLockpick_2::StopTurningSound() {
@@ -273,7 +273,7 @@ void CCircleLockpick_2::Failure() {
         Reset();
         return;
     }
-    PlaySound(soundParams.value4, true);
+    PlaySound(soundParams.value4, true, "m_SoundParam.m_Value4.c_str()");
     dialog->Show();
 }
 
@@ -295,7 +295,7 @@ void CCircleLockpick_2::UpdateGame(float) {
         if (grabbed) {
             reference = grabbed->object->GetRotation();
             reachedAngle = 0.0f;
-            PlaySound(soundParams.value, false);
+            PlaySound(soundParams.value, false, "m_SoundParam.m_Value.c_str()");
             phase = kTurning;
         }
     } else if (phase == kTurning && grabbed) {

@@ -120,7 +120,8 @@ private:
     void ReadDebug(const TParam& group);
     void ReadAdditional(const TParam& group);
     CWorldObject* IndicatorObject(const StepIndicator& indicator);
-    void PlaySound(const std::string& name, bool unlessPlaying);
+    // Plays the sound of the data (nothing for an empty name) under the label.
+    void PlaySound(const std::string& name, bool unlessPlaying, const char* label);
     void StopTurningSound();
     void SkipRunStep();
     void TurnStep(const PointerFrame& pointer);

@@ -217,6 +217,10 @@ TEST_F(SafeRingsTest, ANormalTurnPastTheStepOrBackBelowTheAcceptedAngleFailsWhen
         EXPECT_EQ(CountSound(harness, "ring_fail"), c.fails ? 1 : 0);
         if (!c.fails) continue;
         EXPECT_TRUE(game->failed);
+        // Each sound goes to the sound log under the label of its entry.
+        const std::vector<std::string> sounds = harness.sounds(), labels = harness.soundLabels();
+        for (size_t i = 0; i < sounds.size() && i < labels.size(); ++i)
+            if (sounds[i] == "ring_fail") EXPECT_EQ(labels[i], "m_SoundParam.m_Value4.c_str()");
         // The dialog's positive close resets the game.
         auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
         ASSERT_NE(dialog, nullptr);

@@ -58,8 +58,7 @@ void CRepeatPath::BuildLevel() {
     if (player) player->SetState(1, false);
     const float width = fieldParams.vec_val1.y;
     const long rowLength = static_cast<long>(width);
-    // Only whole rows join the board, and a row length that is no whole number makes none; a row
-    // length below 1 gives no board at all.
+    // A row length below 1 gives no board at all.
     if (rowLength < 1) {
         if (!numbers.empty()) {
             const TGame* game = GetDescription();
@@ -69,8 +68,11 @@ void CRepeatPath::BuildLevel() {
         phase = kShowing;
         return;
     }
-    size_t count = std::min(numbers.size(), objects.size());
-    count = static_cast<float>(rowLength) == width ? count - count % static_cast<size_t>(rowLength) : 0;
+    const size_t count = std::min(numbers.size(), objects.size());
+    // Every record's cell is laid out; only whole rows join the board, and a row length that is no
+    // whole number makes none.
+    const size_t onBoard =
+        static_cast<float>(rowLength) == width ? count - count % static_cast<size_t>(rowLength) : 0;
     for (size_t k = 0; k < count; ++k) {
         RepeatPathCell record{objects[k], 1, numbers[k], static_cast<float>(static_cast<long>(k) / rowLength),
                               static_cast<float>(static_cast<long>(k) % rowLength)};
@@ -88,7 +90,7 @@ void CRepeatPath::BuildLevel() {
             }
             record.cell->SetState(3, false);
         }
-        cells.push_back(record);
+        if (k < onBoard) cells.push_back(record);
     }
     phase = kShowing;
 }
@@ -196,13 +198,12 @@ void CRepeatPath::Click(CWorldObject* clicked) {
 
 void CRepeatPath::Lose() {
     PlaySoundNamed(soundParams.value2, "m_SoundParam.m_Value2.c_str()");
-    if (loseDialog) {
-        // Opened once: the dialog's close builds the level again and hands the turn back.
+    // The walk stays on the wrong cell: until the dialog's close builds the level again (a close
+    // without a result shows it again), every step loses again.
+    if (loseDialog)
         loseDialog->Show();
-        phase = kLost;
-        return;
-    }
-    InitGameAgain();
+    else
+        InitGameAgain();
 }
 
 void CRepeatPath::WalkStep() {

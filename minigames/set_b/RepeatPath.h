@@ -56,7 +56,7 @@ struct RepeatPathCell {
 class CRepeatPath : public SetMiniGame {
 public:
     static constexpr int kTurn = 0, kResetting = 2, kHiding = 3, kHidePause = 4, kResetPause = 6, kWalking = 7,
-                         kLost = 8, kShowing = 9, kWon = 10, kShowPause = 11;
+                         kShowing = 9, kWon = 10, kShowPause = 11;
 
     void InitGame() override;
     void UpdateGame(float dt) override;
@@ -70,7 +70,7 @@ public:
     TParam playerParams;
     TParam fieldParams;
     int level = 1;
-    std::vector<RepeatPathCell> cells;  // in row order, whole rows only
+    std::vector<RepeatPathCell> cells;  // the board: in row order, whole rows only
     CWorldObject* player = nullptr;
     CWorldObject* indicator = nullptr;
     float playerRow = 0, playerColumn = 0;

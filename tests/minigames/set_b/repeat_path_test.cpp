@@ -18,6 +18,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "world/WorldObject.h"
+#include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -33,6 +34,12 @@ CRepeatPath* PathUntil(MiniGameHarness& harness, int phase) {
         if (!game || game->phase == phase) return game;
         harness.frame();
     }
+    return PathGame(harness);
+}
+
+// Frames until the lose dialog shows, at most 300; the game, null once closed.
+CRepeatPath* PathUntilLost(MiniGameHarness& harness) {
+    for (int i = 0; i < 300 && PathGame(harness) && !GetGameWorldQueries().ModalDialogOpen(); ++i) harness.frame();
     return PathGame(harness);
 }
 
@@ -123,13 +130,21 @@ TEST_F(RepeatPathTest, TheFirstWrongCellOfAWalkLosesAndTheDialogsCloseWalksTheLe
         ASSERT_NE(game, nullptr);
         // Down the column: (1, 0) is off the path.
         PathClick(harness, 1, 0);
-        game = PathUntil(harness, CRepeatPath::kLost);
+        game = PathUntilLost(harness);
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(GetGameWorldQueries().ModalDialogOpen());
         harness.frames(5);
-        EXPECT_EQ(CountSound(harness, "path_wrong"), 1) << "lost once, not in every frame";
+        EXPECT_EQ(CountSound(harness, "path_wrong"), 1) << "the open dialog holds the game";
+        EXPECT_EQ(game->phase, CRepeatPath::kWalking) << "the walk stays on the wrong cell";
         const int shown = CountSound(harness, "path_shown");
-        dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"))->Close(1);
+        auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
+        ASSERT_NE(dialog, nullptr);
+        // Closed without a result, the loss comes again: its sound and the dialog.
+        dialog->Close(0);
+        PathUntilLost(harness);
+        EXPECT_TRUE(GetGameWorldQueries().ModalDialogOpen());
+        EXPECT_EQ(CountSound(harness, "path_wrong"), 2);
+        dialog->Close(1);
         harness.frames(3);
         game = PathGame(harness);
         ASSERT_NE(game, nullptr);
@@ -158,9 +173,10 @@ TEST_F(RepeatPathTest, APathThatSkipsANumberCannotBeCompleted) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->next, 3);
     PathClick(harness, 1, 2);
-    game = PathUntil(harness, CRepeatPath::kLost);
+    game = PathUntilLost(harness);
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->level, 1) << "4 entered where 3 is asked";
+    EXPECT_TRUE(GetGameWorldQueries().ModalDialogOpen()) << "4 entered where 3 is asked";
+    EXPECT_EQ(game->level, 1);
 }
 
 TEST_F(RepeatPathTest, TheStateTextIsTheLevelAndARestoreShowsItAgainOrWinsPastTheLast) {
@@ -205,6 +221,13 @@ TEST_F(RepeatPathTest, NoRowsWithoutAWholeRowLengthAndNoWalkWithoutAPlayer) {
         EXPECT_TRUE(game->cells.empty());
         PathClick(harness, 0, 1);
         EXPECT_EQ(game->phase, CRepeatPath::kTurn);
+        // With a row length of 2.5 the cells are still laid out, two to a row, but join no board.
+        if (std::string(length) == "2.5") {
+            std::vector<CWorldObject*> laid;
+            GetWorldObjectRegistry().CollectObjectsByDescriptionName("path_cell", laid, game);
+            ASSERT_GE(laid.size(), 3u);
+            EXPECT_EQ(*laid[2]->GetPosition(), (engVector{300, 310})) << "the third cell opens the second row";
+        }
     }
     MiniGameHarness harness;
     CRepeatPath* game = MakePath(harness, PathWith("<value>path_walker</value>", "<value>nobody</value>"));

@@ -22,8 +22,6 @@ constexpr int kOneKingEasing = 20;  // "ease_inOutSin"
 constexpr int kOneKingGameScreenLayout = 2;
 constexpr int kCellNormal = 1, kCellFree = 2;
 constexpr int kTokenNormal = 1, kTokenMarked = 2, kTokenSelectedAlt = 3;
-// The skip's speed is given per frame of a 60-frame second.
-constexpr float kOneKingSkipFrameRate = 60.0f;
 
 // A number of the data cut to an integer, kept within the range an int holds.
 int OneKingTruncated(float value) {
@@ -108,7 +106,8 @@ void COneKing::RenewLayers() {
             if (!occupant) continue;
             const long layer = static_cast<long>(base) + static_cast<long>(r * board[r].size() + c);
             const int clamped = static_cast<int>(std::clamp<long>(layer, INT16_MIN, INT16_MAX));
-            occupant->layer = occupant->secondLayer = clamped;
+            // The two layer values (the drawn one and its copy); the base layer between them stays.
+            occupant->layer = occupant->layerCopy = clamped;
             occupant->SetZOrder(static_cast<int16_t>(clamped));
         }
 }
@@ -334,9 +333,10 @@ void COneKing::StepSkipMoving(float dt) {
     }
     engVector at = *skipObject->GetPosition();
     const engVector goal = *skipObject->GetBasePosition();
-    const float speed = NumberOf(skipParams.value) / kOneKingSkipFrameRate;
-    // A speed that never arrives places the object at once.
-    if (speed > 0.0f) MoveTowards(at, goal, speed, &dt);
+    // The speed times the frame's seconds, moved over the engine's frame time; a speed that never
+    // arrives places the object at once (the skip would wait for it for ever).
+    const float speed = NumberOf(skipParams.value);
+    if (speed > 0.0f) MoveTowards(at, goal, speed * dt);
     else at = goal;
     skipObject->SetPosition(at.x, at.y);
     if (at == goal) {

@@ -278,13 +278,16 @@ TEST_F(OneKingTest, LayersFollowTheOccupantsCells) {
     EXPECT_EQ(game->king->GetZOrder(), 1200);
     EXPECT_EQ(game->FindObject("token_c")->GetZOrder(), 1204);
     EXPECT_EQ(game->FindObject("token_a")->layer, 1203);
+    EXPECT_EQ(game->FindObject("token_a")->layerCopy, 1203);
+    const int base = game->king->secondLayer;
     // token_a goes to (2, 0); the king's only way is (1, 0), and both take that cell's layers.
     KingMove(harness, {1, 0}, {2, 0});
     harness.frames(2 * kKingMoveFrames);
     ASSERT_EQ(game->kingAt, (Place{1, 0}));
     EXPECT_EQ(game->FindObject("token_a")->GetZOrder(), 1206);
     EXPECT_EQ(game->king->GetZOrder(), 1203);
-    EXPECT_EQ(game->king->secondLayer, 1203);
+    EXPECT_EQ(game->king->layerCopy, 1203);
+    EXPECT_EQ(game->king->secondLayer, base) << "the base layer between the two values stays";
 }
 
 TEST_F(OneKingTest, TheFreeCellsDrawTheirLitLook) {
@@ -332,25 +335,23 @@ TEST_F(OneKingTest, TheSkipReplaysTheScriptAndPassesOverStepsTheBoardCannotTake)
     }
 }
 
-// The skip's speed is per 60-frame second: at 30 or 120 frames a second it takes as long.
-TEST_F(OneKingTest, TheSkipTakesAsLongAtEveryFrameRate) {
-    auto secondsToArrive = [](float dt) {
+// A step of the skip's move goes "SkipParam" "value" times the frame's seconds, as a speed of
+// MoveTowards over the engine's frame time (333 units a second for a speed of 1).
+TEST_F(OneKingTest, TheSkipMovesBySpeedTimesTheFramesSecondsAStep) {
+    for (const float dt : {1.0f / 60.0f, 1.0f / 30.0f}) {
+        SCOPED_TRACE(dt);
         MiniGameHarness harness;
         COneKing* game = MakeKing(harness);
-        if (!game) return -1.0f;
+        ASSERT_NE(game, nullptr);
         game->Skip();
-        harness.frames(kKingPastGate);
-        float seconds = 0.0f;
-        while (game->phase == COneKing::kSkipMoving && seconds < 5.0f) {
-            harness.frame(dt);
-            seconds += dt;
-        }
-        return seconds;
-    };
-    const float at60 = secondsToArrive(1.0f / 60.0f);
-    ASSERT_GT(at60, 0.1f);
-    EXPECT_NEAR(secondsToArrive(1.0f / 30.0f), at60, 0.05f);
-    EXPECT_NEAR(secondsToArrive(1.0f / 120.0f), at60, 0.05f);
+        for (int i = 0; i < 2 * kKingPastGate && game->phase != COneKing::kSkipMoving; ++i) harness.frame(dt);
+        ASSERT_EQ(game->phase, COneKing::kSkipMoving);
+        CWorldObject* moved = game->FindObject("token_c");
+        const engVector before = *moved->GetPosition();
+        harness.frame(dt);
+        const float expected = 30.0f * dt * 333.0f * dt;
+        EXPECT_NEAR((*moved->GetPosition() - before).Length(), expected, 0.02f);
+    }
 }
 
 TEST_F(OneKingTest, AKingOrTokenOffTheBoard) {

@@ -147,15 +147,15 @@ void CStackDeque::PlayDequeSound(const std::string& name, const char* label) con
 void CStackDeque::UpdateGame(float) {
     if (!InputGateOpen()) return;
     const PointerFrame pointer = ReadPointer();
-    bool clicked = pointer.pressed && !pointer.overInterface;
+    bool clicked = pointer.pressed;
     CWorldObject* hovered = pointer.under;
     if (InRow(hovered) && hovered != lastHovered) PlayDequeSound(soundParam.value3, "m_SoundParam.m_Value3.c_str()");
     lastHovered = hovered;
-    // A skip replays its clicks from the start: a stuck row on the way must not restart it.
-    if (!skipping && Stuck()) {
+    if (Stuck()) {
         if (loseDialog) {
             loseDialog->Show();
         } else {
+            // The reset makes the objects anew: at the start of the next step, not under this one.
             RequestReset();
             return;
         }

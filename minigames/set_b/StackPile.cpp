@@ -111,6 +111,8 @@ void CStackPile::TakeTop(const PointerFrame& pointer) {
 }
 
 void CStackPile::Carry(const PointerFrame& pointer) {
+    // The game's cursor kind, which its drawing shows, is none while an object is carried.
+    cursor = -1;
     if (!CarryWhileHeld(carried->object, pointer, carryOffset)) Drop();
 }
 

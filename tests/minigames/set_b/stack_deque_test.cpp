@@ -280,8 +280,8 @@ TEST_F(StackDequeTest, AnObjectNamedTwiceAnswersByItsFirstEntry) {
     EXPECT_EQ(DequeRowNames(*game), (std::vector<std::string>{"deque_a", "deque_d", "deque_a"}));
 }
 
-// The skip starts the row again and plays its script; a row the script leaves stuck does not
-// restart it, and once the script is used up the game is solved.
+// The skip starts the row again and plays its script; once the script is used up the game is
+// solved.
 TEST_F(StackDequeTest, TheSkipPlaysItsScriptAndEndsSolved) {
     struct Case {
         const char* what;
@@ -289,7 +289,6 @@ TEST_F(StackDequeTest, TheSkipPlaysItsScriptAndEndsSolved) {
         bool clickFirst;  // a removal before the skip, which the skip undoes
     };
     const Case cases[] = {{"a solving script", {}, true},
-                          {"a script that leaves the row stuck", {{"1", "2", "9", "2", "3"}, true, {}, {"deque_c"}}, false},
                           {"a script naming no object", {{"1", "2", "9", "2", "1"}, false, {}, {"nothing"}}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -305,6 +304,24 @@ TEST_F(StackDequeTest, TheSkipPlaysItsScriptAndEndsSolved) {
         EXPECT_FALSE(DequeModalOpen());
         EXPECT_GE(FramesUntilClosed(harness, 600), 0);
     }
+}
+
+// A row the skip's script leaves stuck is stuck as for the player: the fail dialog shows, and its
+// close starts the game again without the skip.
+TEST_F(StackDequeTest, ARowTheSkipLeavesStuckShowsTheFailDialog) {
+    MiniGameHarness harness;
+    CStackDeque* game = MakeDeque(harness, {{"1", "2", "9", "2", "3"}, true, {}, {"deque_c"}});
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->Skip());
+    harness.frames(45 + kDequeCloseUpFrames);
+    ASSERT_TRUE(DequeModalOpen());
+    EXPECT_FALSE(game->solved);
+    dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"))->Close(1);
+    harness.frames(3);
+    game = Deque(harness);
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->skipping);
+    EXPECT_EQ(game->row.size(), 5u);
 }
 
 TEST_F(StackDequeTest, ASecondSkipCallSolvesAtOnce) {

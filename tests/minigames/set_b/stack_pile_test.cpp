@@ -123,6 +123,9 @@ TEST_F(StackPileTest, MovingTheTopObjectToItsPileWinsAndClosesTheGame) {
     EXPECT_EQ(bowl->GetZOrder(), CStackPile::kCarriedZ);
     EXPECT_EQ(bowl->GetStateIndex(), 1);
     EXPECT_NEAR(bowl->GetPosition()->x, kPileA.x + 100, 0.01f);
+    // The game's cursor kind, which its drawing shows, is none while the bowl is carried.
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->cursor, -1);
     harness.move(kPileB.x + 20, kPileB.y + 20);
     harness.input().Hold(1, false);
     harness.move(kPileB.x + 20, kPileB.y + 20);

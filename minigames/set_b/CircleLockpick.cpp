@@ -83,9 +83,9 @@ void CCircleLockpick::InitGame() {
     BeginSetUp();
     circles.clear();
     needles.clear();
-    // The objects may have been made again: no reference of the last build is kept.
+    // The objects may have been made again: no reference of the last build is kept (a drag under
+    // way then ends at its next step).
     grabbed = nullptr;
-    if (phase == kDragging) phase = kWaiting;
     for (const TParam& entry : behavior.params) {
         if (entry.name == "Circle") {
             CWorldObject* object = FindObject(entry.value);

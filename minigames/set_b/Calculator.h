@@ -18,7 +18,8 @@
 //   the behaviour file, "params", group "AddParams":
 //     "value": dialog name of the game screen's layout; default none. The fail dialog; its close starts
 //     again.
-//     "points": x,y screen points; default none (a skip wins at once). The skip's presses, in order.
+//     "points": x,y screen points; default none (a skip wins at once). The skip's presses, in order (a
+//     point on no button within reach is passed over; one that presses "Reset" or fails ends the skip).
 //     "value2": number, seconds; default 0. The pause between the skip's presses.
 //   the behaviour file, "params", group "Display":
 //     "value2": font name; default none (the value is not shown).

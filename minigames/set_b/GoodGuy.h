@@ -23,7 +23,7 @@
 //     "value3": sound name; default none. Looped while the game runs.
 //   the behaviour file, "params", group "Skip":
 //     "actions": list of point object names; default none. The skip's route, walked from the last entry
-//     to the first.
+//     to the first; where it ends, the player goes on.
 //     "value7": whole number, ms; default 0. How much shorter every move is during the skip.
 //   Worked example: demo/generator/attic_good_guy.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once

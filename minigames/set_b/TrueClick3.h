@@ -18,7 +18,8 @@
 //     "pause_time": number, seconds; default 0. The time from the last click to the win, and of the error
 //     display.
 //     "steam_time": number, seconds; default 0. The interval of the skip's clicks.
-//     "steam_position": x,y offset added to the skip's clicks; default 0,0.
+//     "steam_position": x,y offset added to the skip's clicks; default 0,0. The skip clicks the place
+//     that stands at the trail's place plus it (none there: the skip waits).
 //     "spec_obj_matrix": dialog name of the game screen's layout; default none. Shown during an error. The
 //     text "final_refill" instead refills the board once more after the last level.
 //     "debug_info": flag 0/1; default 0. Set: a circle marks each place of the trail.

@@ -108,7 +108,6 @@ void CChess::PlaceMen() {
         man->player = !entry.value3.empty();
         man->row = row;
         man->column = column;
-        object->StopAllTweens(false);
         const engVector at = *cell->object->GetPosition();
         object->SetPosition(at.x, at.y);
         object->SetState(kChessManNormal, false);

@@ -92,7 +92,6 @@ void CFroggerHop::PlaceObjects() {
             CWorldObject* object = objects.back();
             objects.pop_back();
             const engVector at = PointAt(mainParams.points, static_cast<long>(j));
-            object->StopAllTweens(false);
             object->SetPosition(at.x, at.y);
             if (kind == 0) {
                 pads.push_back(object);

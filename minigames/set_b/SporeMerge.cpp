@@ -76,7 +76,6 @@ void CSpore::GatherSpores() {
         CWorldObject* object = *found;
         gathered.erase(found);
         const engVector at = PointAt(mainParams.points, static_cast<long>(i));
-        object->StopAllTweens(false);
         object->SetState(1, false);
         object->SetVisible(true);
         object->SetPosition(at.x, at.y);

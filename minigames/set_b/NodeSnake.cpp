@@ -21,6 +21,7 @@
 #include "game/LocationHost.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/MiniGameLists.h"
+#include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"

@@ -32,8 +32,8 @@
 //   the behaviour file, "params", group "SkipParam":
 //     "actions": list of object names (in "puzzle_objects"); default none. The object the skip moves, a step each.
 //     "points": x,y points, one a step; default none. The step's target cell: x the row, y the column.
-//     "value": number, the speed: a step moves by it times the frame's seconds (at 60 frames a second
-//     1 = 333 pixels in 60 seconds); default 0 (placed at once).
+//     "value": number, the speed; default 0 (placed at once). A step moves by it times the frame's
+//     seconds (at 60 frames a second 1 = 333 pixels in 60 seconds).
 //   Worked example: demo/generator/attic_king.cpp; tests/minigames/harness/fixtures/SetBFixtures.cpp
 #pragma once
 #include <string>

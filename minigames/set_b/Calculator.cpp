@@ -93,8 +93,8 @@ bool CCalculator::Press(CWorldObject* pressed) {
         if (buttons.actions[i] != name) continue;
         const std::string& operation = TextAt(buttons.actions2, static_cast<long>(i));
         if (operation == "Reset") {
-            // The reset makes the objects anew: at the start of the next step, not under this walk.
-            RequestReset();
+            // The objects are made anew: nothing of the walk is used after this.
+            Reset();
             return false;
         }
         if (!current) {
@@ -150,21 +150,22 @@ void CCalculator::UpdateGame(float dt) {
         return;
     }
     if (phase != kWaiting) return;
-    if (!(pointer.pressed || skipping) || pointer.overInterface) return;
-    if (under && !Press(under)) return;
-    if (skipping) {
-        // A point that hits no button within reach moves on as well.
-        phase = kSkipPause;
-        skipTimer = 0.0f;
+    if (!(pointer.pressed || skipping)) return;
+    // The skip's presses wait, like the player's, while the pointer stands over the interface.
+    if (!pointer.overInterface) {
+        if (under && !Press(under)) return;
+        if (skipping) {
+            // A point that hits no button within reach moves on as well.
+            phase = kSkipPause;
+            skipTimer = 0.0f;
+        }
     }
     if (winCheckParams.value == "1" && static_cast<double>(value) == std::atof(buttonParams.value.c_str())) Win();
 }
 
 bool CCalculator::Skip() {
-    skipping = false;
     Reset();
     skipStep = 0;
-    skipTimer = 0.0f;
     phase = kWaiting;
     skipping = true;
     return false;

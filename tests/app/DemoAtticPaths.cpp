@@ -63,9 +63,10 @@ const std::vector<AtticToken>& AtticTokens() {
         {"swap_tiles", 10, {{100, 566, 374}}, {}, {{100, 566, 374}}, 400},
         // The second point.
         {"good_guy", 11, {{100, 464, 324}}, {}, {{100, 464, 324}}, 300},
-        // "+", "*", "-", "Enter"; left, the game starts over at 0.
+        // "+", "*", "-", "Enter"; left, the game starts over at 0. The skip's presses wait while
+        // the pointer stands over the interface.
         {"calculator", 12, {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, {{100, 362, 392}},
-         {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, 300},
+         {{100, 362, 392}, {140, 462, 392}, {180, 562, 392}, {220, 662, 392}}, 300, true},
     };
     return tokens;
 }

@@ -20,6 +20,10 @@ struct AtticToken {
     std::vector<AtticMove> partial;  // a start that changes the game but does not win it
     std::vector<AtticMove> resume;   // what wins once the player is back after `partial`
     int settle = 0;                  // frames from the last move until the window has closed
+    // The game's skip presses its points only while the pointer is off the interface, as the
+    // player's presses: after the click on the skip button the player moves the pointer into the
+    // window (resting on the button, the replay waits).
+    bool skipWaitsOffInterface = false;
 };
 
 // The twelve games of the attic's shelf, in token order.

@@ -32,6 +32,8 @@ const char* PathName(AtticPath path) {
 constexpr int kOpenAfter = 60;
 // Frames after a skip's click until its window has closed.
 constexpr int kSkipSettle = 300;
+// A point inside the mini window, on none of its controls.
+constexpr const char* kAtticWindowPoint = "512,300";
 
 std::vector<std::string> Started(bool first) { return first ? AtticFirstStart() : AtticLaterStart(); }
 
@@ -123,6 +125,9 @@ TEST_P(DemoAtticPaths, EndsWithTheWindowClosedAndTheTokenDone) {
             const int skip = open + kAtticSkipChargedAfter;
             events.push_back(std::to_string(skip) + ":click:" + std::to_string(kAtticSkipX) + "," +
                              std::to_string(kAtticSkipY));
+            // A game whose skip presses like the player waits until the pointer leaves the button,
+            // as it does when a player clicks the skip and watches the replay.
+            if (game.skipWaitsOffInterface) events.push_back(std::to_string(skip + 20) + ":move:" + kAtticWindowPoint);
             const std::vector<DemoShot> shots = player.Run("skip", {skip - 10, skip + kSkipSettle}, DemoEvents(events));
             ASSERT_EQ(shots.size(), 2u);
             ExpectOpen(shots[0], "before the skip");

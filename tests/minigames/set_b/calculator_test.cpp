@@ -107,6 +107,25 @@ TEST_F(CalculatorTest, WinCheckEveryStepSolvesOnThePressReachingTheTargetOnlyWhe
     }
 }
 
+// The check after a press does not depend on a button under the pointer: with a target of 0, a
+// press anywhere, a control of the interface included, finds the value there.
+TEST_F(CalculatorTest, WinCheckEveryStepAtATargetOfZeroSolvesOnAnyPress) {
+    MiniGameFixture f = CalculatorWith("<name>WinCheckEveryStep</name><value>0</value>",
+                                       "<name>WinCheckEveryStep</name><value>1</value>");
+    std::string& behavior = f.files[f.game.path_behavior];
+    const size_t target = behavior.find("<value>14</value>");
+    ASSERT_NE(target, std::string::npos);
+    behavior.replace(target, 17, "<value>0</value>");
+    MiniGameHarness harness;
+    CCalculator* game = MakeCalculator(harness, f);
+    ASSERT_NE(game, nullptr);
+    harness.frames(5);
+    EXPECT_FALSE(game->solved) << "no press yet";
+    CalcPress(harness, {940, 160});
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(game->phase, CCalculator::kSolved);
+}
+
 TEST_F(CalculatorTest, AValueMayReachPlusOrMinusAThousandAndOnePastItFails) {
     struct Case {
         const char* plus;
@@ -237,6 +256,33 @@ TEST_F(CalculatorTest, SkipPressesTheScriptAndMovesOnPastDeadPoints) {
         EXPECT_EQ(game->finalObject->GetStateIndex(), 1) << "moved on once";
         EXPECT_FALSE(GetGameWorldQueries().ModalDialogOpen());
     }
+}
+
+// The skip presses its points like the player: not while the pointer stands over a control of the
+// interface (the harness's right-hand menu), as it does on the skip button just clicked.
+TEST_F(CalculatorTest, TheSkipWaitsWhileThePointerStandsOverTheInterface) {
+    const engVector menu{940, 160};
+    MiniGameHarness harness;
+    CCalculator* game = MakeCalculator(harness, *FindContractFixture(kCalculatorType));
+    ASSERT_NE(game, nullptr);
+    harness.move(menu.x, menu.y);
+    ASSERT_TRUE(game->IsPointOverInterface(menu, false));
+    EXPECT_FALSE(game->Skip());
+    harness.frames(kCalculatorPastGate + 120);
+    game = Calculator(harness);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->skipStep, 0);
+    EXPECT_EQ(game->value, 0);
+    EXPECT_FALSE(game->solved);
+    // Moved into the game, the pointer lets the script go on to its "Enter".
+    harness.move(700, 580);
+    for (int frame = 0; frame < 120 && !game->solved; ++frame) {
+        harness.frame();
+        game = Calculator(harness);
+        ASSERT_NE(game, nullptr) << "closed before it was solved";
+    }
+    EXPECT_TRUE(game->solved);
+    EXPECT_EQ(game->value, 14) << "solved by its \"Enter\"";
 }
 
 TEST_F(CalculatorTest, TheSkipsOwnResetOrFailEndsItAndTheGameGoesOnForThePlayer) {

@@ -75,8 +75,9 @@ public:
     virtual void UpdateScenes(float) = 0;
     virtual void UpdateSceneEffects(float) = 0;
     // The layout-dependent Escape handling; false when the current layout has none, and the
-    // program then ends in the normal stop order.
+    // program then ends at once.
     virtual bool HandleEscape() = 0;
+    // The location play state: the control centre's fade action (1 on the way back to the main menu).
     virtual int PlayState() = 0;
 
     // Render

@@ -331,7 +331,6 @@ void StartApplication() {
     Step("cursor_emitters");
     for (const std::string& name : shell::CursorParticleNames()) g_CursorEmitters.push_back(services.CreateEmitter(name));
     Step("cursor_helper");
-    shell::SetUpEngineGui();
     if (!services.SetUpCursorHelper() || !shell::ResourceManagerExists()) return;
     Step("edge_field_mask");
     shell::TakeEdgeFieldMasks();
@@ -410,7 +409,7 @@ void ShutdownApplication() {
     if (g_bAppStarted) {
         Step("engine_gui_resources");
         services.DeleteCursorHelperGui();
-        shell::DeleteEngineGuiAndResources();
+        shell::DeleteResourcesOfACompleteStart();
     }
     Step("font_list");
     shell::DeleteFontList();
@@ -480,9 +479,10 @@ void ApplyDisplayMode() {
         height = static_cast<int>(g_fDesignHeight);
         if (!full) FitWindowToScreen(&width, &height, g_fDesignWidth, g_fDesignHeight, screen_w, screen_h);
     }
+    // The fitted window of a windowed profile; full screen and the start with no profile take the
+    // screen's size.
     int use_w = screen_w, use_h = screen_h;
-    if (!has_profile || !full) {
-        // With no profile the window keeps its fitted size; the desktop size is for full screen only.
+    if (has_profile && !full) {
         use_w = width;
         use_h = height;
     }

@@ -2,9 +2,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
-
-#include <SDL.h>
 
 #include "engine/media/Bezier.h"
 #include "app/AppGlobals.h"
@@ -38,13 +37,6 @@ void ToggleFullScreen(AppServices& services) {
     services.SetProfileFullScreen(!services.ProfileFullScreen());
     services.ShowFullScreenInSettings(services.ProfileFullScreen());
     services.SaveProfile();
-}
-
-// Ends the frame loop through the window's close request, so the stop routine runs in its order.
-void RequestOrderlyQuit() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
 }
 
 bool EscapeWentDown() {
@@ -143,7 +135,8 @@ bool FrameFunc() {
         if (g_bSkipEscapeOnce)
             g_bSkipEscapeOnce = false;
         else if (!services.HandleEscape())
-            RequestOrderlyQuit();
+            std::exit(0);  // a layout without an Escape rule ends the program at once, without the stop
+                           // routine
     } else if (g_bSkipEscapeOnce) {
         g_bSkipEscapeOnce = false;
     }
@@ -171,7 +164,8 @@ void SavePlayerScreenshot() {
 }
 
 // Step 3: the capture pass draws the frame once more into "screen_save_rt"; the frame render stores
-// the picture and clears the request in it.
+// the picture and clears the request in it. A pass that draws no frame render (a location loading)
+// leaves the request for the next frame.
 void RunCapturePass(AppServices& services) {
     if (!g_bScreenCaptureRequested || services.ProfileReplayMode() || g_pCaptureTarget) return;
     g_pCaptureTarget = shell::MakeCaptureTarget(g_Engine->System_GetStateInt(StateScreenWidth),
@@ -187,8 +181,6 @@ void RunCapturePass(AppServices& services) {
     }
     shell::RemoveTarget(g_pCaptureTarget);
     g_pCaptureTarget = nullptr;
-    // A pass whose frame render did not take the request (no display tree yet) does not repeat it.
-    g_bScreenCaptureRequested = false;
 }
 
 // The scene of the capture pass is ended by the pass's caller, on its target.

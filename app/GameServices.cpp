@@ -46,6 +46,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "engine/media/CursorManager.h"
+#include "engine/media/EngineGuiInput.h"
 #include "flow/GameCursor.h"
 #include "flow/GuiLookup.h"
 #include "flow/LevelList.h"
@@ -222,14 +223,38 @@ void GameServices::Uninstall() {
 
 // ---------------------------------------------------------------- start routine
 
+namespace {
+
+// The engine's input as the software cursor's container polls it, with the mouse in design
+// coordinates: its sprite is drawn through the screen layout's transform, so the pointer's window
+// pixels would land at the scale squared in a window of another size than the design.
+class CursorHelperInput final : public PolledInput {
+public:
+    void GetMousePos(float* x, float* y) override {
+        *x = *y = 0;
+        GetGameMousePos(x, y);
+    }
+    int GetMouseWheel() override { return g_Engine ? g_Engine->Input_GetMouseWheel() : 0; }
+    bool IsMouseOver() override { return g_Engine && g_Engine->Input_IsMouseOver(); }
+    bool KeyDown(int key) override { return g_Engine && g_Engine->Input_KeyDown(key); }
+    bool KeyUp(int key) override { return g_Engine && g_Engine->Input_KeyUp(key); }
+    bool KeyState(int key) override { return g_Engine && g_Engine->Input_GetKeyState(key); }
+    int GetKey() override { return g_Engine ? g_Engine->Input_GetKey() : 0; }
+    int GetChar() override { return g_Engine ? g_Engine->Input_GetChar() : 0; }
+};
+
+}  // namespace
+
 bool GameServices::SetUpCursorHelper() {
+    if (!g_pResourceManager) return false;
     auto sprites = [](const std::string& name) {
         return g_pResourceManager ? g_pResourceManager->GetSprite(name.c_str()) : nullptr;
     };
     auto fonts = [](const std::string& name) {
         return g_pResourceManager ? g_pResourceManager->GetFont(name.c_str()) : nullptr;
     };
-    g_GameCursor.Init(sprites, fonts, true);
+    static CursorHelperInput input;
+    g_GameCursor.Init(sprites, fonts, true, &input);
     return true;
 }
 
@@ -242,12 +267,7 @@ void GameServices::SetGameCursor(int index, float angle, bool withAngle) {
     if (withAngle) cursorAngle_ = angle;
 }
 
-void GameServices::RenderCursorSprite(float x, float y) {
-    // A carried item goes with the pointer whichever cursor shows; the game's own cursor sprites
-    // are drawn over it only when the hardware cursor is off.
-    g_GameCursor.RenderAttachment(x, y);
-    if (!ProfileHardwareCursor()) g_GameCursor.Render();
-}
+void GameServices::RenderCursorSprite(float x, float y) { g_GameCursor.RenderAttachment(x, y); }
 
 void GameServices::SetCursorAttachment(Sprite* sprite, const engVector& offset) {
     g_GameCursor.SetAttachmentOffset(offset.x, offset.y);
@@ -301,7 +321,6 @@ void GameServices::UpdateSceneBackground() {
 void GameServices::UpdateGui(float dt) {
     GetTutorialEvents().pressedButtons.clear();  // the presses of this frame only
     GetGuiManager().Update(dt);
-    g_GameCursor.Update(dt);
 }
 
 void GameServices::UpdateScenes(float dt) { GetSceneManager().Update(dt); }
@@ -320,11 +339,10 @@ bool GameServices::DimValue() {
         auto* dialog = dynamic_cast<CXDialog*>(modal.front());
         if (dialog && dialog->dialogState == CXDialog::Closing) return false;
     }
-    // The visible dialog on top answers; the task panel alone (no listed dialog) darkens.
-    if (modal.empty()) return true;
-    auto* top = dynamic_cast<CXDialog*>(modal.back());
-    if (!top) return true;
-    return top->IsVisible() && top->FadesToBlackScreen();
+    // The dialog on top answers while it is visible; a hidden one (or none that is a dialog) darkens.
+    auto* top = modal.empty() ? nullptr : dynamic_cast<CXDialog*>(modal.back());
+    if (!top || !top->IsVisible()) return true;
+    return top->FadesToBlackScreen();
 }
 
 bool GameServices::HintReady() { return GetSceneManager().IsHintReady(); }

@@ -39,19 +39,19 @@ bool GameServices::FocusGainResumes() {
 }
 
 namespace {
-constexpr int kPlayStateLeaving = 3;
-constexpr int kPlayStateSetUpDialog = 1;
+constexpr int kFadeActionStoryEnd = 3;
+constexpr int kFadeActionMainMenu = 1;
 }  // namespace
 
-int GameServices::PlayState() {
-    CGameControlCenter* centre = GetSceneManager().GetGameControlCenter();
-    return centre ? centre->m_nPlayState : 0;
-}
+// The location play state that the frame, the render and the level blur test is the control
+// centre's fade action: 1 back to the main menu, 3 the story's end, 5 a game switch, 6 the exit
+// splash (0 while nothing is pending, and outside a location).
+int GameServices::PlayState() { return g_nFadeAction; }
 
 bool GameServices::SuppressLevelBlur() {
     const int state = PlayState();
-    if (state == kPlayStateLeaving) return true;
-    return state == kPlayStateSetUpDialog && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind;
+    if (state == kFadeActionStoryEnd) return true;
+    return state == kFadeActionMainMenu && GetSceneManager().GetCurrentKind() == kHidingObjectsSceneKind;
 }
 
 float GameServices::BlackAlphaParam() { return GameParams().black_alpha; }

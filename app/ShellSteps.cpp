@@ -21,7 +21,6 @@
 #include "engine/media/Bezier.h"
 #include "engine/media/CursorManager.h"
 #include "engine/media/DebugInfo.h"
-#include "engine/media/EngineGui.h"
 #include "engine/media/Material.h"
 #include "engine/media/Mesh.h"
 #include "engine/resources/BitmapFont.h"
@@ -38,6 +37,7 @@
 #include "app/Application.h"
 #include "app/DeveloperMode.h"
 #include "app/ScreenQuads.h"
+#include "flow/GameCursor.h"
 #include "flow/LocationMusic.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
@@ -60,7 +60,6 @@ namespace shell {
 namespace {
 std::function<void(const char*)> g_recorder;
 std::unique_ptr<SingleInstance> g_instance;
-EngineGuiObject* g_engineGui = nullptr;  // the engine GUI object of the software-cursor helper
 
 // Shows or hides the system cursor over the window when that differs from its current state.
 void ShowSystemCursor(bool show) {
@@ -196,12 +195,6 @@ void CreateFullScreenSprite() {
     const float h = static_cast<float>(static_cast<int>(g_fDesignHeight));
     g_pFullScreenSprite = new Sprite(nullptr, 0, 0, w, h);
 }
-void SetUpEngineGui() {
-    if (g_engineGui) return;
-    g_engineGui = new EngineGuiObject();
-    g_engineGui->FocusControl(0);
-    g_engineGui->BeginEnter();
-}
 void TakeEdgeFieldMasks() {
     const TEdgeFieldMask& mask = GameParams().edge_field_mask;
     const std::string* names[8] = {&mask.left_spt,    &mask.top_spt,    &mask.right_spt,    &mask.bottom_spt,
@@ -237,21 +230,13 @@ void ApplyDeveloperDisplaySwitches() {
     location.debugText = g_bCheatMode && g_bDebugInfo;
     MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
 }
-void UpdateEngineGui(float dt) {
-    if (g_engineGui) g_engineGui->Update(dt);
-}
+void UpdateEngineGui(float dt) { g_GameCursor.Update(dt); }
 void UpdateSoundManager(float dt) { GetSoundManager().Update(dt); }
 bool RenderRootStage(bool dim, bool hint) {
     return g_pRootStage ? g_pRootStage->RenderFrame(hint, dim) : true;
 }
-void RenderEngineGui() {
-    if (g_engineGui) g_engineGui->Render();
-}
-void RenderEngineGuiCursorAt(float x, float y) {
-    if (!g_engineGui) return;
-    g_engineGui->SetMousePos(x, y);
-    g_engineGui->Render();
-}
+void RenderEngineGui() { g_GameCursor.Render(); }
+void RenderEngineGuiCursorAt(float x, float y) { g_GameCursor.RenderAt(x, y); }
 void RenderLetterBoxBars() {
     const LayoutRect* bars[] = {&g_ScreenLayout.bar1, &g_ScreenLayout.bar2};
     for (const LayoutRect* bar : bars) {
@@ -317,9 +302,7 @@ void DeleteVfs() {
     delete g_pVfs;
     g_pVfs = nullptr;
 }
-void DeleteEngineGuiAndResources() {
-    delete g_engineGui;
-    g_engineGui = nullptr;
+void DeleteResourcesOfACompleteStart() {
     delete g_pLevelBlurMesh;
     g_pLevelBlurMesh = nullptr;
     delete g_pResourceManager;

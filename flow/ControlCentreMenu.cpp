@@ -77,7 +77,7 @@ void CGameControlCenter::OpenMenuOnFocusLost() {
     if (menu->IsEnabled() || settings->IsEnabled() || exit->IsEnabled()) return;
     CBaseGui* top = gui->GetTopmostDialog();
     menu->SetOrder(top ? top->GetOrder() + 10 : kMenuPriority);
-    OnMenuButton(nullptr);
+    MenuShowDialog(menu);
 }
 
 void CGameControlCenter::OnMenuSettings(CBaseGui*) {

@@ -1,9 +1,6 @@
 // Escape handling; see EscapeHandling.h.
 #include "flow/EscapeHandling.h"
 
-#include <cstddef>
-#include <string>
-
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/SceneManager.h"
@@ -61,7 +58,7 @@ const EscapeDialogRule kEscapeCloseRules[] = {
 };
 
 constexpr int kEscDialogType = 2;
-constexpr int kEscapeDialogOrder = 100;  // the exit dialog opened by Escape on the main menu
+constexpr int kEscapeDialogOrder = 100;  // the exit dialog or the in-game menu that Escape opens
 
 CBaseGui* EscapeRuleDialog(CGuiManager& gui, const EscapeDialogRule& rule) {
     const int layout = rule.layout == kEscCurrentLayout ? gui.currentLayer : rule.layout;
@@ -81,35 +78,6 @@ void CloseEscDialog(CBaseGui* dialog, int result) {
 
 void ShowEscDialog(CBaseGui* dialog) {
     if (auto* x = dynamic_cast<CXDialog*>(dialog)) x->Show();
-}
-
-template <size_t N>
-const EscapeDialogRule* EscapeRuleNaming(const EscapeDialogRule (&rules)[N], const std::string& name) {
-    for (const EscapeDialogRule& rule : rules)
-        if (name == rule.name) return &rule;
-    return nullptr;
-}
-
-// The dialog on top of the modal list while it opens or is shown: Escape is its own. A closing
-// one, or one hidden without leaving the list, leaves Escape to the layout.
-CXDialog* TopOpenDialog(CGuiManager& gui) {
-    auto* top = dynamic_cast<CXDialog*>(gui.GetTopmostDialog());
-    if (!top || !top->IsVisible()) return nullptr;
-    const int state = top->dialogState;
-    return state == CXDialog::Opening || state == CXDialog::Shown || state == CXDialog::WaitingToClose ? top : nullptr;
-}
-
-// Escape on the top dialog, fading in or shown: a dialog of the closing list closes with its
-// result, one that only blocks Escape (or a running conversation) stays, any other closes as its
-// own close control would (result 0). Nothing under it opens.
-void EscapeOnTopDialog(CXDialog& top) {
-    if (top.dialogState == CXDialog::WaitingToClose || top.name == "dialog_dialogs") return;
-    if (const EscapeDialogRule* rule = EscapeRuleNaming(kEscapeCloseRules, top.name)) {
-        top.Close(rule->closeResult);
-        return;
-    }
-    if (EscapeRuleNaming(kEscapeOpenRules, top.name)) return;
-    top.Close(0);
 }
 
 }  // namespace
@@ -138,11 +106,6 @@ bool HandleEscapeKey() {
     CGuiManager* gui = GuiManagerIfAlive();
     if (!gui) return false;
     if (CBaseScene* scene = GetSceneManager().GetCurrentScene(); scene && scene->HoldsEscape()) return true;
-    if (gui->currentLayer == 1 || gui->currentLayer == 2)
-        if (CXDialog* top = TopOpenDialog(*gui)) {
-            EscapeOnTopDialog(*top);
-            return true;
-        }
     if (IsEscapeClosableDialogOpen()) {
         CloseEscapeDialog();
         return true;
@@ -162,9 +125,17 @@ bool HandleEscapeKey() {
         CBaseGui* settings = gui->GetDialog(2, "setting_dialog");
         if (settings && settings->IsEnabled()) CloseEscDialog(settings, 0);
         CBaseGui* menu = gui->GetDialog(2, "menu_dialog");
+        if (!menu || menu->IsEnabled()) return true;
+        // The location play state: on the way back to the main menu, in a game switch or opening
+        // the exit splash the menu stays shut; so it does while a conversation is up or the mini
+        // window's game is busy.
+        const bool fading = g_nFadeAction == 1 || g_nFadeAction == 5 || g_nFadeAction == 6;
         CBaseGui* conversation = gui->GetDialog(2, "dialog_dialogs");
         const bool talking = conversation && conversation->IsVisibleInTree(true);
-        if (menu && !menu->IsEnabled() && !talking && g_pGameControlCenter) g_pGameControlCenter->OnMenuButton(nullptr);
+        CGameControlCenter* centre = GetSceneManager().GetGameControlCenter();
+        if (fading || talking || (centre && centre->IsMiniWindowBusy())) return true;
+        menu->SetOrder(kEscapeDialogOrder);
+        ShowEscDialog(menu);
         return true;
     }
     case 3:

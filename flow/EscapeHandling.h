@@ -7,5 +7,5 @@
 bool IsEscapeClosableDialogOpen();
 // Closes the first open dialog of the closing list; false when none was open.
 bool CloseEscapeDialog();
-// The whole handling; false when the current layout has no rule (the program then ends).
+// The whole handling; false when the current layout has no rule (the program then ends at once).
 bool HandleEscapeKey();

@@ -537,7 +537,8 @@ public:
     // The custom record as the custom-difficulty dialog and the presets read it, and back.
     ::CustomDifficulty CustomDifficultySettings() const;
     void SetCustomDifficultySettings(const ::CustomDifficulty& settings);
-    // The menu opener of focus loss: the rule of the focus-lost callback, then OnMenuButton.
+    // The menu opener of focus loss: the in-game menu shown on top of every open dialog, unless a
+    // menu, settings or exit dialog is up, the scene editor runs or the way back to the main menu is on.
     void OpenMenuOnFocusLost();
     bool m_bResetInProgress = false;  // a player's reset of the mini-game runs
     bool m_bMovieEvent24 = false;     // a scripted movie sent game event 24 during release

@@ -26,13 +26,15 @@ GameCursor::GameCursor() = default;
 
 GameCursor::~GameCursor() = default;
 
-bool GameCursor::Init(const SpriteLookup& sprites, const FontLookup& fonts, bool makeContainer) {
+bool GameCursor::Init(const SpriteLookup& sprites, const FontLookup& fonts, bool makeContainer,
+                      PolledInput* input) {
     if (!sprites) return false;
     for (int i = 0; i < kKinds; ++i) entries_[i] = {CursorSpriteNames[i], sprites(CursorSpriteNames[i]), true};
     fontName_ = "fnt_main";
     font_ = fonts ? fonts(fontName_) : nullptr;
     if (makeContainer) {
-        container_ = std::make_unique<EngineGuiObject>();
+        container_ = std::make_unique<EngineGuiObject>(input);
+        container_->FocusControl(0);
         container_->BeginEnter();
     }
     return true;
@@ -65,6 +67,12 @@ void GameCursor::Update(float dt) {
 
 void GameCursor::Render() {
     if (container_) container_->Render();
+}
+
+void GameCursor::RenderAt(float x, float y) {
+    if (!container_) return;
+    container_->SetMousePos(x, y);
+    container_->Render();
 }
 
 void GameCursor::RenderAttachment(float mouseX, float mouseY) {

@@ -9,6 +9,7 @@
 
 class EngineGuiObject;
 class Font;
+class PolledInput;
 class Sprite;
 
 class GameCursor {
@@ -21,9 +22,10 @@ public:
     ~GameCursor();
 
     // Takes every cursor kind's sprite and "fnt_main" from the common resources; with
-    // makeContainer the container that draws the cursor is made and started. False without
-    // resources.
-    bool Init(const SpriteLookup& sprites, const FontLookup& fonts, bool makeContainer);
+    // makeContainer the container that draws the cursor is made and started, polling `input`
+    // (null: the engine's own; not owned). False without resources.
+    bool Init(const SpriteLookup& sprites, const FontLookup& fonts, bool makeContainer,
+              PolledInput* input = nullptr);
     // Nothing while locked; 0 shows kind 1, -1 clears the sprite; any kind shows the default
     // arrow while the conversation dialog is up and inactive.
     void SetGameCursor(int kind);
@@ -38,6 +40,9 @@ public:
     // The container's frame: the mouse position and the drawing of the current sprite.
     void Update(float dt);
     void Render();
+    // The loading screen's thread: the current sprite drawn at (x, y), which the container keeps
+    // as its mouse position.
+    void RenderAt(float x, float y);
     // The carried sprite at the mouse (design coordinates) plus the attachment offset; nothing
     // without one.
     void RenderAttachment(float mouseX, float mouseY);

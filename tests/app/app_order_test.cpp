@@ -257,17 +257,14 @@ void QueueEscape(uint32_t window, uint32_t type) {
     SDL_PushEvent(&key);
 }
 
-TEST_F(AppOrder, EscapeWithoutAnEscapeHandlerEndsTheLoopThroughTheNormalStop) {
+TEST_F(AppOrder, EscapeWithoutAnEscapeRuleEndsTheProgramAtOnceWithStatusZero) {
     ASSERT_EQ(InitApplication("corvane.exe"), 0);
     ASSERT_TRUE(g_Engine->System_Initiate());
     const uint32_t window = QueueFocusGained();
     QueueEscape(window, SDL_KEYDOWN);
     g_Engine->System_PumpMessages();
-    FrameFunc();
-    SDL_PumpEvents();
-    SDL_Event quit{};
-    EXPECT_EQ(SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1)
-        << "a close request is queued, so the loop ends and the stop routine runs";
+    // The frame itself ends the process: no close request, no stop routine after it.
+    EXPECT_EXIT(FrameFunc(), testing::ExitedWithCode(0), "");
     ShutdownApplication();
 }
 

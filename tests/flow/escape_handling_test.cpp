@@ -1,5 +1,5 @@
 // Escape by layout: the dialogs it closes, the dialog that only blocks, the main menu's exit
-// dialog, the location's in-game menu through the control centre, the splash's way back, and no rule.
+// dialog, the location's in-game menu, the splash's way back, and no rule.
 #include <gtest/gtest.h>
 
 #include "flow/EscapeHandling.h"
@@ -61,25 +61,44 @@ TEST_F(EscapeTest, TheTaskDialogBlocksTheLayoutActionWithoutBeingClosed) {
     EXPECT_EQ(Dialog(1, "play_game_confirm_dialog")->result, 1) << "closed with 1";
 }
 
-TEST_F(EscapeTest, LocationOpensTheInGameMenuOfTheControlCentre) {
-    LoadDialogs(2, {"menu_dialog", "exit_dialog", "dialog_dialogs"});
-    Top(2, "dialog_dialogs")->SetVisible(true);
-    EXPECT_TRUE(HandleEscapeKey());
-    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Closed) << "no location play: no menu";
-
-    CGameControlCenter centre;
-    g_pGameControlCenter = &centre;
-    ClearGuiObjectCache();
-    EXPECT_TRUE(HandleEscapeKey());
-    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Closed) << "not during a conversation";
+TEST_F(EscapeTest, LocationOpensTheInGameMenuAboveTheOthersUnlessThePlayStateOrAConversationHoldsIt) {
+    LoadDialogs(2, {"menu_dialog", "exit_dialog", "setting_dialog", "dialog_dialogs"});
+    // The location play state: back to the main menu, a game switch and the exit splash keep the
+    // menu shut; every other value (the next location's 4 among them) lets it open.
+    struct Case {
+        int fadeAction;
+        bool talking;
+        bool opens;
+    };
+    const Case cases[] = {{0, false, true}, {1, false, false}, {4, false, true},
+                          {5, false, false}, {6, false, false}, {0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fade action " << c.fadeAction << (c.talking ? ", talking" : ""));
+        g_nFadeAction = c.fadeAction;
+        Top(2, "dialog_dialogs")->SetVisible(c.talking);
+        Top(2, "menu_dialog")->SetOrder(0);
+        EXPECT_TRUE(HandleEscapeKey());
+        CXDialog* menu = Dialog(2, "menu_dialog");
+        EXPECT_EQ(menu->dialogState, c.opens ? CXDialog::Opening : CXDialog::Closed);
+        EXPECT_EQ(menu->GetOrder(), c.opens ? 100 : 0);
+        if (menu->dialogState != CXDialog::Closed) {
+            menu->Close(0);
+            menu->Update(10);
+        }
+        ASSERT_EQ(menu->dialogState, CXDialog::Closed);
+        menu->SetEnable(false);
+    }
+    g_nFadeAction = 0;
     Top(2, "dialog_dialogs")->SetVisible(false);
-    Top(2, "exit_dialog")->SetEnable(true);
-    Dialog(2, "exit_dialog")->Show();
-    EXPECT_TRUE(HandleEscapeKey()) << "the exit dialog closes first";
-    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Closed);
-    Top(2, "exit_dialog")->SetEnable(false);
+
+    // The settings close and the menu opens in their place; the exit question holds Escape.
+    Top(2, "setting_dialog")->SetEnable(true);
+    Dialog(2, "setting_dialog")->Show();
     EXPECT_TRUE(HandleEscapeKey());
-    EXPECT_EQ(Dialog(2, "menu_dialog")->dialogState, CXDialog::Opening) << "the control centre's menu opens";
+    EXPECT_NE(Dialog(2, "setting_dialog")->dialogState, CXDialog::Opening) << "the settings close";
+    Top(2, "exit_dialog")->SetEnable(true);
+    EXPECT_TRUE(HandleEscapeKey()) << "the exit dialog closes first";
+    EXPECT_NE(Dialog(2, "exit_dialog")->dialogState, CXDialog::Opening);
 }
 
 TEST_F(EscapeTest, SplashGoesBackToTheMainMenuAndOtherLayoutsHaveNoRule) {

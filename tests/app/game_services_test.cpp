@@ -101,14 +101,14 @@ TEST_F(GameServicesTest, DimValueFollowsTheModalDialogsElseTheScenesHint) {
     Dialog(1, "b")->Show();
     EXPECT_TRUE(services.DimValue());
     // The visible top dialog answers: one that does not fade to black leaves the scene as it is,
-    // whatever the dialogs under it would say; a hidden top darkens nothing.
+    // whatever the dialogs under it would say; a hidden top darkens.
     Dialog(1, "b")->fadeToBlackScreen = false;
     EXPECT_FALSE(services.DimValue()) << "the top one does not fade";
     Dialog(1, "b")->fadeToBlackScreen = true;
     Dialog(1, "a")->fadeToBlackScreen = false;
     EXPECT_TRUE(services.DimValue()) << "only the top one counts";
     Dialog(1, "b")->SetVisible(false);
-    EXPECT_FALSE(services.DimValue()) << "the top one is not visible";
+    EXPECT_TRUE(services.DimValue()) << "a top dialog that is not visible darkens";
     GetGuiManager().CloseModalDialogs(nullptr);
 
     // The scene's answer (a scene's release resets the layout, so it comes last).

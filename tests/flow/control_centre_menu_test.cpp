@@ -92,6 +92,19 @@ TEST_F(InGameMenuTest, EscapeAndFocusLossOpenTheMenuThroughTheSameOpener) {
     DialogNamed("setting_dialog")->SetEnable(true);
     centre.OpenMenuOnFocusLost();
     EXPECT_FALSE(Shown("menu_dialog"));
+    DialogNamed("setting_dialog")->SetEnable(false);
+
+    // Of the location play states only the way back to the main menu keeps the menu shut on a
+    // focus loss: a game switch (5) and the exit splash (6) leave it to open, as Escape would not.
+    for (int fadeAction : {1, 5, 6}) {
+        SCOPED_TRACE(fadeAction);
+        g_nFadeAction = fadeAction;
+        centre.OpenMenuOnFocusLost();
+        EXPECT_EQ(Shown("menu_dialog"), fadeAction != 1);
+        DialogNamed("menu_dialog")->Close(1);
+        DialogNamed("menu_dialog")->SetEnable(false);
+    }
+    g_nFadeAction = 0;
 }
 
 TEST_F(InGameMenuTest, ResumeClosesTheMenuAndTakesTheClickOfTheFrame) {

@@ -515,8 +515,10 @@ void ComputeScreenLayout() {
 void GetGameMousePos(float* x, float* y) {
     if (!x || !y || !g_Engine) return;
     g_Engine->Input_GetMousePos(x, y);
-    WindowToDesign(g_ScreenLayout, CurrentLayoutInput(), x, y);
+    WindowToGamePos(x, y);
 }
+
+void WindowToGamePos(float* x, float* y) { WindowToDesign(g_ScreenLayout, CurrentLayoutInput(), x, y); }
 
 void SetGameMousePos(float* x, float* y, bool store_only) {
     if (!x || !y || !g_Engine) return;

@@ -51,6 +51,8 @@ void KeepWindowClearOfTaskbar();
 void ComputeScreenLayout();
 // The engine's mouse position in design units, and back.
 void GetGameMousePos(float* x, float* y);
+// A position in the window's pixels in design units, as GetGameMousePos maps the mouse.
+void WindowToGamePos(float* x, float* y);
 void SetGameMousePos(float* x, float* y, bool store_only);
 
 // The hardware cursor number for the software-cursor helper's kind (and the direction angle for kind 5).

@@ -7,6 +7,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/AppServices.h"
+#include "app/Application.h"
 #include "app/GameServices.h"
 #include "app/ScreenLayout.h"
 #include "app/ShellSteps.h"
@@ -32,12 +33,10 @@ public:
         shell::RenderLetterBoxBars();
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);  // client pixels of the window with the pointer
+        // The cursor sprite is drawn through the screen layout's transform: the pointer's pixels
+        // in design units, as the frames map the mouse, put it under the pointer at any scale.
         float fx = static_cast<float>(x), fy = static_cast<float>(y);
-        if (g_Engine && !g_Engine->System_GetStateBool(StateWindowed) && GetAppServices().HasProfile()) {
-            if (g_ScreenLayout.scaleX != 0) fx /= g_ScreenLayout.scaleX;
-            if (g_ScreenLayout.scaleY != 0) fy /= g_ScreenLayout.scaleY;
-            fx += g_ScreenLayout.bar1.x2 - g_ScreenLayout.bar1.x1;
-        }
+        WindowToGamePos(&fx, &fy);
         shell::RenderEngineGuiCursorAt(fx, fy);
     }
 

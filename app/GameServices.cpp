@@ -42,6 +42,7 @@
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
+#include "engine/util/SmallUtils.h"
 #include "flow/EscapeHandling.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -277,9 +278,7 @@ void GameServices::SetCursorAttachment(Sprite* sprite, const engVector& offset) 
 Sprite* GameServices::CursorAttachment() { return g_GameCursor.Attachment(); }
 
 void GameServices::LoadLevels() {
-    void* loose = g_Engine ? g_Engine->Resource_Load(LevelList::kLooseLevelsFile) : nullptr;
-    if (loose) g_Engine->Resource_Free(loose);
-    g_LevelList.Load(loose ? LevelList::kLooseLevelsFile : LevelList::kLevelsFile);
+    g_LevelList.Load(FileExistsOnDisk(LevelList::kLooseLevelsFile) ? LevelList::kLooseLevelsFile : LevelList::kLevelsFile);
 }
 
 bool GameServices::RequestMainMenuScene(std::string* problem) {

@@ -2,8 +2,6 @@
 #include "world/AnimationManager.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "core/CoreEngine.h"
 #include "engine/files/DataPath.h"
@@ -11,6 +9,7 @@
 #include "engine/gfx/Animation.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
+#include "engine/util/SmallUtils.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -32,9 +31,7 @@ CAnimationManager& GetAnimationManager() {
 }
 
 void CAnimationManager::LoadAnimations() {
-    std::error_code error;
-    const bool loose = std::filesystem::is_regular_file(kLooseListPath, error);
-    LoadAnimationList(loose ? kLooseListPath : kListPath);
+    LoadAnimationList(FileExistsOnDisk(kLooseListPath) ? kLooseListPath : kListPath);
 }
 
 bool CAnimationManager::LoadAnimationList(const char* path) {

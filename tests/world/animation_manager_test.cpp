@@ -67,6 +67,20 @@ struct AnimManagerTest : ResFixture {
     CAnimationManager manager;
 };
 
+// The start's list: a loose "data/scripts/system/animations.xml" on disk wins over the packed
+// default, found whatever case the game folder gives its path.
+TEST_F(AnimManagerTest, TheLooseSystemListWinsOverThePackedOneWhateverTheCaseOfItsPath) {
+    Write("data/Scripts/Animations/Animations.xml",
+          "<Animations><Animation><name>packed</name><path>once.xml</path></Animation></Animations>");
+    manager.LoadAnimations();
+    EXPECT_TRUE(manager.IsDeclared("packed")) << "no loose list: the default";
+    Write("data/Scripts/System/Animations.XML",
+          "<Animations><Animation><name>loose</name><path>once.xml</path></Animation></Animations>");
+    manager.LoadAnimations();
+    EXPECT_TRUE(manager.IsDeclared("loose"));
+    EXPECT_FALSE(manager.IsDeclared("packed"));
+}
+
 TEST_F(AnimManagerTest, ListDeclaresNamedAnimationsAndTheFirstDeclarationWins) {
     EXPECT_TRUE(manager.IsDeclared("coin"));
     EXPECT_TRUE(manager.IsDeclared("once"));

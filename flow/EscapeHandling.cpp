@@ -1,6 +1,9 @@
 // Escape handling; see EscapeHandling.h.
 #include "flow/EscapeHandling.h"
 
+#include <cstddef>
+#include <string>
+
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/SceneManager.h"
@@ -80,6 +83,36 @@ void ShowEscDialog(CBaseGui* dialog) {
     if (auto* x = dynamic_cast<CXDialog*>(dialog)) x->Show();
 }
 
+template <size_t N>
+const EscapeDialogRule* EscapeRuleNaming(const EscapeDialogRule (&rules)[N], const std::string& name) {
+    for (const EscapeDialogRule& rule : rules)
+        if (name == rule.name) return &rule;
+    return nullptr;
+}
+
+// The dialog on top of the modal list while it opens or is shown: Escape is its own. A closing
+// one, or one hidden without leaving the list, leaves Escape to the layout.
+CXDialog* TopOpenDialog(CGuiManager& gui) {
+    auto* top = dynamic_cast<CXDialog*>(gui.GetTopmostDialog());
+    if (!top || !top->IsVisible()) return nullptr;
+    const int state = top->dialogState;
+    return state == CXDialog::Opening || state == CXDialog::Shown || state == CXDialog::WaitingToClose ? top : nullptr;
+}
+
+// Escape on the top dialog, fading in or shown: a dialog of the closing list closes with its
+// result, one that only blocks Escape (or a running conversation) stays, any other closes as its
+// own close control would (result 0). Nothing under it opens: an exit question opened under a
+// screen stays stranded there, and the menu's exit no longer ends the game.
+void EscapeOnTopDialog(CXDialog& top) {
+    if (top.dialogState == CXDialog::WaitingToClose || top.name == "dialog_dialogs") return;
+    if (const EscapeDialogRule* rule = EscapeRuleNaming(kEscapeCloseRules, top.name)) {
+        top.Close(rule->closeResult);
+        return;
+    }
+    if (EscapeRuleNaming(kEscapeOpenRules, top.name)) return;
+    top.Close(0);
+}
+
 }  // namespace
 
 bool IsEscapeClosableDialogOpen() {
@@ -106,6 +139,11 @@ bool HandleEscapeKey() {
     CGuiManager* gui = GuiManagerIfAlive();
     if (!gui) return false;
     if (CBaseScene* scene = GetSceneManager().GetCurrentScene(); scene && scene->HoldsEscape()) return true;
+    if (gui->currentLayer == 1 || gui->currentLayer == 2)
+        if (CXDialog* top = TopOpenDialog(*gui)) {
+            EscapeOnTopDialog(*top);
+            return true;
+        }
     if (IsEscapeClosableDialogOpen()) {
         CloseEscapeDialog();
         return true;

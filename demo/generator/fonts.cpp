@@ -1,7 +1,6 @@
 // The demo's bitmap fonts, rendered from the system's sans-serif TrueType font: a glyph atlas PNG
 // per size, the "[ENGFONT]" file that the resource scripts' fonts read, the XML description the
-// font list names, and the font list itself, which also names the small font "fnt_system", the
-// name the developer displays draw with. ASCII, Latin-1 and the Cyrillic alphabet.
+// font list names, and the font list itself. ASCII, Latin-1 and the Cyrillic alphabet.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -24,6 +23,5 @@ DEMO_STEP(fonts) {
                            "<fonts>\n"
                            "  <font name=\"main\" path=\"Data/Fonts/main.xml\"/>\n"
                            "  <font name=\"system\" path=\"Data/Fonts/system.xml\"/>\n"
-                           "  <font name=\"fnt_system\" path=\"Data/Fonts/system.xml\"/>\n"
                            "</fonts>\n");
 }

@@ -28,12 +28,14 @@ int CheckRedPixels(const DemoShot& shot) {
 }
 
 // F8 (119) in the menu at 40, before the garden loads; "Play" 70; the tutorial's "Skip" 190; F10
-// (121) at 230 shows the developer texts, in the font the demo's font list names "fnt_system".
+// (121) at 230 shows the developer texts. The copy also names the system font "fnt_system" in the
+// font list, the name the developer texts are drawn with.
 TEST(DemoDataCheck, TheDeveloperKeyF8ChecksTheObjectsListAgainstTheDescriptions) {
     DemoPlayerData player("data_check");
     const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
     game.Replace("data/Maps/garden/Objects.xml", "<Object name=\"balloon\" type=\"balloon\">",
                  "<Object name=\"balloon\" type=\"baloon\">");
+    game.Replace("Data/Scripts/fonts/fonts.xml", "</fonts>", "<font name=\"fnt_system\" path=\"Data/Fonts/system.xml\"/></fonts>");
     struct Run {
         const char* tag;
         std::vector<std::string> presses;

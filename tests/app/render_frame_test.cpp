@@ -28,6 +28,7 @@
 #include "app/Application.h"
 #include "app/DeveloperDisplays.h"
 #include "app/DeveloperMode.h"
+#include "app/ScreenLayout.h"
 #include "app/ScreenQuads.h"
 #include "app/ShellPlayHost.h"
 #include "app/ShellSteps.h"
@@ -192,6 +193,22 @@ TEST_F(RenderFrame, CaptureRequestDrawsIntoTheCaptureTargetAndIsCleared) {
     EXPECT_EQ(layers.grabs.size(), 1u) << "a served request is not repeated";
 }
 
+// A capture asked for while a location loads: the capture pass draws no frame render, so nothing
+// stores the picture and the request waits for the first frame that renders the display tree.
+TEST_F(RenderFrame, ACaptureRequestWaitsThroughLoadingFramesForAFrameRender) {
+    g_bScreenCaptureRequested = true;
+    g_bGameRunning = false;
+    RenderFunc();
+    RenderFunc();
+    EXPECT_TRUE(layers.grabs.empty());
+    EXPECT_TRUE(g_bScreenCaptureRequested) << "still asked for after two loading frames";
+    EXPECT_EQ(g_pCaptureTarget, nullptr);
+    g_bGameRunning = true;
+    RenderFunc();
+    ASSERT_EQ(layers.grabs.size(), 1u) << "the first frame render stores the picture";
+    EXPECT_FALSE(g_bScreenCaptureRequested);
+}
+
 TEST_F(RenderFrame, FullScreenLayersCoverTheWholeDesign) {
     Engine_Impl::Current()->SetDesktopSize(1024, 768);
     shell::WindowWidthParam() = 1024;
@@ -215,6 +232,31 @@ TEST_F(RenderFrame, FullScreenLayersCoverTheWholeDesign) {
     g_Engine->System_SetStateBool(StateWindowed, true);
     ComputeScreenLayout();
     EXPECT_EQ(GetScreenTransform().screenWidth, 1280);  // windowed layers cover the wide design
+}
+
+// The display mode's size: a windowed profile takes the window fitted to the screen, full screen
+// and a start without any profile take the screen's own size; the fitted window size stays.
+TEST_F(RenderFrame, TheDisplayModeTakesTheFittedWindowOnlyForAWindowedProfile) {
+    Engine_Impl::Current()->SetDesktopSize(800, 600);
+    struct Case {
+        bool profile, fullScreen;
+        int width, height;
+    };
+    for (const Case& c : {Case{false, false, 800, 600}, Case{true, false, 640, 480}, Case{true, true, 800, 600}}) {
+        SCOPED_TRACE(testing::Message() << "profile " << c.profile << ", full screen " << c.fullScreen);
+        services.profile = c.profile;
+        services.fullScreen = c.fullScreen;
+        g_Engine->System_SetStateBool(StateWindowed, !c.fullScreen);
+        shell::WindowWidthParam() = 1024;
+        shell::WindowHeightParam() = 768;
+        FitWindowToScreen(&shell::WindowWidthParam(), &shell::WindowHeightParam(), 1024, 768, 800, 600);
+        ApplyDisplayMode();
+        EXPECT_EQ(g_Engine->System_GetStateInt(StateScreenWidth), c.width);
+        EXPECT_EQ(g_Engine->System_GetStateInt(StateScreenHeight), c.height);
+        EXPECT_EQ(shell::WindowWidthParam(), 640) << "the window size parameter, with no change of mode";
+    }
+    services.profile = services.fullScreen = false;
+    Engine_Impl::Current()->SetDesktopSize(0, 0);
 }
 
 // Leaving full screen moves the window clear of the taskbar in the same frame, after the new layout;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,6 +38,15 @@ void ToggleFullScreen(AppServices& services) {
     services.SetProfileFullScreen(!services.ProfileFullScreen());
     services.ShowFullScreenInSettings(services.ProfileFullScreen());
     services.SaveProfile();
+}
+
+// A layout without an Escape rule ends the program at once with status 0: neither the stop
+// routine nor the destructors of static objects run. Those would tear down the sound and the
+// engine while the mixer's and the loaders' threads still use them (a hang or a fault at exit);
+// only what was written is flushed first.
+[[noreturn]] void EndAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 bool EscapeWentDown() {
@@ -135,8 +145,7 @@ bool FrameFunc() {
         if (g_bSkipEscapeOnce)
             g_bSkipEscapeOnce = false;
         else if (!services.HandleEscape())
-            std::exit(0);  // a layout without an Escape rule ends the program at once, without the stop
-                           // routine
+            EndAtOnce();
     } else if (g_bSkipEscapeOnce) {
         g_bSkipEscapeOnce = false;
     }

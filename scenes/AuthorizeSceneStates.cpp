@@ -24,7 +24,7 @@ void CAuthorizeScene::SetUpMenuBackground() {
     if (!global) return;
     CPolySprite& background = ScreenBackground();
     background.Setup(global->GetSprite("spt_default_back"), 0, 0, nullptr);
-    HTEXTURE texture = global->GetTexture("tex_back_default");
+    HTEXTURE texture = OptionalBackgroundTexture(global, "tex_back_default");
     Engine* engine = GetCoreEngine();
     const float width = engine && texture ? static_cast<float>(engine->Texture_GetWidth(texture, true)) : 0;
     const float height = engine && texture ? static_cast<float>(engine->Texture_GetHeight(texture, true)) : 0;

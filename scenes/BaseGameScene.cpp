@@ -68,7 +68,7 @@ bool CBaseGameScene::Create(const char* script) {
     gui.LoadInterface(kEditorLayer);
     CPolySprite& background = ScreenBackground();
     background.Setup(resources_->GetSprite("spt_back_default"), 0, 0, nullptr);
-    HTEXTURE texture = resources_->GetTexture("GrayBG");
+    HTEXTURE texture = OptionalBackgroundTexture(resources_.get(), "GrayBG");
     background.SetTexture(texture, engine && texture ? float(engine->Texture_GetWidth(texture, true)) : 0,
                           engine && texture ? float(engine->Texture_GetHeight(texture, true)) : 0);
     panel_.SetResources(resources_.get());

@@ -163,7 +163,7 @@ void GameScenePanel::SetBackground(const WorldLevel& level) {
         return;
     }
     background.Setup(sceneResources_ ? sceneResources_->GetSprite("spt_back_default") : nullptr, 0, 0, nullptr);
-    HTEXTURE texture = sceneResources_ ? sceneResources_->GetTexture("GrayBG") : nullptr;
+    HTEXTURE texture = OptionalBackgroundTexture(sceneResources_, "GrayBG");
     Engine* engine = GetCoreEngine();
     const float width = engine && texture ? float(engine->Texture_GetWidth(texture, true)) : 0;
     const float height = engine && texture ? float(engine->Texture_GetHeight(texture, true)) : 0;

@@ -133,8 +133,9 @@ bool CHidingObjectsScene::Create(const char* script) {
     controlCentre_.Stop();
     if (!loaded) {
         // The menu's fallback takes over: the scene manager logs the failed scene and asks for it.
+        // The lines before have named the location's file at fault; the scene script is not.
         // The player sees a short message first (in a window; a headless run shows none).
-        LogGame("The location could not be loaded (%s); back to the main menu", script_.c_str());
+        createProblem_ = "the location could not be loaded; back to the main menu";
         GetPlayHost().ShowErrorBox("Error", "The location could not be loaded. Back to the main menu.");
         return false;
     }
@@ -168,7 +169,7 @@ void CHidingObjectsScene::SetUpLoadingBackground() {
     if (!global) return;
     CPolySprite& background = ScreenBackground();
     background.Setup(global->GetSprite("spt_loading_back"), 0, 0, nullptr);
-    HTEXTURE texture = global->GetTexture("tex_back_loading");
+    HTEXTURE texture = OptionalBackgroundTexture(global, "tex_back_loading");
     Engine* engine = GetCoreEngine();
     const float width = engine && texture ? static_cast<float>(engine->Texture_GetWidth(texture, true)) : 0;
     const float height = engine && texture ? static_cast<float>(engine->Texture_GetHeight(texture, true)) : 0;

@@ -11,7 +11,7 @@ bool CBaseInitializatorScene::Create(const char* script) {
     CPolySprite& background = ScreenBackground();
     if (background.GetSprite() || !resources_) return true;
     background.Setup(resources_->GetSprite("spt_back_default"), 0, 0, nullptr);
-    HTEXTURE texture = resources_->GetTexture("GrayBG");
+    HTEXTURE texture = OptionalBackgroundTexture(resources_.get(), "GrayBG");
     Engine* engine = GetCoreEngine();
     const float width = engine && texture ? static_cast<float>(engine->Texture_GetWidth(texture, true)) : 0;
     const float height = engine && texture ? static_cast<float>(engine->Texture_GetHeight(texture, true)) : 0;

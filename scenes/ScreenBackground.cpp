@@ -2,6 +2,9 @@
 #include "scenes/ScreenBackground.h"
 
 #include "engine/gfx/Sprite.h"
+#include "engine/resources/ResDesc.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/util/SmallUtils.h"
 #include "world/AnimationManager.h"
 
 BackdropState g_BackdropState;
@@ -47,4 +50,10 @@ void CPolySprite::FitTextureToScreen(float scrollX, float scrollY, float screenW
 CPolySprite& ScreenBackground() {
     static CPolySprite background;
     return background;
+}
+
+HTEXTURE OptionalBackgroundTexture(ResourceManager* resources, const char* name) {
+    if (!resources || !name) return nullptr;
+    if (!resources->FindResource(RES_TEXTURE, name) && !FileExistsOnDisk(name)) return nullptr;
+    return resources->GetTexture(name);
 }

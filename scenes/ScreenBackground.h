@@ -6,6 +6,7 @@
 #include "engine/system/EngineTypes.h"
 #include "engine/util/engVector.h"
 
+class ResourceManager;
 class Sprite;
 
 class CPolySprite {
@@ -54,3 +55,8 @@ struct BackdropState {
 extern BackdropState g_BackdropState;
 // The one screen background of the scenes.
 CPolySprite& ScreenBackground();
+
+// A background texture the game's data need not have ("GrayBG", "tex_back_default",
+// "tex_back_loading"): the resource manager's texture when it declares one of that name or a file
+// of that name is in the game folder, else none, and nothing is logged for its absence.
+HTEXTURE OptionalBackgroundTexture(ResourceManager* resources, const char* name);

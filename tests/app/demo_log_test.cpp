@@ -25,28 +25,11 @@
 #include "tests/support/ChildProgram.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
+#include "tests/support/LogFailures.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A line "reads as a failure" when it holds one of these, without regard to case. The list is
-// wide on purpose: a line that only informs says what is (or is not) there without these words,
-// and a line the list catches in a clean run is either a real failure or noise to be mended.
-const char* const kFailureWords[] = {
-    "fail",        "error",      "not found",     "missing",    "can't",      "cannot",       "could not",
-    "couldn't",    "unable",     "damaged",       "refused",    "unknown",    "invalid",      "neither",
-    "corrupt",     "broken",     "bad ",          "wrong",      "too large",  "too many",     "no such",
-    "denied",      "warning",    "not a ",        "not placed", "not written", "not read",    "does not",
-    "unreadable",  "ignored",    "lost",          "nothing",    "skipped",    "exceed",       "overflow",
-    "out of range", "outside",   "leaves the game folder"};
-
-bool ReadsAsFailure(const std::string& line) {
-    std::string lower = line;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::any_of(std::begin(kFailureWords), std::end(kFailureWords),
-                       [&](const char* word) { return lower.find(word) != std::string::npos; });
-}
 
 std::string ReadWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -2,7 +2,8 @@
 // through it: the menu's "Start", the hall's three objects to find, the box's lever game and the
 // safe's dial game in the mini window, the door to the yard; the program ended and started again
 // on the same player data comes back to the yard, and the yard's gate ends the story in the menu.
-// A clean play leaves nothing in the game log.
+// A clean play leaves nothing in the game log and no line that reads as a failure in the engine
+// log (the optional background textures the starter does not have are not failures).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/DemoScreenshot.h"
+#include "tests/support/LogFailures.h"
 
 namespace {
 
@@ -81,4 +83,5 @@ TEST(StarterGame, PlaysFromTheMenuThroughBothMiniGamesAndTheDoorToTheEndOfTheSto
     EXPECT_TRUE(ShowsYard(yard[0]));
     EXPECT_TRUE(ShowsMenu(yard[1]));
     EXPECT_EQ(player.GameLog(), "");
+    EXPECT_EQ(FailureLines(player.EngineLog()), std::vector<std::string>()) << player.EngineLog();
 }

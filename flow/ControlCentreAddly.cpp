@@ -2,6 +2,8 @@
 // display pair, the record on the main game's additional list, the bookkeeping in the saved
 // location, the window's sprites, placement and exit points, the restore, the initialisation,
 // the buttons, the start announcement and the open effect. Each step leaves a save-trace line.
+#include <pugixml.hpp>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "core/CoreEngine.h"
 #include "engine/text/Utf8.h"
 #include "engine/util/StringSplit.h"
+#include "engine/files/GameLog.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
@@ -43,6 +46,7 @@
 #include "world/MovieManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -73,6 +77,12 @@ engVector AddlyFrameSideAnchor(int side, float w, float h) {
         case 3: return {0, h / 2};
         default: return {0, 0};
     }
+}
+
+// The description file a game reads: that of its current variant, else its "path".
+std::string AddlyDescriptionPath(TGame& game) {
+    const std::string variant = TVariantSet(game).GetName();
+    return variant.empty() ? game.path : variant;
 }
 
 bool AddlyTextureSize(Sprite* sprite, float* w, float* h) {
@@ -189,12 +199,22 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     TraceAddlyStep("7");
     PlaceAddlyGameWindow(created, *game, desc);
 
-    // The restore from the saved texts, else the scene file.
+    // The restore from the saved texts, else the scene file. A game that can read neither has
+    // nothing to play: it would count as solved at its first frame, so it is not opened.
     TraceAddlyStep("8");
+    bool readable = true;
     {
         // The game's own names (its sprites, sounds, texts) are in its description file.
         const NamingFile gameFile(game->path);
-        RestoreAddlyGame(created, *game, first);
+        readable = RestoreAddlyGame(created, *game, first);
+    }
+    if (!readable) {
+        LogGameOnce("Game " + std::to_string(n) + " named in " + game->m_LocationFile + " is not opened: its description " +
+                    AddlyDescriptionPath(*game) + " cannot be read");
+        UndoAddlyRegistration(created, *game, asPartner);
+        g_pAdditionalGame = previousAdditional;
+        g_bAddlyGameRunning = previousRunning;
+        return;
     }
 
     // The buttons of the window.
@@ -344,7 +364,7 @@ void CGameControlCenter::PlaceAddlyGameWindow(CBaseGame* created, TGame& game, T
     }
 }
 
-void CGameControlCenter::RestoreAddlyGame(CBaseGame* created, TGame& game, GameStateRecord& first) {
+bool CGameControlCenter::RestoreAddlyGame(CBaseGame* created, TGame& game, GameStateRecord& first) {
     GameStateRecord second;
     if (!(g_bReplayMode && g_nReplayStep == 4)) {
         if (const GameStateRecord* saved = AddlySubLocationRecord()) {
@@ -356,10 +376,14 @@ void CGameControlCenter::RestoreAddlyGame(CBaseGame* created, TGame& game, GameS
     }
     const bool applied = created->ApplyDescriptionFields(first, true);
     const bool loaded = created->LoadIfAllowed(second, true);
-    if (!applied && !loaded) {
-        TraceAddlyStep("9_1");
-        created->LoadSceneFile(&game);
-    }
+    if (applied || loaded) return true;
+    TraceAddlyStep("9_1");
+    if (created->LoadSceneFile(&game)) return true;
+    // A game may load nothing for reasons of its own; only a description it names that is missing
+    // or is no XML leaves it without anything to play.
+    const std::string path = AddlyDescriptionPath(game);
+    pugi::xml_document doc;
+    return path.empty() || LoadXmlDocument(doc, path.c_str());
 }
 
 void CGameControlCenter::PlaceMiniWindowButtons(TSubGameDesc* desc, bool withSkip) {

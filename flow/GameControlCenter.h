@@ -520,7 +520,9 @@ public:
     void UndoAddlyRegistration(CBaseGame* created, TGame& game, bool asPartner);
     void BookAddlyGameState(int n, CBaseGame* created, bool asPartner);
     void PlaceAddlyGameWindow(CBaseGame* created, TGame& game, TSubGameDesc* desc);
-    void RestoreAddlyGame(CBaseGame* created, TGame& game, GameStateRecord& first);
+    // False when the game read neither its saved texts nor its scene file because the description
+    // it names is missing or is no XML.
+    bool RestoreAddlyGame(CBaseGame* created, TGame& game, GameStateRecord& first);
     void PlaceMiniWindowButtons(TSubGameDesc* desc, bool withSkip);
     void HideForOpenGame(CBaseGame* created, bool replay);
     bool InitAddlyGame(CBaseGame* created, TGame& game, int state, bool asPartner);

@@ -106,7 +106,8 @@ void CSceneManager::CreateScene() {
 
 void CSceneManager::AfterFailedCreate(int kind, const std::string& script, const std::string& problem) {
     createProblem_ = problem.empty() ? "it could not be made from " + script : problem;
-    LogGame("Scene %d could not be made from %s%s%s", kind, script.c_str(), problem.empty() ? "" : ": ", problem.c_str());
+    // A scene that says why names the file at fault itself (its script, or what it loads).
+    LogGame("Scene %d could not be made: %s", kind, createProblem_.c_str());
     if (kind != kMainMenuSceneKind) {
         RequestScene(kMainMenuSceneKind, false);
     } else if (hooks_.stopProgram) {

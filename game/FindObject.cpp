@@ -214,10 +214,25 @@ void CFindObject::ReportFindsWithoutObjects() const {
         const bool invisible = std::all_of(described.begin(), described.end(), [](const WorldObjectDescEntry* entry) {
             return entry->description && DescriptionNamesNoSprite(*entry->description);
         });
-        if (invisible)
+        if (invisible) {
             ReportUnresolvedName("object", name,
                                  list + " cannot be found: " + described.front()->path +
                                      " is missing a sprite (no state names one), so it is neither drawn nor clicked");
+            continue;
+        }
+        // The list shows an object by its "name_desc" (or a picture, "name_desc_sprite"); without
+        // either its line stays blank.
+        // Only the descriptions read by now tell (an entry under the type may wait for its first use).
+        const auto read = [](const WorldObjectDescEntry* entry) { return entry->description != nullptr; };
+        const bool unnamed =
+            std::any_of(described.begin(), described.end(), read) &&
+            std::all_of(described.begin(), described.end(), [&](const WorldObjectDescEntry* entry) {
+                return !read(entry) || (entry->description->name_desc.empty() && entry->description->name_desc_sprite.empty());
+            });
+        if (unnamed)
+            ReportUnresolvedName("object", name,
+                                 list + " has no name to show: " + described.front()->path +
+                                     " is missing its \"name_desc\", so its line in the find list stays blank");
     }
 }
 

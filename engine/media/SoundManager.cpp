@@ -110,7 +110,9 @@ uint32_t SoundManager::LoadSample(SoundDevice* device, const std::string& name, 
     uint32_t sample = device->Effect_LoadMulti(file.c_str());
     // A file that is there but does not decode is reported by the sound system with its reason.
     if (sample == 0 && host_.fileExistsOnDisk && !host_.fileExistsOnDisk(file)) {
-        std::string line = "Sound " + name + ": file " + file + " not found.";
+        // The line names the list that gives the file, where the data author mends it.
+        const std::string list = listFile_.empty() ? std::string() : " named in " + listFile_;
+        std::string line = "Sound \"" + name + "\"" + list + ": its file " + file + " is not found; it is not played.";
         if (GetGameLog().FirstReport(line)) Log(line);
     }
     return sample;

@@ -8,6 +8,7 @@
 
 #include "core/DebugDraw.h"
 #include "engine/files/DataPath.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/FontChecks.h"
 #include "engine/system/Engine.h"
@@ -35,15 +36,19 @@ bool LoadText(Engine* engine, const char* path, std::string& out) {
 float AttrFloat(const pugi::xml_node& n, const char* name) { return float(std::atof(n.attribute(name).value())); }
 
 // Parses a font description or the font list; a text that is not XML is logged with its line and column.
-bool ParseFontXml(pugi::xml_document& doc, const std::string& text, const char* file, const char* what) {
+// With `problem`, the line's text after "<what> <file> " is put there.
+bool ParseFontXml(pugi::xml_document& doc, const std::string& text, const char* file, const char* what,
+                  std::string* problem = nullptr) {
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (parsed) return true;
     XmlTextPosition at = XmlOffsetToPosition(text, parsed.offset);
+    const std::string reason = std::string("is not valid XML: ") + parsed.description() + " at line " +
+                               std::to_string(at.line) + ", column " + std::to_string(at.column) + ".";
     if (Engine* engine = CreateEngine(ENGINE_VERSION)) {
-        engine->System_Log("%s %s is not valid XML: %s at line %d, column %d.", what, file, parsed.description(),
-                           at.line, at.column);
+        engine->System_Log("%s %s %s", what, file, reason.c_str());
         engine->Release();
     }
+    if (problem) *problem = reason;
     return false;
 }
 
@@ -71,11 +76,12 @@ void BitmapFont::Clear() {
 }
 
 bool BitmapFont::Load(const char* file) {
+    loadProblem_.clear();
     std::string text;
     if (!file || !*file || !AdmitDataPath(file, "Font")) return false;
     if (!LoadText(engine_, file, text)) return LogFontProblem(file, "can't be read: file not found.");
     pugi::xml_document doc;
-    if (!ParseFontXml(doc, text, file, "Font")) return false;
+    if (!ParseFontXml(doc, text, file, "Font", &loadProblem_)) return false;
     pugi::xml_node root = doc.child("font");
     if (!root) return LogFontProblem(file, "has no 'font' element.");
     Clear();
@@ -128,6 +134,7 @@ bool BitmapFont::Load(const char* file) {
 }
 
 bool BitmapFont::LogFontProblem(const char* file, const char* problem) {
+    loadProblem_ = problem;
     if (engine_) engine_->System_Log("Font %s %s", file, problem);
     return false;
 }
@@ -222,7 +229,14 @@ BitmapFont* FontList::Get(const char* name, bool reportMiss) {
     if (!name || !*name) return nullptr;
     for (auto& e : entries_) {
         if (e->name != name && e->path != name) continue;
-        if (!e->font) e->font = std::make_unique<BitmapFont>(e->path.c_str());
+        if (!e->font) {
+            e->font = std::make_unique<BitmapFont>(e->path.c_str());
+            // The list's name resolves to a file that gives no font: the data author reads the game log.
+            if (!e->font->LoadProblem().empty())
+                ReportUnresolvedName("font", e->name, "has the file " + e->path + ", which " + e->font->LoadProblem() +
+                                                          " Its texts are not drawn.",
+                                     file_);
+        }
         return e->font.get();
     }
     // A name that failed before fails again without reading: it may be asked for on every frame.

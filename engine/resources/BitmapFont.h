@@ -47,6 +47,9 @@ public:
     BitmapFont& operator=(const BitmapFont&) = delete;
 
     bool Load(const char* path);
+    // Why the last Load made no font ("can't be read: file not found.", "is not valid XML: ..."),
+    // empty when it read the file.
+    const std::string& LoadProblem() const { return loadProblem_; }
     // One line at the position (design coordinates), turned by angle; no kerning in drawing.
     void RenderText(std::wstring_view text, float x, float y, float angle = 0, const int* alpha = nullptr,
                     const float* rotation = nullptr);
@@ -83,6 +86,7 @@ private:
     // The kerning amount between text[i] and text[i + 1] when both have glyphs.
     float Kerning(std::wstring_view text, size_t i) const;
     Engine* engine_ = nullptr;
+    std::string loadProblem_;
 };
 
 // The named fonts of "Data/Scripts/fonts/fonts.xml"; fonts are made on first request.

@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/Motion.h"
 #include "data/LocationRecords.h"
+#include "engine/files/NameReport.h"
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
 #include "game/HintTarget.h"
@@ -231,7 +232,10 @@ void SetTemplateGame::ShowOwnHint(CParticleHint* hint, const engVector& at) {
 
 // ---- (I), (J) ----
 
-void SetTemplateGame::PlayDataSound(const std::string& name, const char* label) { PlayDataSoundOnce(name, label); }
+void SetTemplateGame::PlayDataSound(const std::string& name, const char* label) {
+    const NamingFile namedIn(descriptionFile);
+    PlayDataSoundOnce(name, label);
+}
 
 uint32_t SetTemplateGame::DrawColour() const {
     return (static_cast<uint32_t>(std::clamp(GetGameAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;

@@ -6,6 +6,7 @@
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/MiniGameRecords.h"
+#include "engine/media/SoundManager.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SetTemplateGame.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -43,15 +44,29 @@ bool LatchedInputAllowed(SetTemplateGame& game) {
     return game.m_bGateOpened && !game.ModalDialogStops();
 }
 
+namespace {
+// A sound the description names that the sound list lacks is named once in the game log (with
+// the file being played, when a scope marks one); it is then asked for as before, and plays nothing.
+void CheckDescriptionSound(const std::string& name) {
+    SoundManager& manager = GetSoundManager();
+    if (!manager.HasSound(name)) manager.CheckNamedSound(name);
+}
+}  // namespace
+
 void KeepDataSoundPlaying(const std::string& name, const char* label) {
     if (name.empty()) return;
     ISoundService* sounds = GetMediaServices().sound;
-    if (sounds && !sounds->IsPlayingName(name)) sounds->Play(name, false, label);
+    if (!sounds) return;
+    CheckDescriptionSound(name);
+    if (!sounds->IsPlayingName(name)) sounds->Play(name, false, label);
 }
 
 void PlayDataSoundOnce(const std::string& name, const char* label) {
     if (name.empty()) return;
-    if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
+    ISoundService* sounds = GetMediaServices().sound;
+    if (!sounds) return;
+    CheckDescriptionSound(name);
+    sounds->Play(name, false, label);
 }
 
 void CompleteOnceWithWinSound(SetTemplateGame& game) {

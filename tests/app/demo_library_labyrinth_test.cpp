@@ -18,7 +18,7 @@ namespace {
 // "Play" (frame 70), token 1 at (100, 560), the "right" button (48 x 48) at (480, 400). The mover
 // (32 x 32) starts at (276, 278) and its glide of 276 px to (552, 278) takes 550 ms; its link
 // starts 150 ms later.
-const std::vector<std::string> kLabyrinthPlay =
+const std::vector<std::string> kLibraryLabyrinthPlay =
     DemoEvents({"70:click:512,322", "190:click:120,584", "300:click:504,424"});
 constexpr int kLabyrinthRowY = 294;
 
@@ -46,7 +46,7 @@ DemoShot LibraryBack() {
 TEST(DemoLibraryLabyrinth, RightGlidesTheMoverAndItsLinkToTheGoalAndTheTokenStaysDone) {
     DemoPlayerData player("library_labyrinth");
     WriteDemoSavedGame(player, "library");
-    const std::vector<DemoShot> shots = player.Run("labyrinth_play", {180, 280, 316, 360, 640}, kLabyrinthPlay);
+    const std::vector<DemoShot> shots = player.Run("labyrinth_play", {180, 280, 316, 360, 640}, kLibraryLabyrinthPlay);
     ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot back = LibraryBack();

@@ -240,9 +240,11 @@ TEST_F(SoundManagerFixture, FailuresGiveEmptyChannelsAndLogEntries) {
     SoundChannelPtr missing = manager.Play("lost", false, "");
     EXPECT_EQ(missing->engineChannel, 0u);
     EXPECT_TRUE(LogHas("lost", L"No file--", kSoundLogWarning));
-    // The log names the sound and its file, once however often the sound is asked for.
+    // The log names the sound, the list that gives its file and the file, once however often the
+    // sound is asked for.
     for (int frame = 0; frame < 10; ++frame) manager.Play("lost", false, "");
-    EXPECT_EQ(logLines, (std::vector<std::string>{"Sound lost: file Sounds/missing.wav not found."}));
+    EXPECT_EQ(logLines, (std::vector<std::string>{"Sound \"lost\" named in Data/Scripts/Sounds/SettingsSounds.xml: its "
+                                                  "file Sounds/missing.wav is not found; it is not played."}));
 
     // A file outside the game folder is refused before the sound system is asked for it.
     logLines.clear();

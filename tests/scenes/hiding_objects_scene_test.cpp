@@ -336,7 +336,7 @@ TEST_F(HidingSceneTest, ADeclaredFinishingMoviePlaysToItsEndBeforeTheSceneStarts
 }
 
 // The player hears of it too: a short message box before the main menu comes back.
-TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndAMessageAndStopsTheThread) {
+TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithItsProblemAndAMessageAndStopsTheThread) {
     TestLocationScene scene(host, false);
     host.loaded = false;
     struct BoxHost : NullPlayHost {
@@ -354,10 +354,11 @@ TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithALogLineAndAMessageAndStopsTh
     EXPECT_TRUE(host.loaded) << "the frame loop runs again for the main menu";
     EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());
     EXPECT_EQ(scene.gameStarts, 0) << "no game starts in a location that did not load";
+    // The scene manager's line gives the problem; the scene script, which is not at fault, is named nowhere.
+    EXPECT_EQ(scene.CreateProblem(), "the location could not be loaded; back to the main menu");
     const std::vector<std::string> log = TakeGameLog();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
-        return l.find("could not be loaded") != std::string::npos && l.find("scene.res") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(),
+                             [](const std::string& l) { return l.find("scene.res") != std::string::npos; }));
     scene.Release();
 }
 

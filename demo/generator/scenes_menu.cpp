@@ -98,3 +98,9 @@ DEMO_STEP(scenes_menu) {
     return AppendMenuText(dir / "main.res", resources) && demo::WriteText(dir / "MenuDialog.xml", buttons) &&
            demo::InsertBeforeLast(dir / "main.xml", "</ctrls>", ctrls);
 }
+
+// The in-game menu's buttons read as words: "MainMenu" is the token of the way back, not its text.
+DEMO_STEP(localization_in_game_menu) {
+    return demo::InsertBeforeLast(root / "Data/Scripts/System/Localization.xml", "</Localization>",
+                                  "\t<Element>\n\t\t<Token>MainMenu</Token>\n\t\t<Text>Main menu</Text>\n\t</Element>\n");
+}

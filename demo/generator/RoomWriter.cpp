@@ -42,11 +42,6 @@ void PaintRoomDoor(int x, int y, unsigned char* p) {
     else Set(p, 128, 80, 42);
 }
 
-void PaintRoomStar(int x, int y, unsigned char* p) {
-    const int dx = std::abs(x - 12), dy = std::abs(y - 12);
-    if (dx + dy <= 10 && (dx <= 2 || dy <= 2 || dx + dy <= 6)) Set(p, 250, 230, 90);
-}
-
 void PaintRoomMask(int, int, unsigned char* p) { Set(p, 255, 255, 255); }
 
 // Token n: a plate of its own colour with n light dots in rows of four; once its game is done, a
@@ -130,7 +125,6 @@ std::string RoomMain(const std::string& room, const std::vector<Game>& games, co
            std::to_string(games.size() + 1) +
            "\">\n"
            "\t\t\t\t<Game>\n\t\t\t\t\t<n>0</n>\n\t\t\t\t\t<game_type>0</game_type>\n"
-           "\t\t\t\t\t<game_params size=\"2\"><action>find_count:1</action><action>finds:star#1</action></game_params>\n"
            "\t\t\t\t\t<Location>1</Location>\n\t\t\t\t\t" +
            tokens + "</subgames>\n\t\t\t\t\t<path>" + folder +
            "/Subs/sub0/game0.xml</path>\n"
@@ -174,10 +168,10 @@ struct RoomParts {
 
 RoomParts RoomOwnParts(const std::vector<Game>& games) {
     RoomParts parts;
-    parts.pictures = {RoomShelf(games), {"star", 24, 24, PaintRoomStar}};
+    parts.pictures = {RoomShelf(games)};
     if (!games.empty()) parts.pictures.push_back({"token_mask", kRoomTokenW, kRoomTokenH, PaintRoomMask});
-    parts.objects = {{"shelf", State("spt_shelf", "Wait"), 9}, {"star", State("spt_star", "Click"), 10}};
-    parts.placed = {{"shelf", kRoomShelfX, kRoomTokenY}, {"star", kRoomStarX, kRoomStarY}};
+    parts.objects = {{"shelf", State("spt_shelf", "Wait"), 9}};
+    parts.placed = {{"shelf", kRoomShelfX, kRoomTokenY}};
     parts.pictures.push_back({"door_mask", kRoomDoorW, kRoomDoorH, PaintRoomMask});
     parts.objects.push_back({"door", RoomMaskState("spt_door_mask", "NextLocationStart"), 9});
     parts.placed.emplace_back("door", kRoomDoorX, kRoomDoorY);

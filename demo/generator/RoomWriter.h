@@ -1,5 +1,5 @@
 // The demo's rooms of mini-games: each a level after the garden ("data/Maps/<name>"), a location of
-// type 0 with one hidden star to find, a back picture of its own, a door to the next room (state mode
+// type 0 with nothing to find (no find list), a back picture of its own, a door to the next room (state mode
 // "NextLocationStart"; the last room's leads to the story's end) and a shelf of twelve token places, token n at (20 + 80 n, 560) opening the
 // room's game n (RoomGames.h) in the mini window with the garden's window look. A room is cheap to
 // draw: its back is one picture (the door painted into it), the shelf is one picture with the
@@ -32,7 +32,6 @@ struct RoomLookRegistrar {
 // Where a room's things stand (design coordinates).
 constexpr int kRoomTokenY = 560, kRoomTokenW = 40, kRoomTokenH = 48, kRoomTokens = 12;
 constexpr int kRoomShelfX = 60, kRoomPlankY = 608, kRoomShelfW = 980, kRoomPlankH = 20;
-constexpr int kRoomStarX = 640, kRoomStarY = 380;
 constexpr int kRoomDoorX = 160, kRoomDoorY = 200, kRoomDoorW = 80, kRoomDoorH = 170;
 constexpr int RoomTokenX(int n) { return 20 + 80 * n; }
 

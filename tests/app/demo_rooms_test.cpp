@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/DemoSavedGame.h"
@@ -42,6 +43,11 @@ void ExpectRoom(const DemoShot& shot, const std::string& room, const char* when)
     ASSERT_EQ(back.width, 1024) << "the room's back picture";
     EXPECT_LT(MeanDifference(shot, back, kRoomsBackPart), 2.0) << "the room's own back";
     EXPECT_TRUE(RoomsNear(shot.At(kRoomsPlankX, kRoomsPlankY), 165, 115, 60)) << "the shelf's plank";
+    // Nothing stands in the middle of the wall that the room does not explain (a yellow star stood
+    // at (652, 392), a find no list named).
+    for (const auto& [x, y] : {std::pair{652, 392}, std::pair{646, 392}, std::pair{652, 386}})
+        EXPECT_TRUE(RoomsNear(shot.At(x, y), back.At(x, y)[0], back.At(x, y)[1], back.At(x, y)[2], 8))
+            << "the back at (" << x << ", " << y << ")";
 }
 
 TEST(DemoRooms, EachRoomHasABackOfItsOwnWithTheDoorOnIt) {

@@ -189,7 +189,7 @@ bool Profile::SaveOrLoadGame(bool load) {
     ProfileManager& manager = GetProfileManager();
     m_nGlobalObjectPoints = 0;
     SaveFileStatus status = SaveFileStatus::kFailed;
-    bool ok = IsValidProfileName(m_wsName) &&
+    bool ok = IsValidProfileName(m_wsName) && MakeProfileFolders(manager.GetProfileFolder(m_wsName)) &&
               SaveLoadTSaveLocation(SaveFilePath(), GetActiveSaveLocation(), true, status);
     manager.m_nStatus = static_cast<int>(status);
     if (!ok) return false;

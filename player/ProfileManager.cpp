@@ -368,7 +368,10 @@ void ProfileManager::ResetExtraProfile(Profile* mainProfile) {
         m_nStatus = static_cast<int>(status);
         return;
     }
-    // The fresh twin is written whole beside the old one's record; its folder and "data.record" stay.
+    // The twin is deleted with its folder (its saved game, kept levels, screen and actions files go
+    // with it) and made again with the rank "Recruit", from the record. The new folder is written
+    // whole aside and takes the old one's place in one rename, so a failed write or a kill leaves
+    // the old twin as it was.
     Profile fresh;
     fresh.m_wsName = name;
     fresh.m_srRank = "Recruit";
@@ -381,12 +384,28 @@ void ProfileManager::ResetExtraProfile(Profile* mainProfile) {
     active.m_vecExtras = mainProfile->GetActiveSaveLocation().m_vecExtras;
     fresh.m_Options = mainProfile->m_Options;
     ApplyProfileOptions(&fresh);
-    bool written = true;
-    if (!ReplayMode && SavingEnabled) written = fresh.WriteGameFile();
-    if (!written || !fresh.Save()) {
-        LogGame("Profile %s: the bonus chapter was not reset, its files could not be written", ToNarrow(name).c_str());
+    const std::string file = ToNarrow(name);
+    const std::string built = NewAsideFolder();
+    bool ok = !built.empty();
+    if (ok && !ReplayMode && SavingEnabled) ok = fresh.WriteGameFileAt(built + "/" + file + ".save");
+    ok = ok && SaveLoadTSaveLocation(built + "/data.record", record, false, status) &&
+         fresh.SaveAt(built + "/" + file + ".prf");
+    std::string folder = GetProfileFolder(name);
+    folder.pop_back();  // the trailing "/"
+    const bool hadFolder = ProfilePathExists(folder);
+    const std::string old = ok && hadFolder ? FreeAsidePath(RemovingPath()) : std::string();
+    if (hadFolder) ok = !old.empty() && ::MoveFolderAside(folder, old, GetGamePath());
+    if (ok && GetFileOperations().rename(built.c_str(), folder.c_str()) != 0) {
+        if (hadFolder) GetFileOperations().rename(old.c_str(), folder.c_str());
+        ok = false;
+    }
+    if (!ok) {
+        LogGame("Profile %s: the bonus chapter was not reset, its files could not be written", file.c_str());
+        if (!built.empty()) DeleteFolderRecursive(built, GetGamePath());
         return;
     }
+    if (hadFolder && !DeleteFolderRecursive(old, GetGamePath()))
+        LogGame("Folder %s: could not be deleted; the next start tries again", old.c_str());
     m_mapProfiles.insert_or_assign(name, std::move(fresh));
     GetPlayerHost().loadAchievements();
 }

@@ -5,6 +5,7 @@
 #include <errno.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -46,6 +47,13 @@ TEST_F(ProfileGameTest, ReplayModeAndTheSavingSwitch) {
     anna->GetActiveSaveLocation().m_nGlobalObjectPoints = 0;
     EXPECT_TRUE(anna->LoadGame());  // loads are not held back
     EXPECT_EQ(anna->GetActiveSaveLocation().m_nGlobalObjectPoints, 12);
+    SavingEnabled = true;
+
+    // A load makes the profile's folder when it is gone, and then finds no saved game.
+    fs::remove_all(Folder("Anna"));
+    EXPECT_FALSE(anna->LoadGame());
+    EXPECT_EQ(M().m_nStatus, static_cast<int>(SaveFileStatus::kNoFile));
+    EXPECT_TRUE(fs::is_directory(Folder("Anna")));
 }
 
 TEST_F(ProfileGameTest, ASaveOfAnotherProfileSetsTheCurrentProfilesPoints) {
@@ -108,8 +116,13 @@ TEST_F(ProfileGameTest, ResettingTheTwinStartsItFromItsRecordAndKeepsTheRecord) 
     SaveFileStatus status;
     ASSERT_TRUE(SaveLoadTSaveLocation((Folder("Anna.extra") / "data.record").string(), start, false, status));
     const std::string record = Read(Folder("Anna.extra") / "data.record");
+    // What the earlier run of the chapter left in the twin's folder goes with the folder.
+    const char* earlierRun[] = {"level_cellar.kept", "screen", "Anna.extra.actions"};
+    for (const char* file : earlierRun) std::ofstream(Folder("Anna.extra") / file) << "earlier run";
 
     M().ResetExtraProfile(anna);
+    for (const char* file : earlierRun) EXPECT_FALSE(fs::exists(Folder("Anna.extra") / file)) << file;
+    EXPECT_TRUE(fs::exists(Folder("Anna.extra") / "Anna.extra.save"));
     Profile* reset = M().FindProfile(L"Anna.extra");
     TSaveLocation& r = reset->GetActiveSaveLocation();
     EXPECT_EQ(r.m_srLevel, "bonus_level_3");

@@ -186,11 +186,8 @@ bool CSettingDialog::LoadParams() {
 
 void CSettingDialog::Show() {
     CXDialog::Show();
-    hasShown_ = false;
     if (Profile* profile = GetProfileManager().GetCurrentProfile()) {
         const ProfileOptions& options = profile->m_Options;
-        shown_ = options;
-        hasShown_ = true;
         for (const SettingVolumeSlider& entry : kSettingVolumeSliders)
             if (CStatusCheck* slider = Slider(entry.name)) slider->SetValue(static_cast<float>(options.*entry.volume));
         ShowPercentageTexts();
@@ -372,7 +369,6 @@ void CSettingDialog::OnAuthorsClicked() {
 }
 
 void CSettingDialog::OnFullScreenToggled(bool fullScreen) {
-    if (hasShown_) shown_.m_bFullScreen = fullScreen;
     TickBox("ch_fullscreen", fullScreen);
 }
 
@@ -401,14 +397,15 @@ void CSettingDialog::Close(int result) {
     CXDialog::Close(result);
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (result == 0) {
-        RestoreShownOptions();
+        // What the sliders and boxes changed while the dialog was open stays in the profile in
+        // memory; nothing is written.
+        ApplyProfileOptions(profile);
     } else if (profile) {
         ProfileOptions options = profile->m_Options;
         StoreControls(options);
         SetProfileOptions(profile, options);
         profile->Save();
     }
-    hasShown_ = false;
 }
 
 void CSettingDialog::StoreControls(ProfileOptions& options) {
@@ -427,23 +424,4 @@ void CSettingDialog::StoreControls(ProfileOptions& options) {
         }
     }
     if (CBaseGui* full = FindChild("ch_fullscreen", true); full && !full->IsEnabled()) options.m_bFullScreen = true;
-}
-
-void CSettingDialog::RestoreShownOptions() {
-    Profile* profile = GetProfileManager().GetCurrentProfile();
-    if (!profile) return;
-    if (hasShown_) {
-        ProfileOptions& options = profile->m_Options;
-        const bool cursorChanged = options.m_bCustomCursor != shown_.m_bCustomCursor;
-        const bool screenChanged = cursorChanged || options.m_bFullScreen != shown_.m_bFullScreen;
-        for (const SettingVolumeSlider& entry : kSettingVolumeSliders) options.*entry.volume = shown_.*entry.volume;
-        options.m_bFullScreen = shown_.m_bFullScreen;
-        options.m_bCustomCursor = shown_.m_bCustomCursor;
-        options.m_bWideScreen = shown_.m_bWideScreen;
-        options.m_bSpecialEffects = shown_.m_bSpecialEffects;
-        if (Engine* engine = GetCoreEngine(); engine && cursorChanged)
-            engine->System_SetStateBool(StateFlag6, options.m_bCustomCursor);
-        if (screenChanged) GetPlayHost().KeepPointerAtGamePosition();
-    }
-    ApplyProfileOptions(profile);
 }

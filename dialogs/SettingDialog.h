@@ -1,7 +1,7 @@
 // "setting_dialog": the current profile's options as sliders and check boxes, in the main menu
 // and in a game. Volumes, the screen mode, the cursor, wide screen and the special effects follow
-// the controls at once; OK writes the profile once; Cancel (and Escape) puts back every value the
-// dialog changed and writes nothing. A held volume slider plays its test sound, pausing the other
+// the controls at once; OK writes the profile once; Cancel (and Escape) writes nothing and leaves
+// what the controls changed in the profile in memory. A held volume slider plays its test sound, pausing the other
 // sounds while it is held.
 #pragma once
 #include <string>
@@ -27,8 +27,7 @@ public:
 
     // "text_play_mode" names the current profile's difficulty.
     void UpdatePlayModeText();
-    // Alt+Enter changed the profile's screen mode while the dialog is open: the box shows it, and
-    // Cancel keeps it (the toggle was saved at once).
+    // Alt+Enter changed the profile's screen mode while the dialog is open: the box shows it.
     void OnFullScreenToggled(bool fullScreen);
 
     // A volume slider moved (index into the dialog's table of the five volume sliders).
@@ -60,11 +59,6 @@ private:
     void StepWideScreen();
     void StepTestSounds();
     void StopTestSounds();
-    // Puts back what the controls changed since Show, except a screen mode Alt+Enter chose.
-    void RestoreShownOptions();
     void StoreControls(ProfileOptions& options);
     CBaseGui* ControlOf(int id, const char* name);
-
-    ProfileOptions shown_;  // the profile's options as Show found them
-    bool hasShown_ = false;
 };

@@ -1,7 +1,7 @@
-// The settings dialog over a real profile: the controls show the options, Cancel (and Escape) puts
-// back every value the sliders and boxes changed and writes nothing, OK writes the profile file
-// once, percentages and the mode boxes, a held slider's pause undone by the close, and an Alt+Enter
-// toggle that Cancel keeps.
+// The settings dialog over a real profile: the controls show the options, Cancel (and Escape)
+// writes nothing and leaves what the sliders and boxes changed in the profile in memory, OK writes
+// the profile file once, percentages and the mode boxes, a held slider's pause undone by the close,
+// and an Alt+Enter toggle that Cancel keeps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,26 +88,36 @@ struct SettingDialogTest : PlayerDialogsFixture {
     Profile* anna = nullptr;
 };
 
-TEST_F(SettingDialogTest, CancelPutsBackEverySliderAndBoxAndWritesNothing) {
+TEST_F(SettingDialogTest, CancelKeepsWhatTheControlsChangedInMemoryAndWritesNothing) {
     for (const int cancelBy : {0, 1}) {  // Cancel's close, then Escape's (the same result 0)
         SCOPED_TRACE(cancelBy);
-        const auto before = SettingFields(anna->m_Options);
+        const auto onDisk = SettingFields(anna->m_Options);
         const std::string bytes = PrfBytes();
         int* writes = CountPrfWrites();
         dialog->Show();
         EXPECT_FLOAT_EQ(Slider("sound_effects_status_check")->GetValue(), 30);
         EXPECT_TRUE(Box("ch_mode2")->GetCheck());
         EXPECT_FALSE(Box("ch_mode1")->GetCheck());
-        for (const char* slider : kSettingSliders) Move(slider, 77);
-        for (const char* box : kSettingBoxes) Toggle(box);
-        EXPECT_EQ(anna->m_Options.m_nEffectsVolume, 77) << "a volume follows its slider at once";
-        EXPECT_NE(SettingFields(anna->m_Options), before);
+        Move("music_status_check", 77);
+        Move("sound_effects_status_check", 66);
+        Toggle("ch_special_effects");
+        Toggle("ch_relax_mode");  // taken only by OK
+        EXPECT_EQ(anna->m_Options.m_nEffectsVolume, 66) << "a volume follows its slider at once";
         dialog->Close(0);
         dialog->Close(1);  // an OK reaching the closed dialog takes nothing from its controls
-        EXPECT_EQ(SettingFields(anna->m_Options), before);
+        EXPECT_EQ(anna->m_Options.m_nMusicVolume, 77) << "Cancel after moving a slider keeps the new volume";
+        EXPECT_EQ(anna->m_Options.m_nEffectsVolume, 66);
+        EXPECT_EQ(GetSoundManager().GetGroupVolume(SoundGroupEffects), 66) << "and the kept volumes are applied";
+        EXPECT_FALSE(anna->m_Options.m_bSpecialEffects);
+        EXPECT_FALSE(anna->m_Options.m_bRelaxMode);
         EXPECT_EQ(*writes, 0);
         EXPECT_EQ(PrfBytes(), bytes);
         ResetFileOperations();
+        GetProfileManager().Reset();
+        GetProfileManager().LoadProfiles();
+        anna = GetProfileManager().FindProfile(L"Anna");
+        ASSERT_NE(anna, nullptr);
+        EXPECT_EQ(SettingFields(anna->m_Options), onDisk) << "the file keeps what it held";
     }
 }
 
@@ -250,10 +260,8 @@ TEST_F(SettingDialogTest, AnAltEnterToggleWhileOpenStaysAfterCancel) {
     anna->m_Options.m_bFullScreen = true;  // what Alt+Enter does, then it saves the profile
     dialog->OnFullScreenToggled(true);
     EXPECT_TRUE(Box("ch_fullscreen")->GetCheck());
-    Move("music_status_check", 90);
     dialog->Close(0);
     EXPECT_TRUE(anna->m_Options.m_bFullScreen);
-    EXPECT_EQ(anna->m_Options.m_nMusicVolume, 10);
 }
 
 }  // namespace

@@ -11,9 +11,7 @@
 
 namespace {
 void ConfirmShowControl(CBaseGui* control, bool shown) {
-    if (!control) return;
-    control->SetVisible(shown);
-    control->SetEnable(shown);
+    if (control) control->SetVisible(shown);
 }
 
 void ConfirmEnableControl(CBaseGui* control, bool enabled) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -35,11 +37,15 @@ CORVANE_FUZZ_TARGET(extras_groups) {
     profile.GetActiveSaveLocation().m_vecExtras.push_back(text);
     extras.LoadFromProfile(profile);
     size_t seen = 0;
+    std::vector<std::pair<int, int>> opened;
     for (auto& [type, group] : extras.currentGroups) {
         extras.PutEnabledFirst(type);
         seen += static_cast<size_t>(group.EnabledCount());
-        for (const ExtraElement& element : group.elements) extras.GetElementParam(type, element.id, "location");
+        for (const ExtraElement& element : group.elements) {
+            extras.GetElementParam(type, element.id, "location");
+            opened.emplace_back(type, element.id);
+        }
     }
-    extras.UnlockAll();
+    for (const auto& [type, id] : opened) extras.UnlockElement(type, id);
     return seen == 12345 ? 0 : 0;
 }

@@ -154,14 +154,6 @@ void ExtrasManager::UnlockElement(int category, int id) {
 
 void ExtrasManager::UnlockElementByTypeName(const std::string& typeName, int id) { UnlockElement(GetTypeByName(typeName), id); }
 
-void ExtrasManager::UnlockAll() {
-    std::vector<std::pair<int, int>> closed;
-    for (const auto& [type, group] : currentGroups)
-        for (const ExtraElement& element : group.elements)
-            if (!element.enabled) closed.emplace_back(type, element.id);
-    for (const auto& [type, id] : closed) UnlockElement(type, id);
-}
-
 void ExtrasManager::PutEnabledFirst(int category) {
     ExtraGroup* group = GetGroup(category, false);
     if (!group) return;

@@ -52,7 +52,6 @@ public:
     // --- opening items ---
     void UnlockElement(int category, int id);
     void UnlockElementByTypeName(const std::string& typeName, int id);
-    void UnlockAll();
     ExtraGroup* GetGroup(int category, bool fromData);
     std::optional<std::string> GetElementParam(int category, int id, const std::string& name);
     // Enabled elements first by ascending id (stable), the disabled ones after in their order.

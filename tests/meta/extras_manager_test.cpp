@@ -169,7 +169,7 @@ TEST_F(ExtrasManagerTest, FinishedGamesOpenTheirItems) {
     EXPECT_TRUE(Element(ET_CUTSCENES, 4)->enabled);
 }
 
-TEST_F(ExtrasManagerTest, OpenedItemsComeFirstByIdAndUnlockAllOpensEverything) {
+TEST_F(ExtrasManagerTest, OpenedItemsComeFirstByIdInTheCurrentGroupOnly) {
     Player(L"Anna");
     ExtraGroup* walls = extras.GetGroup(ET_WALLPAPERS, false);
     walls->elements[0].enabled = false;
@@ -180,10 +180,6 @@ TEST_F(ExtrasManagerTest, OpenedItemsComeFirstByIdAndUnlockAllOpensEverything) {
     for (const ExtraElement& e : walls->elements) order.push_back(e.id);
     EXPECT_EQ(order, (std::vector<int>{3, 4, 1, 2})) << "the closed ones keep their order";
     EXPECT_EQ(extras.GetGroup(ET_WALLPAPERS, true)->elements[0].id, 1) << "the data is not touched";
-
-    extras.UnlockAll();
-    for (const auto& [type, group] : extras.currentGroups)
-        for (const ExtraElement& e : group.elements) EXPECT_TRUE(e.enabled) << type << ":" << e.id;
 }
 
 TEST_F(ExtrasManagerTest, WithoutItsDataTheManagerDoesNothing) {

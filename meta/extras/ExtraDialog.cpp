@@ -199,7 +199,6 @@ void CExtraDialog::Release() {
             for (ExtraSprite& sprite : element.sprites) sprite.cached_enabled = sprite.cached_disabled = nullptr;
     if (playingChannel) GetSoundManager().Stop(playingChannel);
     playingChannel = nullptr;
-    pausedBackMusic = false;
     DeleteMusicPanels();
 }
 

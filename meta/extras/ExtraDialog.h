@@ -90,8 +90,6 @@ public:
     // While a track plays, currentPosition holds the playing item's id.
     SoundChannelPtr playingChannel;
     CBaseGui* pendingSaveButton = nullptr;
-    // A track of the music view paused the back music and nothing has resumed it yet.
-    bool pausedBackMusic = false;
     IMoviePlayer* animation = nullptr;
     engVector animationPosition;
     // The picture frame as the layout placed it (relative to the dialog).

@@ -105,7 +105,7 @@ void CExtraDialog::ShowMusicView(bool shown) {
     DeleteMusicPanels();
     if (!shown) {
         DestroyAnimation();
-        EndTrackView(playingChannel, pausedBackMusic);
+        EndTrackView(playingChannel);
         return;
     }
     currentPosition = -1;
@@ -134,7 +134,7 @@ void CExtraDialog::PlayTrack(CBaseGui* button) {
         currentPosition = -1;
     }
     const ExtraElement* element = FindTrackElement(button);
-    playingChannel = StartTrackChannel(element, pausedBackMusic);
+    playingChannel = StartTrackChannel(element);
     if (!playingChannel) return;
     ShowTrackPlaying(button, FindTrackPanel(musicPanels, element->id));
     currentPosition = element->id;
@@ -143,7 +143,7 @@ void CExtraDialog::PlayTrack(CBaseGui* button) {
 
 void CExtraDialog::StopTrack(CBaseGui* button) {
     if (!playingChannel) return;
-    StopTrackChannel(playingChannel, pausedBackMusic);
+    StopTrackChannel(playingChannel);
     currentPosition = -1;
     StartIdleAnimation();
     const ExtraElement* element = FindTrackElement(button);
@@ -156,7 +156,7 @@ void CExtraDialog::StopTrack(CBaseGui* button) {
 void CExtraDialog::UpdateTrack() {
     if (!playingChannel || currentPosition == -1) return;
     if (!FollowTrackProgress(musicPanels, currentPosition, playingChannel.get())) return;
-    // The end of a track leaves the back music paused until the view stops or closes.
+    // The end of a track leaves the back music paused.
     playingChannel = nullptr;
     currentPosition = -1;
     StartIdleAnimation();

@@ -60,17 +60,14 @@ void TrackResumeBackMusic() {
 
 // ---- the panel helpers ----
 
-SoundChannelPtr StartTrackChannel(const ExtraElement* element, bool& pausedBackMusic) {
+SoundChannelPtr StartTrackChannel(const ExtraElement* element) {
     const std::optional<std::string> music = element ? element->GetParam("music_name") : std::nullopt;
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!music || !profile) return nullptr;
     SoundManager& sound = GetSoundManager();
     SoundChannelPtr channel = sound.CreateChannel(*music, false, profile->m_Options.m_nMusicVolume, true, "");
     if (!channel) return nullptr;
-    if (SoundChannelPtr back = sound.GetBackMusic()) {
-        sound.PauseChannel(back);
-        pausedBackMusic = true;
-    }
+    if (SoundChannelPtr back = sound.GetBackMusic()) sound.PauseChannel(back);
     return channel;
 }
 
@@ -79,21 +76,19 @@ void ShowTrackPlaying(CBaseGui* playButton, CBaseGui* panel) {
     TrackShow(panel ? panel->GetControl("ButtonStop") : nullptr, true);
 }
 
-void StopTrackChannel(SoundChannelPtr& channel, bool& pausedBackMusic) {
+void StopTrackChannel(SoundChannelPtr& channel) {
     SoundManager& sound = GetSoundManager();
     sound.Stop(channel);
     channel = nullptr;
     if (SoundChannelPtr back = sound.GetBackMusic()) sound.ResumeChannel(back);
-    pausedBackMusic = false;
 }
 
-void EndTrackView(SoundChannelPtr& channel, bool& pausedBackMusic) {
-    const bool held = channel != nullptr;
-    if (held) GetSoundManager().Stop(channel);
+void EndTrackView(SoundChannelPtr& channel) {
+    // Only a held track gives the back music back; one that ended by itself left it paused.
+    if (!channel) return;
+    GetSoundManager().Stop(channel);
     channel = nullptr;
-    // A track that ended by itself left the back music paused; it comes back with the view's end.
-    if (held || pausedBackMusic) TrackResumeBackMusic();
-    pausedBackMusic = false;
+    TrackResumeBackMusic();
 }
 
 CBaseGui* FindTrackPanel(const std::vector<CBaseGui*>& panels, int id) {
@@ -171,8 +166,9 @@ ExtraElement* FindTrackElement(CBaseGui* button) {
     ExtraGroup* group = button ? GetExtrasManager().GetGroup(ET_MUSIC, false) : nullptr;
     if (!group) return nullptr;
     const std::string text = button->GetParamValue(kTrackIdParam);
-    if (text.empty()) return nullptr;
-    return group->FindElement(std::atoi(text.c_str()));
+    // The number is a position in the group's list (the data numbers its tracks 0, 1, 2, ...).
+    const auto position = static_cast<unsigned>(std::atoi(text.c_str()));
+    return position < group->elements.size() ? &group->elements[position] : nullptr;
 }
 
 void ShowTrackSavePath(CBaseGui* confirmation, const ExtraElement* element) {
@@ -231,7 +227,6 @@ void CExtraMusicCtrl::Update(float dt) {
 
 void CExtraMusicCtrl::Release() {
     StopHeldTrack();
-    pausedBackMusic = false;
     DeletePanels();
     CBaseGui::Release();
 }
@@ -269,7 +264,7 @@ void CExtraMusicCtrl::RemovePanels() {
         RestTrackPanel(FindPanel(playingId));
         playingId = -1;
     }
-    EndTrackView(channel, pausedBackMusic);
+    EndTrackView(channel);
     DeletePanels();
 }
 
@@ -281,7 +276,7 @@ void CExtraMusicCtrl::DeletePanels() {
 void CExtraMusicCtrl::PlayMusic(CBaseGui* button) {
     if (playingId != -1) StopHeldTrack();
     ExtraElement* element = FindElement(button);
-    channel = StartTrackChannel(element, pausedBackMusic);
+    channel = StartTrackChannel(element);
     if (!channel) return;
     ShowTrackPlaying(button, FindPanel(element->id));
     playingId = element->id;
@@ -289,7 +284,7 @@ void CExtraMusicCtrl::PlayMusic(CBaseGui* button) {
 
 void CExtraMusicCtrl::StopMusic(CBaseGui* button) {
     if (!channel) return;
-    StopTrackChannel(channel, pausedBackMusic);
+    StopTrackChannel(channel);
     playingId = -1;
     const ExtraElement* element = FindElement(button);
     CBaseGui* panel = element ? FindPanel(element->id) : nullptr;

@@ -30,8 +30,8 @@ CBaseGui* MakeTrackPanel(CBaseGui* model, const ExtraElement& element, uintptr_t
 // Deletes the panels from last to first, with their button registrations under the listener; each
 // leaves the interface's control list first when one is given.
 void DeleteTrackPanels(std::vector<CBaseGui*>& panels, CInterface* children, uintptr_t listener);
-// The music item a panel button stands for: the music group's item whose id the button's
-// "extra_element_id_param" holds; null without one.
+// The music item a panel button stands for: the item at the position the button's
+// "extra_element_id_param" holds in the music group's list; null without one.
 ExtraElement* FindTrackElement(CBaseGui* button);
 // The export path a track is saved under, shown in the save confirmation's "save_music_to_path"
 // when the item has a "music_name".
@@ -48,16 +48,16 @@ void RestTrackPanel(CBaseGui* panel);
 // when the track has reached its end, the panel then at rest. A panel without a progress bar never
 // notices the end.
 bool FollowTrackProgress(const std::vector<CBaseGui*>& panels, int playingId, ref_counter* channel);
-// The item's "music_name" started at the player's music volume, the back music paused (the flag
-// set when there is one); null without a name, a profile or a channel.
-SoundChannelPtr StartTrackChannel(const ExtraElement* element, bool& pausedBackMusic);
+// The item's "music_name" started at the player's music volume, the back music paused; null
+// without a name, a profile or a channel.
+SoundChannelPtr StartTrackChannel(const ExtraElement* element);
 // The playing look of a track: the pressed "ButtonPlay" hidden, the panel's "ButtonStop" shown.
 void ShowTrackPlaying(CBaseGui* playButton, CBaseGui* panel);
-// A stopped track: its channel stopped and dropped, the back music resumed, the flag cleared.
-void StopTrackChannel(SoundChannelPtr& channel, bool& pausedBackMusic);
-// The end of a music view: a held channel stopped and dropped; the back music made current again
-// when a track was held or one that ended by itself had paused it; the flag cleared.
-void EndTrackView(SoundChannelPtr& channel, bool& pausedBackMusic);
+// A stopped track: its channel stopped and dropped, the back music resumed.
+void StopTrackChannel(SoundChannelPtr& channel);
+// The end of a music view: a held channel stopped and dropped and the back music made current
+// again; without a held track (one that ended by itself) the back music stays as it is.
+void EndTrackView(SoundChannelPtr& channel);
 // The ".mp3" twin of a sound file: the name up to its last "." (in the file name) and ".mp3".
 std::string TrackTwinFile(const std::string& soundFile);
 
@@ -95,8 +95,6 @@ public:
     std::vector<CBaseGui*> panels;  // owned; also listed as children
     SoundChannelPtr channel;
     CBaseGui* pendingSaveButton = nullptr;
-    // A track of this page paused the back music and nothing has resumed it yet.
-    bool pausedBackMusic = false;
 
     // The panel buttons' listener, apart from the control's own registrations so that they go at
     // once with their panels.

@@ -1,6 +1,7 @@
 // The extras' music page over the program's sound manager with a recording sound device: panels
-// copied per track, one track at a time over the paused back music, a track ending by itself, the
-// back music back when the page closes (also after a track ended by itself), stop, and the track's
+// copied per track, one track at a time over the paused back music, a track ending by itself (the
+// back music stays paused), the back music back when the page closes over a held track, stop, the
+// buttons finding their track by its place in the list, and the track's
 // ".mp3" twin saved into the player's "Exports/" after the confirmation that shows its path.
 #include <gtest/gtest.h>
 
@@ -83,12 +84,12 @@ struct ExtrasMusicTest : ExtrasFixture {
 
         Write("Sounds/day.mp3", "ID3 the day track");
         Write("Sounds/day.ogg", "OggS the day track");
-        // Ids are not positions: the locked track 1 stands first.
+        // The tracks are numbered 0, 1, 2 in list order; the locked track 0 stands first.
         WriteGroups({"<Group type=\"ET_MUSIC\" enabled=\"1\">"
-                     "<element id=\"1\" enabled=\"0\" music_name=\"day_mus\" pos_x=\"300\"/>"
-                     "<element id=\"0\" enabled=\"1\" music_name=\"day_mus\" title=\"wall2\" pos_x=\"100\" pos_y=\"40\" "
+                     "<element id=\"0\" enabled=\"0\" music_name=\"day_mus\" pos_x=\"300\"/>"
+                     "<element id=\"1\" enabled=\"1\" music_name=\"day_mus\" title=\"wall2\" pos_x=\"100\" pos_y=\"40\" "
                      "save_filename=\"day.mp3\" anim_name=\"day_anim\" anim_pos_x=\"5\" anim_pos_y=\"6\"/>"
-                     "<element id=\"5\" enabled=\"1\" music_name=\"night_mus\" save_filename=\"night.mp3\" "
+                     "<element id=\"2\" enabled=\"1\" music_name=\"night_mus\" save_filename=\"night.mp3\" "
                      "anim_name=\"night_anim\" anim_pos_x=\"9\"/>"
                      "</Group>"});
         WriteLayout("panel_kids.xml", Ctrl("Title", "<type>Text</type><id>1</id>") +
@@ -153,8 +154,8 @@ struct ExtrasMusicTest : ExtrasFixture {
 TEST_F(ExtrasMusicTest, APanelPerTrackNamedByIdPlacedByBothCoordinatesAndLockedOnesDisabled) {
     page->Show();
     ASSERT_EQ(tracks->panels.size(), 3u);
-    EXPECT_EQ(tracks->panels[0]->name, "music_element_panel_1");
-    EXPECT_EQ(tracks->panels[1]->name, "music_element_panel_0");
+    EXPECT_EQ(tracks->panels[0]->name, "music_element_panel_0");
+    EXPECT_EQ(tracks->panels[1]->name, "music_element_panel_1");
     EXPECT_TRUE(tracks->panels[1]->IsVisible());
     EXPECT_EQ(tracks->panels[1]->GetControl("Title")->GetText(), L"A new wallpaper");
     EXPECT_FLOAT_EQ(tracks->panels[1]->position.x, 100);
@@ -162,12 +163,12 @@ TEST_F(ExtrasMusicTest, APanelPerTrackNamedByIdPlacedByBothCoordinatesAndLockedO
     EXPECT_FLOAT_EQ(tracks->panels[0]->position.x, 7) << "pos_x without pos_y leaves the template's place";
     EXPECT_FLOAT_EQ(tracks->panels[0]->position.y, 9);
     for (const char* name : {"ButtonPlay", "ButtonStop", "ButtonSave"}) {
-        EXPECT_FALSE(Button(1, name)->IsEnabled()) << name;
-        EXPECT_TRUE(Button(0, name)->IsEnabled()) << name;
-        EXPECT_EQ(Button(5, name)->GetParamValue("extra_element_id_param"), "5");
+        EXPECT_FALSE(Button(0, name)->IsEnabled()) << name;
+        EXPECT_TRUE(Button(1, name)->IsEnabled()) << name;
+        EXPECT_EQ(Button(2, name)->GetParamValue("extra_element_id_param"), "2");
     }
-    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Button(0, "ButtonStop")->IsVisible());
+    EXPECT_TRUE(Button(1, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(1, "ButtonStop")->IsVisible());
     EXPECT_FALSE(tracks->GetControl(CExtraMusicCtrl::kPanelTemplate)->IsVisible()) << "the template stays as it was";
 
     page->Close(1);
@@ -180,38 +181,38 @@ TEST_F(ExtrasMusicTest, APanelPerTrackNamedByIdPlacedByBothCoordinatesAndLockedO
 
 TEST_F(ExtrasMusicTest, ASecondTrackStopsTheFirstAndTheBackMusicStaysPausedUntilStop) {
     page->Show();
-    Click(Button(0, "ButtonPlay"));
+    Click(Button(1, "ButtonPlay"));
     ASSERT_NE(tracks->channel, nullptr);
     const SoundChannelPtr first = tracks->channel;
-    EXPECT_EQ(tracks->playingId, 0);
+    EXPECT_EQ(tracks->playingId, 1);
     EXPECT_EQ(Engine(first).volume, 70) << "the profile's music volume";
     EXPECT_TRUE(BackPaused());
-    EXPECT_FALSE(Button(0, "ButtonPlay")->IsVisible());
-    EXPECT_TRUE(Button(0, "ButtonStop")->IsVisible());
+    EXPECT_FALSE(Button(1, "ButtonPlay")->IsVisible());
+    EXPECT_TRUE(Button(1, "ButtonStop")->IsVisible());
 
     Engine(first).position = 5;
     tracks->Update(0);
-    EXPECT_FLOAT_EQ(Progress(0), 50);
+    EXPECT_FLOAT_EQ(Progress(1), 50);
 
-    Click(Button(5, "ButtonPlay"));  // id 5 is the third item: found by its id, not by position
+    Click(Button(2, "ButtonPlay"));  // the third item
     EXPECT_TRUE(Engine(first).stopped);
-    EXPECT_EQ(tracks->playingId, 5);
-    EXPECT_FLOAT_EQ(Progress(0), 0);
-    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Button(0, "ButtonStop")->IsVisible());
+    EXPECT_EQ(tracks->playingId, 2);
+    EXPECT_FLOAT_EQ(Progress(1), 0);
+    EXPECT_TRUE(Button(1, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(1, "ButtonStop")->IsVisible());
     EXPECT_TRUE(BackPaused()) << "paused throughout";
 
-    Click(Button(5, "ButtonStop"));
+    Click(Button(2, "ButtonStop"));
     EXPECT_EQ(tracks->channel, nullptr);
     EXPECT_EQ(tracks->playingId, -1);
     EXPECT_FALSE(BackPaused());
-    EXPECT_TRUE(Button(5, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Button(5, "ButtonStop")->IsVisible());
+    EXPECT_TRUE(Button(2, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(2, "ButtonStop")->IsVisible());
 }
 
-TEST_F(ExtrasMusicTest, ClosingResumesTheBackMusicWhetherTheTrackPlaysOrEndedByItself) {
+TEST_F(ExtrasMusicTest, ClosingResumesTheBackMusicOnlyOverAHeldTrack) {
     page->Show();
-    Click(Button(0, "ButtonPlay"));
+    Click(Button(1, "ButtonPlay"));
     const SoundChannelPtr playing = tracks->channel;
     page->Close(1);
     EXPECT_TRUE(Engine(playing).stopped);
@@ -219,34 +220,50 @@ TEST_F(ExtrasMusicTest, ClosingResumesTheBackMusicWhetherTheTrackPlaysOrEndedByI
 
     GetEventManager().Update(0);
     page->Show();
-    Click(Button(0, "ButtonPlay"));
+    Click(Button(1, "ButtonPlay"));
     const SoundChannelPtr ending = tracks->channel;
     Engine(ending).position = 10;
     tracks->Update(0);
     EXPECT_EQ(tracks->channel, nullptr) << "the track ended by itself";
     EXPECT_EQ(tracks->playingId, -1);
-    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
-    EXPECT_FLOAT_EQ(Progress(0), 0);
+    EXPECT_TRUE(Button(1, "ButtonPlay")->IsVisible());
+    EXPECT_FLOAT_EQ(Progress(1), 0);
     EXPECT_TRUE(BackPaused()) << "an ended track does not resume the back music";
     page->Close(1);
-    EXPECT_FALSE(BackPaused()) << "the page that paused it gives it back";
+    EXPECT_TRUE(BackPaused()) << "no track is held when the page closes";
+}
+
+// A button's number is the track's place in the group's list, whatever ids the items carry.
+TEST_F(ExtrasMusicTest, AButtonFindsTheTrackAtThePlaceItsNumberGivesInTheList) {
+    page->Show();
+    ExtraGroup* group = GetExtrasManager().GetGroup(ET_MUSIC, false);
+    for (size_t i = 0; i < group->elements.size(); ++i) group->elements[i].id = static_cast<int>(2 - i);
+    CBaseGui* button = Button(1, "ButtonPlay");
+    const struct {
+        const char* number;
+        const ExtraElement* track;
+    } cases[] = {{"0", &group->elements[0]}, {"2", &group->elements[2]}, {"3", nullptr}, {"-1", nullptr}};
+    for (const auto& c : cases) {
+        button->SetParamValue("extra_element_id_param", c.number);
+        EXPECT_EQ(FindTrackElement(button), c.track) << c.number;
+    }
 }
 
 TEST_F(ExtrasMusicTest, SavingShowsTheExportPathAndCopiesTheMp3TwinOnlyAfterConfirmation) {
     page->Show();
     auto* confirm = dynamic_cast<CXDialog*>(Top(2, CExtraMusicCtrl::kConfirmDialog));
     const std::filesystem::path exports = ExtrasExportFolder();
-    Click(Button(0, "ButtonSave"));
+    Click(Button(1, "ButtonSave"));
     EXPECT_TRUE(confirm->IsVisible());
     EXPECT_EQ(confirm->GetControl("save_music_to_path")->GetText(), ToWide((exports / "day.mp3").string()));
     EXPECT_FALSE(std::filesystem::exists(exports / "day.mp3"));
     confirm->Close(0);
     EXPECT_FALSE(std::filesystem::exists(exports / "day.mp3")) << "cancelled";
-    Click(Button(0, "ButtonSave"));
+    Click(Button(1, "ButtonSave"));
     confirm->Close(1);
     EXPECT_EQ(MusicFileText(exports / "day.mp3"), "ID3 the day track");
 
-    EXPECT_FALSE(tracks->SaveMusic(Button(5, "ButtonSave"))) << "no twin of the night track";
+    EXPECT_FALSE(tracks->SaveMusic(Button(2, "ButtonSave"))) << "no twin of the night track";
     EXPECT_FALSE(std::filesystem::exists(exports / "night.mp3"));
     EXPECT_EQ(TrackTwinFile("Sounds/day.ogg"), "Sounds/day.mp3");
     EXPECT_EQ(TrackTwinFile("Sounds.v2/day"), "Sounds.v2/day.mp3");
@@ -268,19 +285,19 @@ TEST_F(ExtrasMusicTest, TheExtrasMenusTrackEndsWithItsPanelAtRestAndTheIdleAnima
     dialog.musicPanels.push_back(panel);
     SoundChannelPtr channel = GetSoundManager().CreateChannel("day_mus", false, 70, true, "");
     dialog.playingChannel = channel;
-    dialog.currentPosition = 0;
-    Button(0, "ButtonPlay")->SetVisible(false);
-    Button(0, "ButtonStop")->SetVisible(true);
+    dialog.currentPosition = 1;
+    Button(1, "ButtonPlay")->SetVisible(false);
+    Button(1, "ButtonStop")->SetVisible(true);
     Engine(channel).position = 2.5f;
     dialog.UpdateTrack();
-    EXPECT_FLOAT_EQ(Progress(0), 25);
+    EXPECT_FLOAT_EQ(Progress(1), 25);
     EXPECT_EQ(dialog.animation, nullptr);
     Engine(channel).position = 10;
     dialog.UpdateTrack();
     EXPECT_EQ(dialog.playingChannel, nullptr);
     EXPECT_EQ(dialog.currentPosition, -1);
-    EXPECT_TRUE(Button(0, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Button(0, "ButtonStop")->IsVisible());
+    EXPECT_TRUE(Button(1, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Button(1, "ButtonStop")->IsVisible());
     ASSERT_NE(dialog.animation, nullptr);
     EXPECT_FLOAT_EQ(dialog.animationPosition.x, 12);
     EXPECT_FLOAT_EQ(dialog.animationPosition.y, 34);
@@ -320,10 +337,10 @@ struct ExtrasDialogMusicTest : ExtrasMusicTest {
 
 TEST_F(ExtrasDialogMusicTest, TheViewKeepsItsOwnPanelsWithTheIdleAnimationAndGivesThemUpWhenLeft) {
     ASSERT_EQ(dialog->musicPanels.size(), 3u);
-    EXPECT_EQ(dialog->musicPanels[1]->name, "music_element_panel_0");
-    EXPECT_FLOAT_EQ(Panel(0)->position.x, 100);
-    EXPECT_EQ(Key(0, "Title")->GetText(), L"A new wallpaper");
-    EXPECT_FALSE(Key(1, "ButtonPlay")->IsEnabled()) << "a locked track";
+    EXPECT_EQ(dialog->musicPanels[1]->name, "music_element_panel_1");
+    EXPECT_FLOAT_EQ(Panel(1)->position.x, 100);
+    EXPECT_EQ(Key(1, "Title")->GetText(), L"A new wallpaper");
+    EXPECT_FALSE(Key(0, "ButtonPlay")->IsEnabled()) << "a locked track";
     for (CBaseGui* panel : dialog->musicPanels)
         EXPECT_EQ(std::count(dialog->GetChildInterface()->controls.begin(), dialog->GetChildInterface()->controls.end(), panel), 0)
             << "the panels are not among the dialog's controls";
@@ -351,14 +368,14 @@ TEST_F(ExtrasDialogMusicTest, TheViewKeepsItsOwnPanelsWithTheIdleAnimationAndGiv
 }
 
 TEST_F(ExtrasDialogMusicTest, ASecondTrackStopsTheFirstAndLeavingTheViewGivesTheBackMusicBack) {
-    Click(Key(0, "ButtonPlay"));
+    Click(Key(1, "ButtonPlay"));
     ASSERT_NE(dialog->playingChannel, nullptr);
     const SoundChannelPtr first = dialog->playingChannel;
-    EXPECT_EQ(dialog->currentPosition, 0);
+    EXPECT_EQ(dialog->currentPosition, 1);
     EXPECT_EQ(Engine(first).volume, 70);
     EXPECT_TRUE(BackPaused());
-    EXPECT_FALSE(Key(0, "ButtonPlay")->IsVisible());
-    EXPECT_TRUE(Key(0, "ButtonStop")->IsVisible());
+    EXPECT_FALSE(Key(1, "ButtonPlay")->IsVisible());
+    EXPECT_TRUE(Key(1, "ButtonStop")->IsVisible());
     EXPECT_EQ(Animation(), "day_anim");
     EXPECT_FLOAT_EQ(dialog->animationPosition.x, 5);
     EXPECT_FLOAT_EQ(dialog->animationPosition.y, 6);
@@ -366,28 +383,28 @@ TEST_F(ExtrasDialogMusicTest, ASecondTrackStopsTheFirstAndLeavingTheViewGivesThe
 
     Engine(first).position = 5;
     dialog->Update(0);
-    EXPECT_FLOAT_EQ(dynamic_cast<CStatusCheck*>(Key(0, "music_progress_status_check"))->GetValue(), 50) << "updated every frame";
+    EXPECT_FLOAT_EQ(dynamic_cast<CStatusCheck*>(Key(1, "music_progress_status_check"))->GetValue(), 50) << "updated every frame";
 
-    Click(Key(5, "ButtonPlay"));
+    Click(Key(2, "ButtonPlay"));
     EXPECT_TRUE(Engine(first).stopped);
-    EXPECT_EQ(dialog->currentPosition, 5);
-    EXPECT_TRUE(Key(0, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Key(0, "ButtonStop")->IsVisible());
-    EXPECT_FLOAT_EQ(dynamic_cast<CStatusCheck*>(Key(0, "music_progress_status_check"))->GetValue(), 0);
+    EXPECT_EQ(dialog->currentPosition, 2);
+    EXPECT_TRUE(Key(1, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Key(1, "ButtonStop")->IsVisible());
+    EXPECT_FLOAT_EQ(dynamic_cast<CStatusCheck*>(Key(1, "music_progress_status_check"))->GetValue(), 0);
     EXPECT_TRUE(BackPaused()) << "paused throughout";
     EXPECT_EQ(Animation(), "night_anim");
     EXPECT_FLOAT_EQ(dialog->animationPosition.x, 0) << "one coordinate alone places it at the corner";
     EXPECT_EQ(movies.live, 1);
 
-    Click(Key(5, "ButtonStop"));
+    Click(Key(2, "ButtonStop"));
     EXPECT_EQ(dialog->playingChannel, nullptr);
     EXPECT_EQ(dialog->currentPosition, -1);
     EXPECT_FALSE(BackPaused());
-    EXPECT_TRUE(Key(5, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Key(5, "ButtonStop")->IsVisible());
+    EXPECT_TRUE(Key(2, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Key(2, "ButtonStop")->IsVisible());
     EXPECT_EQ(Animation(), "idle_anim");
 
-    Click(Key(0, "ButtonPlay"));
+    Click(Key(1, "ButtonPlay"));
     const SoundChannelPtr playing = dialog->playingChannel;
     ASSERT_NE(playing, nullptr);
     dialog->Close(1);
@@ -399,37 +416,37 @@ TEST_F(ExtrasDialogMusicTest, ASecondTrackStopsTheFirstAndLeavingTheViewGivesThe
 }
 
 TEST_F(ExtrasDialogMusicTest, AnEndedTrackShowsItsPlayButtonAndTheIdleAnimationWhileTheBackMusicWaits) {
-    Click(Key(0, "ButtonPlay"));
+    Click(Key(1, "ButtonPlay"));
     const SoundChannelPtr ending = dialog->playingChannel;
     Engine(ending).position = 10;
     dialog->Update(0);
     EXPECT_EQ(dialog->playingChannel, nullptr);
     EXPECT_EQ(dialog->currentPosition, -1);
-    EXPECT_TRUE(Key(0, "ButtonPlay")->IsVisible());
-    EXPECT_FALSE(Key(0, "ButtonStop")->IsVisible());
+    EXPECT_TRUE(Key(1, "ButtonPlay")->IsVisible());
+    EXPECT_FALSE(Key(1, "ButtonStop")->IsVisible());
     EXPECT_EQ(Animation(), "idle_anim");
     EXPECT_EQ(movies.live, 1);
     EXPECT_TRUE(BackPaused()) << "an ended track does not resume the back music";
     dialog->SelectCategory(ET_WALLPAPERS);
-    EXPECT_FALSE(BackPaused()) << "the view that paused it gives it back";
+    EXPECT_TRUE(BackPaused()) << "leaving the view without a held track resumes nothing";
 }
 
 TEST_F(ExtrasDialogMusicTest, SavingCopiesTheSoundFileItselfOnlyAfterConfirmation) {
     auto* confirm = dynamic_cast<CXDialog*>(Top(2, CExtraMusicCtrl::kConfirmDialog));
     const std::filesystem::path exports = ExtrasExportFolder();
-    Click(Key(0, "ButtonSave"));
+    Click(Key(1, "ButtonSave"));
     EXPECT_TRUE(confirm->IsVisible());
     EXPECT_EQ(confirm->GetControl("save_music_to_path")->GetText(), ToWide((exports / "day.mp3").string()));
     confirm->Close(0);
     EXPECT_FALSE(std::filesystem::exists(exports / "day.mp3")) << "cancelled";
-    Click(Key(0, "ButtonSave"));
+    Click(Key(1, "ButtonSave"));
     confirm->Close(1);
     EXPECT_EQ(MusicFileText(exports / "day.mp3"), "OggS the day track") << "the played file, not an .mp3 twin";
     EXPECT_EQ(dialog->pendingSaveButton, nullptr);
 
-    EXPECT_FALSE(dialog->SaveTrack(Key(5, "ButtonSave"))) << "the night track's file is missing";
+    EXPECT_FALSE(dialog->SaveTrack(Key(2, "ButtonSave"))) << "the night track's file is missing";
     EXPECT_FALSE(std::filesystem::exists(exports / "night.mp3"));
-    CBaseGui* gone = Key(0, "ButtonSave");
+    CBaseGui* gone = Key(1, "ButtonSave");
     dialog->SelectCategory(ET_WALLPAPERS);
     EXPECT_FALSE(dialog->SaveTrack(gone)) << "a button whose panel went saves nothing";
 }

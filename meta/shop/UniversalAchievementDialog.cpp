@@ -119,8 +119,9 @@ void CUniversalAchievementDialog::FillTexts(const TUniversalItemDesc& desc) {
         } else {
             text->SetText(ReplaceAllWide(main, L"%CURRENT_NUM%", current));
         }
-        if (desc.text_pos.x != 9999 || desc.text_pos.y != 9999) text->SetPosition(desc.text_pos.x, desc.text_pos.y);
     }
+    // The text's place is the item's also when it brings no text of its own.
+    if (text && (desc.text_pos.x != 9999 || desc.text_pos.y != 9999)) text->SetPosition(desc.text_pos.x, desc.text_pos.y);
     for (const auto& [controlName, token] : desc.texts) {
         CBaseGui* control = GetControl(controlName.c_str());
         if (!control) continue;

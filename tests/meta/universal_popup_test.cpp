@@ -43,6 +43,7 @@ struct UniversalPopupTest : GuiFixture {
               "<item><name>letter</name><localized_text>found</localized_text><button_name>BtnLetters</button_name></item>"
               "<item><name>extra_statuette_owl</name><localized_text>found</localized_text>"
               "<localized_count_text>count</localized_count_text><type>shells</type></item>"
+              "<item><name>pin</name><text_pos> 40 | 7 </text_pos></item>"
               "</items></Dialog_params>");
     }
     void TearDown() override {
@@ -99,6 +100,16 @@ TEST_F(UniversalPopupTest, EachTypeOpensItsDialog) {
                           Case{"x", 6, "CollectionInfo_dialog"}, Case{"x", 7, "CollectionInfo_dialog2"},
                           Case{"x", 8, "CollectionDialog"}, Case{"x", 9, ""}})
         EXPECT_EQ(CUniversalAchievementDialog::TargetDialogName(c.item, c.type), c.dialog) << c.item << " " << c.type;
+}
+
+TEST_F(UniversalPopupTest, AnItemsTextPlaceMovesTheTextAlsoWithoutATextOfItsOwn) {
+    LoadPopupLayer();
+    Queue().PostUniversalAchievement("pin", 1);
+    CUniversalAchievementDialog* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    const engVector at = popup->GetControl("text_desc")->position;
+    EXPECT_FLOAT_EQ(at.x, 40);
+    EXPECT_FLOAT_EQ(at.y, 7);
 }
 
 TEST_F(UniversalPopupTest, TheTypesButtonShowsAndItsClickHidesThePopupsAndOpensTheTarget) {

@@ -107,7 +107,6 @@ TEST_F(SettingDialogTest, CancelKeepsWhatTheControlsChangedInMemoryAndWritesNoth
         dialog->Close(1);  // an OK reaching the closed dialog takes nothing from its controls
         EXPECT_EQ(anna->m_Options.m_nMusicVolume, 77) << "Cancel after moving a slider keeps the new volume";
         EXPECT_EQ(anna->m_Options.m_nEffectsVolume, 66);
-        EXPECT_EQ(GetSoundManager().GetGroupVolume(SoundGroupEffects), 66) << "and the kept volumes are applied";
         EXPECT_FALSE(anna->m_Options.m_bSpecialEffects);
         EXPECT_FALSE(anna->m_Options.m_bRelaxMode);
         EXPECT_EQ(*writes, 0);

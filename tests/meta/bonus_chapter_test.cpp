@@ -1,23 +1,28 @@
 // The bonus chapter's twin on real profiles in a scratch data folder: made on the first menu visit
 // after a chapter item opened, prepared for the chapter, with its restart record, from which the
-// profile code rebuilds it; a second visit, an empty first location and a twin's own menu visit
-// make nothing; a restart record that cannot be written is logged and the twin's game stays whole.
+// profile code rebuilds it, also from the chapter button's restart question, with nothing of the
+// earlier run left in its folder; a second visit, an empty first location and a twin's own menu
+// visit make nothing; a restart record that cannot be written is logged and the twin's game stays
+// whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "gui/XDialog.h"
+#include "meta/extras/ExtraGameplayButton.h"
 #include "player/SaveGameFile.h"
 #include "tests/meta/ExtrasFixture.h"
 
 namespace {
 
 struct BonusChapterTest : ExtrasFixture {
-    void Start(const std::string& firstLocation) {
+    void Start(const std::string& firstLocation, const std::string& extraLayout = "") {
         WriteGroups({"<Group type=\"ET_EXTRA_GAMEPLAY\" enabled=\"1\"><element id=\"1\" location=\"" + firstLocation +
                      "\"/><element id=\"2\" location=\"attic\"/></Group>"});
-        StartExtras();
+        StartExtras(extraLayout);
         GameParams().pages_notebook_first = {3};
         GameParams().save_gui_objects = {"ButtonMenu"};
         anna = Player(L"Anna");
@@ -84,6 +89,42 @@ TEST_F(BonusChapterTest, TheFirstMenuVisitAfterTheChapterOpenedMakesThePreparedT
     GetProfileManager().ResetExtraProfile(anna);
     EXPECT_FALSE(Twin()->m_SaveLocation.m_bGameFinished);
     EXPECT_TRUE(Twin()->m_SaveLocation.m_mapCounters.empty());
+}
+
+// The chapter button of a finished chapter asks first; its confirmation starts the chapter anew on
+// a twin whose folder held nothing of the run before: no kept rooms, no screen, no actions.
+TEST_F(BonusChapterTest, ARestartConfirmedAtTheChapterButtonLeavesNothingOfTheEarlierRun) {
+    Start("chapter2", Ctrl("restart_question", "<type>Dialog</type><visible>0</visible>", "TestDialog") +
+                          Ctrl("chapter_button", "<type>Button</type><extraGameplay_restart_dialog>restart_question"
+                                                 "</extraGameplay_restart_dialog>",
+                               "CExtraGameplayButton"));
+    OpenChapter();
+    OpenMenu();
+    ASSERT_NE(Twin(), nullptr);
+    const std::filesystem::path folder = GetProfileManager().GetProfileFolder(L"Anna.extra");
+    // The first run of the chapter: a room left, the screen captured, the trace written.
+    for (const char* file : {"level_chapter2.kept", "screen", "Anna.extra.actions"}) std::ofstream(folder / file) << "run 1";
+    Twin()->m_SaveLocation.m_bGameFinished = true;
+    Twin()->m_SaveLocation.AddCounters("coin:4", false);
+
+    auto* button = dynamic_cast<CExtraGameplayButton*>(Top(2, "chapter_button"));
+    auto* question = dynamic_cast<CXDialog*>(Top(2, "restart_question"));
+    ASSERT_TRUE(button && question);
+    button->OnClick();
+    ASSERT_TRUE(question->IsVisible()) << "a finished chapter asks before it starts again";
+    question->Close(1);
+
+    ASSERT_NE(Twin(), nullptr);
+    EXPECT_FALSE(Twin()->m_SaveLocation.m_bGameFinished);
+    EXPECT_TRUE(Twin()->m_SaveLocation.m_mapCounters.empty());
+    for (const char* file : {"level_chapter2.kept", "screen", "Anna.extra.actions"})
+        EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(Record())) << "the restart record is there for the next restart";
+    TSaveLocation saved;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    ASSERT_TRUE(SaveLoadTSaveLocation(Twin()->SaveFilePath(), saved, true, status));
+    EXPECT_EQ(saved.m_srLevel, "chapter2");
+    EXPECT_FALSE(saved.m_bGameFinished);
 }
 
 TEST_F(BonusChapterTest, ASecondMenuVisitChangesNothing) {

@@ -137,8 +137,8 @@ const ExtrasGroupFile kExtrasGroups[] = {
      "  <element id=\"1\" enabled=\"1\" spt_name=\"spt_extra_concept\" save_filename=\"lamp_study.png\"/>\n</Group>\n"},
     {"music.xml",
      "<Group type=\"ET_MUSIC\" enabled=\"1\">\n"
-     "  <element id=\"1\" enabled=\"1\" music_name=\"garden_day_mus\" title=\"ExtraTrackDay\"/>\n"
-     "  <element id=\"2\" enabled=\"1\" music_name=\"garden_dusk_mus\" title=\"ExtraTrackDusk\"/>\n</Group>\n"},
+     "  <element id=\"0\" enabled=\"1\" music_name=\"garden_day_mus\" title=\"ExtraTrackDay\"/>\n"
+     "  <element id=\"1\" enabled=\"1\" music_name=\"garden_dusk_mus\" title=\"ExtraTrackDusk\"/>\n</Group>\n"},
     {"free_search.xml",
      "<Group type=\"ET_FREE_SEARCH\" enabled=\"1\" disabled_image_spt_name=\"spt_extra_locked\">\n"
      "  <element id=\"1\" enabled=\"0\" spt_name=\"spt_extra_scene\" spt_name_disabled=\"spt_extra_locked\" "

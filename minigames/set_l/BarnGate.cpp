@@ -26,7 +26,7 @@ bool CBarnGate::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 }
 
 bool CBarnGate::InitFromDescription(const std::string& fileName) {
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     // The list read is a new one: its planks are taken afresh.
     m_vPlanks.clear();
     m_nLastPlank = -1;
@@ -59,13 +59,10 @@ bool CBarnGate::IsPatternRight() const {
 }
 
 void CBarnGate::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    GetLocationHost().PointerPosition(&p.x, &p.y);
     TSpriteStates* h = HitTestSprite(p, nullptr, nullptr);
     SetCursorFromSprite(h);
     const bool sliding = CountPlanksInState(kSlidingDown) > 0 || CountPlanksInState(kSlidingUp) > 0;
@@ -80,7 +77,6 @@ void CBarnGate::Update(float dt) {
     SlideDown();
     TestPattern();
     if (!completeFlag && !m_vPlanks.empty()) SlideUp();
-    StepHintButton();
 }
 
 void CBarnGate::SlideDown() {

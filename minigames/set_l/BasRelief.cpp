@@ -29,7 +29,7 @@ bool CBasRelief::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 }
 
 bool CBasRelief::InitFromDescription(const std::string& fileName) {
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_fAngle = BasReliefStartAngle(sprite);
     return read;
 }
@@ -67,13 +67,10 @@ bool CBasRelief::CheckSolved() const {
 }
 
 void CBasRelief::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    GetLocationHost().PointerPosition(&p.x, &p.y);
     TSpriteStates* s = HitTestSprite(p, nullptr, nullptr);
     SetCursorFromSprite(s);
     if (s && GetLocationHost().KeyWentDown(kBasReliefLeftButton)) {
@@ -82,7 +79,6 @@ void CBasRelief::Update(float dt) {
         if (second != 0) TurnGroup(second);
         PlayDataSound(s->user_sound1, "m_srUserSound1.c_str()");
     }
-    StepHintButton();
 }
 
 void CBasRelief::Render() {

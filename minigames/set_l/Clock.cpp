@@ -37,7 +37,7 @@ bool CClock::InitFromDescription(const std::string& fileName) {
     m_pDragHand = nullptr;
     m_nDragGroup = -1;
     m_nDragValue = 0;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     ShowStartTime();
     return read;
 }
@@ -90,13 +90,10 @@ bool CClock::CheckSolved() const {
 }
 
 void CClock::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    GetLocationHost().PointerPosition(&p.x, &p.y);
     LocationHost& host = GetLocationHost();
     SetCursorFromSprite(FindHandAt(p));
     if (m_nState == kIdle) {
@@ -125,7 +122,6 @@ void CClock::Update(float dt) {
             completeFlag = CheckSolved();
         }
     }
-    StepHintButton();
 }
 
 void CClock::Reset() {

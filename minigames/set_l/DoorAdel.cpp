@@ -43,7 +43,7 @@ bool CDoorAdel::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 bool CDoorAdel::InitFromDescription(const std::string& fileName) {
     m_SptState = m_pSwapFirst = m_pSwapSecond = m_pHovered = nullptr;
     m_nState = kIdle;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kDialMutex) sprite.m_fAngle = DoorAdelStartAngle(sprite);
     return read;
@@ -144,7 +144,7 @@ void CDoorAdel::StepExchange(float dt) {
 
 void CDoorAdel::Update(float dt) {
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    if (!BeginPointerStep(p, kNoInputGate)) return;
     LocationHost& host = GetLocationHost();
     const engVector d = p - m_vLastMouse;
     TSpriteStates* h = FindDialAt(p);

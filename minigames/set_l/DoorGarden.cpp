@@ -42,7 +42,6 @@ bool CDoorGarden::InitFromDescription(const std::string& fileName) {
     LetGo();
     const float speed = SpeedOf(words.coeff_swap);
     m_fGlideSpeed = speed == 0.0f ? 1.0f : speed;
-    StampGate();
     return read;
 }
 
@@ -106,10 +105,7 @@ bool CDoorGarden::CheckSolved() {
 
 void CDoorGarden::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
@@ -121,7 +117,6 @@ void CDoorGarden::Update(float dt) {
         case kGlidingBack: StepGlidingBack(dt); break;
         default: LetGo(); break;
     }
-    StepHintButton();
 }
 
 void CDoorGarden::StepIdle(const engVector& pointer, TSpriteStates* hit, bool held) {

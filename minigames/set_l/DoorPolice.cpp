@@ -59,7 +59,7 @@ bool CDoorPolice::InitFromDescription(const std::string& fileName) {
     // A list read again holds new records: nothing of the old one stays held or touched.
     m_SpriteStick = m_pHovered = nullptr;
     m_vTouchedPegs.clear();
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_nPegCount = 0;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kPegMutex) ++m_nPegCount;
@@ -138,7 +138,7 @@ bool CDoorPolice::IsBoardSolved() const {
 }
 
 void CDoorPolice::Update(float dt) {
-    if (!ModalDialogStops() && InputGateOpen()) {
+    if (!ModalDialogStops()) {
         IParticleService* particles = GetMediaServices().particles;
         if (particles && m_nWinEmitter >= 0) particles->UpdateEmitter(m_nWinEmitter, dt);
         if (m_nState == kSolved) {

@@ -55,7 +55,7 @@ bool CFlower::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 bool CFlower::InitFromDescription(const std::string& fileName) {
     // A list read again holds new records: the run of the old one is gone.
     m_vTouched.clear();
-    return InitFromDescriptionAndStamp(*this, fileName);
+    return CTemplateMiniGame::InitFromDescription(fileName);
 }
 
 CXPalette* CFlower::FindPalette() const {
@@ -117,19 +117,15 @@ bool CFlower::PointerOverParallelExit(const engVector& pointer) {
 }
 
 void CFlower::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
+    LocationHost& host = GetLocationHost();
     engVector p;
-    if (!BeginPointerStep(p)) return;
-    const bool pressed = GetLocationHost().KeyWentDown(kFlowerLeftButton);
+    host.PointerPosition(&p.x, &p.y);
+    const bool pressed = host.KeyWentDown(kFlowerLeftButton);
+    // Without the palette the rest of the step, the hint button included, waits for it.
     CXPalette* palette = FindPalette();
-    if (!palette) {
-        StepHintButton();
-        return;
-    }
+    if (!palette) return;
     m_bPaintSelected = palette->paint != nullptr;
     if (palette->cursorIndex != 0) SetGameCursor(palette->cursorIndex);
     if (palette->handState == CXPalette::Brush || palette->handState == CXPalette::Painted) SetGameCursor(-1);

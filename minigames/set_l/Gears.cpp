@@ -46,7 +46,7 @@ bool CGears::InitFromDescription(const std::string& fileName) {
     m_pDragGear = m_pHovered = nullptr;
     m_nState = kIdle;
     m_bSkipping = false;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     RecomputeTrain();
     if (words.points.size() == 2) {
         const engVector at{Finite(words.points[0].x), Finite(words.points[0].y)};
@@ -205,9 +205,10 @@ void CGears::StepFinishing(float dt) {
 
 void CGears::Update(float dt) {
     KeepDataSoundPlaying(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
-    engVector p;
-    if (!BeginPointerStep(p)) return;
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
+    engVector p;
+    host.PointerPosition(&p.x, &p.y);
     TSpriteStates* h = FindGearAt(p);
     SetCursorFromSprite(h);
     if (h) SetSpriteImage(h, kLookOver);
@@ -234,7 +235,6 @@ void CGears::Update(float dt) {
     } else if (m_nState == kFinishing) {
         StepFinishing(dt);
     }
-    StepHintButton();
 }
 
 void CGears::DrawGear(const TSpriteStates& sprite) const {

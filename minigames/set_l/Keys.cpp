@@ -27,7 +27,7 @@ bool CKeys::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CKeys::InitFromDescription(const std::string& fileName) {
     m_pErrorSprite = nullptr;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_nLightCount = 0;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex > kLightMutexBase) ++m_nLightCount;
@@ -60,10 +60,7 @@ void CKeys::PressKey(int pressCount) {
 }
 
 void CKeys::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (KeysImageCount(sprite) >= 3) SetSpriteImage(&sprite, kLookNormal);
@@ -71,11 +68,10 @@ void CKeys::Update(float dt) {
         ClearInput();
         m_dwErrorTime = 0;
         if (m_pErrorSprite) m_pErrorSprite->visible = false;
-        StepHintButton();
         return;
     }
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    GetLocationHost().PointerPosition(&p.x, &p.y);
     TSpriteStates* h = HitTestSprite(p, nullptr, nullptr);
     SetCursorFromSprite(h);
     if (h && KeysImageCount(*h) >= 3) SetSpriteImage(h, kLookOver);
@@ -95,7 +91,6 @@ void CKeys::Update(float dt) {
             if (m_pErrorSprite) m_pErrorSprite->visible = true;
         }
     }
-    StepHintButton();
 }
 
 void CKeys::Reset() { ClearInput(); }

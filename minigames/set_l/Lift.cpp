@@ -95,7 +95,6 @@ void CLift::Update(float dt) {
         if (m_pSlider->position.y < m_pSlider->min_height) completeFlag = true;
     }
     m_vLastMouse = p;
-    StepHintButton();
 }
 
 void CLift::StepDrag(const engVector& p) {

@@ -41,7 +41,7 @@ bool CLockGate::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CLockGate::InitFromDescription(const std::string& fileName) {
     m_nState = kWaitPress;
-    return InitFromDescriptionAndStamp(*this, fileName);
+    return CTemplateMiniGame::InitFromDescription(fileName);
 }
 
 TSpriteStates* CLockGate::FindRingAt(const engVector& point) {
@@ -75,13 +75,10 @@ bool CLockGate::CheckSolved() {
 }
 
 void CLockGate::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    GetLocationHost().PointerPosition(&p.x, &p.y);
     LocationHost& host = GetLocationHost();
     SetCursorFromSprite(HitTestSprite(p, nullptr, nullptr));
     if (m_nState == kWaitPress) {
@@ -95,7 +92,6 @@ void CLockGate::Update(float dt) {
         m_nState = kWaitPress;
         completeFlag = CheckSolved();
     }
-    StepHintButton();
 }
 
 void CLockGate::Reset() {

@@ -38,7 +38,7 @@ bool CLocker::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CLocker::InitFromDescription(const std::string& fileName) {
     m_pHovered = nullptr;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != kButtonMutex) continue;
         sprite.m_vInts.clear();
@@ -103,15 +103,12 @@ bool CLocker::StepMovie(float dt) {
 }
 
 void CLocker::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     if (CoreMilliseconds() - m_dwResetTime < kRestoreWaitMs) return;
     CTemplateMiniGame::Update(dt);
     const bool free = StepMovie(dt);
     engVector p;
-    if (!BeginPointerStep(p)) return;
+    GetLocationHost().PointerPosition(&p.x, &p.y);
     TSpriteStates* h = HitTestSprite(p, nullptr, nullptr);
     if (m_pHovered && m_pHovered != h) SetSpriteImage(m_pHovered, kLookNormal);
     m_pHovered = h;
@@ -120,7 +117,6 @@ void CLocker::Update(float dt) {
         SetCursorFromSprite(h);
     }
     if (m_nMovesLeft < 1) RestoreButtons();
-    StepHintButton();
     if (!h || h->mutex == kInertMutex || !h->visible) return;
     if (!GetLocationHost().KeyWentUp(kLockerLeftButton)) return;
     if (h->mutex == kButtonMutex && free) {
@@ -130,7 +126,6 @@ void CLocker::Update(float dt) {
         RestoreButtons();
         SetSpriteImage(h, kLookUsed);
     }
-    StepHintButton();
 }
 
 void CLocker::PressButton(TSpriteStates& button, const engVector& pointer) {

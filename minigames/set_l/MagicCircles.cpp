@@ -54,7 +54,7 @@ bool CMagicCircles::InitFromDescription(const std::string& fileName) {
     m_pNeedSpt = nullptr;
     m_bSolved = false;
     m_fEffectTimer = 0.0f;
-    InitFromDescriptionAndStamp(*this, fileName);
+    CTemplateMiniGame::InitFromDescription(fileName);
     m_pCoverSprite = GetResourceSprite(words.Puzzle.over_back_image);
     SetStartAngles();
     return true;
@@ -199,43 +199,41 @@ void CMagicCircles::Update(float dt) {
         if (particles && m_nUserEmitter2 >= 0) particles->UpdateEmitter(m_nUserEmitter2, dt);
         return;
     }
-    if (InputGateOpen()) {
-        if (m_nDragState == kIdle) {
-            if (held) {
-                m_pNeedSpt = HitTestSprite(p, nullptr, nullptr);
-                if (m_pNeedSpt) {
-                    m_nDragState = kDragging;
-                    StopLoopSound();
-                    if (ISoundService* sound = GetMediaServices().sound; sound && !m_pNeedSpt->press_sound.empty())
-                        m_LoopSound = sound->Play(m_pNeedSpt->press_sound, true, "m_pNeedSpt->m_srPressSound.c_str()");
-                }
-            }
-        } else if (m_nDragState == kDragging) {
-            DragRotate(m_vLastMouse - p);
-            if (!held) {
-                SnapToStep();
-                if (TSpriteStates* partner = PartnerOf(m_pNeedSpt))
-                    partner->m_fTargetAngle = partner->m_fAngle - (m_pNeedSpt->m_fTargetAngle - m_pNeedSpt->m_fAngle);
-                m_nDragState = kSettling;
-            }
-        } else if (m_nDragState == kSettling) {
-            TSpriteStates* circle = m_pNeedSpt;
-            TSpriteStates* partner = PartnerOf(circle);
-            bool moving = false;
-            for (TSpriteStates* turning : {circle, partner}) {
-                if (!turning) continue;
-                float thousandths = turning->m_fAngle * 1000.0f;
-                if (ApproachValueLinear(thousandths, turning->m_fTargetAngle * 1000.0f, kSettleSpeed, dt)) moving = true;
-                turning->m_fAngle = thousandths / 1000.0f;
-            }
-            if (!moving) {
-                for (TSpriteStates* turning : {circle, partner})
-                    if (turning) SnapFullTurn(turning->m_fAngle);
-                m_pNeedSpt = nullptr;
-                m_nDragState = kIdle;
+    if (m_nDragState == kIdle) {
+        if (held) {
+            m_pNeedSpt = HitTestSprite(p, nullptr, nullptr);
+            if (m_pNeedSpt) {
+                m_nDragState = kDragging;
                 StopLoopSound();
-                QuantizeAngles();
+                if (ISoundService* sound = GetMediaServices().sound; sound && !m_pNeedSpt->press_sound.empty())
+                    m_LoopSound = sound->Play(m_pNeedSpt->press_sound, true, "m_pNeedSpt->m_srPressSound.c_str()");
             }
+        }
+    } else if (m_nDragState == kDragging) {
+        DragRotate(m_vLastMouse - p);
+        if (!held) {
+            SnapToStep();
+            if (TSpriteStates* partner = PartnerOf(m_pNeedSpt))
+                partner->m_fTargetAngle = partner->m_fAngle - (m_pNeedSpt->m_fTargetAngle - m_pNeedSpt->m_fAngle);
+            m_nDragState = kSettling;
+        }
+    } else if (m_nDragState == kSettling) {
+        TSpriteStates* circle = m_pNeedSpt;
+        TSpriteStates* partner = PartnerOf(circle);
+        bool moving = false;
+        for (TSpriteStates* turning : {circle, partner}) {
+            if (!turning) continue;
+            float thousandths = turning->m_fAngle * 1000.0f;
+            if (ApproachValueLinear(thousandths, turning->m_fTargetAngle * 1000.0f, kSettleSpeed, dt)) moving = true;
+            turning->m_fAngle = thousandths / 1000.0f;
+        }
+        if (!moving) {
+            for (TSpriteStates* turning : {circle, partner})
+                if (turning) SnapFullTurn(turning->m_fAngle);
+            m_pNeedSpt = nullptr;
+            m_nDragState = kIdle;
+            StopLoopSound();
+            QuantizeAngles();
         }
     }
     m_vLastMouse = p;

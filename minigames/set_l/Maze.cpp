@@ -52,7 +52,7 @@ bool CMaze::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 bool CMaze::InitFromDescription(const std::string& fileName) {
     m_pMaze = m_Ball = m_pTurnPlusButton = m_pTurnMinusButton = m_pTrap = m_pSlider = nullptr;
     m_SptState = m_pDragSlider = m_pHoverPiece = nullptr;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         switch (sprite.mutex) {
             case kMazeMutex: m_pMaze = &sprite; break;
@@ -116,18 +116,13 @@ void CMaze::StopRotateSound() {
 }
 
 void CMaze::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
     LocationHost& host = GetLocationHost();
     engVector p;
     host.PointerPosition(&p.x, &p.y);
-    // Before the input gate opens the ball falls, but nothing takes the pointer.
-    const bool gateOpen = InputGateOpen();
-    const bool held = gateOpen && host.KeyHeld(kMazeLeftButton);
-    TSpriteStates* s = gateOpen ? HitTestSprite(p, nullptr, nullptr) : nullptr;
+    const bool held = host.KeyHeld(kMazeLeftButton);
+    TSpriteStates* s = HitTestSprite(p, nullptr, nullptr);
     SetCursorFromSprite(s);
     for (TSpriteStates* button : {m_pTurnPlusButton, m_pTurnMinusButton})
         if (button && button != s) button->visible = true;
@@ -136,7 +131,6 @@ void CMaze::Update(float dt) {
     const float exit = Finite(words.divide_min_lim);
     if (m_Ball && ((exit > 0.0f && m_Ball->position.y >= exit) || (exit <= 0.0f && m_Ball->position.y > kDefaultExit))) {
         completeFlag = true;
-        StepHintButton();
         return;
     }
     MoveBall();
@@ -152,7 +146,6 @@ void CMaze::Update(float dt) {
             // The first frame of a drag only grabs the slider.
             m_vSliderLastMouse = p;
             m_pDragSlider = s;
-            StepHintButton();
             return;
         }
         turned = StepSlider(p, turn);
@@ -173,7 +166,6 @@ void CMaze::Update(float dt) {
                        m_pTrap->position + m_vFieldOrigin, m_pTrap->m_fAngle))
         Reset();
     m_vLastMouse = p;
-    StepHintButton();
 }
 
 bool CMaze::StepSlider(const engVector& pointer, float& turn) {

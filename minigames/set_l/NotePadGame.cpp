@@ -75,7 +75,6 @@ void CNotePadGame::Update(float dt) {
     GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* sprite = FindSpriteAt(pointer, kPageMutex);
     if (sprite && sprite->visible) SetCursorFromSprite(sprite);
-    StepHintButton();
 }
 
 void CNotePadGame::Render() {

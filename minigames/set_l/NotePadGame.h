@@ -34,7 +34,7 @@ public:
     bool IsFinished() override { return false; }
     bool IsSolved() override { return false; }
     void OnSpritePressed(int index) override;
-    bool IsInputActive() override { return InputGateOpen(); }
+    bool IsInputActive() override { return true; }
     bool IsSpriteIndexDrawn(int index) override;
 
     // The pages in list order and the two buttons (the last of each "mutex").

@@ -61,6 +61,7 @@ bool COpenDoorGame::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex != kDecoration) sprite.m_nLook = sprite.sequence;
     m_vStartSprites = words.Sprites_Desc_States;
+    StampGate();
     ForgetSelections();
     if (words.CheckButtonNeed) {
         ReadStartAndEndIds();

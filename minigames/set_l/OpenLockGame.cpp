@@ -57,7 +57,6 @@ bool COpenLockGame::InitFromDescription(const std::string& fileName) {
             sprite.visible = false;
             ++m_nHoleCount;
         }
-    StampGate();
     return read;
 }
 
@@ -103,15 +102,8 @@ bool COpenLockGame::AreAllSocketsFilled() const {
 // ---- the frame ----
 
 void COpenLockGame::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     CTemplateMiniGame::Update(dt);
-    if (!InputGateOpen()) {
-        StepHintButton();
-        return;
-    }
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
@@ -132,7 +124,6 @@ void COpenLockGame::Update(float dt) {
         case kClosing: StepClosing(dt); break;
         default: m_nState = kIdle; break;
     }
-    StepHintButton();
 }
 
 void COpenLockGame::StepIdle(const engVector& pointer, TSpriteStates* hit) {

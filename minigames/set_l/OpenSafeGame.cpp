@@ -49,7 +49,6 @@ bool COpenSafeGame::InitFromDescription(const std::string& fileName) {
     ReleasePartMedia();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_nStateIndex = sprite.first_state;
-    StampGate();
     return read;
 }
 
@@ -100,7 +99,7 @@ void COpenSafeGame::Update(float dt) {
     m_pHovered = hit;
     if (m_nState == kMoviePlaying) {
         StepPartMovie(dt);
-    } else if (hit && !completeFlag && down && !m_bWasButtonDown && InputGateOpen() && IsSpriteUsable(hit) &&
+    } else if (hit && !completeFlag && down && !m_bWasButtonDown && IsSpriteUsable(hit) &&
                !(hit->accept_good_state && IsSpriteInNeedState(hit))) {
         PressPart(*hit);
     }

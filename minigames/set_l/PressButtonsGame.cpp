@@ -26,7 +26,6 @@ bool CPressButtonsGame::InitFromDescription(const std::string& fileName) {
     m_fShowTimer = 0.0f;
     m_pFailDialog = nullptr;
     m_vDemonstrated.clear();
-    StampGate();
     return read;
 }
 

@@ -57,8 +57,8 @@ public:
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
     bool IsSolved() override;
     void OnSpritePressed(int index) override;
-    // Presses count only in the player's turn, once the input gate is open.
-    bool IsInputActive() override { return m_nPhase == kPlayerTurn && InputGateOpen(); }
+    // Presses count only in the player's turn.
+    bool IsInputActive() override { return m_nPhase == kPlayerTurn; }
 
     // The sequence of the text: each piece between spaces read as a whole number (an empty text
     // gives one 0); at most 4096 entries. The presses are emptied.

@@ -111,7 +111,6 @@ bool CShield::InitFromDescription(const std::string& fileName) {
     }
     m_bMouseClick = ParamOn("MouseClick");
     m_nState = kIdle;
-    StampGate();
     return read;
 }
 
@@ -250,10 +249,9 @@ void CShield::Update(float dt) {
     LocationHost& host = GetLocationHost();
     engVector p;
     host.PointerPosition(&p.x, &p.y);
-    const bool gate = InputGateOpen();
-    const bool pressed = gate && host.KeyWentDown(kShieldLeftButton);
+    const bool pressed = host.KeyWentDown(kShieldLeftButton);
     const engVector d = p - m_vLastMouse;
-    TSpriteStates* h = gate ? PickSpriteAt(p) : nullptr;
+    TSpriteStates* h = PickSpriteAt(p);
     if (!(IsBar(h) && !PointInArea(p))) SetCursorFromSprite(h);
 
     for (TSpriteStates& sprite : words.Sprites_Desc_States)

@@ -33,7 +33,7 @@ bool CSphere::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 bool CSphere::InitFromDescription(const std::string& fileName) {
     m_pHovered = nullptr;
     m_fStepAngle = 0.0f;
-    const bool read = InitFromDescriptionAndStamp(*this, fileName);
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     if (!words.points.empty()) {
         const float degrees = Finite(words.points.front().x);
         m_fStepAngle = std::trunc(degrees * kSpherePi / 180.0f * 1000.0f) / 1000.0f;
@@ -69,9 +69,10 @@ bool CSphere::CheckSolved() const {
 }
 
 void CSphere::Update(float) {
-    engVector p;
-    if (!BeginPointerStep(p)) return;
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
+    engVector p;
+    host.PointerPosition(&p.x, &p.y);
     TSpriteStates* h = FindPieceAt(p);
     SetCursorFromSprite(h);
     if (m_pHovered && m_pHovered != h && SphereImageCount(*m_pHovered) >= 2) SetSpriteImage(m_pHovered, kLookNormal);
@@ -85,7 +86,6 @@ void CSphere::Update(float) {
         }
     }
     if (host.KeyWentUp(kSphereLeftButton)) completeFlag = CheckSolved();
-    StepHintButton();
 }
 
 void CSphere::Render() { RenderSpriteImagesScaled(*this, m_pHovered); }

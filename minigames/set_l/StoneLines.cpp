@@ -174,7 +174,6 @@ void CStoneLines::Update(float dt) {
     }
     UpdateLines();
     m_vLastMouse = p;
-    StepHintButton();
 }
 
 void CStoneLines::Reset() {

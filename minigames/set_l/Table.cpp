@@ -99,7 +99,6 @@ void CTable::Update(float) {
         }
     }
     m_vLastMouse = m_vMouse;
-    StepHintButton();
 }
 
 void CTable::Render() {

@@ -51,6 +51,8 @@ public:
 
     // ---- (A) the gate, the modal stop and the hint button ----
     static constexpr uint32_t kInputGateMs = 700;
+    // No gate: the games whose input waits for nothing but a modal dialog.
+    static constexpr uint32_t kNoInputGate = 0;
     // The gate's start: the engine clock now.
     void StampGate();
     // True once `gateMs` have passed since StampGate (at once when it never ran), and always while

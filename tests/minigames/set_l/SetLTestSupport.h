@@ -34,14 +34,17 @@ protected:
         RegisterMiniGamesSetL();
     }
 
-    Game* Make(int type, const TWordsDesc& description) { return MakeFrom(type, set_l_fixture::Fixture(description)); }
+    // The game made and its first `frames` frames played.
+    Game* Make(int type, const TWordsDesc& description, int frames = kGateFrames) {
+        return MakeFrom(type, set_l_fixture::Fixture(description), frames);
+    }
     // The same from a fixture the test changed (movies, emitters).
-    Game* MakeFrom(int type, const MiniGameFixture& fixture) {
+    Game* MakeFrom(int type, const MiniGameFixture& fixture, int frames = kGateFrames) {
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
         if (!harness->make(type, fixture)) return nullptr;
-        harness->frames(kGateFrames);
+        harness->frames(frames);
         game = dynamic_cast<Game*>(harness->game());
         return game;
     }

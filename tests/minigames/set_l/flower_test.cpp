@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/LocationRecords.h"
+#include "flow/HintButton.h"
+#include "gui/Button.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "gui/XPalette.h"
@@ -25,13 +27,13 @@ class FlowerTest : public SetLGameTest<CFlower> {
 protected:
     // The game with the palette holding a brush (the 40 x 40 picture of the drawn sprite) dipped in
     // a paint, or with `hand` otherwise; with `hints` the game screen's text dialog for the hints.
-    CFlower* MakeFlower(int hand = CXPalette::Painted, bool hints = false) {
+    CFlower* MakeFlower(int hand = CXPalette::Painted, bool hints = false, int frames = kGateFrames) {
         MiniGameFixture fixture = set_l_fixture::Fixture(set_l_fixture::FlowerDescription());
         fixture.screenControls = set_l_fixture::kPaletteControl;
         if (hints)
             fixture.screenControls += "<ctrl><type>Dialog</type><name>BBTDialog</name><pos x=\"0\" y=\"0\"/>"
                                       "<size x=\"200\" y=\"100\"/><visible>0</visible><blackout>0</blackout></ctrl>";
-        if (!MakeFrom(kFlowerType, fixture)) return nullptr;
+        if (!MakeFrom(kFlowerType, fixture, frames)) return nullptr;
         palette = game->FindPalette();
         if (!palette) return nullptr;
         brush.big_sprite_mask = "setl_test_brush";
@@ -88,6 +90,22 @@ TEST_F(FlowerTest, AGroupIsPaintedRoundItsCircleFromAnyPetalAndAWrongOneClearsTh
         EXPECT_EQ(Look(1), CFlower::kLookNormal);
         EXPECT_EQ(game->m_dwWrongTime, 0u);
     }
+}
+
+TEST_F(FlowerTest, APetalIsPaintedATenthOfASecondAfterTheWindowOpensAndADialogLeavesTheHintButtonAlone) {
+    ASSERT_TRUE(MakeFlower(CXPalette::Painted, false, 6));
+    Paint(PetalAt(0));
+    EXPECT_EQ(Look(0), CFlower::kLookTouched) << "no input gate";
+
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    button->SetButtonState(2);
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(button->GetButtonState(), 4) << "the update sets it while unsolved";
+    harness->showModal();
+    button->SetButtonState(2);
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(button->GetButtonState(), 2) << "under a dialog the update returns at once";
 }
 
 TEST_F(FlowerTest, ThePressOverNoPetalChangesNothingAndTheSecondGroupWins) {

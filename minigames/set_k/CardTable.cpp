@@ -52,7 +52,8 @@ void CardTableGame::Update(float dt) {
     CFieldMiniGame::Update(dt);
     HideToolbar(ToolbarHidden());
     StartTableOnce();
-    if (!InputAllowed()) {
+    // Input once more than 700 ms have passed, never under a modal dialog.
+    if (!InputAllowed(kInputGateMs + 1)) {
         CloseFrame(dt);
         return;
     }

@@ -165,7 +165,6 @@ void CColorWeb::Update(float dt) {
         StepHintButton();
         return;
     }
-    if (!InputGateOpen()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = m_pActiveSprite ? nullptr : GetPieceAt(pointer.at);
     if (hovered && hovered->m_nImage <= kColorWebOver) {

@@ -241,10 +241,11 @@ void CGameCombinationLock_2::StepSkip() {
 
 void CGameCombinationLock_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops() || !InputGateOpen()) {
+    if (ModalDialogStops()) {
         StepHintButton();
         return;
     }
+    if (!InputGateOpen()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* under = HitTestSprite(pointer.at, nullptr, nullptr);
     SetCursorFromSprite(under);

@@ -244,10 +244,7 @@ void CGamePaint::Update(float dt) {
     }
     const TemplatePointer pointer = ReadTemplatePointer();
     FollowPointer(pointer.at);
-    if (!InputGateOpen()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputGateOpen()) return;
     if (!words.bonus_matrix.empty()) FadeColours(dt);
     if (words.words == "can_lose" && HasWrongColour()) {
         if (m_pLoseDialog) ShowFoundDialogOrReset(m_pLoseDialog);

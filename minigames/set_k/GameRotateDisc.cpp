@@ -151,8 +151,9 @@ bool CGameRotateDisc::InGroup(const TSpriteStates& sprite) const {
 
 void CGameRotateDisc::Update(float dt) {
     CFieldMiniGame::Update(dt);
+    // Input once more than 700 ms have passed; the hint button steps before.
     if (!m_bInputEnabled) {
-        if (!InputGateOpen()) {
+        if (!InputGateOpen(kInputGateMs + 1)) {
             StepHintButton();
             return;
         }

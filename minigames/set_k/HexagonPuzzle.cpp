@@ -109,7 +109,6 @@ bool CHexagonPuzzle::Init() {
 bool CHexagonPuzzle::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     BuildBoard();
-    StampGate();
     return read;
 }
 
@@ -431,8 +430,7 @@ void CHexagonPuzzle::UpdatePlayerTurn(float dt) {
     if (destination && m_pPlayerChip) SetCursorOfPlayerChip();
     if (m_nSelectedCell >= 0 && destination) PreviewConversions(c);
     UpdatePreviewMovies(dt);
-    // (A): clicks wait behind the gate.
-    if (!pointer.pressed || !InputGateOpen()) return;
+    if (!pointer.pressed) return;
     if (cell.owner == 1) {
         ClearHighlights();
         if (m_nSelectedCell >= 0 && m_nSelectedCell != c) m_Cells[static_cast<size_t>(m_nSelectedCell)].displayState = kShowNormal;

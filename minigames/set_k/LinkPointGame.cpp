@@ -90,10 +90,8 @@ void CLinkPointGame::Click(TSpriteStates& dot) {
 
 void CLinkPointGame::Update(float dt) {
     (void)dt;
-    if (!InputAllowed(kGateMs)) {
-        StepHintButton();
-        return;
-    }
+    // Under a dialog and in the first 300 ms nothing steps, the hint button included.
+    if (!InputAllowed(kGateMs)) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);

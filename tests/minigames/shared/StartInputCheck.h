@@ -69,8 +69,9 @@ inline GameTrace TraceOf(MiniGameHarness& harness) {
     return trace;
 }
 
-// The fixture's change script up to its first wait, every frame taking `dt`: the button held where
-// the script holds it, or (`pressed` false) the pointer moving alone along the same way.
+// The clicks and drags of the fixture's change script without its waits, every frame taking `dt`:
+// the button held where the script holds it, or (`pressed` false) the pointer moving alone along
+// the same way.
 inline void PlayInput(MiniGameHarness& harness, const MiniGameFixture& fixture, bool pressed, float dt) {
     HarnessInput& input = harness.input();
     auto frame = [&](bool held, engVector at) {
@@ -79,7 +80,6 @@ inline void PlayInput(MiniGameHarness& harness, const MiniGameFixture& fixture, 
         harness.frame(dt);
     };
     for (const MiniGameFixture::Step& step : fixture.ChangeScript()) {
-        if (step.kind == MiniGameFixture::Step::Kind::Wait) break;
         if (step.kind == MiniGameFixture::Step::Kind::Click) {
             frame(true, step.at);
             frame(false, step.at);

@@ -198,7 +198,8 @@ bool CBasRelief2::CheckTriggers() {
 
 void CBasRelief2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (InputAllowed()) {
+    // Input once more than 700 ms have passed.
+    if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
         host.PointerPosition(&pointer.x, &pointer.y);

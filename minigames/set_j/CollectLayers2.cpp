@@ -178,7 +178,8 @@ void CCollectLayers2::StepFinalEffect(float dt) {
 
 void CCollectLayers2::Update(float dt) {
     engVector pointer;
-    if (BeginPointerStep(pointer)) {
+    // Input once more than 700 ms have passed.
+    if (BeginPointerStep(pointer, kInputGateMs + 1)) {
         TSpriteStates* hit = PickButtonAt(pointer);
         SetCursorFromSprite(hit);
         if (hit && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);

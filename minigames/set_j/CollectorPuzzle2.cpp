@@ -119,7 +119,8 @@ void CCollectorPuzzle2::Drop(const engVector& pointer) {
 }
 
 void CCollectorPuzzle2::Update(float dt) {
-    if (!InputAllowed()) {
+    // Input once more than 700 ms have passed.
+    if (!InputAllowed(kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

@@ -36,7 +36,7 @@ public:
     static constexpr int kMostLinks = 16;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePicked = 3;
     static constexpr int kStateIdle = 0, kStateSwapping = 7;
-    static constexpr uint32_t kGateMs = 500;
+    static constexpr uint32_t kGateMs = 501;  // more than 500 ms
 
     CCommunicationLink();
     ~CCommunicationLink() override;

@@ -152,10 +152,13 @@ void CEqualDiameters::Update(float dt) {
         StepHoverImages(*this, hit, m_pHoverSprite);
         switch (m_nState) {
             case kPlaying:
-                if (m_pBall && m_bFalling && EqualDiametersShownImage(*m_pBall)) StepFall();
-                if (m_nState == kPlaying && m_qBalls.empty()) {
-                    m_nState = kSolved;
-                    break;
+                if (m_pBall && m_bFalling && EqualDiametersShownImage(*m_pBall)) {
+                    StepFall();
+                    // The fall that took the last ball into its hole solves the game.
+                    if (m_qBalls.empty()) {
+                        m_nState = kSolved;
+                        break;
+                    }
                 }
                 if (m_nState == kPlaying && hit && hit->mutex == kButtonMutex && !m_bFalling &&
                     host.KeyWentUp(kLeftButton)) {

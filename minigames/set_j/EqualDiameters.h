@@ -47,7 +47,7 @@ public:
     static constexpr int kPlaying = 0, kTurning = 2, kFailDialog = 9, kSolved = 10;
     static constexpr int kBallMutex = 100, kObstacleMutex = 200, kHoleMutex = 300, kButtonMutex = 1000;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageLit = 3;
-    static constexpr uint32_t kGateMs = 500;
+    static constexpr uint32_t kGateMs = 501;  // more than 500 ms
 
     CEqualDiameters();
     ~CEqualDiameters() override;

@@ -49,7 +49,7 @@ public:
     static constexpr int kColumnMutex = 100, kPotMutex = 200, kTapMutex = 1000;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePicked = 3, kImageFull = 4;
     static constexpr int kStateIdle = 0, kStateFilling = 5, kStateExchanging = 7, kStateWrong = 9;
-    static constexpr uint32_t kGateMs = 500;
+    static constexpr uint32_t kGateMs = 501;  // more than 500 ms
 
     CFillingPot();
     ~CFillingPot() override;

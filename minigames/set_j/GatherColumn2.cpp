@@ -165,7 +165,8 @@ void CGatherColumn2::Reset() {
 
 void CGatherColumn2::Update(float dt) {
     engVector pointer;
-    if (!BeginPointerStep(pointer)) {
+    // Input once more than 700 ms have passed.
+    if (!BeginPointerStep(pointer, kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

@@ -37,7 +37,7 @@ public:
     static constexpr int kNodeMutex = 100, kTokenMutex = 200, kIndicatorMutex = 300;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageNear = 3;
     static constexpr int kStateIdle = 0, kStateMoving = 5;
-    static constexpr uint32_t kGateMs = 100;
+    static constexpr uint32_t kGateMs = 101;  // more than 100 ms
 
     CLabirint();
     ~CLabirint() override;

@@ -336,7 +336,8 @@ void CLinkedObjects::Drop(TSpriteStates& piece, TSpriteStates* target) {
 }
 
 void CLinkedObjects::Update(float dt) {
-    if (!InputAllowed()) {
+    // Input once more than 700 ms have passed.
+    if (!InputAllowed(kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

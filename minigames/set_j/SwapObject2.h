@@ -33,7 +33,7 @@ public:
     static constexpr int kPieceMutex = 100;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePicked = 3;
     static constexpr int kStateIdle = 0, kStateMoving = 7;
-    static constexpr uint32_t kGateMs = 100;
+    static constexpr uint32_t kGateMs = 101;  // more than 100 ms
 
     CSwapObject_2();
     ~CSwapObject_2() override;

@@ -119,7 +119,8 @@ void CSynonymObject::Drop() {
 }
 
 void CSynonymObject::Update(float dt) {
-    if (!InputAllowed()) {
+    // Input once more than 700 ms have passed.
+    if (!InputAllowed(kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

@@ -236,11 +236,11 @@ TFigurePallet* CTetrisFromFigure::PalletOf(const TSpriteStates* sprite) {
 
 void CTetrisFromFigure::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
     if (ModalDialogStops()) {
         StepHintButton();
         return;
     }
+    if (!InputGateOpen()) return;
     const float step = SpeedOf(words.step);
     const float fall = step > 0.0f ? step * dt : 1.0f;
     LocationHost& host = GetLocationHost();

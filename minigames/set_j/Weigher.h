@@ -36,7 +36,7 @@ public:
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageCarried = 3;
     static constexpr int kIdle = 0, kCarrying = 1;
     static constexpr int kFirstPan = 100, kSecondPan = 200, kLastNonWeight = 999;
-    static constexpr uint32_t kWeigherGateMs = 100;
+    static constexpr uint32_t kWeigherGateMs = 101;  // more than 100 ms
 
     CWeigher();
     ~CWeigher() override;

@@ -87,6 +87,24 @@ TEST_F(EqualDiametersTest, TheBallFallsStepUnitsAFrameAndRestsOnTheObstacle) {
     EXPECT_FALSE(Completed());
 }
 
+TEST_F(EqualDiametersTest, TheBallFallsOnceMoreThan500MsHavePassedAndAFieldWithoutBallsWaitsForItsSkip) {
+    ASSERT_TRUE(Make({}, 1));
+    for (const uint32_t since : {500u, 501u}) {
+        game->gateStart = harness->milliseconds() - since;
+        const float before = Sprite(kFieldBall).position.y;
+        harness->frame(0.0f);
+        EXPECT_EQ(Sprite(kFieldBall).position.y > before, since > 500) << since << " ms";
+    }
+
+    // No ball falls into a hole: the queue is empty from the start, and no fall solves the game.
+    FieldLayout empty;
+    empty.withBall = false;
+    ASSERT_TRUE(Make(empty, 90));
+    ASSERT_EQ(harness->game(), game) << "the game ended";
+    EXPECT_FALSE(game->completeFlag);
+    EXPECT_EQ(game->m_nState, CEqualDiameters::kPlaying);
+}
+
 TEST_F(EqualDiametersTest, AButtonDuringTheFallDoesNothing) {
     FieldLayout layout;
     layout.fall = 0.5f;  // 32 frames to the obstacle

@@ -69,6 +69,15 @@ inline GameTrace TraceOf(MiniGameHarness& harness) {
     return trace;
 }
 
+// The waits the fixture's change script begins with (the game's own time before it takes input, a
+// queue moving up, a ball falling to rest), played as frames of the harness.
+inline void PlayLeadingWaits(MiniGameHarness& harness, const MiniGameFixture& fixture) {
+    for (const MiniGameFixture::Step& step : fixture.ChangeScript()) {
+        if (step.kind != MiniGameFixture::Step::Kind::Wait) break;
+        harness.frames(step.frames);
+    }
+}
+
 // The clicks and drags of the fixture's change script without its waits, every frame taking `dt`:
 // the button held where the script holds it, or (`pressed` false) the pointer moving alone along
 // the same way.
@@ -145,16 +154,20 @@ inline int HintStateAfterUpdate(const StartCase& c, const MiniGameFixture& fixtu
     return button->GetButtonState();
 }
 
-// A tenth of a second after the window opened: the fixture's input is taken when the game has no
-// gate (or one shorter than that) and refused behind a longer one; in the frames before, the hint
-// button shows 4 when the game drives it and is left alone when not.
+// A tenth of a second after the window opened (and the waits the fixture's script begins with):
+// the fixture's input is taken when the game has no gate (or one of 100 ms at most) and refused
+// behind a longer one; the hint button shows 4 after the game's update at 0.1 s when the game sets
+// it then and is left alone when not.
 inline void ExpectInputAtATenthOfASecond(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     const MiniGameFixture fixture = FixtureOf(c);
-    auto tenth = [](MiniGameHarness& harness) { harness.frames(kTenthOfASecond); };
+    auto tenth = [&fixture](MiniGameHarness& harness) {
+        harness.frames(kTenthOfASecond);
+        PlayLeadingWaits(harness, fixture);
+    };
     const GameTrace pressed = PlayedTrace(c, fixture, true, tenth, MiniGameHarness::kFrame);
     const GameTrace pointed = PlayedTrace(c, fixture, false, tenth, MiniGameHarness::kFrame);
-    const bool open = c.gateMs < 100;
+    const bool open = c.gateMs <= 100;
     EXPECT_EQ(pressed != pointed, open) << (open ? "the input at 0.1 s was not taken" : "the input passed the gate")
                                         << ": " << DifferenceOf(pressed, pointed);
     EXPECT_EQ(HintStateAfterUpdate(c, fixture, kTenthOfASecond), c.hintDriven ? 4 : kUntouchedHintState)
@@ -175,9 +188,10 @@ inline void ExpectGateEdge(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type) + ", a gate of " + std::to_string(c.gateMs) + " ms");
     ASSERT_GT(c.gateMs, 0u);
     const MiniGameFixture fixture = FixtureOf(c);
-    auto since = [](uint32_t ms) {
-        return [ms](MiniGameHarness& harness) {
+    auto since = [&fixture](uint32_t ms) {
+        return [ms, &fixture](MiniGameHarness& harness) {
             harness.frame();
+            PlayLeadingWaits(harness, fixture);
             auto* game = dynamic_cast<SetTemplateGame*>(harness.game());
             ASSERT_NE(game, nullptr);
             game->gateStart = harness.milliseconds() - ms;

@@ -156,7 +156,8 @@ TSpriteStates* CCollectFlower::PointedRecord() {
 
 void CCollectFlower::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (InputAllowed()) {
+    // Input once more than 700 ms have passed, never under a modal dialog.
+    if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
         TSpriteStates* found = PointedRecord();
         StepHover(found);

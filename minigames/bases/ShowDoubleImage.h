@@ -61,7 +61,7 @@ public:
     // m_iState: playing, the dialog closed, the cards reshuffling, a pair open, solved.
     static constexpr int kPlaying = 0, kAfterDialog = 4, kReshuffling = 5, kPairOpen = 9, kSolved = 10;
     static constexpr int kCardMutex = 100;
-    static constexpr uint32_t kGateMs = 500;
+    static constexpr uint32_t kGateMs = 501;  // more than 500 ms
     static constexpr int kImageDown = 1, kImageHover = 2, kImageOpen = 3, kImageFound = 4;
     // A card's "paint" while it turns: not turning, the back fading out, the face fading in.
     static constexpr int kTurnNone = 0, kTurnFadeOut = 1, kTurnFadeIn = 2;

@@ -240,17 +240,8 @@ void CBishopsMove::Render() {
     if (m_pDragObject && m_pDragObject->visible) draw(*m_pDragObject, m_pDragObject->position);
 }
 
-std::optional<std::string> CBishopsMove::SaveState() {
-    // A move or a return still running ends first, so that no piece is saved between two cells.
-    if (m_nGameState == kMoving || m_nGameState == kReturning)
-        SettleForSave([this](float step) {
-            if (m_nGameState == kMoving)
-                StepMove(step);
-            else
-                StepReturn(step);
-            return m_nGameState == kMoving || m_nGameState == kReturning;
-        });
-    return SaveSpritePositions(words.Sprites_Desc_States);
-}
+// The pieces as they stand: one restored between two cells is chosen from its nearest cell and its
+// next move lands on a cell.
+std::optional<std::string> CBishopsMove::SaveState() { return SaveSpritePositions(words.Sprites_Desc_States); }
 
 bool CBishopsMove::LoadState(const char* text) { return LoadSpritePositions(text, words.Sprites_Desc_States); }

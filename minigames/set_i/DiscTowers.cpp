@@ -214,7 +214,8 @@ void CHanoiTower::OnMovesExhausted() { ShowFoundDialogOrReset(m_pNoMovesDialog);
 // ---- the frame ----
 
 void CHanoiTower::Update(float dt) {
-    if (!InputAllowed()) {
+    // Input once more than 700 ms have passed.
+    if (!InputAllowed(kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

@@ -122,7 +122,8 @@ void CCollectFlower_3::StepHoverLooks(TSpriteStates* found) {
 
 void CCollectFlower_3::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (InputAllowed()) {
+    // Input once more than 700 ms have passed, never under a modal dialog.
+    if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
         TSpriteStates* found = PointedRecord();
         StepHoverLooks(found);

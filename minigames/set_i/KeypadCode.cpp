@@ -159,8 +159,9 @@ void CEnterCode::PressKey(TSpriteStates& key) {
     m_pPressedKey = &key;
     PlayDataSound(key.press_sound, "pKey->m_srPressSound.c_str()");
     m_srEntered += GetLocalization().GetText(key.need_states.c_str());
-    // The entry is compared once it is as long as the wanted code's text (or longer, when a key's
-    // text runs past it), so that it never grows without end.
+    // Mended: the entry is compared once it is as long as the wanted code's text (or longer, when a
+    // key's text runs past it). At the length of the token "words" a code whose text is shorter or
+    // longer than its token could never be entered, and an entry past it would grow for good.
     const std::wstring wanted = WantedCode();
     if (m_srEntered.size() >= wanted.size()) {
         if (m_srEntered == wanted) {

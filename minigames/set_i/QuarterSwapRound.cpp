@@ -104,7 +104,8 @@ void CHalfSwap::StepHover(TSpriteStates* hit) {
 }
 
 void CHalfSwap::Update(float) {
-    if (!m_bInputReady) m_bInputReady = InputGateOpen();
+    // Input once more than 700 ms have passed.
+    if (!m_bInputReady) m_bInputReady = InputGateOpen(kInputGateMs + 1);
     if (!m_bInputReady || ModalDialogStops()) {
         StepHintButton();
         return;

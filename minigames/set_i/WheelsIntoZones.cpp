@@ -146,7 +146,8 @@ void CRotationAround3::StepHover(TSpriteStates* hit) {
 }
 
 void CRotationAround3::Update(float dt) {
-    if (!m_bInputReady) m_bInputReady = InputGateOpen();
+    // Input once more than 700 ms have passed.
+    if (!m_bInputReady) m_bInputReady = InputGateOpen(kInputGateMs + 1);
     if (!m_bInputReady || ModalDialogStops()) {
         StepHintButton();
         return;
@@ -229,12 +230,6 @@ void CRotationAround3::SettleTurn() {
 }
 
 bool CRotationAround3::Skip() {
-    if (m_nGameState == kTurning) {
-        SettleTurn();
-        m_vecTurnPieces.clear();
-        SetSpriteImage(m_pWheel, kLookNormal);
-        m_pWheel = nullptr;
-    }
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (TSpriteStates& zone : sprites) {
         if (!IsZone(zone)) continue;
@@ -260,7 +255,9 @@ void CRotationAround3::Render() {
     particles->RenderEmitter(m_nWinParticle);
 }
 
-// Rule (L): every position, the body other games save with; a running turn first ends on its places.
+// Rule (L): every position, the body other games save with. Mended: a running turn first ends on its
+// places; saved half way, its pieces would come back between places, and as a turn only moves pieces
+// onto each other's places they would never stand in the zones again.
 std::optional<std::string> CRotationAround3::SaveState() {
     if (m_nGameState == kTurning) SettleTurn();
     return SaveSpritePositions(words.Sprites_Desc_States);

@@ -141,20 +141,30 @@ TEST_F(BishopBoardTest, CellSizesOfNothingReadAsOneAndTheBoardIsCapped) {
     EXPECT_TRUE(play.game->DiagonalCells({0, 0}).empty());
 }
 
-TEST_F(BishopBoardTest, StateIsEveryPositionAMoveEndsFirstAndRestores) {
+TEST_F(BishopBoardTest, StateIsEveryPositionAsItStandsAndAPieceRestoredBetweenCellsMovesOntoACell) {
     ASSERT_TRUE(Make());
     Release(0, 0);
     Release(2, 2, 2);
     ASSERT_EQ(play.game->m_nGameState, CBishopsMove::kMoving);
+    const engVector between = play.Sprite(kPiece1).position;
+    ASSERT_GT(between.x, 0.0f);
+    ASSERT_LT(between.x, 40.0f);
     const std::string saved = play.game->SaveState().value_or("");
-    EXPECT_EQ(RawStateText(saved), set_i_test::VectorsText({{0, 120}, {80, 80}, {120, 40}}));
+    EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kMoving) << "the save leaves the move running";
 
     ASSERT_TRUE(Make());
     EXPECT_FALSE(play.game->LoadState("<Serialize><eng_vec_array"));
     ASSERT_TRUE(play.game->LoadState(saved.c_str()));
-    EXPECT_EQ(play.Sprite(kPiece1).position, (engVector{80, 80}));
+    EXPECT_EQ(play.Sprite(kPiece1).position, between);
     EXPECT_EQ(play.game->SaveState().value_or(""), saved);
     EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kIdle);
+    // Chosen, the piece between cells offers the diagonals of its nearest cell and lands on one.
+    Release(0, 0);
+    ASSERT_EQ(play.game->m_nGameState, CBishopsMove::kChosen);
+    EXPECT_EQ(play.game->m_vTargetCells, (std::vector<Cell>{{1, 1}, {2, 2}, {3, 3}}));
+    Release(1, 1);
+    Settle();
+    EXPECT_EQ(play.Sprite(kPiece1).position, (engVector{40, 40}));
 }
 
 }  // namespace

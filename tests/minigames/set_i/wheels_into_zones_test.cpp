@@ -4,6 +4,7 @@
 // the frame after without one, the skip's exchanges, reset and the state text of positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,6 +127,23 @@ TEST_F(WheelsIntoZonesTest, SkipExchangesTheListedPiecesIntoTheZoneAndCompletesA
     particles.Finish(play.game->m_nWinParticle);
     Frames(1);
     EXPECT_TRUE(play.game->GetIsComplete());
+}
+
+TEST_F(WheelsIntoZonesTest, ASkipDuringATurnExchangesThePiecesWhereTheyStandAndNoTurnRunsOn) {
+    ASSERT_TRUE(Make());
+    Release(kWheelAt);
+    Frames(2);
+    auto places = [this] {
+        std::vector<std::pair<float, float>> at;
+        for (int n = 1; n <= 4; ++n) at.emplace_back(At(n).x, At(n).y);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    const auto midTurn = places();
+    EXPECT_FALSE(play.game->Skip());
+    EXPECT_EQ(play.game->m_nGameState, CRotationAround3::kWon);
+    Frames(5);
+    EXPECT_EQ(places(), midTurn) << "the pieces keep the places they had half way";
 }
 
 TEST_F(WheelsIntoZonesTest, TheStateIsOnePositionPerSpriteAndAMidTurnSaveEndsOnThePlaces) {

@@ -47,13 +47,14 @@ TEST_F(SetJStartInput, EachGateRefusesAtItsTimeAndTakesTheNextMillisecond) {
         start_input::ExpectGateEdge(c);
     }
     // The turned field's gate holds its ball's fall (equal_diameters_test): here the hint button.
-    const StartCase field = MoreThan(99, 500);
+    StartCase field = MoreThan(99, 500);
+    field.leadFrames = 20;
     start_input::ExpectInputAtATenthOfASecond(field);
     start_input::ExpectHintUnderADialog(field);
 }
 
 TEST_F(SetJStartInput, TheFallingFiguresSetTheHintButtonUnderADialogAlsoBeforeTheirGate) {
-    const StartCase figures{.type = 87, .gateMs = 700};
+    const StartCase figures{.type = 87, .gateMs = 700, .leadFrames = 30};
     start_input::ExpectInputAtATenthOfASecond(figures);
     EXPECT_EQ(start_input::HintStateAfterUpdate(figures, start_input::FixtureOf(figures), 6, true), 4);
 }

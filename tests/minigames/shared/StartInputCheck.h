@@ -69,15 +69,6 @@ inline GameTrace TraceOf(MiniGameHarness& harness) {
     return trace;
 }
 
-// The waits the fixture's change script begins with (the game's own time before it takes input, a
-// queue moving up, a ball falling to rest), played as frames of the harness.
-inline void PlayLeadingWaits(MiniGameHarness& harness, const MiniGameFixture& fixture) {
-    for (const MiniGameFixture::Step& step : fixture.ChangeScript()) {
-        if (step.kind != MiniGameFixture::Step::Kind::Wait) break;
-        harness.frames(step.frames);
-    }
-}
-
 // The clicks and drags of the fixture's change script without its waits, every frame taking `dt`:
 // the button held where the script holds it, or (`pressed` false) the pointer moving alone along
 // the same way.
@@ -106,8 +97,9 @@ inline void PlayInput(MiniGameHarness& harness, const MiniGameFixture& fixture, 
 
 // One case of a table: a type, its contract fixture (changed by `adapt` when given), whether its
 // update sets the hint button (4 while unsolved) in the first 0.1 s and while a modal dialog is
-// open or leaves it alone, and its input gate in milliseconds with the edge its Part gives ("more
-// than": refused at the gate's time itself); 0 for none.
+// open or leaves it alone, its input gate in milliseconds with the edge its Part gives ("more
+// than": refused at the gate's time itself; 0 for none), and the frames the game needs before it
+// can take the input at all (a queue moving up, a ball falling to rest), played before the input.
 struct StartCase {
     int type = 0;
     bool hintDriven = false;
@@ -115,6 +107,7 @@ struct StartCase {
     uint32_t gateMs = 0;
     bool moreThan = false;
     std::function<void(MiniGameFixture&)> adapt;
+    int leadFrames = 0;
 };
 
 inline MiniGameFixture FixtureOf(const StartCase& c) {
@@ -154,17 +147,13 @@ inline int HintStateAfterUpdate(const StartCase& c, const MiniGameFixture& fixtu
     return button->GetButtonState();
 }
 
-// A tenth of a second after the window opened (and the waits the fixture's script begins with):
-// the fixture's input is taken when the game has no gate (or one of 100 ms at most) and refused
-// behind a longer one; the hint button shows 4 after the game's update at 0.1 s when the game sets
+// A tenth of a second after the window opened (and the game's lead frames): the fixture's input is
+// taken when the game has no gate (or one of 100 ms at most) and refused behind a longer one; the hint button shows 4 after the game's update at 0.1 s when the game sets
 // it then and is left alone when not.
 inline void ExpectInputAtATenthOfASecond(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     const MiniGameFixture fixture = FixtureOf(c);
-    auto tenth = [&fixture](MiniGameHarness& harness) {
-        harness.frames(kTenthOfASecond);
-        PlayLeadingWaits(harness, fixture);
-    };
+    auto tenth = [&c](MiniGameHarness& harness) { harness.frames(kTenthOfASecond + c.leadFrames); };
     const GameTrace pressed = PlayedTrace(c, fixture, true, tenth, MiniGameHarness::kFrame);
     const GameTrace pointed = PlayedTrace(c, fixture, false, tenth, MiniGameHarness::kFrame);
     const bool open = c.gateMs <= 100;
@@ -188,10 +177,9 @@ inline void ExpectGateEdge(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type) + ", a gate of " + std::to_string(c.gateMs) + " ms");
     ASSERT_GT(c.gateMs, 0u);
     const MiniGameFixture fixture = FixtureOf(c);
-    auto since = [&fixture](uint32_t ms) {
-        return [ms, &fixture](MiniGameHarness& harness) {
-            harness.frame();
-            PlayLeadingWaits(harness, fixture);
+    auto since = [&c](uint32_t ms) {
+        return [ms, &c](MiniGameHarness& harness) {
+            harness.frames(1 + c.leadFrames);
             auto* game = dynamic_cast<SetTemplateGame*>(harness.game());
             ASSERT_NE(game, nullptr);
             game->gateStart = harness.milliseconds() - ms;

@@ -130,78 +130,75 @@ void CAssembleFigure::ApplyLevelLayout() {
 
 void CAssembleFigure::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    // Under a dialog nothing steps, the hint button included; in the first 700 ms only the music.
+    if (ModalDialogStops()) return;
     if (ISoundService* sound = GetMediaServices().sound)
         if (!words.user_sound1.empty() && !(m_Music && sound->IsPlaying(m_Music.get()))) {
             AssembleFigurePauseBackMusic();
             m_Music = sound->Play(words.user_sound1, true, "");
         }
-    if (InputGateOpen()) {
-        LocationHost& host = GetLocationHost();
-        const bool clicked = host.KeyWentDown(kLeftButton);
-        engVector mouse;
-        host.PointerPosition(&mouse.x, &mouse.y);
-        TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
-        if (m_iState != kHelpMovie) {
-            SetCursorFromSprite(hovered);
-            if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-        }
-        if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageChosen)
-            SetSpriteImage(m_pHoverSprite, kImageNormal);
-        m_pHoverSprite = hovered;
-        switch (m_iState) {
-            case kPlaying:
-                if (!hovered || !clicked) break;
-                if (hovered->mutex == kPieceMutex) {
-                    KeepDataSoundPlaying(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-                    if (m_iLevel >= 1 && m_iLevel <= kFigures) {
-                        SelectOrSwap(hovered);
-                        if (IsFigureAssembled()) {
-                            ++m_iLevel;
-                            m_iState = kFigureDone;
-                        }
-                    }
-                } else if (hovered->mutex == kMovieButtonMutex) {
-                    m_pMovieButton = hovered;
-                    SetSpriteImage(hovered, kImageChosen);
-                    if (m_pMovie) {
-                        m_iState = kHelpMovie;
-                        m_pMovie->Reset(false);
-                    } else {
-                        // No movie to wait for: the button is released at once.
-                        NoteBadData("the movie button has no help movie for this figure");
-                        SetSpriteImage(hovered, kImageNormal);
+    if (!InputGateOpen()) return;
+    LocationHost& host = GetLocationHost();
+    const bool clicked = host.KeyWentDown(kLeftButton);
+    engVector mouse;
+    host.PointerPosition(&mouse.x, &mouse.y);
+    TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
+    if (m_iState != kHelpMovie) {
+        SetCursorFromSprite(hovered);
+        if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
+    }
+    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageChosen)
+        SetSpriteImage(m_pHoverSprite, kImageNormal);
+    m_pHoverSprite = hovered;
+    switch (m_iState) {
+        case kPlaying:
+            if (!hovered || !clicked) break;
+            if (hovered->mutex == kPieceMutex) {
+                KeepDataSoundPlaying(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+                if (m_iLevel >= 1 && m_iLevel <= kFigures) {
+                    SelectOrSwap(hovered);
+                    if (IsFigureAssembled()) {
+                        ++m_iLevel;
+                        m_iState = kFigureDone;
                     }
                 }
-                break;
-            case kFigureDone:
-                ChooseLevelMovie();
-                KeepDataSoundPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
-                for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                    if (sprite.mutex != kFixedMutex)
-                        sprite.m_vTargetPosition = {sprite.position.x, sprite.position.y - kFigureHeight};
-                if (m_iLevel == kFigures + 1) ShowAllDone();
-                m_iState = kScrolling;
-                break;
-            case kScrolling:
-                StepScroll(dt);
-                break;
-            case kSolved:
-                completeFlag = true;
-                break;
-            case kHelpMovie:
-                if (m_pMovie) m_pMovie->Update(dt);
-                if (!m_pMovie || m_pMovie->IsFinished()) {
-                    if (m_pMovieButton) SetSpriteImage(m_pMovieButton, kImageNormal);
-                    m_iState = kPlaying;
+            } else if (hovered->mutex == kMovieButtonMutex) {
+                m_pMovieButton = hovered;
+                SetSpriteImage(hovered, kImageChosen);
+                if (m_pMovie) {
+                    m_iState = kHelpMovie;
+                    m_pMovie->Reset(false);
+                } else {
+                    // No movie to wait for: the button is released at once.
+                    NoteBadData("the movie button has no help movie for this figure");
+                    SetSpriteImage(hovered, kImageNormal);
                 }
-                break;
-            default:
-                break;
-        }
+            }
+            break;
+        case kFigureDone:
+            ChooseLevelMovie();
+            KeepDataSoundPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+            for (TSpriteStates& sprite : words.Sprites_Desc_States)
+                if (sprite.mutex != kFixedMutex)
+                    sprite.m_vTargetPosition = {sprite.position.x, sprite.position.y - kFigureHeight};
+            if (m_iLevel == kFigures + 1) ShowAllDone();
+            m_iState = kScrolling;
+            break;
+        case kScrolling:
+            StepScroll(dt);
+            break;
+        case kSolved:
+            completeFlag = true;
+            break;
+        case kHelpMovie:
+            if (m_pMovie) m_pMovie->Update(dt);
+            if (!m_pMovie || m_pMovie->IsFinished()) {
+                if (m_pMovieButton) SetSpriteImage(m_pMovieButton, kImageNormal);
+                m_iState = kPlaying;
+            }
+            break;
+        default:
+            break;
     }
     StepHintButton();
 }

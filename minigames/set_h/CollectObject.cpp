@@ -147,7 +147,8 @@ bool CCollectObject::StepPiles(float dt) {
 
 void CCollectObject::Update(float dt) {
     engVector mouse;
-    if (!BeginPointerStep(mouse)) {
+    // Input once more than 700 ms have passed.
+    if (!BeginPointerStep(mouse, kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

@@ -313,7 +313,8 @@ bool CGameCombinationLock_6::StepMoves(float dt) {
 
 void CGameCombinationLock_6::Update(float dt) {
     engVector mouse;
-    if (!BeginPointerStep(mouse)) {
+    // Input once more than 700 ms have passed.
+    if (!BeginPointerStep(mouse, kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

@@ -124,7 +124,8 @@ void CGameCombinationLock_7::StepPressMovie(float dt) {
 
 void CGameCombinationLock_7::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (InputGateOpen() && !ModalDialogStops()) {
+    // Input once more than 700 ms have passed.
+    if (InputGateOpen(kInputGateMs + 1) && !ModalDialogStops()) {
         const TemplatePointer pointer = ReadTemplatePointer();
         TSpriteStates* hovered = HitTestButtons(pointer.at);
         if (hovered && hovered->mutex == kButtonMutex && hovered->m_nImage < kImageHover)

@@ -217,7 +217,8 @@ void CPuzzleGame1::Unload(TSpriteStates& character) {
 
 void CPuzzleGame1::Update(float dt) {
     engVector mouse;
-    if (!BeginPointerStep(mouse)) {
+    // Input once more than 700 ms have passed.
+    if (!BeginPointerStep(mouse, kInputGateMs + 1)) {
         StepHintButton();
         return;
     }

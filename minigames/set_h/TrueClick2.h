@@ -45,7 +45,7 @@ class CBaseGui;
 class CTrueClick2 : public SetTemplateGame {
 public:
     static constexpr int kRepeating = 0, kPause = 9, kSolved = 10, kShowing = 11;
-    static constexpr uint32_t kInputGateMs1000 = 1000;
+    static constexpr uint32_t kInputGateMs1000 = 1001;  // more than 1000 ms
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageClicked = 3;
     // The shuffle's draws before the level is left as it lies.
     static constexpr int kMostShuffleDraws = 1000;

@@ -99,7 +99,8 @@ inline void PlayInput(MiniGameHarness& harness, const MiniGameFixture& fixture, 
 // update sets the hint button (4 while unsolved) in the first 0.1 s and while a modal dialog is
 // open or leaves it alone, its input gate in milliseconds with the edge its Part gives ("more
 // than": refused at the gate's time itself; 0 for none), and the frames the game needs before it
-// can take the input at all (a queue moving up, a ball falling to rest), played before the input.
+// can take the input at all (a queue moving up, a ball falling to rest), played before the input
+// (before the gate's edge, `edgeLeadFrames` when the game's own showing runs only past its gate).
 struct StartCase {
     int type = 0;
     bool hintDriven = false;
@@ -108,6 +109,7 @@ struct StartCase {
     bool moreThan = false;
     std::function<void(MiniGameFixture&)> adapt;
     int leadFrames = 0;
+    int edgeLeadFrames = -1;
 };
 
 inline MiniGameFixture FixtureOf(const StartCase& c) {
@@ -179,7 +181,7 @@ inline void ExpectGateEdge(const StartCase& c) {
     const MiniGameFixture fixture = FixtureOf(c);
     auto since = [&c](uint32_t ms) {
         return [ms, &c](MiniGameHarness& harness) {
-            harness.frames(1 + c.leadFrames);
+            harness.frames(1 + (c.edgeLeadFrames >= 0 ? c.edgeLeadFrames : c.leadFrames));
             auto* game = dynamic_cast<SetTemplateGame*>(harness.game());
             ASSERT_NE(game, nullptr);
             game->gateStart = harness.milliseconds() - ms;

@@ -177,8 +177,10 @@ void CCollectSprites_2::StepSlide(float dt) {
 void CCollectSprites_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    // Under a dialog and in the first 700 ms nothing runs, the hint button included.
+    if (!InputAllowed()) return;
     engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
     const bool released = GetLocationHost().KeyWentUp(kCollectSprites2LeftButton);
     TSpriteStates* under = FindVisibleSpriteAt(pointer);
     SetCursorFromSprite(under);

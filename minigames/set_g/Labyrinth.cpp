@@ -182,7 +182,9 @@ void Clabyrinth::UpdateStepEffect(float dt) {
 
 void Clabyrinth::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputAllowed() || m_nPhase == kNoWalker) {
+    // Under a dialog and in the first 700 ms nothing happens, the hint button included.
+    if (!InputAllowed()) return;
+    if (m_nPhase == kNoWalker) {
         StepHintButton();
         return;
     }

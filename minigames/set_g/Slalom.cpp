@@ -100,7 +100,6 @@ bool CSlalom::InitFromDescription(const std::string& fileName) {
         if (sprite.mutex == kPlayerMutex) m_pPlayer = &sprite;
     }
     Reset();
-    StampGate();
     return read;
 }
 
@@ -319,7 +318,7 @@ void CSlalom::Update(float dt) {
     }
     StartAmbient();
     LocationHost& host = GetLocationHost();
-    const bool click = InputGateOpen() && host.KeyWentDown(kSlalomLeftButton);
+    const bool click = host.KeyWentDown(kSlalomLeftButton);
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
     pointer = pointer - m_vFieldOrigin;

@@ -161,7 +161,7 @@ void CSlalom_2::RunWarmUp(float dt) {
 
 void CSlalom_2::ReadButtons() {
     LocationHost& host = GetLocationHost();
-    const bool click = InputGateOpen() && host.KeyWentDown(kSlalom2LeftButton);
+    const bool click = host.KeyWentDown(kSlalom2LeftButton);
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* picked = FindVisibleSpriteAt(pointer);

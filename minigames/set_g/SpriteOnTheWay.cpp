@@ -109,10 +109,8 @@ bool CSpriteOnTheWay::CheckGoal() {
 
 void CSpriteOnTheWay::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputAllowed()) {
-        if (ModalDialogStops()) StepHintButton();
-        return;
-    }
+    // Under a dialog and in the first 700 ms the update does nothing at all.
+    if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* picked = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(picked);

@@ -262,10 +262,8 @@ void CSteamControl_2::AfterRoute(TSpriteStates& valve) {
 void CSteamControl_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    // Under a dialog nothing happens, the hint button included.
+    if (ModalDialogStops()) return;
     if (!m_bStarted) {
         m_bStarted = true;
         StartHiss();

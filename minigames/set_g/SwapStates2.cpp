@@ -249,10 +249,8 @@ void CSwapStates_2::StepHover(TSpriteStates* hovered) {
 void CSwapStates_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    // Under a dialog nothing happens, the hint button included.
+    if (ModalDialogStops()) return;
     if (m_pOpeningMovie) m_pOpeningMovie->Update(dt);
     if (!InputGateOpen()) return;
     LocationHost& host = GetLocationHost();

@@ -152,7 +152,9 @@ void CCameraLabyrinth::StepCamera(float dt) {
 void CCameraLabyrinth::Update(float dt) {
     if (ModalDialogStops()) return;
     StepTimedSprites(dt);
-    if (!InputGateOpen() || !m_pCamera) {
+    if (!InputGateOpen()) return;
+    // Without a camera there is nothing to steer: only the hint button steps.
+    if (!m_pCamera) {
         StepHintButton();
         return;
     }

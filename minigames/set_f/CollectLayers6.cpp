@@ -61,7 +61,6 @@ bool CCollectLayers6::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_pHoverSprite = nullptr;
     SetUpLayers();
-    StampGate();
     return read;
 }
 
@@ -266,7 +265,7 @@ void CCollectLayers6::Update(float dt) {
             completeFlag = true;
             PlaySoundOnce(words.sound_win, "m_Description.m_srSoundWin.c_str()");
         }
-        if (m_nPhase == kPhasePlay && InputGateOpen() && ClickedNow() && hit && hit->mutex == kClickableMutex)
+        if (m_nPhase == kPhasePlay && ClickedNow() && hit && hit->mutex == kClickableMutex)
             ClickObject(*hit);
     }
     StepHintButton();

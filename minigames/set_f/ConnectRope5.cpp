@@ -159,8 +159,8 @@ void CConnectRope_5::Drop() {
 
 void CConnectRope_5::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    if (!InputAllowed()) return;
+    const engVector pointer = PointerNow();
     const bool clicked = ClickedNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
     UpdateHover(hovered);

@@ -281,8 +281,8 @@ bool CEightQueens::StepSlide(float dt) {
 
 void CEightQueens::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    if (!InputAllowed()) return;
+    const engVector pointer = PointerNow();
     const bool clicked = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);
     TSpriteStates* hovered = PickBoardSprite(pointer);
     SetCursorFromSprite(hovered);

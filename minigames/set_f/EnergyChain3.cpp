@@ -350,10 +350,7 @@ void CEnergyChain_3::StepWalker(float dt) {
 }
 
 void CEnergyChain_3::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     ShowOccupiedCells();
     const engVector pointer = PointerNow();
     const bool clicked = ClickedNow() && InputGateOpen();

@@ -70,10 +70,7 @@ void CFlySprite::StepFlight(float dt, TSpriteStates* hovered, bool held, const e
 }
 
 void CFlySprite::Update(float dt) {
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed()) return;
     const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
     const engVector pointer = PointerNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);

@@ -403,18 +403,12 @@ bool CGoCatchCat::LoadState(const char* text) {
 
 void CGoCatchCat::Update(float dt) {
     if (m_bFadeOut) SetGameAlpha(0.0f), frameMode = kFadeFrameMode;
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     if (m_pIdleVideo) {
         m_pIdleVideo->Update(dt);
         if (m_pIdleVideo->IsEnded()) m_pIdleVideo->Restart();
     }
-    if (!InputGateOpen()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputGateOpen()) return;
     const bool clicked = ClickedNow();
     const engVector pointer = PointerNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);

@@ -130,10 +130,7 @@ void CGraph::HandleHeld(TSpriteStates* hovered, const engVector& pointer) {
 
 void CGraph::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_nEffectEmitter >= 0) particles->UpdateEmitter(m_nEffectEmitter, dt);
     if (!InputGateOpen()) return;

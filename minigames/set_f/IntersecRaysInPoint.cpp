@@ -124,7 +124,6 @@ bool CIntersecRaysInPoint::InitFromDescription(const std::string& fileName) {
         AimRay(sprite);
     }
     m_nPhase = kPhasePlay;
-    StampGate();
     return read;
 }
 
@@ -145,7 +144,7 @@ bool CIntersecRaysInPoint::LoadState(const char* text) { return LoadVectorStateI
 
 void CIntersecRaysInPoint::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
+    if (ModalDialogStops()) {
         StepHintButton();
         return;
     }

@@ -116,8 +116,8 @@ bool CMagnets::CheckMagnets() {
 
 void CMagnets::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    if (!InputAllowed()) return;
+    const engVector pointer = PointerNow();
     const bool clicked = ClickedNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
     m_pPointedSprite = hovered;

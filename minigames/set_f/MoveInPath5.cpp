@@ -280,7 +280,8 @@ void CMoveInPath_5::StepWon(float dt) {
 
 void CMoveInPath_5::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
+    if (!InputGateOpen()) return;
+    if (ModalDialogStops()) {
         StepHintButton();
         return;
     }

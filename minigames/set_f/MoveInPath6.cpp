@@ -729,7 +729,8 @@ void CMoveInPath_6::Update(float dt) {
     if (ModalDialogStops()) return;
     if (!words.back_translate_2.empty() || (!words.back_translate_3.empty() && m_bMoving)) SetGameCursor(-1);
     StepTimedObjects(dt);
-    if (!InputGateOpen() || m_nPhase == kPhaseIdle) {
+    if (!InputGateOpen()) return;
+    if (m_nPhase == kPhaseIdle) {
         StepHintButton();
         return;
     }

@@ -28,6 +28,7 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -414,7 +415,8 @@ void CMoveInPath_8::StepDemonstration() {
 
 void CMoveInPath_8::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
+    // More than 700 ms, kept open once passed; only the hint button before and under a dialog.
+    if (!LatchedInputAllowed(*this)) {
         StepHintButton();
         return;
     }

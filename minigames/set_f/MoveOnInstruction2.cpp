@@ -366,10 +366,7 @@ void CMoveOnInstruction_2::StepRunner(float dt) {
 
 void CMoveOnInstruction_2::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed()) return;
     const bool press = ClickedNow();
     const engVector pointer = PointerNow();
     TSpriteStates* test = FindTopInteractiveSprite(pointer);

@@ -255,10 +255,7 @@ void COneTouchDraw::StepAutoPlay() {
 
 void COneTouchDraw::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed()) return;
     const bool click = ClickedNow();
     TSpriteStates* pointed = FindNodeAt(PointerNow());
     const bool reachable = pointed && (words.back_translate_4.empty() || CanReach(pointed));

@@ -188,7 +188,8 @@ void CRotationAround_16::StepButtonHover(TSpriteStates* pointed) {
 
 void CRotationAround_16::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
+    if (!InputGateOpen()) return;
+    if (ModalDialogStops()) {
         StepHintButton();
         return;
     }

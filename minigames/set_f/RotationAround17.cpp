@@ -273,17 +273,11 @@ void CRotationAround_17::StepPhase(TSpriteStates* pointed, const engVector& poin
 }
 
 void CRotationAround_17::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     m_fFrameTime = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_nEffectEmitter >= 0) particles->UpdateEmitter(m_nEffectEmitter, m_fFrameTime);
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputGateOpen()) return;
     const engVector pointer = m_bSolving ? engVector{} : PointerNow();
     TSpriteStates* pointed = FindSpriteUnder(pointer);
     SetCursorFromSprite(pointed);

@@ -310,10 +310,7 @@ void CRotationAround_18::StepMoves(float dt) {
 
 void CRotationAround_18::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed()) return;
     const bool clicked = ClickedNow();
     TSpriteStates* pointed = FindPieceAt(PointerNow());
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {

@@ -2,7 +2,6 @@
 // the pointer and click of the frame, one sprite's draw, and the glide at a "MoveTowards" speed.
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +20,6 @@ public:
     static constexpr int kPhasePlay = 0, kPhaseSolved = 10, kPhaseShowSolution = 11;
     // The looks by image index.
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePressed = 3, kImageDone = 4;
-    // The gates of the games that wait other than 700 ms.
-    static constexpr uint32_t kShortGateMs = 500, kLongGateMs = 1000;
 
     bool Init() override;
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;

@@ -60,30 +60,28 @@ void CShield_2::SlidePlate(const engVector& pointer) {
 
 void CShield_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
-    if (!ModalDialogStops()) {
-        const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
-        const engVector pointer = PointerNow();
-        TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
-        SetCursorFromSprite(hovered);
-        StepHover(hovered);
-        if (m_nPhase == kPhasePlay) {
-            if (held && hovered && hovered->mutex == kPlateMutex) {
-                m_pActiveSprite = hovered;
-                m_vLastPointer = pointer;
-                m_nPhase = kPhaseSliding;
-                PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-            }
-        } else if (m_nPhase == kPhaseSliding && m_pActiveSprite) {
-            if (held && hovered == m_pActiveSprite && pointer != m_vLastPointer) {
-                SlidePlate(pointer);
-            } else if (GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton)) {
-                PlaySoundOnce(m_pActiveSprite->press_sound, "m_pActiveSprite->m_srPressSound.c_str()");
-                m_nPhase = AllPlatesSet() ? kPhaseSolved : kPhasePlay;
-            }
+    if (!InputAllowed()) return;
+    const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
+    const engVector pointer = PointerNow();
+    TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
+    SetCursorFromSprite(hovered);
+    StepHover(hovered);
+    if (m_nPhase == kPhasePlay) {
+        if (held && hovered && hovered->mutex == kPlateMutex) {
+            m_pActiveSprite = hovered;
+            m_vLastPointer = pointer;
+            m_nPhase = kPhaseSliding;
+            PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
         }
-        if (m_nPhase == kPhaseSolved) completeFlag = true;
+    } else if (m_nPhase == kPhaseSliding && m_pActiveSprite) {
+        if (held && hovered == m_pActiveSprite && pointer != m_vLastPointer) {
+            SlidePlate(pointer);
+        } else if (GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton)) {
+            PlaySoundOnce(m_pActiveSprite->press_sound, "m_pActiveSprite->m_srPressSound.c_str()");
+            m_nPhase = AllPlatesSet() ? kPhaseSolved : kPhasePlay;
+        }
     }
+    if (m_nPhase == kPhaseSolved) completeFlag = true;
     StepHintButton();
 }
 

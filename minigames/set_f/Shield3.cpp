@@ -181,39 +181,37 @@ void CShield_3::Release() {
 
 void CShield_3::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
-    if (!ModalDialogStops()) {
-        const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
-        const engVector pointer = PointerNow();
-        TSpriteStates* hovered = FindVisibleSpriteAtOwnPlace(pointer);
-        const bool onSlider = hovered && hovered->mutex == kSliderMutex;
-        if (onSlider) {
-            SetCursorFromSprite(hovered);
-            if (hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-        }
-        if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->mutex == kSliderMutex &&
-            m_pHoverSprite->m_nImage < kImagePressed)
-            SetSpriteImage(m_pHoverSprite, kImageNormal);
-        m_pHoverSprite = hovered;
-        if (m_nPhase == kPhasePlay) {
-            if (held && onSlider) {
-                m_pActiveSprite = hovered;
-                m_vLastMouse = pointer;
-                m_nPhase = kPhaseDragging;
-                if (m_bPlaySounds) PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-            }
-        } else if (m_nPhase == kPhaseDragging && m_pActiveSprite) {
-            if (held && hovered == m_pActiveSprite && pointer != m_vLastMouse) DragStep(pointer);
-            else if (GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton)) Release();
-        } else if (m_nPhase == kPhaseMovie) {
-            if (m_pMovie) m_pMovie->Update(dt);
-            if (!m_pMovie || m_pMovie->IsFinished()) {
-                DestroyGameMovie(m_pMovie);
-                NextLevelOrSolved();
-            }
-        }
-        if (m_nPhase == kPhaseSolved) completeFlag = true;
+    if (!InputAllowed()) return;
+    const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
+    const engVector pointer = PointerNow();
+    TSpriteStates* hovered = FindVisibleSpriteAtOwnPlace(pointer);
+    const bool onSlider = hovered && hovered->mutex == kSliderMutex;
+    if (onSlider) {
+        SetCursorFromSprite(hovered);
+        if (hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
     }
+    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->mutex == kSliderMutex &&
+        m_pHoverSprite->m_nImage < kImagePressed)
+        SetSpriteImage(m_pHoverSprite, kImageNormal);
+    m_pHoverSprite = hovered;
+    if (m_nPhase == kPhasePlay) {
+        if (held && onSlider) {
+            m_pActiveSprite = hovered;
+            m_vLastMouse = pointer;
+            m_nPhase = kPhaseDragging;
+            if (m_bPlaySounds) PlayDataSound(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+        }
+    } else if (m_nPhase == kPhaseDragging && m_pActiveSprite) {
+        if (held && hovered == m_pActiveSprite && pointer != m_vLastMouse) DragStep(pointer);
+        else if (GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton)) Release();
+    } else if (m_nPhase == kPhaseMovie) {
+        if (m_pMovie) m_pMovie->Update(dt);
+        if (!m_pMovie || m_pMovie->IsFinished()) {
+            DestroyGameMovie(m_pMovie);
+            NextLevelOrSolved();
+        }
+    }
+    if (m_nPhase == kPhaseSolved) completeFlag = true;
     StepHintButton();
 }
 

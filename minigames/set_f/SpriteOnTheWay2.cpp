@@ -115,39 +115,37 @@ void CSpriteOnTheWay_2::DragStep(const engVector& pointer, float dt) {
 
 void CSpriteOnTheWay_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
-    if (!ModalDialogStops()) {
-        const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
-        const engVector pointer = PointerNow();
-        TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
-        if (m_pMovie) m_pMovie->Update(dt);
-        SetCursorFromSprite(hovered);
-        StepHover(hovered);
-        if (words.type_no_demo) {
-            // The sprite is drawn at the field origin plus its place: it stands under the pointer.
-            if (TSpriteStates* cursor = GetSpriteById(kCursorId)) cursor->position = pointer - m_vFieldOrigin;
-            SetGameCursor(-1);
-        }
-        if (m_nPhase == kPhasePlay) {
-            if (held && hovered && hovered->mutex == kPieceMutex) {
-                m_pActiveItem = hovered;
-                SetSpriteImage(hovered, kImagePressed);
-                PlaySoundOnce(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
-                m_nPhase = kPhaseDragging;
-            }
-        } else if (m_nPhase == kPhaseDragging && m_pActiveItem) {
-            if (held) {
-                DragStep(pointer - m_vFieldOrigin, dt);
-            } else {
-                StopDragSound();
-                PlaySoundOnce(m_pActiveItem->move_sound, "m_pActiveItem->m_srMoveSound.c_str()");
-                SetSpriteImage(m_pActiveItem, kImageNormal);
-                m_pActiveItem = nullptr;
-                m_nPhase = CheckTargets() ? kPhaseSolved : kPhasePlay;
-            }
-        }
-        if (m_nPhase == kPhaseSolved) completeFlag = true;
+    if (!InputAllowed()) return;
+    const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
+    const engVector pointer = PointerNow();
+    TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
+    if (m_pMovie) m_pMovie->Update(dt);
+    SetCursorFromSprite(hovered);
+    StepHover(hovered);
+    if (words.type_no_demo) {
+        // The sprite is drawn at the field origin plus its place: it stands under the pointer.
+        if (TSpriteStates* cursor = GetSpriteById(kCursorId)) cursor->position = pointer - m_vFieldOrigin;
+        SetGameCursor(-1);
     }
+    if (m_nPhase == kPhasePlay) {
+        if (held && hovered && hovered->mutex == kPieceMutex) {
+            m_pActiveItem = hovered;
+            SetSpriteImage(hovered, kImagePressed);
+            PlaySoundOnce(hovered->press_sound, "pSpriteTest->m_srPressSound.c_str()");
+            m_nPhase = kPhaseDragging;
+        }
+    } else if (m_nPhase == kPhaseDragging && m_pActiveItem) {
+        if (held) {
+            DragStep(pointer - m_vFieldOrigin, dt);
+        } else {
+            StopDragSound();
+            PlaySoundOnce(m_pActiveItem->move_sound, "m_pActiveItem->m_srMoveSound.c_str()");
+            SetSpriteImage(m_pActiveItem, kImageNormal);
+            m_pActiveItem = nullptr;
+            m_nPhase = CheckTargets() ? kPhaseSolved : kPhasePlay;
+        }
+    }
+    if (m_nPhase == kPhaseSolved) completeFlag = true;
     StepHintButton();
 }
 

@@ -254,7 +254,7 @@ void CStateRelation4::Update(float dt) {
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_pEffectSprite && m_pEffectSprite->particleFxEmitter >= 0)
         particles->UpdateEmitter(m_pEffectSprite->particleFxEmitter, dt);
-    if (!m_bInputOpen) m_bInputOpen = InputGateOpen(kShortGateMs);
+    if (!m_bInputOpen) m_bInputOpen = InputGateOpen(kGateMs);
     if (!m_bInputOpen || ModalDialogStops()) {
         StepHintButton();
         return;

@@ -66,6 +66,7 @@
 //     "particle_fx": particle effect name run at its place from the start; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetFFixtures.cpp
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -80,6 +81,8 @@ public:
     static constexpr int kPhaseSkipWait = 8, kPhaseApply = 9;
     static constexpr int kRelayMutex = 50, kMovieMutex = 111, kLevelSignMutex = 210, kHintMutex = 228;
     static constexpr int kEffectSpriteId = 777;
+    // Input waits until more than 500 ms have passed.
+    static constexpr uint32_t kGateMs = 501;
     // The empty places in front of a switch's images, and the images of one state.
     static constexpr size_t kEmptyPlaces = 4, kStateImages = 3;
 

@@ -161,8 +161,8 @@ void CVooDooDoll::Seat(TSpriteStates& hole) {
 
 void CVooDooDoll::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    if (!InputAllowed()) return;
+    const engVector pointer = PointerNow();
     const bool clicked = ClickedNow();
     TSpriteStates* hovered = FindSpriteAt(pointer);
     StepHover(hovered, m_nPhase != kPhaseReturnOne);

@@ -1,0 +1,83 @@
+// The games of set F before their gate and under a dialog: those whose updates do nothing there set
+// the hint button in neither case, those that set it only under a dialog leave it alone before the
+// gate, those without a gate take input from the first frame, and those that wait more than their
+// time refuse the input at exactly that time.
+#include <gtest/gtest.h>
+
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "minigames/set_f/MiniGamesSetF.h"
+#include "tests/minigames/harness/fixtures/SetFFixture.h"
+#include "tests/minigames/shared/StartInputCheck.h"
+
+namespace {
+
+using start_input::StartCase;
+
+class SetFStartInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterMiniGameFramework();
+        RegisterTemplateMiniGames();
+        RegisterMiniGamesSetF();
+    }
+};
+
+TEST_F(SetFStartInput, NothingStepsUnderADialogOrBeforeTheGateTheHintButtonIncluded) {
+    // The sliding plates, the sliders, the drag along the way, the steered flight, the instruction
+    // runner, the one-stroke drawing, the rings of linked pieces, the rings with a gap, the cat, the
+    // graph sliders, the rope plugs, the queens, the magnets, the pins, the camera routes, the cable
+    // camera.
+    for (const int type : {253, 266, 237, 239, 265, 269, 274, 267, 268, 256, 271, 261, 277, 272, 263, 264}) {
+        const StartCase c{.type = type, .gateMs = 700};
+        start_input::ExpectInputAtATenthOfASecond(c);
+        start_input::ExpectHintUnderADialog(c);
+        // The flight steers only a flyer that rises and flies in frames that take time.
+        if (type != 239) start_input::ExpectGateEdge(c);
+    }
+}
+
+TEST_F(SetFStartInput, TheCraneRunsBeforeItsGateButTouchesNothingUnderADialog) {
+    const StartCase c{.type = 270, .hintDriven = true, .gateMs = 700};
+    start_input::ExpectInputAtATenthOfASecond(c);
+    start_input::ExpectHintUnderADialog(c);
+    start_input::ExpectGateEdge(c);
+}
+
+TEST_F(SetFStartInput, OnlyTheHintButtonStepsUnderADialogAndNothingBeforeTheGate) {
+    // The grouped rings and the pieces on a path network.
+    for (const int type : {240, 238}) {
+        const StartCase c{.type = type, .hintUnderDialog = true, .gateMs = 700};
+        start_input::ExpectInputAtATenthOfASecond(c);
+        start_input::ExpectHintUnderADialog(c);
+        start_input::ExpectGateEdge(c);
+    }
+}
+
+TEST_F(SetFStartInput, TheRaysAndTheLayeredFlightsTakeInputFromTheFirstFrame) {
+    // The layered flights' input: a press on the object that flies from the start.
+    const auto onTheObject = [](MiniGameFixture& f) {
+        const engVector at = set_f_fixture::OnScreen({100, 100});
+        f.change = {MiniGameFixture::Click(at.x, at.y)};
+    };
+    for (const StartCase& c : {StartCase{.type = 250, .hintDriven = true, .hintUnderDialog = true},
+                               StartCase{.type = 244, .hintDriven = true, .hintUnderDialog = true, .adapt = onTheObject}}) {
+        start_input::ExpectInputAtATenthOfASecond(c);
+        start_input::ExpectHintUnderADialog(c);
+    }
+}
+
+TEST_F(SetFStartInput, TheGatesOfMoreThanTheirTimeRefuseAtTheirTime) {
+    // The movers on a node graph wait more than 700 ms, the linked switches and the pair carousel
+    // more than 500 ms.
+    for (const auto& [type, ms] : {std::pair{323, 700u}, {275, 500u}, {236, 500u}}) {
+        const StartCase c{.type = type, .hintDriven = true, .hintUnderDialog = true, .gateMs = ms, .moreThan = true};
+        start_input::ExpectInputAtATenthOfASecond(c);
+        start_input::ExpectHintUnderADialog(c);
+        start_input::ExpectGateEdge(c);
+    }
+}
+
+}  // namespace

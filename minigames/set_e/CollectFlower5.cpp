@@ -19,6 +19,7 @@
 #include "game/minigames/EmptyState.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -214,7 +215,9 @@ void CCollectFlower_5::RefreshPetalImages() {
 // ---- the frame ----
 
 void CCollectFlower_5::Update(float dt) {
-    if (!InputAllowed()) {
+    // More than 700 ms, kept open once passed (a reset sets the game up again); only the hint
+    // button before and under a dialog.
+    if (!LatchedInputAllowed(*this)) {
         StepHintButton();
         return;
     }

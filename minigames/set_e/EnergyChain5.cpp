@@ -202,7 +202,7 @@ void EnergyChain_5::Reset() {
 // ---- the frame ----
 
 void EnergyChain_5::Update(float dt) {
-    if (!InputAllowed(kInputGateMs)) {
+    if (!InputAllowed(kGateMs)) {
         StepHintButton();
         return;
     }

@@ -66,7 +66,7 @@ public:
     static constexpr int kIdle = 0, kTurning = 5, kMovies = 8, kSkipTurn = 9, kSolved = 10;
     static constexpr int kFirstSource = 1000, kLastSource = 1003, kTarget = 2000, kPiece = 100;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageTurning = 3, kImagePowered = 4;
-    static constexpr uint32_t kInputGateMs = 500;
+    static constexpr uint32_t kGateMs = 501;  // more than 500 ms
     static constexpr float kSolvedWait = 1.0f;
 
     ~EnergyChain_5() override;

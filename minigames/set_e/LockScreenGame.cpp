@@ -122,8 +122,9 @@ TSpriteStates* CLockScreenGame::FindNodeAt(const engVector& at) {
 }
 
 uint32_t CLockScreenGame::InputPauseMs() const {
+    // Input waits while fewer milliseconds than "coeff_swap" have passed.
     const float pause = SpeedOf(Finite(words.coeff_swap));
-    return static_cast<uint32_t>(pause);
+    return static_cast<uint32_t>(std::ceil(pause));
 }
 
 // ---- the frame ----

@@ -182,7 +182,7 @@ void CPathOnSprite::Restart() {
 
 void CPathOnSprite::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputAllowed()) return;
+    if (!InputAllowed(kInputGateMs + 1)) return;
     m_nCursorKind = kPathOnSpriteNoCursor;
     SetGameCursor(kPathOnSpriteNoCursor);
     if (!m_pPenSprite || !m_pTrack) return;

@@ -196,7 +196,6 @@ bool CQuizMinigame_01::InitFromDescription(const std::string& fileName) {
     RefreshProgressText();
     m_fFirstTimer = Finite(words.divide_life_Time);
     m_nState = kFadeIn;
-    StampGate();
     Update(0.0f);
     return read;
 }
@@ -405,7 +404,6 @@ void CQuizMinigame_01::StepState(float dt) {
 void CQuizMinigame_01::Update(float dt) {
     CFieldMiniGame::Update(dt);
     StepSpriteMovies(dt);
-    // The fades and pauses run from the set-up; answers wait for the input gate.
     if (ModalDialogStops()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool held = pointer.held;
@@ -423,7 +421,7 @@ void CQuizMinigame_01::Update(float dt) {
     }
     m_pHovered = hovered;
     if (m_nState == kAnswering) {
-        if (held && InputGateOpen() && IsAnswer(hovered)) Answer(*hovered);
+        if (held && IsAnswer(hovered)) Answer(*hovered);
     } else {
         StepState(dt);
     }

@@ -123,10 +123,7 @@ void CRotationAround_19::PlayOnce(const std::string& name, const char* label) {
 // ---- the frame ----
 
 void CRotationAround_19::Update(float dt) {
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);

@@ -167,10 +167,7 @@ bool CRotationAround_20::IsWon() const {
 // ---- the frame ----
 
 void CRotationAround_20::Update(float dt) {
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);

@@ -47,7 +47,6 @@ bool CSnakes_2::ApplyDescriptionFields(GameStateRecord& record, bool) {
 
 bool CSnakes_2::InitFromDescription(const std::string& fileName) {
     const bool read = ForwardInitFromDescription(*this, fileName);
-    StampGate();
     SetUpBoard();
     return read;
 }
@@ -391,7 +390,7 @@ void CSnakes_2::StepSettle() {
 void CSnakes_2::Update(float dt) {
     CTemplateMiniGame::Update(dt);
     const TemplatePointer pointer = ReadTemplatePointer();
-    if (!InputAllowed()) {
+    if (ModalDialogStops()) {
         m_vLastMouse = pointer.at;
         StepHintButton();
         return;

@@ -405,10 +405,7 @@ void CTagRotate::StepMoving() {
 
 void CTagRotate::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputAllowed(kInputGateMs + 1)) {
-        StepHintButton();
-        return;
-    }
+    if (!InputAllowed(kInputGateMs + 1)) return;
     LocationHost& host = GetLocationHost();
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = FindNestedSpriteAt(pointer.at);

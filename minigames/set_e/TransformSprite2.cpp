@@ -98,7 +98,6 @@ bool CTransformSprite_2::InitFromDescription(const std::string& fileName) {
     Reset();
     if (!m_pActiveObject) m_pActiveObject = GetSpriteById(m_nStep);
     SetTargetFromSliders();
-    StampGate();
     return read;
 }
 
@@ -228,10 +227,7 @@ TSpriteStates* CTransformSprite_2::FindSpriteAt(const engVector& point) {
 // ---- the frame ----
 
 void CTransformSprite_2::Update(float dt) {
-    if (!InputAllowed()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);

@@ -100,7 +100,9 @@ inline void PlayInput(MiniGameHarness& harness, const MiniGameFixture& fixture, 
 // open or leaves it alone, its input gate in milliseconds with the edge its Part gives ("more
 // than": refused at the gate's time itself; 0 for none), and the frames the game needs before it
 // can take the input at all (a queue moving up, a ball falling to rest), played before the input
-// (before the gate's edge, `edgeLeadFrames` when the game's own showing runs only past its gate).
+// (before the gate's edge, `edgeLeadFrames` when the game's own showing runs only past its gate),
+// with the pointer resting on the input's first point when `pointerLeads` (for a game that follows
+// the pointer a few pixels a frame).
 struct StartCase {
     int type = 0;
     bool hintDriven = false;
@@ -110,6 +112,7 @@ struct StartCase {
     std::function<void(MiniGameFixture&)> adapt;
     int leadFrames = 0;
     int edgeLeadFrames = -1;
+    bool pointerLeads = false;
 };
 
 inline MiniGameFixture FixtureOf(const StartCase& c) {
@@ -118,6 +121,14 @@ inline MiniGameFixture FixtureOf(const StartCase& c) {
     MiniGameFixture copy = fixture ? *fixture : MiniGameFixture{};
     if (c.adapt) c.adapt(copy);
     return copy;
+}
+
+// The lead frames: `frames` of them, the pointer first put on the input's first point when the
+// case says so.
+inline void PlayLead(const StartCase& c, const MiniGameFixture& fixture, MiniGameHarness& harness, int frames) {
+    const std::vector<MiniGameFixture::Step> script = fixture.ChangeScript();
+    if (c.pointerLeads && !script.empty()) harness.input().MoveTo(script.front().at.x, script.front().at.y);
+    harness.frames(frames);
 }
 
 // The trace of one play: the game made, `before` run on it (the frames before the input), then the
@@ -155,7 +166,7 @@ inline int HintStateAfterUpdate(const StartCase& c, const MiniGameFixture& fixtu
 inline void ExpectInputAtATenthOfASecond(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     const MiniGameFixture fixture = FixtureOf(c);
-    auto tenth = [&c](MiniGameHarness& harness) { harness.frames(kTenthOfASecond + c.leadFrames); };
+    auto tenth = [&c, &fixture](MiniGameHarness& harness) { PlayLead(c, fixture, harness, kTenthOfASecond + c.leadFrames); };
     const GameTrace pressed = PlayedTrace(c, fixture, true, tenth, MiniGameHarness::kFrame);
     const GameTrace pointed = PlayedTrace(c, fixture, false, tenth, MiniGameHarness::kFrame);
     const bool open = c.gateMs <= 100;
@@ -179,9 +190,9 @@ inline void ExpectGateEdge(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type) + ", a gate of " + std::to_string(c.gateMs) + " ms");
     ASSERT_GT(c.gateMs, 0u);
     const MiniGameFixture fixture = FixtureOf(c);
-    auto since = [&c](uint32_t ms) {
-        return [ms, &c](MiniGameHarness& harness) {
-            harness.frames(1 + (c.edgeLeadFrames >= 0 ? c.edgeLeadFrames : c.leadFrames));
+    auto since = [&c, &fixture](uint32_t ms) {
+        return [ms, &c, &fixture](MiniGameHarness& harness) {
+            PlayLead(c, fixture, harness, 1 + (c.edgeLeadFrames >= 0 ? c.edgeLeadFrames : c.leadFrames));
             auto* game = dynamic_cast<SetTemplateGame*>(harness.game());
             ASSERT_NE(game, nullptr);
             game->gateStart = harness.milliseconds() - ms;

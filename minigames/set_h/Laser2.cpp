@@ -478,14 +478,14 @@ void CLaser_2::StepTurn() {
 void CLaser_2::StepSkip(float dt) {
     bool moving = false;
     // The turning speed is handed on as dt x "divide_max_lim" to a turn that multiplies by the frame
-    // time again: per frame, so "divide_max_lim" / 60 radians a second.
-    const float turnSpeed = PerFrame(Finite(words.divide_max_lim));
+    // time again.
+    const float turnRate = SpeedOf(Finite(words.divide_max_lim));
     for (TSpriteStates* mirror : m_SkipMirrors) {
         const float target = Laser2Radians(Finite(mirror->velocity_angle));
         // (D): no turning speed or no glide speed lands the mirror at once.
-        if (turnSpeed == 0.0f)
+        if (turnRate == 0.0f)
             GlideTowards(mirror->m_fAngle, target, 0.0f, 0.0f, "divide_max_lim");
-        else if (ApproachAngle(mirror->m_fAngle, target, turnSpeed))
+        else if (ApproachAngle(mirror->m_fAngle, target, TimesFrame(turnRate, dt)))
             moving = true;
         if (!MoveTowardsOrLand(mirror->position, mirror->icon_position, mirror->speed, dt, "speed")) moving = true;
     }

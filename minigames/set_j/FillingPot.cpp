@@ -277,9 +277,8 @@ void CFillingPot::StepExchange(float dt) {
     movers.push_back(m_pSwapObject2);
     for (TSpriteStates* mover : movers) {
         const engVector target{mover->m_vTargetPosition.x, mover->position.y};
-        // The exchange speed is handed on as speed x dt to a step that multiplies by dt again: per
-        // frame, so speed / 60 (a speed of 1 moves 333 / 60 units a second).
-        if (!MoveTowardsOrLand(mover->position, target, PerFrame(m_fSwapSpeed), dt, "\"coeff_swap\"")) moving = true;
+        // The exchange speed times dt, which the step multiplies by the frame time again.
+        if (!MoveTowardsOrLand(mover->position, target, m_fSwapSpeed, dt, "\"coeff_swap\"", true)) moving = true;
     }
     KeepDataSoundPlaying(m_pSwapObject1->user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
     if (moving) return;
@@ -310,9 +309,9 @@ void CFillingPot::StepFilling(float dt) {
             continue;
         }
         float height = pot.m_fCountdown;
-        // The filling speed is handed on as speed x dt to a step that multiplies by dt again: per
-        // frame, so "min_length" / 60 units a second; none fills the pot at once (rule D).
-        ApproachValueOrLand(height, full, PerFrame(pot.min_length), dt, "a pot's \"min_length\"");
+        // The filling speed times dt, which the step multiplies by the frame time again; none fills
+        // the pot at once (rule D).
+        ApproachValueOrLand(height, full, pot.min_length, dt, "a pot's \"min_length\"", true);
         SetLiquidHeight(pot, height);
         if (height < full) {
             finished = false;

@@ -148,7 +148,7 @@ void CGatherObjectInCircle::PressItem(TSpriteStates& item) {
     second.max_height = first.min_height;
 }
 
-void CGatherObjectInCircle::StepExchange() {
+void CGatherObjectInCircle::StepExchange(float dt) {
     if (!m_pSwapObject1 || !m_pSwapObject2) {
         m_nGameState = kIdle;
         return;
@@ -158,10 +158,10 @@ void CGatherObjectInCircle::StepExchange() {
     KeepDataSoundPlaying(first.user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
     KeepDataSoundPlaying(second.user_sound1, "m_pSwapObject2->m_srUserSound1.c_str()");
     const float speed = SpeedOf(words.coeff_swap);
-    // The exchange speed goes to a step that multiplies by the frame time itself: taken per frame.
-    const float perFrame = PerFrame(speed > 0.0f ? speed : 1.0f);
-    const bool firstMoving = ApproachValueFrame(first.min_height, Finite(first.max_height), perFrame);
-    const bool secondMoving = ApproachValueFrame(second.min_height, Finite(second.max_height), perFrame);
+    // The exchange speed times dt, which the step multiplies by the frame time again.
+    const float rate = TimesFrame(speed > 0.0f ? speed : 1.0f, dt);
+    const bool firstMoving = ApproachValueFrame(first.min_height, Finite(first.max_height), rate);
+    const bool secondMoving = ApproachValueFrame(second.min_height, Finite(second.max_height), rate);
     if (!firstMoving && !secondMoving) {
         std::swap(first.sequence, second.sequence);
         std::swap(first.angles, second.angles);
@@ -242,7 +242,7 @@ void CGatherObjectInCircle::Update(float dt) {
             completeFlag = CheckIndicators();
             break;
         }
-        case kExchanging: StepExchange(); break;
+        case kExchanging: StepExchange(dt); break;
         default: break;
     }
     m_vLastMouse = pointer;

@@ -77,5 +77,5 @@ private:
     void PlaceOnStart();
     void PressItem(TSpriteStates& item);
     void ClearSelection();
-    void StepExchange();
+    void StepExchange(float dt);
 };

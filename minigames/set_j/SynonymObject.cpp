@@ -151,9 +151,9 @@ void CSynonymObject::Update(float dt) {
             if (released) Drop();
             break;
         case kFlyingBack:
-            // The speed is per frame at 60 frames a second, the frame time taken again by the step.
+            // The return speed times dt, which the step multiplies by the frame time again.
             if (m_pDragSprite &&
-                MoveTowards(m_pDragSprite->position, m_pDragSprite->m_vStartPosition, PerFrame(m_fReturnSpeed), &dt))
+                MoveTowards(m_pDragSprite->position, m_pDragSprite->m_vStartPosition, TimesFrame(m_fReturnSpeed, dt), &dt))
                 break;
             m_nGameState = kIdle;
             m_pDragSprite = nullptr;

@@ -382,13 +382,14 @@ void CTetrisFromFigure::FailAttempt() {
 void CTetrisFromFigure::StepQueue(float dt) {
     bool moved = false;
     for (TSpriteStates* figure : m_FigureQueue)
-        moved = MoveTowards(figure->position, figure->need_position, PerFrame(kQueueSpeed), &dt) || moved;
+        moved = MoveTowards(figure->position, figure->need_position, TimesFrame(kQueueSpeed, dt), &dt) || moved;
     if (!moved) m_nState = kWaiting;
 }
 
 void CTetrisFromFigure::StepFinalMove(float dt) {
+    // "coeff_swap" times dt, which the step multiplies by the frame time again; 1 without one.
     const float coeff = SpeedOf(words.coeff_swap);
-    const float speed = coeff > 0.0f ? coeff / 60.0f : 1.0f;
+    const float speed = coeff > 0.0f ? TimesFrame(coeff, dt) : 1.0f;
     bool moved = false;
     for (auto& record : m_Pallets)
         moved = MoveTowards(record->pallet->position, record->pallet->need_position, speed, &dt) || moved;

@@ -120,8 +120,8 @@ bool CWeigher::MovePans(float dt, bool atOnce) {
         second->position = second->m_vTargetPosition;
         return false;
     }
-    // The speed is per frame at 60 frames a second, the frame time taken again by the step.
-    const float speed = PerFrame(m_fPanSpeed);
+    // The pan speed times dt, which the step multiplies by the frame time again.
+    const float speed = TimesFrame(m_fPanSpeed, dt);
     const bool firstMoves = MoveTowards(first->position, first->m_vTargetPosition, speed, &dt);
     const bool secondMoves = MoveTowards(second->position, second->m_vTargetPosition, speed, &dt);
     return firstMoves || secondMoves;

@@ -36,11 +36,10 @@ bool CGameCombinationLock::InitFromDescription(const std::string& fileName) {
 
 bool CGameCombinationLock::IsCodeEntered() const { return m_strEntered.find(words.words) != std::string::npos; }
 
-float CGameCombinationLock::FadeRate() const {
-    // "step" x dt x 1000 is handed to an approach that multiplies by the frame time again: per
-    // frame, so "step" x 1000 / 60 alpha units a second.
+float CGameCombinationLock::FadeRate(float dt) const {
+    // "step" x dt x 1000, which the approach multiplies by the frame time again.
     const float step = SpeedOf(words.step);
-    return step == 0.0f ? 1.0f : PerFrame(step * kCombinationLockRateScale);
+    return step == 0.0f ? 1.0f : TimesFrame(step * kCombinationLockRateScale, dt);
 }
 
 void CGameCombinationLock::StepPress(float dt) {
@@ -49,7 +48,7 @@ void CGameCombinationLock::StepPress(float dt) {
         m_nState = kIdle;
         return;
     }
-    const float rate = FadeRate();
+    const float rate = FadeRate(dt);
     switch (m_nState) {
         case kFadingOut:
             if (!ApproachValueFrame(button->drawAlpha, 0.0f, rate)) {

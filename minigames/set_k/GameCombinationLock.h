@@ -39,7 +39,7 @@ public:
     // True when the entered text holds "words" at any place (an empty "words" always).
     bool IsCodeEntered() const;
     // The fade rate a second: 1 when "step" is 0 (or below), else "step" x 1000 / 60.
-    float FadeRate() const;
+    float FadeRate(float dt) const;
 
     int m_nState = kIdle;
     TSpriteStates* m_pMoveSprite = nullptr;

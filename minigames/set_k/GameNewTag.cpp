@@ -172,9 +172,9 @@ void CGameNewTag::StepSlide(float dt) {
         m_nState = kIdle;
         return;
     }
-    // (D): a speed per second the step scales by the frame time once more.
+    // The speed times dt, which the step multiplies by the frame time again.
     const float step = SpeedOf(words.step);
-    const float speed = PerFrame(step == 0.0f ? kDefaultStep : step);
+    const float speed = TimesFrame(step == 0.0f ? kDefaultStep : step, dt);
     const bool moving = MoveTowards(m_pMovingTile->m_vPosition, m_pMovingTile->m_vTarget, speed, &dt);
     const bool gapMoving = MoveTowards(m_pEmptyTile->m_vPosition, m_pEmptyTile->m_vTarget, speed, &dt);
     if (moving || gapMoving) return;

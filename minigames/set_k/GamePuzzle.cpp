@@ -156,9 +156,9 @@ void CGamePuzzle::StepExchange(float dt) {
         m_nState = kChoosing;
         return;
     }
-    // (D): a speed per second the step scales by the frame time once more.
+    // The speed times dt, which the step multiplies by the frame time again.
     const float step = SpeedOf(words.step);
-    const float speed = PerFrame(step == 0.0f ? kDefaultStep : step);
+    const float speed = TimesFrame(step == 0.0f ? kDefaultStep : step, dt);
     const bool moving1 = MoveTowards(first->m_vPosition, first->m_vTarget, speed, &dt);
     const bool moving2 = MoveTowards(second->m_vPosition, second->m_vTarget, speed, &dt);
     PlayDataSound(words.user_sound1, "m_Description.m_srUserSound1.c_str()");

@@ -145,16 +145,22 @@ bool SetTemplateGame::GlideTowards(engVector& value, const engVector& target, fl
     return false;
 }
 
-bool SetTemplateGame::MoveTowardsOrLand(engVector& value, const engVector& target, float speed, float dt,
-                                        const char* what) {
-    if (SpeedOf(speed) == 0.0f) return GlideTowards(value, target, 0.0f, 0.0f, what);
-    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    return !MoveTowards(value, target, SpeedOf(speed), &step);
+float SetTemplateGame::TimesFrame(float speed, float dt) {
+    return SpeedOf(speed) * (std::isfinite(dt) && dt > 0.0f ? dt : 0.0f);
 }
 
-bool SetTemplateGame::ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what) {
+bool SetTemplateGame::MoveTowardsOrLand(engVector& value, const engVector& target, float speed, float dt,
+                                        const char* what, bool timesFrame) {
     if (SpeedOf(speed) == 0.0f) return GlideTowards(value, target, 0.0f, 0.0f, what);
-    return !ApproachValueLinear(value, target, SpeedOf(speed), std::isfinite(dt) && dt > 0.0f ? dt : 0.0f);
+    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    return !MoveTowards(value, target, timesFrame ? TimesFrame(speed, step) : SpeedOf(speed), &step);
+}
+
+bool SetTemplateGame::ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what,
+                                          bool timesFrame) {
+    if (SpeedOf(speed) == 0.0f) return GlideTowards(value, target, 0.0f, 0.0f, what);
+    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    return !ApproachValueLinear(value, target, timesFrame ? TimesFrame(speed, step) : SpeedOf(speed), step);
 }
 
 // ---- (E), (F) ----

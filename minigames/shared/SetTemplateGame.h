@@ -90,8 +90,9 @@ public:
     // ---- (D): speeds ----
     // A speed, rate or step of the data: below 0 or no finite number reads as 0.
     static float SpeedOf(float value);
-    // A speed per second taken by a step that multiplies by the frame time itself.
-    static float PerFrame(float speedPerSecond) { return SpeedOf(speedPerSecond) / 60.0f; }
+    // A speed the game hands on multiplied by the frame's dt to a step that multiplies by the frame
+    // time again: the data's speed (as SpeedOf reads it) times dt (0 for no or a negative dt).
+    static float TimesFrame(float speed, float dt);
     // Moves `value` toward `target` by speed x dt and answers true once it is there. With no speed
     // (0, below 0 or no number) the value lands on its target at once, and the first time a log line
     // names `what`.
@@ -100,10 +101,13 @@ public:
     bool GlideTowards(engVector& value, const engVector& target, float speed, float dt, const char* what);
     // One MoveTowards step of the point over `dt` (a speed of 1 moves 333 units a second); true once
     // it is there. With no speed it lands at once, and the first time a log line names `what`.
-    bool MoveTowardsOrLand(engVector& value, const engVector& target, float speed, float dt, const char* what);
+    // `timesFrame`: the step's speed is the speed times dt (TimesFrame).
+    bool MoveTowardsOrLand(engVector& value, const engVector& target, float speed, float dt, const char* what,
+                           bool timesFrame = false);
     // One ApproachValueLinear step of the number over `dt` (speed units a second, landing once closer
     // than 1); true once it is there. With no speed it lands at once, logged as above.
-    bool ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what);
+    bool ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what,
+                             bool timesFrame = false);
 
     // ---- (E) and (F): skip and save ----
     // One log line with the reason, then the completion flag.

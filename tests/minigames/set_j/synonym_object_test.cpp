@@ -115,6 +115,12 @@ TEST_F(SynonymObjectTest, ARefusedPieceFliesHomeAtTheFrameRateSpeedWithTheFailur
         harness->frames(3);
         const engVector d = start - At(piece).position;
         EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 33.3f, 0.5f) << c.name;
+        // The speed times dt goes to a step that takes the frame time again: a frame of 1/30 s
+        // moves 120 / 30 x 333 / 30 = 44.4 units.
+        const engVector before = At(piece).position;
+        harness->frame(1.0f / 30);
+        const engVector e = before - At(piece).position;
+        EXPECT_NEAR(std::sqrt(e.x * e.x + e.y * e.y), 44.4f, 0.5f) << c.name;
         harness->frames(30);
         EXPECT_EQ(At(piece).position, c.from) << c.name;
         EXPECT_EQ(game->m_nGameState, CSynonymObject::kIdle) << c.name;

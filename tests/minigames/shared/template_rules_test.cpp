@@ -101,12 +101,15 @@ TEST(TemplateRules, NumbersOfTheDataAreFiniteAndWithinTenMillion) {
     EXPECT_EQ(SetTemplateGame::Finite(1.0e7f, 3), 1.0e7f);
     EXPECT_EQ(SetTemplateGame::Finite(-2.0e7f, 3), 3);
 
-    // Speeds: below 0 or no number is none; a per-second speed taken per frame is a sixtieth.
+    // Speeds: below 0 or no number is none; a speed times the frame's dt is none for no dt.
     EXPECT_EQ(SetTemplateGame::SpeedOf(-1), 0);
     EXPECT_EQ(SetTemplateGame::SpeedOf(nan), 0);
     EXPECT_EQ(SetTemplateGame::SpeedOf(inf), 0);
     EXPECT_EQ(SetTemplateGame::SpeedOf(2.5f), 2.5f);
-    EXPECT_FLOAT_EQ(SetTemplateGame::PerFrame(120), 2);
+    EXPECT_FLOAT_EQ(SetTemplateGame::TimesFrame(120, 0.25f), 30);
+    EXPECT_EQ(SetTemplateGame::TimesFrame(-120, 0.25f), 0);
+    EXPECT_EQ(SetTemplateGame::TimesFrame(120, -0.25f), 0);
+    EXPECT_EQ(SetTemplateGame::TimesFrame(120, nan), 0);
 
     // Entries the data lacks, and counts held to their bounds.
     EXPECT_EQ(SetTemplateGame::TextAt({"a"}, 1), "");
@@ -145,6 +148,30 @@ TEST_F(TemplateRulesTest, AGlideWithoutSpeedEndsOnItsTargetInOneFrameWithOneLogL
     EXPECT_NEAR(point.x, 18, 1e-3);
     EXPECT_NEAR(point.y, 24, 1e-3);
     EXPECT_EQ(CountLines(harness.log(), "the arm"), 0);
+}
+
+TEST_F(TemplateRulesTest, ASpeedHandedOnTimesDtTakesTheFrameTimeTwiceAndLandsOnlyWithoutASpeed) {
+    MiniGameHarness harness;
+    TemplateProbeGame* game = Make(harness, DescriptionOf({SpriteOf(1, 1, {0, 0})}));
+    ASSERT_NE(game, nullptr);
+    // A speed of 1 over half a second: 333 x 0.5 x 0.5 units, where the plain step goes 333 x 0.5.
+    engVector twice{0, 0}, once{0, 0};
+    EXPECT_FALSE(game->MoveTowardsOrLand(twice, {1000, 0}, 1, 0.5f, "the tray", true));
+    EXPECT_FALSE(game->MoveTowardsOrLand(once, {1000, 0}, 1, 0.5f, "the tray"));
+    EXPECT_NEAR(twice.x, 333 * 0.25f, 0.5f);
+    EXPECT_NEAR(once.x, 333 * 0.5f, 0.5f);
+    float level = 0;
+    EXPECT_FALSE(game->ApproachValueOrLand(level, 100, 40, 0.5f, "the level", true));
+    EXPECT_FLOAT_EQ(level, 10);
+    // A frame of no time moves nothing and lands nothing; only a speed of none lands.
+    engVector still{0, 0};
+    EXPECT_FALSE(game->MoveTowardsOrLand(still, {1000, 0}, 1, 0.0f, "the tray", true));
+    EXPECT_EQ(still, (engVector{0, 0}));
+    EXPECT_FALSE(game->ApproachValueOrLand(level, 100, 40, 0.0f, "the level", true));
+    EXPECT_FLOAT_EQ(level, 10);
+    EXPECT_TRUE(game->MoveTowardsOrLand(still, {1000, 0}, 0, 0.5f, "the tray", true));
+    EXPECT_EQ(still, (engVector{1000, 0}));
+    EXPECT_EQ(CountLines(harness.log(), "the level"), 0);
 }
 
 TEST_F(TemplateRulesTest, ASettleEndsUnderAnOpenDialogAndWithinSixThousandSteps) {

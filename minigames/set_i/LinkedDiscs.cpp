@@ -154,7 +154,8 @@ void CRotationAround5::StepTurns(float dt) {
 void CRotationAround5::Render() { RenderSpritesTurnedWithEmitters(*this); }
 
 std::optional<std::string> CRotationAround5::SaveState() {
-    // A turn still running ends first, so that no disc is saved between two of its steps.
+    // A turn still running ends first (a mend: a disc saved between two of its steps would stand
+    // off its steps for good, and its turns could never bring it onto its "need_angle").
     if (m_nGameState == kTurning)
         SettleForSave([this](float step) {
             StepTurns(step);

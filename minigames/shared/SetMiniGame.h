@@ -1,11 +1,23 @@
 // The common ground of the first-family games of the two sets: a phase, a solved flag, the input
-// gate of 700 ms, the pointer of the frame, and the rules every game of the sets keeps:
-// (a) the gate's start time is taken at set-up (BeginSetUp) from the engine clock;
+// gate of 700 ms, the pointer of the frame, and the rules the games keep, each with the games that
+// keep it and why:
+// (a) the gate's start time is taken at set-up (BeginSetUp) from the engine clock, and input waits
+//     while fewer than 700 ms have passed (InputGateOpen): the family's gate, in every game that
+//     has it. The games that have none do not ask it (CCircleSharing, CCombinationKey,
+//     CLinkedObjects_02, CLockpick_2, CSymbolsOnPath, CTrainsMove, CTrainsMove_3, CUnlockRotate_2,
+//     CHeightControl_3, CBilliard, CDarts, CLabirintAndCogwheels, CRotatedCard, CSearchCards, ...);
+//     CClickAndMove and CClickAndMove_2 count theirs from their construction.
 // (b) a list entry, point or object the data does not give at an index reads as empty text,
-//     (0, 0) or none (TextAt, PointAt);
-// (c) a solve moves the final object on once (Solve), however often a game calls it;
+//     (0, 0) or none (TextAt, PointAt): a mend in every game (an index beyond a list would read
+//     outside the data);
+// (c) a solve moves the final object on once (Solve), however often a game calls it: the step of
+//     the games that move it once (CRotateObjects_02, CTypingMechanism, CRiddles, ...), the choice
+//     of those that leave it open (CFroggerHop, CSpore, CCheckInOrder), and a mend in those whose
+//     solved phase moves it in every frame (CStackRotate, CEasierWeight, CMoveHexagon_3, CStackPot,
+//     CPutMechanism, CStackPile, CKillDroids, CLinkedObjects_02, CTrainsMove, ...): moved each
+//     frame it would pass its final state before the game closes;
 // (d) a skip that waits for what the data cannot give ends solved with one log line
-//     (SolveForMissingData).
+//     (SolveForMissingData): a mend, the skip would never end.
 // Its slots answer with the shared bodies most games use: the solved flag and the object actions
 // complete the game, no state of its own is saved, a re-initialisation runs InitGame.
 #pragma once

@@ -1,25 +1,61 @@
-// The common ground of the template games of the later sets, and the rules every one of them keeps
-// (cited by letter in the games' own files):
-// (A) input waits behind a gate of 700 ms (or the game's own time) from StampGate(), and behind an
-//     open modal dialog; the hint button shows 4 while unsolved, 0 once solved and when the game goes.
-// (B) an entry the data lacks reads as none, 0, (0, 0) or empty; a name resolving to nothing makes
-//     its step do nothing; each fault is logged once, naming the description.
-// (C) numbers of the data finite within +-1e7, else the game's default; grids of at most 64 x 64,
-//     lists of at most 4096 entries.
-// (D) a speed, rate or step below 0 or no number reads as 0; a motion the game waits for with no
-//     speed ends at once on its target (one log line); a speed per second handed to a step that
-//     multiplies by the frame time again is taken per frame (speed / 60).
-// (E) a skip that cannot play itself out sets the completion flag, with one log line.
-// (F) a save that first finishes a move ends within 6000 steps of 0.01 s; the settle passes the
-//     gate and an open dialog.
-// (G) a restored text is read up to the game's own counts; an unparsable one changes nothing.
-// (H) dialogs are found once by name in the game screen's layout; their close (GUI message 9) is
-//     heard by a listener that goes with the game.
-// (I) emitters, movies, channels and listeners die with the game; time and chance come from the
-//     engine's clock and generator.
-// (J) drawing in white at the game's alpha (DrawColour) unless the game gives another colour.
-// (K) a game without a state text of its own gives no state text and refuses every restore.
-// (L) a game's file-local names carry its name; bodies several games share live in this folder.
+// The common ground of the template games of the later sets, and the rules they share (cited by
+// letter in the games' own files). Each rule says which games keep it and why: a step of the game's
+// own description, or a mend of a plain fault, named where the game keeps it.
+// (A) The gate, the dialog and the hint button, each as the game's own update gives them:
+//     - the gate starts where the game's set-up reads its clock (StampGate), and again where its
+//       reset or a dialog's close starts it again; "until N ms have passed" takes input at N ms
+//       (InputGateOpen(N)), "more than N ms" at N + 1 (kInputGateMs + 1, or the game's own
+//       kGateMs of 101 to 1001). 700 ms unless the game waits otherwise (its own kGateMs, from
+//       100 to 1000 ms; "coeff_swap" ms in CLockScreenGame); a gate kept open once passed through
+//       the game's resets: LatchedInputAllowed.
+//     - games without a gate never stamp one and take input from their first frame: most of the
+//       games of set L, CColorWeb, CHexagonPuzzle, CLinkPointFigureGame, CCircleCombinationGame,
+//       CColorGun, CRainbow, the games of set I without a start time (CExposition, CMemory,
+//       CControlledMaze, ...), CPutSpriteInPoint_2, CFlashlight, CMatchAndClick, the slaloms,
+//       CCollectLayers6, CIntersecRaysInPoint, CQuizMinigame_01, CSnakes_2, CTransformSprite_2
+//       (CMakeTheKey and the slaloms wait by their own start delays).
+//     - a game's update under an open modal dialog does what it says there: nothing (most games),
+//       only the hint button (ModalDialogStops, then StepHintButton; BeginPointerStep does both),
+//       or its timed steps first. CLinkPointFigureGame and CMaze_3 stop there though their updates
+//       do not say so (a mend: the click that closes the dialog would act on the game).
+//     - StepHintButton shows 4 while unsolved and 0 once solved, and only where the game's update
+//       sets the button: a game whose update does nothing before its gate or under a dialog leaves
+//       the button alone in those frames. Every game's end sets 0 once the button was driven.
+// (B) An entry the data lacks reads as none, 0, (0, 0) or empty, and a name resolving to nothing
+//     makes its step do nothing, each fault logged once naming the description: the games'
+//     failure handling where they give it, else a mend (an index beyond a list or a missing
+//     sprite would read outside the data).
+// (C) Numbers of the data finite within +-1e7, else the game's default; grids of at most 64 x 64,
+//     lists of at most 4096 entries: a mend in every game (the data may hold any text).
+// (D) A speed, rate or step below 0 or no number reads as 0, and a motion the game waits for with
+//     no speed ends at once on its target with one log line: a mend wherever a game waits on a
+//     motion (a speed of 0 would hold it for ever). A speed a game hands on times dt to a step that
+//     takes the frame time again moves by speed x dt x frame time (TimesFrame): the games' own
+//     steps (CSynonymObject, CGatherObjectInCircle, CWeigher, CTetrisFromFigure, CFillingPot,
+//     CGamePuzzle, CGameNewTag, CGameCombinationLock, CLaser_2).
+// (E) A skip that cannot play itself out sets the completion flag, with one log line
+//     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
+//     demonstration that runs out, a skip naming no object), the skip would never end.
+// (F) A save that first finishes a move: the games whose SaveState steps a running move to its
+//     end (the convention of sets F and G, and each later game that says so). The settle ends
+//     within 6000 steps of 0.01 s and passes the gate and an open dialog: the bound the games
+//     leave to the implementer, and a mend where a settle runs an update that does nothing under
+//     a dialog or before the gate (CGameRotationAround: its loop would never end). Kept as mends
+//     where the save says nothing of a move: CRotationAround3 and CRotationAround5 (pieces saved
+//     mid-turn would stand off their places for good), and CGameGatherColumn's running swap saved
+//     on its targets (a target of (0, 0) would save a piece half way).
+// (G) A restored text is read up to the game's own counts, and one that does not parse changes
+//     nothing: the games' LoadState steps, and a mend where a text holds more than the game.
+// (H) Dialogs are found once by name in the game screen's layout, and their close (GUI message 9)
+//     is heard by a listener that goes with the game: the games' own look-ups and listeners.
+// (I) Emitters, movies, channels and listeners die with the game, and time and chance come from
+//     the engine's clock and generator: the games' destructors, and the engine's services.
+// (J) Drawing in white at the game's alpha (DrawColour) unless the game gives another colour: the
+//     games' own draws.
+// (K) A game without a state text of its own gives no state text and refuses every restore: the
+//     games whose SaveState gives none.
+// (L) A game's file-local names carry its name, and bodies several games share live in this
+//     folder: how the sets are built, no game's rule.
 #pragma once
 #include <cstddef>
 #include <cstdint>

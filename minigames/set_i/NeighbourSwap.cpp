@@ -574,16 +574,16 @@ bool CSwapObject_4::StepTurn(float dt) {
         return true;
     }
     TSpriteStates& piece = *m_pSwapObject1;
-    // The pieces turned with it take the same speed as the piece, so that they arrive with it.
-    const float speed = TurnSpeed();
+    // The pieces turned with it take "pause_time" as it is (none lands them at once, rule D); the
+    // piece itself 1 for none.
     if (!piece.need_states.empty()) {
         std::vector<int> listed;
         SplitIds(piece.need_states, listed);
         for (const int mutex : listed)
             if (TSpriteStates* with = FindSpriteByMutex(mutex); with && with != &piece)
-                TurnTowards(with->m_fAngle, with->m_fTargetAngle, speed, dt);
+                TurnTowards(with->m_fAngle, with->m_fTargetAngle, Finite(words.pause_time), dt);
     }
-    if (!TurnTowards(piece.m_fAngle, piece.m_fTargetAngle, speed, dt)) return true;
+    if (!TurnTowards(piece.m_fAngle, piece.m_fTargetAngle, TurnSpeed(), dt)) return true;
     WrapAngle(piece.m_fAngle);
     SetSpriteImage(&piece, kImageSelected);
     m_nGameState = Evaluate() ? kSolved : kIdle;
@@ -608,6 +608,7 @@ bool CSwapObject_4::StepSwap(float dt) {
     if (m_lstMoving.size() == 2)
         std::swap(m_lstMoving.front()->accept_good_state, m_lstMoving.back()->accept_good_state);
     arrived = true;
+    // A swap's turn with no "pause_time" is left open: it turns at 1 as the button turns do.
     const float speed = TurnSpeed();
     for (auto it = m_lstMoving.begin(); it != m_lstMoving.end();) {
         TSpriteStates& piece = **it;

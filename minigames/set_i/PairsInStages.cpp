@@ -40,7 +40,7 @@ bool CTrueClick::InitFromDescription(const std::string& fileName) {
     DestroyFinalEmitter();
     m_pHoverSprite = m_pFirstPick = nullptr;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    if (words.max_count <= 0) NoteBadData("\"max_count\" is 0 or below: no stage can end");
+    if (words.max_count <= 0) NoteBadData("\"max_count\" is 0 or below: no right pair can end a stage");
     SelectStage(1);
     StampGate();
     return read;
@@ -123,12 +123,11 @@ void CTrueClick::Click(TSpriteStates& item) {
         m_pFirstPick = nullptr;
         SetSpriteImage(&item, kImageLit);
     } else {
-        // A wrong pair never ends a stage, whatever "max_count" says.
+        // A wrong pair counts from 0 again: with a "max_count" of 0 it ends the stage.
         PlayDataSound(words.user_sound1, "m_srUserSound1.c_str()");
         m_nClicks = 0;
         m_pFirstPick = nullptr;
         for (TSpriteStates* staged : m_vStage) SetSpriteImage(staged, kImageNormal);
-        return;
     }
     if (m_nClicks != words.max_count) return;
     m_nGameState = kStageMovies;

@@ -203,8 +203,10 @@ TEST_F(NeighbourSwapTest, TheButtonTurnsTheSelectedPieceAndThePiecesListedWithIt
     ASSERT_EQ(play.game->m_nGameState, CSwapObject_4::kTurning);
     EXPECT_EQ(CountSound(*play.harness, "nswap_turn"), 1);
     Step(30);
-    EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.5f, 1e-3f) << "pause_time 0 turns at 1 a second";
-    EXPECT_NEAR(play.Sprite(2).m_fAngle, 0.5f, 1e-3f);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.5f, 1e-3f) << "pause_time 0 turns the piece at 1 a second";
+    // The listed piece takes "pause_time" as it is: none lands it at once, with one log line.
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, kNeighbourQuarter, 1e-4f);
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "no speed", "a piece's turn"), 1);
     Settle();
     EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kIdle);
     EXPECT_NEAR(play.Sprite(0).m_fAngle, kNeighbourQuarter, 1e-4f);

@@ -1,8 +1,8 @@
 // Pairs clicked stage by stage (125) on the harness: a right pair stays lit, a wrong one unlights
 // the whole stage (earlier pairs too) and restarts its count; a click on a lit item only sounds; the
 // stage's movies play and are destroyed when ended, a stage without movies passes at once; an odd
-// "max_count" ends a stage on a pair's first click; a wrong pair never ends a stage (also with a
-// count of 0); the final effect and the flag once it stops; the 200 ms gate; only the stage is
+// "max_count" ends a stage on a pair's first click; a wrong pair ends one only at a count of 0 (the
+// count it falls back to); the final effect and the flag once it stops; the 200 ms gate; only the stage is
 // drawn; the state (the stage's number) and its restore; the reset.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST_F(PairsInStagesTest, AWrongPairUnlightsEveryItemOfTheStageAndRestartsItsCou
     EXPECT_EQ(play.game->m_nGameState, CTrueClick::kClicking);
 }
 
-TEST_F(PairsInStagesTest, AnOddCountEndsAStageOnAPairsFirstClickAndAWrongPairNeverEndsOne) {
+TEST_F(PairsInStagesTest, AnOddCountEndsAStageOnAPairsFirstClickAndAWrongPairOnlyACountOf0) {
     PairsLayout odd;
     odd.maxCount = 1;
     ASSERT_TRUE(Make(odd));
@@ -107,8 +107,9 @@ TEST_F(PairsInStagesTest, AnOddCountEndsAStageOnAPairsFirstClickAndAWrongPairNev
         none.maxCount = count;
         ASSERT_TRUE(Make(none));
         play.ClickOn(kPairsA);
+        EXPECT_EQ(play.game->m_nGameState, CTrueClick::kClicking) << count << ": a first click counts 1";
         play.ClickOn(kPairsOther);  // a wrong pair: the count drops to 0
-        EXPECT_EQ(play.game->m_nGameState, CTrueClick::kClicking) << count;
+        EXPECT_EQ(play.game->m_nGameState, count == 0 ? CTrueClick::kStageMovies : CTrueClick::kClicking) << count;
         EXPECT_EQ(StageNumber(), 1) << count;
     }
 }

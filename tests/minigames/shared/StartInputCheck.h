@@ -161,8 +161,9 @@ inline int HintStateAfterUpdate(const StartCase& c, const MiniGameFixture& fixtu
 }
 
 // A tenth of a second after the window opened (and the game's lead frames): the fixture's input is
-// taken when the game has no gate (or one of 100 ms at most) and refused behind a longer one; the hint button shows 4 after the game's update at 0.1 s when the game sets
-// it then and is left alone when not.
+// taken when the game has no gate (or one of 100 ms at most) and refused behind a longer one; the
+// hint button shows 4 after the game's update at 0.1 s when the game sets it then and is left
+// alone when not.
 inline void ExpectInputAtATenthOfASecond(const StartCase& c) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     const MiniGameFixture fixture = FixtureOf(c);

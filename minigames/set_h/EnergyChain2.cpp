@@ -276,7 +276,11 @@ void EnergyChain2::FinishTurn() {
 
 void EnergyChain2::Update(float /*dt*/) {
     engVector mouse;
-    if (!BeginPointerStep(mouse, kInputGateMs)) return;
+    // Before the gate and under a modal dialog only the hint button is set.
+    if (!BeginPointerStep(mouse, kGateMs)) {
+        StepHintButton();
+        return;
+    }
     TSpriteStates* hovered = FindRotatedSpriteAtAny(mouse);
     SetCursorFromSprite(hovered);
     StepHover(hovered);

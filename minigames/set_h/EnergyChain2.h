@@ -38,7 +38,7 @@ public:
     static constexpr int kWaiting = 0, kTurning = 5, kSolved = 10;
     static constexpr int kPieceMutex = 100, kSource = 1000, kSecondSource = 1001, kTarget = 2000;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageTurning = 3, kImageLit = 4;
-    static constexpr uint32_t kInputGateMs = 500;
+    static constexpr uint32_t kGateMs = 501;  // more than 500 ms
     // Connectors match when their directions lie less than this many whole degrees apart.
     static constexpr int kMatchDegrees = 5;
 

@@ -56,7 +56,11 @@ public:
     TSpriteStates* m_pHoverSprite = nullptr;
     int m_nGameState = kStateIdle;
     float m_fSwapSpeed = 0.0f;
-    // The exchange is on its onward leg from the waypoints: it ends at the next arrival.
+    // The exchange is on its onward leg from the waypoints: it ends at the next arrival. (A mend:
+    // an arrival is taken for the waypoints whenever both pieces stand on them, so a piece whose
+    // waypoint is the other's place would be sent on to the same place in every frame, and the
+    // pieces would never come to rest again; a straight exchange ending on such places would be
+    // sent on to the places of an earlier exchange.)
     bool m_bOnwardLeg = false;
     std::vector<std::pair<engVector, engVector>> m_vPlacePairs;
 

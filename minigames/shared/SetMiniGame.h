@@ -2,11 +2,16 @@
 // gate of 700 ms, the pointer of the frame, and the rules the games keep, each with the games that
 // keep it and why:
 // (a) the gate's start time is taken at set-up (BeginSetUp) from the engine clock, and input waits
-//     while fewer than 700 ms have passed (InputGateOpen): the family's gate, in every game that
-//     has it. The games that have none do not ask it (CCircleSharing, CCombinationKey,
+//     while fewer than 700 ms have passed (InputGateOpen; open at 700 ms itself): the family's
+//     gate, in every game that has it. Where a game's own step tests the gate but never takes its
+//     start time (most of the first two sets: CMahjong, CPaintPath, CChains, CRiddles, CFireFlies,
+//     CChess, CSpore, CPauseMovieMG, CUnlockWithKey, CUnlockRotate_3, CCircleLockpick, ...), the
+//     time is taken at set-up as the rest of the family takes it, the choice those games leave
+//     open. The games that have none do not ask it (CCircleSharing, CCombinationKey,
 //     CLinkedObjects_02, CLockpick_2, CSymbolsOnPath, CTrainsMove, CTrainsMove_3, CUnlockRotate_2,
 //     CHeightControl_3, CBilliard, CDarts, CLabirintAndCogwheels, CRotatedCard, CSearchCards, ...);
-//     CClickAndMove and CClickAndMove_2 count theirs from their construction.
+//     CClickAndMove and CClickAndMove_2 count theirs from their construction (500 ms in the
+//     second).
 // (b) a list entry, point or object the data does not give at an index reads as empty text,
 //     (0, 0) or none (TextAt, PointAt): a mend in every game (an index beyond a list would read
 //     outside the data);

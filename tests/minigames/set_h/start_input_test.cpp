@@ -1,7 +1,8 @@
 // The input gates and hint-button states of set H's games as their updates give them: the figures
 // wait until 700 ms have passed and set the hint button neither in those frames nor under a dialog;
-// the games that wait more than 700 ms (the card memory more than 1000 ms) refuse at exactly that
-// time and set the hint button in the gated frames and under a dialog.
+// the games that wait more than 700 ms (the energy chain more than 500 ms, the card memory more
+// than 1000 ms) refuse at exactly that time and set the hint button in the gated frames and under a
+// dialog.
 #include <gtest/gtest.h>
 
 #include "game/FindObject.h"
@@ -38,6 +39,7 @@ TEST_F(SetHStartInput, TheGatesRefuseAtTheirTimeWithTheHintButtonAsTheirUpdatesS
         MoreThan(166, 700),            // the crane of racks
         MoreThan(168, 700),            // buttons pressed in a set order
         MoreThan(171, 700),            // the river crossing
+        MoreThan(174, 500),            // the energy chain of turning connectors
         memory,
     };
     for (const StartCase& c : cases) {

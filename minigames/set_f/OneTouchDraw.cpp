@@ -255,8 +255,9 @@ void COneTouchDraw::StepAutoPlay() {
 
 void COneTouchDraw::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputAllowed()) return;
-    const bool click = ClickedNow();
+    if (ModalDialogStops()) return;
+    // Clicks in the first 700 ms are ignored; the rest of the frame runs.
+    const bool click = ClickedNow() && InputGateOpen();
     TSpriteStates* pointed = FindNodeAt(PointerNow());
     const bool reachable = pointed && (words.back_translate_4.empty() || CanReach(pointed));
     StepHoverLooks(pointed, reachable);

@@ -364,10 +364,7 @@ void CReversy::Update(float dt) {
         // A skip asked before the gate opened keeps its self-played game.
         if (!m_bSelfPlay) BeginPlayerTurn();
     }
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     switch (m_nState) {
         case kPlayerTurn: {

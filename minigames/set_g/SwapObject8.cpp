@@ -120,22 +120,22 @@ void CSwapObject_8::StepTravel(float dt) {
 void CSwapObject_8::Update(float dt) {
     CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (InputAllowed()) {
-        LocationHost& host = GetLocationHost();
-        engVector pointer;
-        host.PointerPosition(&pointer.x, &pointer.y);
-        TSpriteStates* picked = FindVisibleSpriteAt(pointer);
-        SetCursorFromSprite(picked);
-        StepHover(picked);
-        switch (m_nPhase) {
-            case kIdle:
-                if (host.KeyWentDown(kSwapObject8LeftButton) && IsRingSprite(picked)) StartTravel(*picked);
-                break;
-            case kTravelling: StepTravel(dt); break;
-            default: break;
-        }
-        if (m_nPhase == kSolved) completeFlag = true;
+    // Under a modal dialog and before the gate nothing at all steps, the hint button included.
+    if (!InputAllowed()) return;
+    LocationHost& host = GetLocationHost();
+    engVector pointer;
+    host.PointerPosition(&pointer.x, &pointer.y);
+    TSpriteStates* picked = FindVisibleSpriteAt(pointer);
+    SetCursorFromSprite(picked);
+    StepHover(picked);
+    switch (m_nPhase) {
+        case kIdle:
+            if (host.KeyWentDown(kSwapObject8LeftButton) && IsRingSprite(picked)) StartTravel(*picked);
+            break;
+        case kTravelling: StepTravel(dt); break;
+        default: break;
     }
+    if (m_nPhase == kSolved) completeFlag = true;
     StepHintButton();
 }
 

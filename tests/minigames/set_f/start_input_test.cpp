@@ -1,7 +1,8 @@
 // The games of set F before their gate and under a dialog: those whose updates do nothing there set
 // the hint button in neither case, those that set it only under a dialog leave it alone before the
-// gate, those without a gate take input from the first frame, and those that wait more than their
-// time refuse the input at exactly that time.
+// gate, those whose clicks alone wait run the rest of their frame, those without a gate take input
+// from the first frame, and those that wait more than their time refuse the input at exactly that
+// time.
 #include <gtest/gtest.h>
 
 #include "game/FindObject.h"
@@ -27,10 +28,9 @@ protected:
 
 TEST_F(SetFStartInput, NothingStepsUnderADialogOrBeforeTheGateTheHintButtonIncluded) {
     // The sliding plates, the sliders, the drag along the way, the steered flight, the instruction
-    // runner, the one-stroke drawing, the rings of linked pieces, the rings with a gap, the cat, the
-    // graph sliders, the rope plugs, the queens, the magnets, the pins, the camera routes, the cable
-    // camera.
-    for (const int type : {253, 266, 237, 239, 265, 269, 274, 267, 268, 256, 271, 261, 277, 272, 263, 264}) {
+    // runner, the rings of linked pieces, the rings with a gap, the cat, the graph sliders, the rope
+    // plugs, the queens, the magnets, the pins, the camera routes, the cable camera.
+    for (const int type : {253, 266, 237, 239, 265, 274, 267, 268, 256, 271, 261, 277, 272, 263, 264}) {
         const StartCase c{.type = type, .gateMs = 700};
         start_input::ExpectInputAtATenthOfASecond(c);
         start_input::ExpectHintUnderADialog(c);
@@ -39,11 +39,14 @@ TEST_F(SetFStartInput, NothingStepsUnderADialogOrBeforeTheGateTheHintButtonInclu
     }
 }
 
-TEST_F(SetFStartInput, TheCraneRunsBeforeItsGateButTouchesNothingUnderADialog) {
-    const StartCase c{.type = 270, .hintDriven = true, .gateMs = 700};
-    start_input::ExpectInputAtATenthOfASecond(c);
-    start_input::ExpectHintUnderADialog(c);
-    start_input::ExpectGateEdge(c);
+TEST_F(SetFStartInput, TheCraneAndTheOneStrokeDrawingRunBeforeTheirGateButTouchNothingUnderADialog) {
+    // Only their clicks wait 700 ms; the rest of the frame, the hint button included, runs.
+    for (const int type : {270, 269}) {
+        const StartCase c{.type = type, .hintDriven = true, .gateMs = 700};
+        start_input::ExpectInputAtATenthOfASecond(c);
+        start_input::ExpectHintUnderADialog(c);
+        start_input::ExpectGateEdge(c);
+    }
 }
 
 TEST_F(SetFStartInput, OnlyTheHintButtonStepsUnderADialogAndNothingBeforeTheGate) {

@@ -7,7 +7,8 @@
 //       (InputGateOpen(N)), "more than N ms" at N + 1 (kInputGateMs + 1, or the game's own
 //       kGateMs of 101 to 1001). 700 ms unless the game waits otherwise (its own kGateMs, from
 //       100 to 1000 ms; "coeff_swap" ms in CLockScreenGame); a gate kept open once passed through
-//       the game's resets: LatchedInputAllowed.
+//       the game's resets: LatchedInputAllowed. A game whose clicks alone wait (CEnergyChain_3,
+//       COneTouchDraw) runs the rest of its frame, its hint button included, during the gate.
 //     - games without a gate never stamp one and take input from their first frame: most of the
 //       games of set L, CColorWeb, CHexagonPuzzle, CLinkPointFigureGame, CCircleCombinationGame,
 //       CColorGun, CRainbow, the games of set I without a start time (CExposition, CMemory,

@@ -66,23 +66,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, const char* header = nullptr) {
-    GLuint s = glCreateShader(kind);
-    const char* parts[2] = {header ? header : "", source};
-    glShaderSource(s, 2, parts, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader: %s\n", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 GLuint MakeSampler(GLint filter) {
     GLuint s = 0;
     glGenSamplers(1, &s);
@@ -106,25 +89,9 @@ bool GlDevice::BuildProgram(int variant) {
     if (prog.id) return true;
     if (prog.failed) return false;
     prog.failed = true;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, header.c_str());
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return false;
-    }
-    GLuint id = glCreateProgram();
-    glAttachShader(id, vs);
-    glAttachShader(id, fs);
-    glLinkProgram(id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(id);
-        return false;
-    }
+    const GLuint id = programStore_.Build({{GL_VERTEX_SHADER, {kVertexShader}},
+                                           {GL_FRAGMENT_SHADER, {header, kFragmentShader}}});
+    if (!id) return false;
     prog.id = id;
     prog.failed = false;
     prog.uTransform = glGetUniformLocation(id, "uTransform");

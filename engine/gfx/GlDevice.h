@@ -5,9 +5,12 @@
 // Every call needs the GL context current on the calling thread.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/gfx/GfxDevice.h"
+#include "engine/gfx/ProgramStore.h"
 
 struct SDL_Window;
 
@@ -19,6 +22,9 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
     void SetWindow(SDL_Window* window) { window_ = window; }
+    // The folder where linked shader programs are kept between runs (empty: none are kept).
+    void SetProgramFolder(std::string folder) { programStore_.SetFolder(std::move(folder)); }
+    const ProgramStore& Programs() const { return programStore_; }
 
     bool Init(int width, int height) override;
     void Shutdown() override;
@@ -66,6 +72,7 @@ private:
     bool onTexture_ = false;  // the current surface is a texture (rows top down in memory)
     bool screenRasterized_ = true;
     Program programs_[kProgramVariants];
+    ProgramStore programStore_;
     uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     uint32_t samplerLinear_ = 0, samplerPoint_ = 0;
     int streamUsed_ = 0;  // vertices written into the stream buffer's current storage

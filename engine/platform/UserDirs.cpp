@@ -77,4 +77,10 @@ std::string LogsDir() {
     return {};
 }
 
+std::string CacheDir(std::string_view level) {
+    std::string path = WithSlash(XdgDir("XDG_CACHE_HOME", "/.cache")) + "corvane/";
+    if (!level.empty()) path = WithSlash(path + std::string(level));
+    return path;
+}
+
 }  // namespace platform

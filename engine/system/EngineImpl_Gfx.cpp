@@ -18,6 +18,7 @@
 #include "engine/platform/GlContextOwner.h"
 #include "engine/platform/PathResolver.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/UserDirs.h"
 #include "engine/system/Engine_Impl.h"
 
 namespace {
@@ -87,6 +88,7 @@ bool Engine_Impl::GfxInit() {
     if (gfx_->context) {
         gfx_->contextOwner.Set(window_->Handle(), gfx_->context);
         gfx_->gl.SetWindow(window_->Handle());
+        gfx_->gl.SetProgramFolder(platform::CacheDir("programs"));
         gfx_->covered.SetEnabled(r.Shortcuts());
         r.SetDevice(gfx_->covered);
         System_Log("D3D Driver: OpenGL");

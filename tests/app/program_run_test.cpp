@@ -250,3 +250,32 @@ TEST(ProgramRun, InterfaceDataReadsAtStartWithoutALogLine) {
     for (const char* word : {"gui_tweens", "Gui/", "Authorize", "OptionsDialog", "Layout file", "tweens", "Can't load movie"})
         EXPECT_EQ(logs.find(word), std::string::npos) << word << " in:\n" << logs;
 }
+
+// The shader programs the first start links are kept in the per-user cache, and a later start that
+// loads them, or builds again the ones whose files were damaged, shows the same picture.
+TEST(ProgramRun, ShaderProgramsAreKeptForTheNextStartWhichShowsTheSamePicture) {
+    ProgramSandbox box("programs");
+    const std::string cache = box.root + "/cache", programs = cache + "/corvane/programs";
+    auto run = [&](const std::string& shot) {
+        EXPECT_EQ(box.Run({"--frames", "40", "--game-dir", DemoDir(), "--screenshot", box.root + "/" + shot},
+                          {{"XDG_CACHE_HOME", cache}}),
+                  0)
+            << ReadFile(box.Log());
+        return ReadFile(box.root + "/" + shot);
+    };
+    auto stored = [&] {
+        std::vector<std::string> files;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(programs, ec))
+            if (entry.path().extension() == ".program") files.push_back(entry.path().string());
+        return files;
+    };
+    const std::string first = run("first.png");
+    ASSERT_FALSE(first.empty());
+    const std::vector<std::string> files = stored();
+    ASSERT_FALSE(files.empty()) << "programs kept under " << programs;
+    EXPECT_EQ(run("loaded.png"), first);
+    for (const std::string& file : files) std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    EXPECT_EQ(run("rebuilt.png"), first);
+    for (const std::string& file : stored()) EXPECT_GT(std::filesystem::file_size(file) , 64u) << file << " made again";
+}

@@ -34,6 +34,16 @@ bool MayBeHidden(const DrawCall& call) {
 // A draw whose every fragment replaces the pixel under it: opaque, no depth test to turn one away.
 bool Replaces(const DrawCall& call) { return call.opaque && call.prim == PRIM_QUADS && !call.depthTest; }
 
+// A blended draw whose every vertex has alpha 0 changes no pixel and no depth: each fragment's
+// alpha is the texel's times 0 in both colour modes, so the blend keeps the destination whole,
+// and the alpha test keeps such a fragment from writing depth.
+bool Invisible(const DrawCall& call, const Vertex* vertices, size_t count) {
+    if (call.opaque) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (vertices[i].col >> 24) return false;
+    return true;
+}
+
 }  // namespace
 
 void CoveredDrawFilter::SetInner(GfxDevice& inner) {
@@ -130,6 +140,7 @@ void CoveredDrawFilter::Draw(const DrawCall& call, const Vertex* vertices) {
     }
     if (call.count <= 0) return;
     const size_t count = size_t(call.count) * size_t(VerticesPerPrimitive(call.prim));
+    if (Invisible(call, vertices, count)) return;
     if (held_.size() >= kMaxHeld || pool_.size() + count > kMaxHeldVertices) Drain();
     if (count > kMaxHeldVertices) {
         inner_->Draw(call, vertices);

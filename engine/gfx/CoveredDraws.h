@@ -1,7 +1,8 @@
 // A drawing device in front of another that holds draws back until anything else is asked of it,
 // and leaves out what a later opaque rectangle paints over: a held primitive whose pixels all lie
 // under the rectangle is dropped, and a held draw that it hides in large part is cut by scissor to
-// the bands around it. Every pixel ends as the device behind would have drawn it alone.
+// the bands around it. A draw whose every vertex has alpha 0 is left out. Every pixel ends as the
+// device behind would have drawn it alone.
 #pragma once
 #include <cstddef>
 #include <vector>

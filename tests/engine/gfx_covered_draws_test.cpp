@@ -409,4 +409,37 @@ TEST_F(CoveredFixture, ACoverBlendedOtherwiseOrWithOneTranslucentCornerDropsNoth
     }
 }
 
+// A draw whose every vertex has alpha 0 is left out in every blend mode, lines too; one vertex of
+// alpha 1 keeps it, and so does the filter switched off.
+TEST_F(CoveredFixture, ADrawWhoseEveryVertexHasAlphaZeroIsLeftOut) {
+    const struct {
+        const char* what;
+        int blend;
+        int visibleCorner;  // the vertex given alpha 1, or -1
+        size_t draws;
+    } cases[] = {
+        {"alpha blend", BLEND_DEFAULT, -1, 0},
+        {"additive", BLEND_DEFAULT & ~BLEND_ALPHABLEND, -1, 0},
+        {"colour added", BLEND_COLORADD | BLEND_ALPHABLEND, -1, 0},
+        {"depth written", BLEND_DEFAULT | BLEND_ZWRITE, -1, 0},
+        {"the last corner alpha 1", BLEND_DEFAULT, 3, 1},
+        {"the first corner alpha 1, additive", BLEND_DEFAULT & ~BLEND_ALPHABLEND, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Quad q = Rect(under, 40, 30, 50, 40, 0x00FFFFFF);
+        q.blend = c.blend;
+        if (c.visibleCorner >= 0) q.v[c.visibleCorner].col = 0x01FFFFFF;
+        EXPECT_EQ(DrawsOf(Scene({q}), under), c.draws) << c.what;
+    }
+
+    device.draws.clear();
+    ASSERT_TRUE(renderer.BeginScene());
+    renderer.RenderLine(50, 50, 60, 60, 0x0000FF00);
+    renderer.EndScene();
+    EXPECT_TRUE(device.draws.empty()) << "a line of alpha 0";
+
+    filter.SetEnabled(false);
+    EXPECT_EQ(DrawsOf(Scene({Rect(under, 40, 30, 50, 40, 0x00FFFFFF)}), under), 1u) << "the filter off";
+}
+
 }  // namespace

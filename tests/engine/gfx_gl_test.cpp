@@ -461,6 +461,46 @@ TEST_F(GlFixture, DrawsLeftOutUnderAnOpaqueRectangleChangeNoPixel) {
     renderer.reset();
 }
 
+// On the rasteriser itself: draws whose every vertex has alpha 0, in every blend mode and writing
+// depth, leave every pixel of the screen and of a target as it was, so the filter that leaves them
+// out draws the same picture.
+TEST_F(GlFixture, DrawsOfAlphaZeroChangeNoPixel) {
+    renderer.reset();
+    CoveredDrawFilter filter(*device);
+    renderer = std::make_unique<Renderer>(filter, host);
+    ASSERT_TRUE(renderer->Init(kW, kH));
+    HTARGET target = renderer->TargetCreate(kW, kH);
+    ASSERT_NE(target, nullptr);
+    HTEXTURE back = MakeTexture(kW, kH, GlBackdrop());
+    HTEXTURE tex = MakeTexture(2, 2, {0xFFFFFFFF, 0x80FF0000, 0xFF00FF00, 0x400000FF});
+    for (HTARGET surface : {HTARGET(nullptr), target}) {
+        auto draw = [&](bool invisible, bool filtered) {
+            filter.SetEnabled(filtered);
+            EXPECT_TRUE(renderer->BeginScene(surface));
+            Quad b = Rect(back, 0, 0, kW, kH);
+            renderer->RenderQuad(&b);
+            if (invisible) {
+                for (int blend : {BLEND_DEFAULT, BLEND_DEFAULT & ~BLEND_ALPHABLEND, BLEND_COLORADD | BLEND_ALPHABLEND,
+                                  BLEND_COLORADD, BLEND_DEFAULT | BLEND_ZWRITE}) {
+                    Quad q = Rect(tex, 3.5f, 2.25f, 50, 40, 0x00FFFFFF, blend), plain = Rect(nullptr, 10, 10, 30, 20, 0x00FF8040, blend);
+                    renderer->RenderQuad(&q);
+                    renderer->RenderQuad(&plain);
+                }
+                renderer->RenderLine(0, 0, kW, kH, 0x00FFFFFF);
+            }
+            std::vector<uint32_t> pixels;
+            EXPECT_TRUE(renderer->ReadCurrent(0, 0, kW, kH, &pixels, nullptr, nullptr));
+            renderer->EndScene();
+            return pixels;
+        };
+        const std::vector<uint32_t> without = draw(false, false), drawn = draw(true, false), left = draw(true, true);
+        EXPECT_EQ(drawn, without) << (surface ? "target" : "screen") << ": drawn on the rasteriser";
+        EXPECT_EQ(left, without) << (surface ? "target" : "screen") << ": left out by the filter";
+    }
+    renderer->TargetFree(target);
+    renderer.reset();
+}
+
 // A batch whose vertex colours are all opaque white but for one corner of its last quad is not
 // drawn as the texels unchanged: that corner shades its pixels, and the quad before shows its
 // texels as they are.

@@ -18,19 +18,29 @@ uint32_t ReadU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+uint32_t ArgbOfRgba(const uint8_t* s) { return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2]; }
+
 // `count` pixels of red, green, blue and alpha bytes as ARGB words.
 std::vector<uint32_t> ArgbWordsOfRgba(const uint8_t* rgba, size_t count) {
-    return MakePixelWords(count, [rgba](size_t i) {
-        const uint8_t* s = rgba + i * 4;
-        return uint32_t(s[3]) << 24 | uint32_t(s[0]) << 16 | uint32_t(s[1]) << 8 | s[2];
-    });
+    return MakePixelWords(count, [rgba](size_t i) { return ArgbOfRgba(rgba + i * 4); });
+}
+
+// The decoder's buffer of `count` pixels of red, green, blue and alpha bytes turned into ARGB words
+// where it lies, and taken over: each word is read whole before it is written.
+PixelWords ArgbWordsInPlace(uint8_t* rgba, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        uint8_t* s = rgba + i * 4;
+        const uint32_t word = ArgbOfRgba(s);
+        std::memcpy(s, &word, sizeof word);
+    }
+    return PixelWords::Adopt(rgba, count);
 }
 
 // `count` pixels of a PNM picture of 16 bits a channel, grey (one channel) or red, green and blue
 // (three), as opaque ARGB words. The image library keeps each sample's two bytes as the file has
 // them, high byte first, and the high byte is the 8-bit channel.
-std::vector<uint32_t> ArgbWordsOfWidePnm(const uint8_t* samples, int channels, size_t count) {
-    return MakePixelWords(count, [samples, channels](size_t i) {
+PixelWords ArgbWordsOfWidePnm(const uint8_t* samples, int channels, size_t count) {
+    return PixelWords::Make(count, [samples, channels](size_t i) {
         const uint8_t* s = samples + i * size_t(channels) * 2;
         const uint8_t r = s[0], g = channels >= 3 ? s[2] : r, b = channels >= 3 ? s[4] : r;
         return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
@@ -105,7 +115,7 @@ bool DecodeDds(const uint8_t* p, size_t size, const DdsHeader& h, DecodedImage* 
     size_t bpp = h.bitCount / 8;
     size_t need = size_t(h.width) * h.height * bpp;
     if (avail < need) return *error = "truncated DDS data", false;
-    out->pixels = MakePixelWords(size_t(h.width) * h.height, [&](size_t i) {
+    out->pixels = PixelWords::Make(size_t(h.width) * h.height, [&](size_t i) {
         const uint8_t* s = data + i * bpp;
         uint32_t v = bpp == 4 ? ReadU32(s) : uint32_t(s[0]) | uint32_t(s[1]) << 8 | uint32_t(s[2]) << 16;
         return Channel(v, h.masks[3], 255) << 24 | Channel(v, h.masks[0], 0) << 16 | Channel(v, h.masks[1], 0) << 8 |
@@ -195,8 +205,12 @@ bool DecodeImage(const void* data, size_t size, int max_side, DecodedImage* out,
     }
     out->width = w, out->height = h;
     out->format = TEXFMT_ARGB;
-    const auto* picture = static_cast<const uint8_t*>(bytes);
-    out->pixels = widePnm ? ArgbWordsOfWidePnm(picture, comp, size_t(w) * h) : ArgbWordsOfRgba(picture, size_t(w) * h);
+    if (!widePnm) {
+        // The image library's buffers come from malloc (its default allocator) and go back to free.
+        out->pixels = ArgbWordsInPlace(static_cast<uint8_t*>(bytes), size_t(w) * h);
+        return true;
+    }
+    out->pixels = ArgbWordsOfWidePnm(static_cast<const uint8_t*>(bytes), comp, size_t(w) * h);
     stbi_image_free(bytes);
     return true;
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/PixelWords.h"
+
 struct DecodedImage {
     int width = 0, height = 0;
     int format = 0;                 // TEXFMT_ARGB or TEXFMT_DXT*
-    std::vector<uint32_t> pixels;   // TEXFMT_ARGB
+    PixelWords pixels;              // TEXFMT_ARGB
     std::vector<uint8_t> blocks;    // TEXFMT_DXT*: the top level's blocks
 };
 

@@ -123,7 +123,7 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
         tex->gpuStale = !tex->isTarget;
     }
     if (tex->gpuStale && !tex->isTarget) {
-        auto opaque = [](const std::vector<uint32_t>& argb) { return AllPixelsOpaque(argb.data(), argb.size()); };
+        auto opaque = [](const auto& argb) { return AllPixelsOpaque(argb.data(), argb.size()); };
         if (tex->format == TEXFMT_ARGB) {
             device_->UploadTexture(tex->gpu, tex->surfaceWidth, tex->surfaceHeight, tex->pixels.data());
             tex->opaque = opaque(tex->pixels);

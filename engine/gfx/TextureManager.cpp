@@ -88,7 +88,7 @@ HTEXTURE TextureManager::Create(int width, int height, int usage, int format) {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) return nullptr;
     HTEXTURE tex = NewRecord(width, height, nullptr, 0);
     tex->format = TEXFMT_ARGB;  // every format kind gives 32-bit ARGB
-    tex->pixels = ZeroPixelWords(size_t(width) * height);
+    tex->pixels = PixelWords::Zero(size_t(width) * height);
     return tex;
 }
 
@@ -179,13 +179,12 @@ bool TextureManager::CreateNow(TextureRecord* rec) {
 void TextureManager::BuildMask(TextureRecord* rec) {
     size_t w = size_t(rec->imageWidth), h = size_t(rec->imageHeight);
     rec->mask.assign(w * h / 8 + 1, 0);
-    std::vector<uint32_t> dxt;
-    const std::vector<uint32_t>* px = &rec->pixels;
-    if (rec->format != TEXFMT_ARGB) {
-        dxt = DxtToArgb(rec->format, int(w), int(h), rec->blocks);
-        px = &dxt;
+    if (rec->format == TEXFMT_ARGB) {
+        MarkVisiblePixels(rec->pixels.data(), std::min(rec->pixels.size(), w * h), rec->mask.data());
+        return;
     }
-    MarkVisiblePixels(px->data(), std::min(px->size(), w * h), rec->mask.data());
+    const std::vector<uint32_t> dxt = DxtToArgb(rec->format, int(w), int(h), rec->blocks);
+    MarkVisiblePixels(dxt.data(), std::min(dxt.size(), w * h), rec->mask.data());
 }
 
 void TextureManager::ReleasePixels(TextureRecord* rec) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/PixelWords.h"
 #include "engine/system/EngineTypes.h"
 
 enum : uint32_t { TEXFLAG_LAZY = 1 };  // loaded by name: realised on use, released when unused
@@ -12,7 +13,7 @@ struct TextureRecord {
     int refs = 1;
     // The "device texture": the decoded pixels in memory; realised exactly when format != 0.
     int format = TEXFMT_UNKNOWN;         // TEXFMT_ARGB (pixels) or TEXFMT_DXT* (blocks)
-    std::vector<uint32_t> pixels;        // ARGB, width x height, rows top down
+    PixelWords pixels;                   // ARGB, width x height, rows top down
     std::vector<uint8_t> blocks;         // compressed DXT data of a DDS file
     bool isTarget = false;               // a render target's texture (lives on the GPU only)
     // The GPU copy, made and destroyed on the drawing thread only.

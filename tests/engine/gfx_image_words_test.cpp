@@ -124,17 +124,46 @@ TEST(ImageWords, CompressedBlocksFillThePictureInRowsAndAreCutAtItsEdges) {
 }
 
 TEST(ImageWords, MadeAndZeroedWordsHoldExactlyTheirCount) {
+    DefaultGfxHost host_;
     EXPECT_TRUE(ZeroPixelWords(0).empty());
     EXPECT_TRUE(MakePixelWords(0, [](size_t) { return 1u; }).empty());
     EXPECT_EQ(MakePixelWords(3, [](size_t i) { return uint32_t(i) + 7; }), (std::vector<uint32_t>{7, 8, 9}));
     // Large enough that a fresh allocation is not zero by chance.
     EXPECT_EQ(ZeroPixelWords(5000), std::vector<uint32_t>(5000, 0u));
 
+    EXPECT_TRUE(PixelWords::Zero(0).empty());
+    EXPECT_TRUE(PixelWords::Make(0, [](size_t) { return 1u; }).empty());
+    EXPECT_EQ(PixelWords::Make(3, [](size_t i) { return uint32_t(i) + 7; }), (std::vector<uint32_t>{7, 8, 9}));
+    EXPECT_EQ(PixelWords::Zero(5000), std::vector<uint32_t>(5000, 0u));
+    // A texture made at the largest side reads zero to its last word.
+    TextureManager textures(host_);
+    HTEXTURE big = textures.Create(kMaxTextureSide, kMaxTextureSide);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->pixels, std::vector<uint32_t>(size_t(kMaxTextureSide) * kMaxTextureSide, 0u));
+
     RecordingDevice device;
     ASSERT_TRUE(device.Init(3, 2));
     EXPECT_EQ(device.Surface(0)->Pixels(), std::vector<uint32_t>(6, 0u));
     const uint32_t made = device.CreateTexture(2, 2);
     EXPECT_EQ(device.Surface(made)->Pixels(), std::vector<uint32_t>(4, 0u));
+}
+
+// A texture's words copied are its own (a change to one leaves the other), and words moved away
+// leave none behind: a released texture holds no pixels.
+TEST(ImageWords, CopiedWordsAreTheirOwnAndMovedWordsLeaveNoneBehind) {
+    PixelWords a = PixelWords::Make(4, [](size_t i) { return uint32_t(i) * 3; });
+    PixelWords b = a;
+    b[0] = 99;
+    EXPECT_EQ(a, (std::vector<uint32_t>{0, 3, 6, 9}));
+    EXPECT_EQ(b, (std::vector<uint32_t>{99, 3, 6, 9}));
+    PixelWords c = std::move(b);
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(b.size(), 0u);
+    EXPECT_EQ(c, (std::vector<uint32_t>{99, 3, 6, 9}));
+    b = c;
+    c = PixelWords{};
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(b, (std::vector<uint32_t>{99, 3, 6, 9}));
 }
 
 // A recorded surface holds pixels of its own only after an upload: a clear makes it one colour again,

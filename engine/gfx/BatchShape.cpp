@@ -149,6 +149,12 @@ bool VerticesOpaque(const Vertex* vertices, int count) {
     return true;
 }
 
+bool VerticesTransparent(const Vertex* vertices, int count) {
+    for (int i = 0; i < count; ++i)
+        if (vertices[i].col >> 24) return false;
+    return true;
+}
+
 bool QuadsCoverRect(const Vertex* vertices, int quads, const GfxAffine& view, const GfxRect& area) {
     for (int q = 0; q < quads; ++q) {
         const Vertex* v = vertices + size_t(q) * 4;

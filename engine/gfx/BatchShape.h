@@ -1,7 +1,7 @@
 // What a batch's vertices let the device leave out without changing a pixel: linear sampling of
 // quads that put every texel on exactly one pixel, blending of fragments that are all opaque, the
-// clear of a surface that one opaque quad covers whole, and draws that a later opaque rectangle
-// paints over (the pixels a primitive can touch and the pixels a rectangle surely fills).
+// clear of a surface that one opaque quad covers whole, draws of vertices all of alpha 0, and
+// draws that a later opaque rectangle paints over (the pixels a primitive can touch and the pixels a rectangle surely fills).
 #pragma once
 #include "engine/gfx/GfxDevice.h"
 
@@ -13,6 +13,10 @@ bool QuadsPixelExact(const Vertex* vertices, int quads, const GfxAffine& view, i
 
 // Every vertex colour is opaque (alpha 255).
 bool VerticesOpaque(const Vertex* vertices, int count);
+
+// Every vertex colour has alpha 0: each fragment's alpha is the texel's times 0 in both colour
+// modes, so a blended draw of them changes no pixel, and the alpha test keeps them from any depth.
+bool VerticesTransparent(const Vertex* vertices, int count);
 
 // Some quad of the batch, under the view, is an axis-aligned rectangle that holds the whole of
 // `area` (its two triangles, split along the diagonal from its first corner, fill it).

@@ -34,14 +34,9 @@ bool MayBeHidden(const DrawCall& call) {
 // A draw whose every fragment replaces the pixel under it: opaque, no depth test to turn one away.
 bool Replaces(const DrawCall& call) { return call.opaque && call.prim == PRIM_QUADS && !call.depthTest; }
 
-// A blended draw whose every vertex has alpha 0 changes no pixel and no depth: each fragment's
-// alpha is the texel's times 0 in both colour modes, so the blend keeps the destination whole,
-// and the alpha test keeps such a fragment from writing depth.
+// A blended draw whose every vertex has alpha 0 changes no pixel and no depth.
 bool Invisible(const DrawCall& call, const Vertex* vertices, size_t count) {
-    if (call.opaque) return false;
-    for (size_t i = 0; i < count; ++i)
-        if (vertices[i].col >> 24) return false;
-    return true;
+    return !call.opaque && VerticesTransparent(vertices, int(count));
 }
 
 }  // namespace

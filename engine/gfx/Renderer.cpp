@@ -137,6 +137,13 @@ bool Renderer::PrepareGpu(HTEXTURE tex) {
     return tex->gpu != 0;
 }
 
+bool Renderer::TouchOnly(HTEXTURE tex) {
+    std::lock_guard<std::recursive_mutex> lock(textures_.Mutex());
+    if (!textures_.Contains(tex)) return false;
+    textures_.Touch(tex);
+    return tex->Realized();
+}
+
 bool Renderer::SelectSurface(HTARGET target) {
     IssuePendingClear();
     if (!target) return device_->SetRenderTarget(0, screenWidth_, screenHeight_);
@@ -217,8 +224,11 @@ void Renderer::DescribeBatch(DrawCall* call) const {
 void Renderer::Flush(bool ending) {
     if (!open_) return;
     if (nprim_ > 0) {
+        // A batch whose every vertex has alpha 0 changes no pixel: its texture gets no GPU copy for
+        // it (the device leaves the draw out).
+        const bool transparent = shortcuts_ && VerticesTransparent(batchVertices_, nprim_ * prim_);
         // A texture that cannot be realised (its file is gone) draws nothing.
-        bool drawable = !tex_ || PrepareGpu(tex_);
+        bool drawable = !tex_ || (transparent ? TouchOnly(tex_) : PrepareGpu(tex_));
         if (drawable) {
             DrawCall call;
             call.prim = prim_;

@@ -129,6 +129,8 @@ private:
     void RenderQuadRestart(const Quad* quad);
     // Makes sure the texture's GPU copy exists and holds its pixels; false when it has none.
     bool PrepareGpu(HTEXTURE tex);
+    // A draw uses the texture as PrepareGpu does, without its GPU copy; false when it has no pixels.
+    bool TouchOnly(HTEXTURE tex);
     void DrainGpuReleases();
     bool SelectSurface(HTARGET target);
     GfxRect SurfaceRect() const;

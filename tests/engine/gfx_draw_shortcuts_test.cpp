@@ -183,4 +183,26 @@ TEST_F(ShortcutFixture, AnOwedClearIsMadeBeforeAnythingElseSeesTheSurface) {
     EXPECT_EQ(device.clears.size(), 3u) << "made once";
 }
 
+// A batch whose every vertex has alpha 0 still reaches the device and realises its texture, but
+// the texture gets its GPU copy only at its first draw that can show: a logo fading in from alpha
+// 0 is uploaded on the frame it starts to show.
+TEST_F(ShortcutFixture, ATextureIsUploadedAtItsFirstDrawThatCanShow) {
+    HTEXTURE fresh = Texture(16, 16, 0xFF);
+    renderer.Textures().SetPass(7);
+    const int uploads = device.uploads;
+    const DrawCall& hidden = DrawOne({Rect(fresh, 10, 10, 16, 16, 0, 0, 1, 1, 0x00FFFFFF)});
+    EXPECT_EQ(device.uploads, uploads) << "no upload for alpha 0";
+    EXPECT_EQ(hidden.handle, fresh);
+    EXPECT_EQ(hidden.texture, 0u) << "no GPU copy yet";
+    EXPECT_EQ(fresh->lastUsed, 7u) << "stamped as used in this pass";
+
+    Quad corner = Rect(fresh, 10, 10, 16, 16, 0, 0, 1, 1, 0x00FFFFFF);
+    corner.v[2].col = 0x01FFFFFF;
+    const DrawCall& shown = DrawOne({corner});
+    EXPECT_EQ(device.uploads, uploads + 1) << "one corner of alpha 1 can show";
+    EXPECT_NE(shown.texture, 0u);
+    DrawOne({Rect(fresh, 10, 10, 16, 16, 0, 0, 1, 1, 0x00FFFFFF)});
+    EXPECT_EQ(device.uploads, uploads + 1);
+}
+
 }  // namespace

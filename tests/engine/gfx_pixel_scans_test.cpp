@@ -29,6 +29,17 @@ TEST(PixelScans, EveryPixelOpaqueMeansEveryAlphaExactlyFF) {
         {"a translucent pixel past the count", {0xFF000000, 0xFF000000, 0x00000000}, 2, true},
     };
     for (const auto& c : cases) EXPECT_EQ(AllPixelsOpaque(c.pixels.data(), c.count), c.opaque) << c.what;
+
+    // A long picture is scanned in blocks: one pixel of alpha FE is found wherever it lies, at the
+    // edges of the blocks and in the words after the last whole one.
+    std::vector<uint32_t> long_picture(130, 0xFF123456);
+    EXPECT_TRUE(AllPixelsOpaque(long_picture.data(), long_picture.size()));
+    for (size_t at : {0, 63, 64, 127, 128, 129}) {
+        std::vector<uint32_t> one = long_picture;
+        one[at] = 0xFEFFFFFF;
+        EXPECT_FALSE(AllPixelsOpaque(one.data(), one.size())) << "at " << at;
+        EXPECT_EQ(AllPixelsOpaque(one.data(), at), true) << "counted to " << at;
+    }
 }
 
 TEST(PixelScans, TheMaskMarksEveryPixelWithAnyAlphaToTheLastOfTheCount) {
@@ -49,6 +60,16 @@ TEST(PixelScans, TheMaskMarksEveryPixelWithAnyAlphaToTheLastOfTheCount) {
         std::vector<uint8_t> mask(c.mask.size(), 0);
         MarkVisiblePixels(c.pixels.data(), c.count, mask.data());
         EXPECT_EQ(mask, c.mask) << c.what;
+    }
+
+    // Every pixel of a long picture sets its own bit and no other.
+    for (size_t at : {0, 7, 8, 63, 64, 100, 129}) {
+        std::vector<uint32_t> pixels(130, 0x00FFFFFF);
+        pixels[at] = 0x01000000;
+        std::vector<uint8_t> mask(130 / 8 + 1, 0), want(mask.size(), 0);
+        want[at / 8] = uint8_t(0x80 >> (at % 8));
+        MarkVisiblePixels(pixels.data(), pixels.size(), mask.data());
+        EXPECT_EQ(mask, want) << "at " << at;
     }
 }
 

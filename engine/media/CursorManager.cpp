@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -113,27 +115,41 @@ void CursorManager::Emit(const std::string& line) {
     if (GetEngine()) engine_->System_Log("%s", line.c_str());
 }
 
-CursorHandle CursorManager::MakeFrameCursor(const std::string& image, const CursorSlot& slot) {
+const CursorManager::FrameImage& CursorManager::ReadFrameImage(const std::string& image, FrameImage* own) {
+    FrameImage* out = own;
+    if (frameImages_) {
+        auto [it, fresh] = frameImages_->try_emplace(image);
+        if (!fresh) return it->second;
+        out = &it->second;
+    }
     std::string bytes;
     if (!ReadFile(image, bytes)) {
         Log("Cursor image " + image + " can't be read: file not found.");
-        return nullptr;
+        return *out;
     }
     DecodedImage decoded;
     std::string why;
     if (!DecodeImage(bytes.data(), bytes.size(), kMaxCursorSide, &decoded, &why) || decoded.format != TEXFMT_ARGB) {
         if (why.empty()) why = "compressed images are not cursors";
         Log("Cursor image " + image + " can't be decoded: " + why + ".");
-        return nullptr;
+        return *out;
     }
     // ARGB words to red, green, blue, alpha bytes.
-    std::vector<unsigned char> rgba(decoded.pixels.size() * 4);
+    out->rgba.resize(decoded.pixels.size() * 4);
     for (size_t i = 0; i < decoded.pixels.size(); ++i) {
         uint32_t p = decoded.pixels[i];
-        rgba[i * 4] = uint8_t(p >> 16), rgba[i * 4 + 1] = uint8_t(p >> 8);
-        rgba[i * 4 + 2] = uint8_t(p), rgba[i * 4 + 3] = uint8_t(p >> 24);
+        out->rgba[i * 4] = uint8_t(p >> 16), out->rgba[i * 4 + 1] = uint8_t(p >> 8);
+        out->rgba[i * 4 + 2] = uint8_t(p), out->rgba[i * 4 + 3] = uint8_t(p >> 24);
     }
-    return platform_->CreateFromPixels(rgba.data(), decoded.width, decoded.height, static_cast<int>(slot.hotX),
+    out->width = decoded.width, out->height = decoded.height;
+    return *out;
+}
+
+CursorHandle CursorManager::MakeFrameCursor(const std::string& image, const CursorSlot& slot) {
+    FrameImage own;
+    const FrameImage& frame = ReadFrameImage(image, &own);
+    if (frame.rgba.empty()) return nullptr;
+    return platform_->CreateFromPixels(frame.rgba.data(), frame.width, frame.height, static_cast<int>(slot.hotX),
                                        static_cast<int>(slot.hotY));
 }
 
@@ -154,9 +170,14 @@ void CursorManager::LoadAll() {
     system_[0] = platform_->CreateSystem(SystemCursorKind::Arrow);
     system_[1] = platform_->CreateSystem(SystemCursorKind::Hand);
     system_[2] = platform_->CreateSystem(SystemCursorKind::SizeAll);
+    // Cursors share frame images (one hand for several kinds, each with its hot spot): each image
+    // is read and decoded once for all of them, and let go when every cursor is made.
+    std::map<std::string, FrameImage> images;
+    frameImages_ = &images;
     LoadCursor(1, kCursorFiles[1]);
     LoadCursor(0, kCursorFiles[0]);
     for (int type = 2; type < kCursorTypeCount; ++type) LoadCursor(type, kCursorFiles[type]);
+    frameImages_ = nullptr;
     SetCursorType(0);
 }
 

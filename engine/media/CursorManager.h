@@ -3,6 +3,7 @@
 // second. With the "custom_cursor" option off three standard cursors stand in for them.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,14 @@ private:
     bool ShowCursorFlag() const;
     bool CheatMode() const;
     bool ReadFile(const std::string& path, std::string& out) const;
+    // A frame image as red, green, blue and alpha bytes; empty when it cannot be read or decoded.
+    struct FrameImage {
+        std::vector<unsigned char> rgba;
+        int width = 0, height = 0;
+    };
+    // The image of a frame, read and decoded (failures reported); while LoadAll runs an image that
+    // several frames or cursors show is read and decoded once.
+    const FrameImage& ReadFrameImage(const std::string& image, FrameImage* own);
     // The cursor of one frame image, or null (reported) when it cannot be read or decoded.
     CursorHandle MakeFrameCursor(const std::string& image, const CursorSlot& slot);
     // Reports a failure once (Log) or as it comes (Emit) to the log hook or the engine log.
@@ -95,6 +104,7 @@ private:
     CursorHooks hooks_;
     CursorPlatform* platform_ = nullptr;
     std::unique_ptr<CursorPlatform> sdl_;
+    std::map<std::string, FrameImage>* frameImages_ = nullptr;  // LoadAll's images by path
     Engine* engine_ = nullptr;
 };
 

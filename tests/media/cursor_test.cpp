@@ -216,6 +216,40 @@ TEST_F(CursorFixture, FailingFramesSayWhichImageAndWhy) {
     EXPECT_NE(cursors.Slot(0).frames[5], nullptr);
 }
 
+// An image that several frames and cursors show is read once while LoadAll runs, and each cursor
+// still gets its own hot spot; an image that fails is tried and reported once. A cursor loaded
+// again later reads its images again.
+TEST_F(CursorFixture, AnImageSharedByCursorsIsReadOnceAndEachKeepsItsHotSpot) {
+    files[CursorFileOfType(1)] = "<cursor xhot='1' yhot='2'><f path='a.png'/><f path='b.png'/><f path='a.png'/></cursor>";
+    files[CursorFileOfType(4)] = "<cursor xhot='7' yhot='5'><f path='a.png'/><f path='none.png'/></cursor>";
+    files[CursorFileOfType(3)] = "<cursor><f path='none.png'/></cursor>";
+    std::map<std::string, int> reads;
+    auto read = cursors.Hooks().readFile;
+    cursors.Hooks().readFile = [&](const std::string& path, std::string& out) {
+        ++reads[path];
+        return read(path, out);
+    };
+    cursors.LoadAll();
+    const std::string dir = "data/hardware_cursors/";
+    EXPECT_EQ(reads[dir + "a.png"], 1);
+    EXPECT_EQ(reads[dir + "b.png"], 1);
+    EXPECT_EQ(reads[dir + "none.png"], 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("none.png") != std::string::npos; }), 1);
+    ASSERT_EQ(fake.made.size(), 4u) << "a cursor for every frame that has an image";
+    const int hot[4][2] = {{1, 2}, {1, 2}, {1, 2}, {7, 5}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(fake.made[i].hx, hot[i][0]) << i;
+        EXPECT_EQ(fake.made[i].hy, hot[i][1]) << i;
+        EXPECT_EQ(fake.made[i].w, i == 1 ? 5 : 4) << i;
+    }
+    EXPECT_NE(Frame(1, 0), Frame(1, 2)) << "the same image twice makes two cursors";
+    ASSERT_EQ(cursors.Slot(4).frames.size(), 2u);
+    EXPECT_EQ(cursors.Slot(4).frames[1], nullptr);
+
+    cursors.LoadCursor(4, CursorFileOfType(4));
+    EXPECT_EQ(reads[dir + "a.png"], 2);
+}
+
 TEST_F(CursorFixture, AnimatesTenFramesASecondAtMostOneFramePerUpdate) {
     ThreeFrames(0);
     cursors.LoadAll();

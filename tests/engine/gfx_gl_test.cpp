@@ -480,8 +480,9 @@ TEST_F(GlFixture, DrawsOfAlphaZeroChangeNoPixel) {
             Quad b = Rect(back, 0, 0, kW, kH);
             renderer->RenderQuad(&b);
             if (invisible) {
-                for (int blend : {BLEND_DEFAULT, BLEND_DEFAULT & ~BLEND_ALPHABLEND, BLEND_COLORADD | BLEND_ALPHABLEND,
-                                  BLEND_COLORADD, BLEND_DEFAULT | BLEND_ZWRITE}) {
+                const int blends[] = {BLEND_DEFAULT, BLEND_DEFAULT & ~BLEND_ALPHABLEND, BLEND_COLORADD | BLEND_ALPHABLEND,
+                                      BLEND_COLORADD, BLEND_DEFAULT | BLEND_ZWRITE};
+                for (int blend : blends) {
                     Quad q = Rect(tex, 3.5f, 2.25f, 50, 40, 0x00FFFFFF, blend), plain = Rect(nullptr, 10, 10, 30, 20, 0x00FF8040, blend);
                     renderer->RenderQuad(&q);
                     renderer->RenderQuad(&plain);

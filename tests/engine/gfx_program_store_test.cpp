@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kW = 32, kH = 24;
+constexpr int kStoreW = 32, kStoreH = 24;
 namespace fs = std::filesystem;
 
 struct ProgramStoreFixture : ::testing::Test {
@@ -26,7 +26,7 @@ struct ProgramStoreFixture : ::testing::Test {
     fs::path folder;
 
     void SetUp() override {
-        if (!gl.Open(kW, kH)) GTEST_SKIP() << "no OpenGL context: " << gl.Error();
+        if (!gl.Open(kStoreW, kStoreH)) GTEST_SKIP() << "no OpenGL context: " << gl.Error();
         folder = fs::path(::testing::TempDir()) / ("programs_" + std::to_string(getpid()) + "_" +
                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
@@ -40,7 +40,7 @@ struct ProgramStoreFixture : ::testing::Test {
         GlDevice device;
         device.SetProgramFolder(store);
         Renderer renderer(device, host);
-        EXPECT_TRUE(renderer.Init(kW, kH));
+        EXPECT_TRUE(renderer.Init(kStoreW, kStoreH));
         HTEXTURE tex = renderer.Textures().Create(2, 2);
         uint32_t* p = renderer.Textures().Lock(tex, false);
         const uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};
@@ -54,7 +54,7 @@ struct ProgramStoreFixture : ::testing::Test {
         renderer.RenderQuad(&plain);
         renderer.RenderQuad(&untextured);
         std::vector<uint32_t> pixels;
-        EXPECT_TRUE(renderer.ReadScreen(0, 0, kW, kH, &pixels));
+        EXPECT_TRUE(renderer.ReadScreen(0, 0, kStoreW, kStoreH, &pixels));
         renderer.EndScene();
         if (compiled) *compiled = device.Programs().Compiled();
         renderer.Done();

@@ -12,11 +12,12 @@
 // start to the first frame. Besides the ratio of the medians, the median of the rounds' own ratios
 // is given: a round's two runs meet the same load of the machine. Every run gets fresh folders of its own for HOME and the XDG data,
 // state and configuration folders: no player files or logs carry over from one run to the next.
-// The graphics driver's shader cache (XDG_CACHE_HOME) is one folder of the measurement, filled by
-// an untimed run of each program first, as on a machine where the game has run before; with
-// --cold-shader-cache every run gets an empty one (the first start on a machine: the software
-// rasteriser then compiles the pixel pipelines of the first frame's draws, which the minimal
-// window, drawing nothing, never does).
+// The per-user cache (XDG_CACHE_HOME: the graphics driver's shader cache and the game's own store
+// of linked shader programs) is one folder of the measurement, filled by an untimed run of each
+// program first, as on a machine where the game has run before; with --cold-shader-cache every run
+// gets an empty one (the first start on a machine: the game then compiles its shader programs, and
+// the software rasteriser the pixel pipelines of the first frame's draws, which the minimal window,
+// drawing nothing, never does).
 //
 // Run from the build folder: bench/bench_startup_cpu [ROUNDS] [--cold-shader-cache] [-- GAME ARGS...]
 // (for example "-- no_branding" to start on the main menu instead of the logos).

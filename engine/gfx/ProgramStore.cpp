@@ -5,13 +5,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/UserDirs.h"
 
 namespace {
 
-// A stored file: the magic, the key's length and the key, the binary's format, its length and the
-// binary. The key is compared whole, so two programs never share a file by a hash's accident.
 constexpr char kMagic[8] = {'C', 'V', 'P', 'R', 'O', 'G', '0', '1'};
 
 uint64_t Fnv1a(const std::string& text) {
@@ -27,7 +28,7 @@ std::string GlText(GLenum name) {
 
 void PutU32(std::string* out, uint32_t v) { out->append(reinterpret_cast<const char*>(&v), sizeof v); }
 
-bool GetU32(const std::string& in, size_t* at, uint32_t* v) {
+bool GetU32(std::string_view in, size_t* at, uint32_t* v) {
     if (in.size() - *at < sizeof *v) return false;
     std::memcpy(v, in.data() + *at, sizeof *v);
     *at += sizeof *v;
@@ -102,19 +103,37 @@ std::string ProgramStore::PathOf(const std::string& key) const {
     return path + name;
 }
 
+std::string ProgramStore::MakeFile(std::string_view key, uint32_t format, std::string_view binary) {
+    std::string data(kMagic, sizeof kMagic);
+    PutU32(&data, uint32_t(key.size()));
+    data += key;
+    PutU32(&data, format);
+    PutU32(&data, uint32_t(binary.size()));
+    data += binary;
+    return data;
+}
+
+bool ProgramStore::ReadFile(std::string_view file, std::string_view key, uint32_t* format, std::string_view* binary) {
+    size_t at = sizeof kMagic;
+    uint32_t keySize = 0, binarySize = 0;
+    if (file.size() < at || file.substr(0, at) != std::string_view(kMagic, sizeof kMagic)) return false;
+    if (!GetU32(file, &at, &keySize) || keySize != key.size() || file.size() - at < keySize) return false;
+    if (file.substr(at, keySize) != key) return false;
+    at += keySize;
+    if (!GetU32(file, &at, format) || !GetU32(file, &at, &binarySize) || binarySize != file.size() - at) return false;
+    *binary = file.substr(at);
+    return true;
+}
+
 uint32_t ProgramStore::Load(const std::string& key) {
     const std::string data = ReadFileUpTo(PathOf(key), kMaxFileBytes);
-    size_t at = sizeof kMagic;
-    uint32_t keySize = 0, format = 0, binarySize = 0;
-    if (data.size() < at || std::memcmp(data.data(), kMagic, sizeof kMagic) != 0) return 0;
-    if (!GetU32(data, &at, &keySize) || keySize != key.size() || data.size() - at < keySize) return 0;
-    if (data.compare(at, keySize, key) != 0) return 0;
-    at += keySize;
-    if (!GetU32(data, &at, &format) || !GetU32(data, &at, &binarySize) || binarySize != data.size() - at) return 0;
+    uint32_t format = 0;
+    std::string_view binary;
+    if (!ReadFile(data, key, &format, &binary)) return 0;
     // The driver checks the binary itself (its build and a checksum) and leaves a program it cannot
     // use unlinked.
     GLuint program = glCreateProgram();
-    glProgramBinary(program, format, data.data() + at, GLsizei(binarySize));
+    glProgramBinary(program, format, binary.data(), GLsizei(binary.size()));
     if (Linked(program)) return program;
     glDeleteProgram(program);
     return 0;
@@ -130,12 +149,7 @@ void ProgramStore::Save(const std::string& key, uint32_t program) {
     glGetProgramBinary(program, size, &written, &format, binary.data());
     if (written <= 0 || written > size) return;
     binary.resize(size_t(written));
-    std::string data(kMagic, sizeof kMagic);
-    PutU32(&data, uint32_t(key.size()));
-    data += key;
-    PutU32(&data, format);
-    PutU32(&data, uint32_t(binary.size()));
-    data += binary;
+    const std::string data = MakeFile(key, format, binary);
     if (!platform::MakeFolders(folder_)) return;
     // Written whole under another name, then put in place: a run that reads meanwhile sees the old
     // file or the new one, never a part.

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ProgramStore {
@@ -29,6 +30,14 @@ public:
 
     // A stored file is read only up to this size; a larger one is built again.
     static constexpr size_t kMaxFileBytes = 8u << 20;
+
+    // A stored file: the magic, the key's length and the key, the binary's format, its length and
+    // the binary. The key is compared whole, so two programs never share a file by a hash's
+    // accident.
+    static std::string MakeFile(std::string_view key, uint32_t format, std::string_view binary);
+    // The binary and its format a file holds for `key`; false when it is not such a file (cut,
+    // lengths past its end, another magic) or was made for another key.
+    static bool ReadFile(std::string_view file, std::string_view key, uint32_t* format, std::string_view* binary);
 
 private:
     // The text a stored binary must have been made from: the driver's names and the sources.

@@ -50,6 +50,11 @@ public:
 
     virtual void Destroy() = 0;
     virtual void LoadFrame(const MP_FrameLoad& change) = 0;
+    // Frames of one source image (the same file or data and frame count), which an atlas that reads
+    // the image itself reads once for all of them.
+    virtual void LoadFrames(const MP_FrameLoad* changes, int count) {
+        for (int i = 0; i < count; ++i) LoadFrame(changes[i]);
+    }
     // Called per particle type before its particles.
     virtual void SetIntense(bool intense) = 0;
     // `cap` (may be null) lowers the alpha of the particle when it is higher.

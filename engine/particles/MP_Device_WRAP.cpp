@@ -43,17 +43,30 @@ void MP_Atlas_WRAP::Destroy() {
 HTEXTURE MP_Atlas_WRAP::LoadSource(const MP_FrameLoad& change) {
     if (change.data && change.size) return engine_->Texture_Load(static_cast<const char*>(change.data), uint32_t(change.size), false);
     std::string path = ParticleTexturePath(change.file);
-    HTEXTURE source = path.empty() ? nullptr : engine_->Texture_Load(path.c_str(), 0, false);
-    if (!source && cheatMode_ && cheatMode_())
-        GetGameLog().WriteRaw("Can't create texture for particle in path: " + std::string(kParticleTextureFolder) +
-                              "/" + change.file + "\n");
-    return source;
+    return path.empty() ? nullptr : engine_->Texture_Load(path.c_str(), 0, false);
 }
 
-void MP_Atlas_WRAP::LoadFrame(const MP_FrameLoad& change) {
-    if (!texture_ || change.w <= 0 || change.h <= 0 || change.frames <= 0) return;
-    HTEXTURE source = LoadSource(change);
-    if (!source) return;
+void MP_Atlas_WRAP::LoadFrame(const MP_FrameLoad& change) { LoadFrames(&change, 1); }
+
+void MP_Atlas_WRAP::LoadFrames(const MP_FrameLoad* changes, int count) {
+    if (!texture_ || count <= 0) return;
+    bool any = false;
+    for (int i = 0; i < count; ++i) any = any || (changes[i].w > 0 && changes[i].h > 0 && changes[i].frames > 0);
+    if (!any) return;
+    HTEXTURE source = LoadSource(changes[0]);
+    for (int i = 0; i < count; ++i) {
+        const MP_FrameLoad& change = changes[i];
+        if (change.w <= 0 || change.h <= 0 || change.frames <= 0) continue;
+        if (source)
+            CopyFrame(source, change);
+        else if (cheatMode_ && cheatMode_() && !(change.data && change.size))
+            GetGameLog().WriteRaw("Can't create texture for particle in path: " + std::string(kParticleTextureFolder) +
+                                  "/" + change.file + "\n");
+    }
+    if (source) engine_->Texture_Free(source);
+}
+
+void MP_Atlas_WRAP::CopyFrame(HTEXTURE source, const MP_FrameLoad& change) {
     // The source frame: one of `frames` equal cells side by side. A frame of width or height 0
     // (an empty image, or more frames than pixels) is skipped: it has nothing to scale.
     const int sw = engine_->Texture_GetWidth(source, true) / change.frames;
@@ -74,7 +87,6 @@ void MP_Atlas_WRAP::LoadFrame(const MP_FrameLoad& change) {
         if (src) engine_->Texture_Unlock(source);
         if (dst) engine_->Texture_Unlock(texture_);
     }
-    engine_->Texture_Free(source);
 }
 
 void MP_Atlas_WRAP::SetIntense(bool intense) { quad_.blend = intense ? 0 : BLEND_ALPHABLEND; }

@@ -21,6 +21,7 @@ public:
 
     void Destroy() override;
     void LoadFrame(const MP_FrameLoad& change) override;
+    void LoadFrames(const MP_FrameLoad* changes, int count) override;
     void SetIntense(bool intense) override;
     void DrawParticle(const MP_Quad& quad, const uint8_t* cap) override;
     void DrawParticleContext(const MP_Quad& quad, const MP_Context& context) override;
@@ -33,6 +34,7 @@ public:
 
 private:
     HTEXTURE LoadSource(const MP_FrameLoad& change);
+    void CopyFrame(HTEXTURE source, const MP_FrameLoad& change);
     void Submit(const MP_Quad& quad, uint32_t colour);
 
     Engine* engine_;

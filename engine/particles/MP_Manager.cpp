@@ -1,6 +1,7 @@
 #include "engine/particles/MP_Manager.h"
 
 #include <algorithm>
+#include <vector>
 
 MP_Manager::MP_Manager() {
     budget_.limit = kMaxLiveParticles;
@@ -86,20 +87,31 @@ void MP_Manager::PlaceFrames(const MP_EmitterDef& def) {
         }
         const int cell = type->cell;
         const float k = 1.0f / float(kAtlasSize);
+        // The frames bound for one atlas are handed over together, so that the image is read once
+        // for them (once more only where the frames run on into a new atlas).
+        std::vector<MP_FrameLoad> pending;
+        auto handOver = [this, &pending] {
+            if (!pending.empty()) atlases_.back()->LoadFrames(pending.data(), int(pending.size()));
+            pending.clear();
+        };
         for (int f = 0; f < type->frames; ++f) {
             if (shelfX_ + cell > kAtlasSize) shelfX_ = 0, shelfY_ += shelfH_, shelfH_ = 0;
-            if (shelfY_ + cell > kAtlasSize && !NewAtlas()) break;
+            if (shelfY_ + cell > kAtlasSize) {
+                handOver();
+                if (!NewAtlas()) break;
+            }
             int index = int(atlases_.size()) - 1;
             MP_FrameLoad change;
             change.x = shelfX_, change.y = shelfY_, change.w = cell, change.h = cell;
             change.file = type->image;
             change.frame = f;
             change.frames = type->frames;
-            atlases_[index]->LoadFrame(change);
+            pending.push_back(change);
             slots.push_back({index, shelfX_ * k, shelfY_ * k, (shelfX_ + cell) * k, (shelfY_ + cell) * k});
             shelfX_ += cell;
             shelfH_ = std::max(shelfH_, cell);
         }
+        handOver();
         placed_[key] = slots;
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/files/GameLog.h"
+#include "tests/support/OpenWatch.h"
 
 #include "tests/particles/particle_fixture.h"
 
@@ -206,6 +207,70 @@ TEST_F(AdapterTest, TypesOfOneImageShareTheirFramesInTheAtlas) {
     EXPECT_EQ(a[3].u0, b[3].u0);
     EXPECT_FLOAT_EQ(a[1].u0, 16.0f / MP_Manager::kAtlasSize);
     EXPECT_EQ(manager->AtlasCount(), 1);
+}
+
+// The frames of a strip image placed for one type are copied from one reading of the file; a
+// missing strip is still reported for each of its frames in cheat mode.
+TEST_F(AdapterTest, TheFramesOfOneImageAreCopiedFromOneReadingOfIt) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("particle_strip_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / kParticleTextureFolder);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::vector<unsigned char> png = PngOf(8, 2, std::vector<uint32_t>(16, 0xFF0000FFu));
+    const std::string path = std::string(kParticleTextureFolder) + "/strip.png";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+
+    // The events of one reading of the file, as the engine loads a texture.
+    OpenWatch watch(path, IN_OPEN | IN_CLOSE_NOWRITE);
+    ASSERT_TRUE(watch.Watching());
+    engine->Texture_Free(engine->Texture_Load(path.c_str(), 0, false));
+    const int oneReading = watch.Events();
+    ASSERT_GT(oneReading, 0);
+
+    wrapDevice->SetCheatMode([] { return true; });
+    Started(OneTypeFile("", "image=\"strip.png\" frames=\"4\" cell=\"4\""));
+    EXPECT_EQ(watch.Events(), oneReading);
+
+    const std::filesystem::path logPath = folder / "log.txt";
+    const std::string keptLog = GetGameLog().Path();
+    GetGameLog().SetPath(logPath.string());
+    Started(OneTypeFile("", "image=\"gone.png\" frames=\"3\" cell=\"4\""));
+    GetGameLog().SetPath(keptLog);
+    std::ifstream in(logPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string line = "Can't create texture for particle in path: Data/Sprites/fx_textures/gone.png\n";
+    EXPECT_EQ(text.str(), line + line + line);
+
+    std::filesystem::current_path(kept);
+    std::filesystem::remove_all(folder);
+}
+
+// Frames handed over together each take their own frame of the one source, into their own cell.
+TEST_F(AdapterTest, FramesHandedOverTogetherEachTakeTheirOwnFrame) {
+    const uint32_t colours[4] = {0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u, 0xFFFFFFFFu};  // bytes R, G, B, A
+    std::vector<uint32_t> rgba(8 * 2);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = colours[(i % 8) / 2];
+    const std::vector<unsigned char> png = PngOf(8, 2, rgba);
+    MP_Atlas_WRAP atlas(64, 64, "", engine, nullptr);
+    std::vector<MP_FrameLoad> changes(4);
+    for (int f = 0; f < 4; ++f) {
+        MP_FrameLoad& change = changes[size_t(f)];
+        change.x = 4 * f, change.y = 8, change.w = change.h = 4;
+        change.data = png.data(), change.size = png.size();
+        change.frame = f, change.frames = 4;
+    }
+    atlas.LoadFrames(changes.data(), int(changes.size()));
+    const uint32_t* px = engine->Texture_Lock(atlas.Texture(), true, 0, 0, 0, 0);
+    ASSERT_NE(px, nullptr);
+    const int stride = engine->Texture_GetWidth(atlas.Texture());
+    const uint32_t argb[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+    for (int f = 0; f < 4; ++f)
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) ASSERT_EQ(px[(8 + r) * stride + 4 * f + c], argb[f]) << f << ": " << r << "," << c;
+    EXPECT_EQ(px[7 * stride], 0u) << "outside the cells nothing changes";
+    engine->Texture_Unlock(atlas.Texture());
 }
 
 }  // namespace

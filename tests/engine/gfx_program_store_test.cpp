@@ -50,9 +50,10 @@ struct ProgramStoreFixture : ::testing::Test {
         renderer.Clear(0xFF102030);
         Quad shaded = Rect(tex, 1, 1, 14, 10, 0xFF80C0FF), plain = Rect(tex, 16, 1, 14, 10, 0xFFFFFFFF),
              untextured = Rect(nullptr, 4, 12, 24, 10, 0x80FF8000);
+        // The untextured quad between the two of one texture, which would otherwise be one batch.
         renderer.RenderQuad(&shaded);
-        renderer.RenderQuad(&plain);
         renderer.RenderQuad(&untextured);
+        renderer.RenderQuad(&plain);
         std::vector<uint32_t> pixels;
         EXPECT_TRUE(renderer.ReadScreen(0, 0, kStoreW, kStoreH, &pixels));
         renderer.EndScene();

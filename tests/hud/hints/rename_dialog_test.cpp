@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "engine/text/Localization.h"
 #include "flow/FlowGlobals.h"
 #include "gui/Button.h"
 #include "gui/EditField.h"

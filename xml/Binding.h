@@ -247,12 +247,14 @@ public:
         xml_attribute attribute = node.attribute(name_);
         return attribute && FromMatchedAttribute(node, attribute, record);
     }
-    // An empty attribute is refused. The scalar readers overwrite the member whole from any text,
-    // so it is read in place.
+    // An empty attribute is refused. Any other text is converted into a default value (0, the
+    // empty text), which the member then takes: a text that holds no number gives 0.
     bool FromMatchedAttribute(xml_node, xml_attribute attribute, void* record) override {
         const char* text = attribute.value();
         if (*text == '\0') return false;
-        ValueFromText(text, place_.In<M>(record));
+        M value{};
+        ValueFromText(text, value);
+        place_.In<M>(record) = std::move(value);
         return true;
     }
     bool ToXml(xml_node node, const void* record) override {
@@ -264,10 +266,10 @@ public:
 
 bool XmlNamesEqualNoCase(const char* a, const char* b);
 
-// Member stored as a child element named by the member's XML name. A list or record is built in
-// a fresh default temporary and assigned only when its binding accepts the element; a scalar is
-// read as its binding reads it (refused without a child), in place, since the scalar readers
-// overwrite the member whole.
+// Member stored as a child element named by the member's XML name. The value is built in a fresh
+// default temporary (0, false, the empty text, a default record, the empty list) and assigned
+// only when its binding accepts the element: a scalar element without a child is refused, and a
+// number text that does not convert gives 0.
 template <class M>
 class XmlChildHolder final : public XmlMemberHolder {
 public:
@@ -288,7 +290,9 @@ public:
         if constexpr (kIsXmlValue<M>) {
             const char* text = XmlFirstChildText(child);
             if (!text) return false;
-            ValueFromText(text, place_.In<M>(record));
+            M value{};
+            ValueFromText(text, value);
+            place_.In<M>(record) = std::move(value);
             return true;
         } else {
             M value{};
@@ -523,8 +527,9 @@ struct XmlListItem<std::string> {
 };
 
 // Binding of std::vector<X>: a "size" attribute (written, never read) and one child element per
-// item. Every child element is an item whatever its name; text directly inside the list element
-// is not an item.
+// item. Every child node is an item whatever its name or kind: text or CDATA directly inside the
+// list element is one more item (a default record in a list of records; in a list of values it
+// has no text of its own, so the read stops there).
 template <class X>
 class StlContainerPuXmlBinding final : public PuXmlBinding<std::vector<X>> {
 public:
@@ -538,8 +543,7 @@ public:
     // values): the list then holds the items before it plus the failed one, and false is returned.
     bool FromXml(xml_node node, std::vector<X>* list, const void* info = nullptr) override {
         std::size_t count = 0;
-        for (xml_node child = node.first_child(); child; child = child.next_sibling())
-            count += child.type() == node_element;
+        for (xml_node child = node.first_child(); child; child = child.next_sibling()) ++count;
         // Made at its full length at once: growing item by item would compile a reallocation
         // for every item type.
         std::vector<X> read(count);
@@ -547,7 +551,6 @@ public:
         std::size_t used = 0;
         bool complete = true;
         for (xml_node child : node.children()) {
-            if (child.type() != node_element) continue;
             if (!items.FromXml(child, &read[used++], info)) {
                 complete = false;
                 break;

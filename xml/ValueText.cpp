@@ -63,10 +63,7 @@ void ValueFromText(const char* text, int& out) {
     bool negative = false;
     std::uint64_t magnitude = 0;
     constexpr std::uint64_t kMax = std::uint64_t{std::numeric_limits<int>::max()} + 1;
-    if (!ReadDecimal(text, kMax, negative, magnitude) || (!negative && magnitude == kMax)) {
-        out = 0;
-        return;
-    }
+    if (!ReadDecimal(text, kMax, negative, magnitude) || (!negative && magnitude == kMax)) return;
     out = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
 }
 
@@ -74,10 +71,7 @@ void ValueFromText(const char* text, unsigned int& out) {
     if (!text) return;
     bool negative = false;
     std::uint64_t magnitude = 0;
-    if (!ReadDecimal(text, std::numeric_limits<unsigned int>::max(), negative, magnitude)) {
-        out = 0;
-        return;
-    }
+    if (!ReadDecimal(text, std::numeric_limits<unsigned int>::max(), negative, magnitude)) return;
     auto value = static_cast<unsigned int>(magnitude);
     out = negative ? 0u - value : value;  // negation modulo 2^32: "-1" is 4294967295
 }
@@ -88,10 +82,7 @@ void ValueFromText(const char* text, float& out) {
     bool negative = false;
     if (*p == '+' || *p == '-') negative = (*p++ == '-');
     // Digits or a point followed by a digit must start the number: no "inf", "nan" or hex.
-    if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1]))) {
-        out = 0;
-        return;
-    }
+    if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1]))) return;
     float value = 0;
     if (ReadShortDecimal(p, value)) {
         out = negative ? -value : value;
@@ -104,13 +95,9 @@ void ValueFromText(const char* text, float& out) {
         // Too small for a normal float is not an error: take the nearest (denormal or zero).
         double wide = 0;
         std::from_chars(p, end, wide, std::chars_format::general);
-        if (wide > std::numeric_limits<float>::max() || wide < -std::numeric_limits<float>::max()) {
-            out = 0;
-            return;
-        }
+        if (wide > std::numeric_limits<float>::max() || wide < -std::numeric_limits<float>::max()) return;
         value = static_cast<float>(wide);
     } else if (result.ec != std::errc()) {
-        out = 0;
         return;
     }
     out = negative ? -value : value;

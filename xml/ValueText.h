@@ -8,7 +8,7 @@ namespace pugi {
 
 // Each reader leaves `out` untouched for a null text. Numbers: leading white space and an
 // optional sign, then decimal digits (no octal, no hex); reading stops at the first character
-// that cannot continue the number. No digits, or a value out of range, gives 0.
+// that cannot continue the number. No digits, or a value out of range, leaves `out` as it was.
 void ValueFromText(const char* text, int& out);
 void ValueFromText(const char* text, unsigned int& out);  // "-1" gives 4294967295
 void ValueFromText(const char* text, float& out);
@@ -20,7 +20,8 @@ void ValueFromText(const char* text, std::wstring& out);
 
 std::string ValueToText(int value);
 std::string ValueToText(unsigned int value);
-// Six significant digits like "%g"; nine when six do not read back to the same float.
+// Six significant digits like "%g"; nine when six do not read back to the same float, so that
+// every value a save writes is the value it reads back.
 std::string ValueToText(float value);
 std::string ValueToText(bool value);  // "1" or "0"
 std::string ValueToText(const std::string& value);

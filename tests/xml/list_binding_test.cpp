@@ -34,9 +34,11 @@ TEST(XmlListBinding, ChildrenDecideTheItemsWhateverSizeAndNamesSay) {
         {"<l><param>abc</param><param>4</param></l>", true, {0, 4}},
         // An empty item fails the read after appending its default; later items are not read.
         {"<l><param>1</param><param/><param>3</param></l>", false, {1, 0}},
-        // Text directly inside the list element is no item.
-        {"<l>stray<param>1</param>more</l>", true, {1}},
-        {"<l><![CDATA[x]]></l>", true, {}},
+        // Text or CDATA directly inside the list element is an item too; it has no text child of
+        // its own, so in a list of values it fails the read after appending its default.
+        {"<l>stray<param>1</param>more</l>", false, {0}},
+        {"<l><param>1</param>stray<param>3</param></l>", false, {1, 0}},
+        {"<l><![CDATA[x]]></l>", false, {0}},
     };
     for (const auto& c : cases) {
         std::vector<int> list{9, 9, 9, 9};
@@ -45,12 +47,15 @@ TEST(XmlListBinding, ChildrenDecideTheItemsWhateverSizeAndNamesSay) {
     }
 }
 
-TEST(XmlListBinding, RecordItemsNeverFailAndStrayTextAddsNoItem) {
+TEST(XmlListBinding, RecordItemsNeverFailAndStrayTextIsADefaultRecord) {
     std::vector<Condition> conditions;
-    EXPECT_TRUE(ReadList("<l>text<c><object>a</object></c><c/></l>", conditions));
-    ASSERT_EQ(conditions.size(), 2u);
-    EXPECT_EQ(conditions[0].object, "a");
-    EXPECT_EQ(conditions[1].min_state, -1);  // a default record
+    EXPECT_TRUE(ReadList("<l>text<c><object>a</object></c><c/><![CDATA[more]]></l>", conditions));
+    ASSERT_EQ(conditions.size(), 4u);
+    EXPECT_EQ(conditions[0].object, "");  // the text: a default record
+    EXPECT_EQ(conditions[0].min_state, -1);
+    EXPECT_EQ(conditions[1].object, "a");
+    EXPECT_EQ(conditions[2].min_state, -1);  // an empty item: a default record
+    EXPECT_EQ(conditions[3].object, "");
 
     std::vector<engVector> points;
     EXPECT_TRUE(ReadList("<l><eng_vector/><p x='1' y='2'/></l>", points));

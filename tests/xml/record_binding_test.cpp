@@ -95,7 +95,11 @@ TEST(XmlRecordBinding, MemberValuesAfterRead) {
         void (*check)(const Game&);
     } cases[] = {
         {"<Game/>", [](const Game& g) { EXPECT_EQ(g.n, 5); EXPECT_EQ(g.strings.size(), 1u); }},
+        // A number that does not convert, or lies out of range, gives the member 0, not its
+        // earlier value.
         {"<Game><n>abc</n></Game>", [](const Game& g) { EXPECT_EQ(g.n, 0); }},
+        {"<Game><n>2147483648</n><time_win>1e39</time_win></Game>",
+         [](const Game& g) { EXPECT_EQ(g.n, 0); EXPECT_EQ(g.time_win, 0.f); }},
         {"<Game><n></n><time_win/></Game>", [](const Game& g) { EXPECT_EQ(g.n, 5); EXPECT_EQ(g.time_win, 1); }},
         {"<Game><time_win>2.5</time_win></Game>", [](const Game& g) { EXPECT_EQ(g.time_win, 2.5f); }},
         {"<Game n='3'><N>3</N></Game>", [](const Game& g) { EXPECT_EQ(g.n, 5); }},
@@ -118,6 +122,9 @@ TEST(XmlRecordBinding, MemberValuesAfterRead) {
         {"<Game><ints><param>1</param><param/><param>3</param></ints><n>4</n></Game>",
          [](const Game& g) { EXPECT_TRUE(g.ints.empty()); EXPECT_EQ(g.n, 4); }},
         {"<Game><strings><a/></strings></Game>",
+         [](const Game& g) { EXPECT_EQ(g.strings, (std::vector<std::string>{"old"})); }},
+        // Text directly inside a list of strings is an item without text: the list read fails.
+        {"<Game><strings>stray<action>x</action></strings></Game>",
          [](const Game& g) { EXPECT_EQ(g.strings, (std::vector<std::string>{"old"})); }},
         {"<Game><color>-1</color></Game>", [](const Game& g) { EXPECT_EQ(g.color, 4294967295u); }},
         {"<Game><title>\xD0\x9F</title></Game>", [](const Game& g) { EXPECT_EQ(g.title, L"\u041F"); }},

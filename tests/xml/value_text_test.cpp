@@ -21,17 +21,21 @@ struct ReadCase {
     V expected;
 };
 
-TEST(XmlValueText, ReadsIntegersLikeCStreamsWithJunkAsZero) {
+// 123 stands for the destination's earlier value: a text with no digits, or a number out of the
+// type's range, leaves it as it was.
+constexpr int kKept = 123;
+
+TEST(XmlValueText, ReadsIntegersLikeCStreamsAndLeavesJunkAlone) {
     const ReadCase<int> cases[] = {
         {"42", 42},          {"  42", 42},       {"42abc", 42},       {"  42abc", 42},
         {"\t\n\v\f\r7", 7},  {"010", 10},        {"0x1A", 0},         {"+7", 7},
-        {"-13", -13},        {"3.7", 3},         {"42 ", 42},         {"abc", 0},
-        {"", 0},             {"-", 0},           {"- 5", 0},          {"+-5", 0},
+        {"-13", -13},        {"3.7", 3},         {"42 ", 42},         {"abc", kKept},
+        {"", kKept},         {"-", kKept},       {"- 5", kKept},      {"+-5", kKept},
         {"2147483647", 2147483647},              {"-2147483648", std::numeric_limits<int>::min()},
-        {"2147483648", 0},   {"-2147483649", 0}, {"99999999999999999999999", 0},
+        {"2147483648", kKept}, {"-2147483649", kKept}, {"99999999999999999999999", kKept},
     };
     for (const auto& c : cases) {
-        int value = 123;
+        int value = kKept;
         ValueFromText(c.text, value);
         EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
     }
@@ -39,11 +43,11 @@ TEST(XmlValueText, ReadsIntegersLikeCStreamsWithJunkAsZero) {
 
 TEST(XmlValueText, ReadsUnsignedWithNegationModulo32Bits) {
     const ReadCase<unsigned int> cases[] = {
-        {"-1", 4294967295u}, {"4294967295", 4294967295u}, {"4294967296", 0},
-        {"-4294967295", 1},  {" 12x", 12},                {"x", 0},
+        {"-1", 4294967295u}, {"4294967295", 4294967295u}, {"4294967296", kKept},
+        {"-4294967295", 1},  {" 12x", 12},                {"x", kKept},
     };
     for (const auto& c : cases) {
-        unsigned int value = 123;
+        unsigned int value = kKept;
         ValueFromText(c.text, value);
         EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
     }
@@ -53,13 +57,13 @@ TEST(XmlValueText, ReadsFloatsWithPointAndExponent) {
     const ReadCase<float> cases[] = {
         {"2.5", 2.5f},   {" .5", 0.5f},   {"5.", 5.f},      {"1e3", 1000.f}, {"1E-2", 0.01f},
         {"-2", -2.f},    {"+1.5", 1.5f},  {"1e", 1.f},      {"1.5x", 1.5f},  {"0.1", 0.1f},
-        {"inf", 0.f},    {"nan", 0.f},    {"infinity", 0.f}, {"abc", 0.f},   {".", 0.f},
-        {"1e39", 0.f},   {"-1e39", 0.f},  {"0x10", 0.f},
+        {"inf", kKept},  {"nan", kKept},  {"infinity", kKept}, {"abc", kKept}, {".", kKept},
+        {"1e39", kKept}, {"-1e39", kKept}, {"0x10", 0.f},   {"", kKept},
         {"3.4028235e38", std::numeric_limits<float>::max()},
         {"1e-45", std::numeric_limits<float>::denorm_min()},
     };
     for (const auto& c : cases) {
-        float value = 123;
+        float value = kKept;
         ValueFromText(c.text, value);
         EXPECT_EQ(value, c.expected) << '"' << c.text << '"';
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BaseObject.h"
+#include "core/BlackBlender.h"
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
@@ -151,6 +152,7 @@ void CreateResourceManager() {
     // after a complete start); a later start-up in the same process replaces it.
     delete g_pResourceManager;
     g_pResourceManager = new ResourceManager("Data/main.res");
+    CBlackBlender::SetResourcesPresent(true);
 }
 bool ResourceManagerExists() { return g_pResourceManager != nullptr && g_pVfs != nullptr; }
 void CreateFontList() { FontList::Create(); }
@@ -307,6 +309,7 @@ void DeleteResourcesOfACompleteStart() {
     g_pLevelBlurMesh = nullptr;
     delete g_pResourceManager;
     g_pResourceManager = nullptr;
+    CBlackBlender::SetResourcesPresent(false);
     g_pWideScreenSprite = nullptr;
     for (Sprite*& sprite : g_EdgeFieldSprites) sprite = nullptr;
 }

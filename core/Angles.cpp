@@ -12,7 +12,9 @@ void WrapAngle(float& angle) {
         angle = 0;
         return;
     }
-    angle = std::fmod(angle, kTwoPi);
+    // Far beyond any turn a step of 2*pi falls below the float's spacing and the loops would
+    // never end: such an angle is first brought down by one remainder.
+    if (std::fabs(angle) >= kTwoPi * 65536.0f) angle = std::fmod(angle, kTwoPi);
     while (angle >= kTwoPi) angle -= kTwoPi;
     while (angle < 0) angle += kTwoPi;
 }

@@ -21,7 +21,8 @@ public:
     void ResetSpeed() { speed = kDefaultSpeed; }
     void Render();
 
-    // ClearAlpha answers false while the resources are not there; the program sets this at start-up.
+    // ClearAlpha answers false while the main resource set is not there; the program sets this
+    // when it makes the set and when it deletes it.
     static void SetResourcesPresent(bool present);
 
     int state = Idle;

@@ -202,15 +202,3 @@ void CTextBlock::RenderWithContext(const CRenderContext* ctx) {
     local.m.Rotate(rotation);
     control->DrawSelf(&local);
 }
-
-// ---- CMovieAttachment ----
-
-void CMovieAttachment::Stop() {
-    IMoviePlayer* stopped = player;
-    player = nullptr;
-    MediaServices& media = GetMediaServices();
-    if (stopped && media.movies) media.movies->DestroyMovie(stopped);
-    if (!media.worldObjects) return;
-    media.worldObjects->ShowObjectInGame(showName, false);
-    media.worldObjects->ShowObjectInGame(enableName, true);
-}

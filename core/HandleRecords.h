@@ -130,17 +130,6 @@ struct TextBlockNudging {
 };
 TextBlockNudging& GetTextBlockNudging();
 
-// A movie played for a world-object state: when it is stopped, the movie goes and the objects it
-// covered come back (the first shown, the second shown and enabled).
-class CMovieAttachment {
-public:
-    void Stop();
-
-    IMoviePlayer* player = nullptr;  // owned by the movie manager
-    std::string showName;            // made visible when the movie stops
-    std::string enableName;          // made visible and enabled when the movie stops
-};
-
 // The item of a named list whose name equals `name` exactly; null when none.
 template <class Item>
 Item* FindItem(std::vector<Item>& items, const std::string& name) {

@@ -218,20 +218,10 @@ public:
     virtual void SetRotation(float rotation) = 0;
 };
 
-// The world objects of the running game, by name (the world-object layer fills it in).
-class IWorldObjectService {
-public:
-    virtual ~IWorldObjectService() = default;
-    // Makes the object of that name in the running game visible, and enabled too when asked;
-    // an unknown name does nothing.
-    virtual void ShowObjectInGame(const std::string& name, bool enable) = 0;
-};
-
 struct MediaServices {
     ISoundService* sound = nullptr;
     IParticleService* particles = nullptr;
     IMovieService* movies = nullptr;
-    IWorldObjectService* worldObjects = nullptr;
     IAnimationService* animations = nullptr;
     class IMaterial* appMaterial = nullptr;  // the application material of movie contexts
 };

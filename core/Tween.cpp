@@ -1,5 +1,8 @@
 #include "core/Tween.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/Easing.h"
 
 void Tween::Setup(int duration, int rep, bool yo, int delay, int ease) {
@@ -66,9 +69,12 @@ void Tween::Advance(TweenerObject* object, float dt) {
 
 void Tween::AdvanceRunning(TweenerObject* object, float dt) {
     int duration = durationMs <= 0 ? 1 : durationMs;  // a tween never set up still advances
-    int n = elapsedMs - delayMs;
-    int cycles = n / duration;
-    int rest = n - cycles * duration;
+    // In 64 bits: a delay far below zero (a data file's) would overflow the difference.
+    const long long n = static_cast<long long>(elapsedMs) - delayMs;
+    const long long wholeCycles = n / duration;
+    const long long rest = n - wholeCycles * duration;
+    const int cycles = static_cast<int>(std::clamp<long long>(wholeCycles, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
     progress = Ease(static_cast<float>(rest) / static_cast<float>(duration));
     while (cyclesDone < cycles) {
         OnCycle(object);

@@ -10,10 +10,13 @@ namespace {
 class ActionXmlBinding final : public pugi::PuXmlBinding<TAction> {
 public:
     bool FromXml(pugi::xml_node node, TAction* action, const void* = nullptr) override {
+        // The declared attribute is read from its first occurrence, as every attribute member is:
+        // a repeated "event" gives the first one's text again.
+        const pugi::xml_attribute event = node.attribute("event");
         for (pugi::xml_attribute attribute : node.attributes()) {
             if (std::strcmp(attribute.name(), "event") == 0) {
                 // An empty attribute is refused and keeps the value, like every attribute member.
-                if (attribute.value()[0] != '\0') action->event = attribute.value();
+                if (event.value()[0] != '\0') action->event = event.value();
             } else {
                 action->attributes[attribute.name()] = attribute.value();
             }

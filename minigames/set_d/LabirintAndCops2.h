@@ -254,5 +254,5 @@ private:
     void DeleteMovers();
 };
 
-CORVANE_XML_RECORD(CLabirintAndCops_2::TSaveObjectParams, "item");
+CORVANE_XML_RECORD(CLabirintAndCops_2::TSaveObjectParams, "object");
 CORVANE_XML_RECORD(CLabirintAndCops_2::TSaveData, nullptr);

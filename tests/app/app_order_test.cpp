@@ -16,6 +16,7 @@
 
 #include <fstream>
 
+#include "core/BlackBlender.h"
 #include "core/EventManager.h"
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
@@ -107,7 +108,15 @@ protected:
 };
 
 TEST_F(AppOrder, StartUpRunsItsStepsInOrderAndReadsTheSwitches) {
+    // Without the main resource set a black blend keeps its darkness when asked to clear it; the
+    // start-up makes the set, and from then on the blend clears.
+    CBlackBlender::SetResourcesPresent(false);
+    CBlackBlender blend;
+    blend.alpha = 200;
+    EXPECT_FALSE(blend.ClearAlpha());
     ASSERT_EQ(InitApplication("corvane.exe novfs log_adv xcheats_onx NO_BRANDING"), 0);
+    EXPECT_TRUE(blend.ClearAlpha());
+    EXPECT_EQ(blend.alpha, 0.f);
     const std::vector<std::string> expected = {
         "command_line", "delete_debug3_log", "create_engine", "switches",
         "crash_reporter", "vfs", "novfs_fast_hint", "translate_table", "game_params",

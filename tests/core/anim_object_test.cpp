@@ -231,40 +231,6 @@ TEST(TextBlock, AControlTakesTheBlocksColour) {
     EXPECT_EQ(control->colour, 0x80112233u);
 }
 
-struct MovieLog : IMovieService, IWorldObjectService {
-    IMoviePlayer* CreateMovie(const std::string&) override { return nullptr; }
-    void DestroyMovie(IMoviePlayer* p) override { calls.push_back(p ? "destroy" : "destroy none"); }
-    void ReleaseLater(IMoviePlayer*) override {}
-    IMoviePlayer* FindMovie(const std::string&) override { return nullptr; }
-    void ShowObjectInGame(const std::string& name, bool enable) override {
-        calls.push_back((enable ? "show+enable " : "show ") + name);
-    }
-    std::vector<std::string> calls;
-};
-
-struct NullPlayer : IMoviePlayer {
-    void Reset(bool) override {}
-    void Update(float) override {}
-    void RenderWithContext(const CRenderContext*) override {}
-    bool IsFinished() override { return false; }
-    void SetInUse(bool) override {}
-};
-
-TEST(MovieAttachment, StopDestroysTheMovieAndBringsTheObjectsBack) {
-    MovieLog log;
-    GetMediaServices().movies = &log;
-    GetMediaServices().worldObjects = &log;
-    NullPlayer player;
-    CMovieAttachment attachment;
-    attachment.player = &player;
-    attachment.showName = "door_closed";
-    attachment.enableName = "door_handle";
-    attachment.Stop();
-    EXPECT_EQ(attachment.player, nullptr);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"destroy", "show door_closed", "show+enable door_handle"}));
-    GetMediaServices() = MediaServices{};
-}
-
 TEST(NamedItems, FindItemMatchesTheWholeNameExactly) {
     struct Item {
         std::string name;

@@ -45,15 +45,27 @@ TEST(Angles, WrapAndRotate) {
     struct Case {
         float in, out;
     };
-    const Case cases[] = {{-0.5f, 5.7831855f}, {6.2831855f, 0.0f}, {20.0f, 20.0f - 3 * 6.2831855f}, {1.0f, 1.0f}};
+    // A whole turn is taken off or put on one at a time, each step rounded to a float, so the
+    // results are those of repeated subtraction and addition (not of one exact remainder).
+    const float turn = 6.2831855f;
+    volatile float step = turn;  // each step rounded on its own
+    const Case cases[] = {
+        {-0.5f, -0.5f + step},  {6.2831855f, 0.0f}, {20.0f, ((20.0f - step) - step) - step}, {1.0f, 1.0f},
+        {-20.0f, (((-20.0f + step) + step) + step) + step},
+        {100.0f, [&] { float a = 100.0f; for (int i = 0; i < 15; ++i) a -= step; return a; }()},
+    };
     for (const Case& c : cases) {
         float a = c.in;
         WrapAngle(a);
-        EXPECT_NEAR(a, c.out, 1e-5) << c.in;
+        EXPECT_EQ(a, c.out) << c.in;
     }
-    float inf = INFINITY;
-    WrapAngle(inf);  // must return
-    EXPECT_TRUE(std::isfinite(inf));
+    // Angles the turn-by-turn steps could never bring down (a turn below the float's spacing), and
+    // values that are no angle, still come back inside one turn.
+    for (float huge : {1e30f, -1e30f, 3e9f, INFINITY, -INFINITY, NAN}) {
+        float a = huge;
+        WrapAngle(a);
+        EXPECT_TRUE(a >= 0 && a < turn) << huge << " gives " << a;
+    }
 
     engVector up = RotatePoint({1, 0}, {0, 0}, 1.5707964f);
     EXPECT_NEAR(up.x, 0, 1e-6);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/BaseObject.h"
 #include "core/Easing.h"
@@ -303,6 +304,30 @@ TEST(TweenTransform, BuildsQueueFromSteps) {
     auto empty = BuildTweenQueue(node.get(), {unknown}, -1);
     EXPECT_TRUE(empty->sequence.empty());
     EXPECT_EQ(empty->repeat, -1);
+}
+
+// Numbers beyond the int range in a data file build a step like any other instead of stopping
+// the program on an undefined conversion.
+TEST(TweenTransform, OutOfRangeNumbersStillBuildTheirSteps) {
+    intrusive_ptr<BaseObject> node(new BaseObject);
+    TweenTransform fade;
+    fade.type = "alpha";
+    fade.param1 = "1e20";
+    fade.duration = 1e20f;
+    fade.delay = -1e20f;
+    TweenTransform grow;
+    grow.type = "scale";
+    grow.param1 = "2";
+    grow.param2 = "2";
+    grow.duration = std::numeric_limits<float>::quiet_NaN();
+    auto q = BuildTweenQueue(node.get(), {fade, grow}, 1);
+    ASSERT_EQ(q->sequence.size(), 2u);
+    EXPECT_EQ(q->sequence[0]->durationMs, std::numeric_limits<int>::max());
+    EXPECT_EQ(q->sequence[0]->delayMs, std::numeric_limits<int>::min());
+    EXPECT_EQ(q->sequence[1]->durationMs, 1);  // a duration of 0 becomes 1 ms
+    // The step whose delay lies far in the past runs its one cycle, then the scale step.
+    for (int i = 0; i < 4; ++i) node->Update(0.05f);
+    EXPECT_EQ(q->current, 1);
 }
 
 TEST(TweenTransform, LoopingStepKeepsQueueOnIt) {

@@ -263,6 +263,10 @@ TEST(RootFiles, SharedSmallRecords) {
     kept.event = "Click";
     EXPECT_TRUE(record_test::ReadFrom("<actions event=''/>", kept));
     EXPECT_EQ(kept.event, "Click");
+    // A repeated "event" is read from its first occurrence, like any attribute member.
+    EXPECT_EQ(Read<TAction>("<actions event='Click' event='OnSkinChanged'/>").event, "Click");
+    EXPECT_TRUE(record_test::ReadFrom("<actions event='' event='OnSkinChanged'/>", kept));
+    EXPECT_EQ(kept.event, "Click");
 }
 
 }  // namespace

@@ -275,9 +275,9 @@ TEST_F(CopsChaseTest, HidingMakesTheSafePointAndOnlyLeavingWorks) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text,
               "<?xml version=\"1.0\"?>\n<Serialize>\n\t<current_item></current_item>\n"
-              "\t<last_safe_point>cops_hide</last_safe_point>\n\t<obj_params size=\"1\">\n\t\t<item>\n"
+              "\t<last_safe_point>cops_hide</last_safe_point>\n\t<obj_params size=\"1\">\n\t\t<object>\n"
               "\t\t\t<name>cops_chest</name>\n\t\t\t<pos x=\"9999\" y=\"9999\">\n\t\t\t\t<x>9999</x>\n"
-              "\t\t\t\t<y>9999</y>\n\t\t\t</pos>\n\t\t\t<state>0</state>\n\t\t</item>\n\t</obj_params>\n"
+              "\t\t\t\t<y>9999</y>\n\t\t\t</pos>\n\t\t\t<state>0</state>\n\t\t</object>\n\t</obj_params>\n"
               "</Serialize>\n");
     // Leaving: the place goes back to its first argument's state, the hero shows again.
     WalkTo(game, cops::kLockX, cops::kLockY);

@@ -13,6 +13,7 @@
 #include "engine/particles/MP_Device_WRAP.h"
 #include "engine/particles/SnowSweep.h"
 #include "engine/system/Engine.h"
+#include "gui/GuiHost.h"
 #include "player/ProfileManager.h"
 
 namespace {
@@ -60,6 +61,8 @@ void CParticleManager::Init(Engine* engine, int width, int height) {
     if (!LoadDescriptions(kLooseListPath)) LoadDescriptions(kListPath);
     if (engine) {
         auto device = std::make_unique<MP_Device_WRAP>(width, height, engine);
+        // A particle picture that cannot be loaded is named in the game log in cheat mode.
+        device->SetCheatMode([] { return GetGuiHost().CheatMode(); });
         library_->SetDevice(device.get());
         device_ = std::move(device);
     }

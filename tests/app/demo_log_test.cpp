@@ -74,10 +74,11 @@ struct DemoLogRun {
 };
 
 // A run of the program on a first start, on the demo game or on a copy of it that `damage` changes,
-// for `frames` frames (without the branding logos), with the input events and a picture of each of
-// `shots` (only those frames are drawn).
+// for `frames` frames (without the branding logos), with the input events, a picture of each of
+// `shots` (only those frames are drawn) and the further command-line switches.
 DemoLogRun RunForLogs(const std::string& tag, int frames, const std::vector<std::string>& events,
-                      const std::vector<int>& shots = {}, const std::function<void(const fs::path&)>& damage = {}) {
+                      const std::vector<int>& shots = {}, const std::function<void(const fs::path&)>& damage = {},
+                      const std::vector<std::string>& switches = {}) {
     DemoLogRun run;
     const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
     if (!binaryDir) {
@@ -91,6 +92,7 @@ DemoLogRun RunForLogs(const std::string& tag, int frames, const std::vector<std:
     std::vector<std::string> args = {(bin / "corvane").string(), "--frames", std::to_string(frames),
                                      "--screen", "1920x1080", "--draw-kept-frames-only", "no_branding",
                                      "--event", "5:key:13"};  // keeps the offered player name
+    args.insert(args.end(), switches.begin(), switches.end());
     for (size_t i = 0; i < shots.size(); ++i) {
         args.push_back("--screenshot-at");
         args.push_back(std::to_string(shots[i]) + ":" + (home / ("shot" + std::to_string(i) + ".png")).string());
@@ -283,6 +285,22 @@ TEST(DemoLog, DamagedSceneAndEmitterFilesAreNamedOnceEach) {
     ASSERT_EQ(run.pictures[0].width, 1024);
     const unsigned char* sky = run.pictures[0].At(20, 10);
     EXPECT_GT(sky[2], sky[0] + 20) << "back in the main menu, its decor made again";
+}
+
+// A particle picture misspelt in an emitter file: in cheat mode ("cheats_on") the game log names
+// the picture's path in the particle textures' folder for each frame that could not be loaded (the
+// sparkle's type has four); without cheat mode it says nothing of it. The garden plays on in both.
+TEST(DemoLog, AMisspeltParticlePictureIsNamedInCheatModeOnly) {
+    const std::string line = "Can't create texture for particle in path: Data/Sprites/fx_textures/sparkel.png";
+    for (const bool cheats : {false, true}) {
+        const DemoLogRun run = RunForLogs(
+            cheats ? "particle_cheats" : "particle", 220, {kStart, "190:click:802,510"}, {},
+            [](const fs::path& game) { ReplaceIn(game / "Data/Particles/sparkle.xml", "sparkle.png", "sparkel.png"); },
+            cheats ? std::vector<std::string>{"cheats_on"} : std::vector<std::string>{});
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+        EXPECT_EQ(run.Naming({"LogGame.txt", line}).size(), cheats ? 4u : 0u) << cheats << "\n" << run.All();
+        EXPECT_EQ(RanFrames(run), 220) << run.All();
+    }
 }
 
 // A data author's mistakes in the garden's files, made all at once in a copy of the demo: a picture

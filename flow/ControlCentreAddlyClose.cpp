@@ -110,8 +110,8 @@ void CGameControlCenter::CloseTopAddlyGame(TGame& top, bool forceFinish) {
     game->UpdateSkipButton();
     const bool complete = game->IsComplete() && game->IsActionsComplete();
     if ((complete || forceFinish) && !m_bMiniWindowSkipping) {
-        if (g_pMainGame && !g_pMainGame->OnSubGameFinished(n) && game->linkedGame)
-            g_pMainGame->OnSubGameFinished(game->linkedGame->GetGameNumber());
+        if (g_pMainGame && !g_pMainGame->ApplyObjectKey(n) && game->linkedGame)
+            g_pMainGame->ApplyObjectKey(game->linkedGame->GetGameNumber());
         ApplyGameEndObjects(game->GetDescription());
     }
     TutorialMiniGameClosed(n);

@@ -48,7 +48,7 @@ void BindingRotateRight(EventSender, uintptr_t) {
     if (g_pMainGame) g_pMainGame->RotateField(0);
 }
 void BindingShowMoveLocation(EventSender, uintptr_t) {
-    if (g_pMainGame) g_pMainGame->ShowMoveLocation();
+    if (g_pMainGame) g_pMainGame->RefreshSceneItems();
 }
 void BindingRestartBoard(EventSender, uintptr_t) {
     if (g_pMainGame) g_pMainGame->RestartBoard();

@@ -264,8 +264,8 @@ bool CGameControlCenter::FinishCompletedAddlyGame(TGame& entry, CBaseGame* game,
     ApplyGameEndObjects(&entry);
     m_bMiniWindowSkipping = true;
     StartAfterGameConversation(&entry);
-    if (g_pMainGame && !g_pMainGame->OnSubGameFinished(n) && game->linkedGame)
-        g_pMainGame->OnSubGameFinished(game->linkedGame->GetGameNumber());
+    if (g_pMainGame && !g_pMainGame->ApplyObjectKey(n) && game->linkedGame)
+        g_pMainGame->ApplyObjectKey(game->linkedGame->GetGameNumber());
     // What the game hid shows again; the running games' texts are stored.
     ShowObjectsHiddenForGame(game, false);
     StoreRunningGameTexts(n);

@@ -65,5 +65,5 @@ void CGameControlCenter::StartZoomObject() {
     const std::vector<ZoomRequest> requests = std::move(m_ZoomRequests);
     m_ZoomRequests.clear();
     for (const ZoomRequest& request : requests)
-        if (g_pMainGame) g_pMainGame->OnSubGameFinished(request.game);
+        if (g_pMainGame) g_pMainGame->ApplyObjectKey(request.game);
 }

@@ -205,10 +205,10 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
         }
     } else {
         game->RenderWindow();
-        if (game->DrawsOwnStage() && !lifeInGame) game->RenderSceneLife();
+        if (game->IsSceneLifeDrawnByStage() && !lifeInGame) game->RenderSceneLife();
     }
     // The hidden-object family draws its stage here.
-    if (game->DrawsOwnStage()) {
+    if (game->IsSceneLifeDrawnByStage()) {
         SetMiniWindowRender(true);
         if (intrusive_ptr<GameStage> stage = GetGameStage(game)) RenderWithDefaultContext(stage.get());
         SetMiniWindowRender(false);

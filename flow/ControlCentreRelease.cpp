@@ -210,7 +210,7 @@ void CGameControlCenter::FinishAdditionalGameForRelease() {
     const int finished = partner && addly->partnerFlag ? partner->n : desc->n;
     ShowGameRewardDialog(desc, true);
     FinishAdditionalGame();
-    if (g_pMainGame) g_pMainGame->OnSubGameFinished(finished);
+    if (g_pMainGame) g_pMainGame->ApplyObjectKey(finished);
     StoreRunningGameTexts(desc->n);
 }
 

@@ -185,7 +185,7 @@ void CGameControlCenter::FinishGame() {
     const int fadeBefore = g_nFadeAction;
     if (returnTo != -1 && desc && desc->sub_game) m_bKeepStoredGame = true;
     Play(m_nCurrentSubLocation, returnTo != -1 ? returnTo : nextGame, false, false, false, false);
-    if (SwNoticeAfterFade(fadeBefore) && g_pMainGame) g_pMainGame->OnSubGameFinished(finishedNumber);
+    if (SwNoticeAfterFade(fadeBefore) && g_pMainGame) g_pMainGame->ApplyObjectKey(finishedNumber);
     SwMarkGameEnded();
 }
 
@@ -273,7 +273,7 @@ void CGameControlCenter::OnGameSwitchFaded() {
     const int fadeBefore = g_nFadeAction;
     const int finishedNumber = g_pMainGame->GetGameNumber();
     TSaveLocation* save = SwSaveLocation();
-    if (save && fadeBefore == kSwitchFadeMenu) g_pMainGame->OnSubGameFinished(finishedNumber);
+    if (save && fadeBefore == kSwitchFadeMenu) g_pMainGame->ApplyObjectKey(finishedNumber);
     if (GameStateRecord* entry = SwEntry(m_nCurrentSubLocation)) entry->m_bFlagA = false;
     GetMovieManager().StopAllMovies();
     SaveGameProgress(0);
@@ -282,7 +282,7 @@ void CGameControlCenter::OnGameSwitchFaded() {
     g_bReturningToStoredGame = true;
     Play(m_nCurrentSubLocation, m_nNextGame, true, false, false, true);
     g_bReturningToStoredGame = false;
-    if (SwNoticeAfterFade(fadeBefore) && g_pMainGame) g_pMainGame->OnSubGameFinished(finishedNumber);
+    if (SwNoticeAfterFade(fadeBefore) && g_pMainGame) g_pMainGame->ApplyObjectKey(finishedNumber);
 }
 
 void CGameControlCenter::StartReturnGame() {

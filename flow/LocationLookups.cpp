@@ -54,7 +54,7 @@ void OnRestartSplashClosed() {
 }
 
 void OnShowMoveLocation() {
-    if (g_pMainGame) g_pMainGame->ShowMoveLocation();
+    if (g_pMainGame) g_pMainGame->RefreshSceneItems();
 }
 
 ViewSide GetSideOfView(float x, float scrollX, float viewWidth, float screenWidth) {

@@ -111,7 +111,8 @@ public:
     virtual void SetExitHover(bool off);
     virtual bool FindItemForObject(const THidingObjectDesc* description, int& out) { return false; }
     virtual void RenderCursorItem() {}
-    virtual bool GetFieldObject(CWorldObject*& object, engVector& point) { return false; }
+    // The sprite a mini-game draws over its field and where (the "back_image"); false when none.
+    virtual bool GetFieldObject(Sprite*& sprite, engVector& position) { return false; }
     virtual std::string GetFirstBackgroundName();
     virtual bool IsDone() { return false; }
     virtual bool LoadDescriptionMode0(TGame* description) { return false; }
@@ -144,7 +145,9 @@ public:
     virtual bool IsSkipButtonEnabled();
     virtual bool HasParentMiniGame();
     virtual void CollectExtraObjects(std::vector<CWorldObject*>& list) {}
-    virtual bool ApplyObjectKey(int key) { return true; }
+    // The game is told the number of the game that finished or that it comes back from (the
+    // location runs that game's start-of-game object actions); true when it took the notice.
+    virtual bool ApplyObjectKey(int gameNumber) { return true; }
     virtual void RefreshFindListBox();
     virtual void ActionForObjects(CWorldObject* object) {}
     virtual void Reserved1() {}
@@ -156,6 +159,7 @@ public:
     virtual void RenderAfterGui(int unused);
     virtual bool GetScrollCorrection(float& out) { return false; }
     virtual void GetObjectNameList(std::vector<std::string>& out) { out.clear(); }
+    // The move-location button and a closing window: the location points at the exits to use.
     virtual void RefreshSceneItems() {}
     virtual bool CheckSceneItems() { return false; }
     virtual int CountDoneFinds();
@@ -202,8 +206,6 @@ public:
     virtual bool HasResults() { return false; }
     // The control centre marks the game complete (a forced or finished additional game).
     virtual void SetComplete(bool complete) {}
-    // The game is told that the game of that number finished; true when it took the notice.
-    virtual bool OnSubGameFinished(int gameNumber) { return false; }
     // The developer's action on the main game (key K).
     virtual void CheatAction() {}
     // Drawn over the location interface each frame.
@@ -460,8 +462,7 @@ private:
 public:
     // ---- What the control centre's start, play, messages and release ask of a game; neutral in
     // the base. ----
-    // The move-location button and the restart splash's end.
-    virtual void ShowMoveLocation() {}
+    // The restart splash's end.
     virtual void RestartBoard() {}
     // The game shows its inventory as a dialog.
     virtual bool UsesInventoryDialog() { return false; }
@@ -493,8 +494,10 @@ public:
         x = windowPosition.x;
         y = windowPosition.y;
     }
-    // The game draws its own stage (the hidden-object family); neutral in the base.
-    virtual bool DrawsOwnStage() { return false; }
+    // The game's stage draws the game's scene life (the hidden-object family, from the location on);
+    // the mini window then draws that stage after the game and the scene life with it. False in the
+    // base; a mini-game that draws its scene life itself answers false.
+    virtual bool IsSceneLifeDrawnByStage() { return false; }
     // Drawn by the mini window while its render flag is set; neutral in the base.
     virtual void RenderMiniWindowHook() {}
     // ---- object actions: the inventory hand-off and flights, sub-games and object relations ----

@@ -122,8 +122,8 @@ public:
     virtual int ValueHook() { return 0; }
     virtual int GetMaxAlpha() { return 255; }
     virtual void ProcessObjectAction(CWorldObject* object, int kind) {}
-    // The game stage draws the game's scene life; a mini-game that draws it itself answers false.
-    virtual bool IsSceneLifeDrawnByStage() { return true; }
+    // The location's stage draws its scene life.
+    bool IsSceneLifeDrawnByStage() override { return true; }
     // The hint points at the object (a search that shows hints its own way keeps it); the standard
     // hint markers are drawn when true; the alpha of the hint's look.
     virtual void SetHintObject(CWorldObject* object) {}

@@ -210,7 +210,7 @@ void CFieldMiniGame::Render() {
     CObjectActionGame::Render();
     Sprite* field = nullptr;
     engVector at;
-    if (!GetFieldSprite(field, at) || !field) return;
+    if (!GetFieldObject(field, at) || !field) return;
     const uint32_t colour = (static_cast<uint32_t>(GetGameAlpha()) << 24) | 0x00FFFFFFu;
     RenderSpriteScreen(field, at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
 }

@@ -108,8 +108,6 @@ public:
     // Whether an object carried from the inventory goes back to its slot each frame of play (a game
     // that uses carried objects on its field keeps it).
     virtual bool ReturnsCarriedObject() const { return true; }
-    // The sprite drawn over the field and where (the picture puzzles' "back_image").
-    virtual bool GetFieldSprite(Sprite*& sprite, engVector& position) { return false; }
 
     bool GetIsComplete() const { return completeFlag; }
     bool IsObjectPhaseComplete() { return CObjectActionGame::IsComplete(); }

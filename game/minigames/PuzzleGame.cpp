@@ -269,7 +269,7 @@ void CPuzzleGame::SwapWithSelected(int pieceId) {
 
 // ---- drawing ----
 
-bool CPuzzleGame::GetFieldSprite(Sprite*& sprite, engVector& position) {
+bool CPuzzleGame::GetFieldObject(Sprite*& sprite, engVector& position) {
     sprite = PieceSource(puzzle.back_image);
     position = puzzle.field_data.position + puzzle.back_position;
     return sprite != nullptr;

@@ -49,7 +49,7 @@ public:
     bool IsComplete() override;
     bool IsFinished() override { return GetIsComplete(); }
     bool LoadSceneFile(TGame* record) override;
-    bool GetFieldSprite(Sprite*& sprite, engVector& position) override;
+    bool GetFieldObject(Sprite*& sprite, engVector& position) override;
     bool SetDescriptionFields(GameStateRecord& record) override;
     bool WriteStateText(GameStateRecord& record) override { return false; }
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;

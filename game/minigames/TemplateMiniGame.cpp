@@ -53,7 +53,7 @@ void CTemplateMiniGame::DestroyDescriptionEmitters() {
 
 void CTemplateMiniGame::ReleaseEffects() { DestroyDescriptionEmitters(); }
 
-bool CTemplateMiniGame::GetFieldSprite(Sprite*& sprite, engVector& position) {
+bool CTemplateMiniGame::GetFieldObject(Sprite*& sprite, engVector& position) {
     sprite = GetResourceSprite(words.Puzzle.back_image);
     position = words.Puzzle.field_data.position + words.Puzzle.back_position;
     return sprite != nullptr;

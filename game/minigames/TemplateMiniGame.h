@@ -75,7 +75,7 @@ public:
     void ReleaseEffects() override;
     void Update(float dt) override;
     void Render() override;
-    bool GetFieldSprite(Sprite*& sprite, engVector& position) override;
+    bool GetFieldObject(Sprite*& sprite, engVector& position) override;
     bool SetDescriptionFields(GameStateRecord& record) override;
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
     // The description's "CheckButtonNeed": the game class alone then sets the complete flag.

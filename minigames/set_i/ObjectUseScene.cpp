@@ -51,7 +51,7 @@ bool CMorphObjectGame::AreAllObjectsInLastState() {
 
 bool CMorphObjectGame::IsComplete() { return AreAllObjectsInLastState() && CFindObject::IsComplete(); }
 
-bool CMorphObjectGame::IsInfoDialogShown() {
+bool CMorphObjectGame::IsMiniGame() {
     CGameControlCenter* centre = GetSceneManager().GetGameControlCenter();
     return centre && centre->IsMiniGameInfoShown();
 }

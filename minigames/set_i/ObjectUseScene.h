@@ -44,8 +44,9 @@ public:
     void Reset() override;
     // The control centre draws no scene-life particles of this game.
     bool IsSceneLifeDrawnByStage() override { return false; }
-    // True while the scene's control centre shows its "MiniGameInfo" or "MiniGameReset" dialog.
-    bool IsInfoDialogShown();
+    // The mini-game test of the table (what the parent test and the control centre's close ask):
+    // true while the scene's control centre shows its "MiniGameInfo" or "MiniGameReset" dialog.
+    bool IsMiniGame() override;
 
     bool AreAllObjectsInLastState();
     // The use of the held object at the pointer; true when it was done.

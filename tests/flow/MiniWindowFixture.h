@@ -58,7 +58,7 @@ struct MarkerGame : FakeGame {
         ++skips;
         return skipAnswer;
     }
-    bool OnSubGameFinished(int number) override {
+    bool ApplyObjectKey(int number) override {
         told.push_back(number);
         return true;
     }

@@ -38,7 +38,7 @@ constexpr int kMiniType = 15;  // a mini-game type of the type table; FakeGame s
 // A main game that records which finished games it is told of.
 struct TellingGame : FakeGame {
     using FakeGame::FakeGame;
-    bool OnSubGameFinished(int number) override {
+    bool ApplyObjectKey(int number) override {
         told.push_back(number);
         return answer;
     }

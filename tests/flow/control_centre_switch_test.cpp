@@ -41,7 +41,7 @@ std::string SwitchCtrl(const std::string& name, const std::string& body = "", co
 // A game that records the notices of finished games and its cursor steps.
 struct SwitchGame : FakeGame {
     using FakeGame::FakeGame;
-    bool OnSubGameFinished(int n) override {
+    bool ApplyObjectKey(int n) override {
         notices.push_back(n);
         return true;
     }

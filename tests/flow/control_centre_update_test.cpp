@@ -50,8 +50,8 @@ struct FrameGame : FakeGame {
     bool HasResults() override { return results; }
     float GetWinDelayElapsed() override { return win; }
     void CompleteAll() override { calls.push_back("CompleteAll"); }
-    bool OnSubGameFinished(int n) override {
-        calls.push_back("OnSubGameFinished:" + std::to_string(n));
+    bool ApplyObjectKey(int n) override {
+        calls.push_back("ApplyObjectKey:" + std::to_string(n));
         return true;
     }
     bool results = false;

@@ -93,7 +93,7 @@ struct LookupsBoard : FakeGame {
         return true;
     }
     void RestartBoard() override { calls.push_back("RestartBoard"); }
-    void ShowMoveLocation() override { calls.push_back("ShowMoveLocation"); }
+    void RefreshSceneItems() override { calls.push_back("RefreshSceneItems"); }
 };
 
 TEST(LocationLookupsTest, ForwardersReachTheMainGameAndAnswerFalseWithoutOne) {
@@ -115,7 +115,7 @@ TEST(LocationLookupsTest, ForwardersReachTheMainGameAndAnswerFalseWithoutOne) {
     ForwardRenderSceneLayer();
     OnRestartSplashClosed();
     OnShowMoveLocation();
-    EXPECT_EQ(board.calls, (std::vector<std::string>{"RenderSceneLayer", "RestartBoard", "ShowMoveLocation"}));
+    EXPECT_EQ(board.calls, (std::vector<std::string>{"RenderSceneLayer", "RestartBoard", "RefreshSceneItems"}));
     g_pMainGame = nullptr;
 }
 

@@ -3,8 +3,11 @@
 // collection dialog of found collection parts.
 #include "tests/game/FindObjectFixture.h"
 
+#include <algorithm>
+
 #include "core/AnimObject.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/ControlCentreBindings.h"
 #include "flow/FlowGlobals.h"
 #include "gui/TextBox.h"
 
@@ -44,6 +47,23 @@ TEST_F(FindObjectExitTest, ExitMarkersAreRefreshedNotDuplicated) {
     game->RefreshSceneItems();
     ASSERT_EQ(game->hintMarkers.size(), 1u);
     EXPECT_FLOAT_EQ(game->hintMarkers[0].timeLeft, 4.0f);
+}
+
+// A press of the game screen's "ShowMoveLocation" reaches the location through the control
+// centre's binding: the location points at its usable exit.
+TEST_F(FindObjectExitTest, TheMoveLocationButtonPutsAMarkerOnTheUsableExit) {
+    const std::vector<ControlCentreBinding>& rows = ControlCentreBindings();
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const ControlCentreBinding& r) {
+        return r.control && std::string(r.control) == "ShowMoveLocation";
+    });
+    ASSERT_NE(row, rows.end());
+    g_pMainGame = game.get();
+    row->callback(0, 0);
+    g_pMainGame = nullptr;
+    ASSERT_EQ(game->hintMarkers.size(), 1u);
+    EXPECT_FLOAT_EQ(game->hintMarkers[0].x, 40);
+    EXPECT_FLOAT_EQ(game->hintMarkers[0].y, 50);
+    EXPECT_TRUE(game->hintMarkers[0].arrow);
 }
 
 TEST_F(FindObjectExitTest, OpenExitKeepsLocationIncomplete) {

@@ -132,7 +132,7 @@ TEST_F(ObjectUseSceneTest, TheEndKeyUnderADialogAndTheSkipFinishEveryObject) {
     EXPECT_TRUE(play.game->Skip());
     EXPECT_TRUE(play.game->AreAllObjectsInLastState());
     EXPECT_FALSE(play.game->IsSceneLifeDrawnByStage());
-    EXPECT_FALSE(play.game->IsInfoDialogShown());
+    EXPECT_FALSE(play.game->IsMiniGame());
 
     MorphLayout empty;
     empty.objects = false;

@@ -5,6 +5,7 @@
 #include "dialogs/DialogClasses.h"
 #include "dialogs/TaskDialog.h"
 #include "meta/achievements/AchievementPopupManager.h"
+#include "core/BlackBlender.h"
 #include "core/TutorialEvents.h"
 #include "world/LoadingProgress.h"
 #include "world/WorldSceneObjects.h"
@@ -43,6 +44,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "engine/util/SmallUtils.h"
+#include "flow/SceneScroll.h"
 #include "flow/EscapeHandling.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -217,6 +219,7 @@ void GameServices::Uninstall() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
+    GetSceneScroll().advance = nullptr;
     GetCursorManager().Hooks().showCursor = nullptr;
     GetCursorManager().Hooks().cheatMode = nullptr;
     GetSceneEffectManager().GetHooks().mousePosition = nullptr;

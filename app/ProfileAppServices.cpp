@@ -25,6 +25,8 @@ void InstallShellPlayerHooks() {
         g_bCheatMode = CheatModeForProfile(name, g_bCheatMode, g_bCheatsOnSwitch, GameParams().zkp_cheater_enabled);
     };
     host.setGameCursor = [](int kind) { GetAppServices().SetGameCursor(kind); };
+    // The sound references that pause with mini-games follow them only while the window is active.
+    host.windowActive = [] { return g_bWindowFocused; };
     // Location play: the current player and sub-location.
     InstallControlCentrePlayerHooks();
     // World-object triggers: counter changes.

@@ -18,7 +18,6 @@ public:
     void Stop();
     bool ClearAlpha();
     void ApproachAlpha(float target, float speedValue);
-    void ResetSpeed() { speed = kDefaultSpeed; }
     void Render();
 
     // ClearAlpha answers false while the main resource set is not there; the program sets this

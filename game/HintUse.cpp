@@ -9,6 +9,7 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/media/DebugInfo.h"
 #include "engine/util/Format.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
@@ -350,14 +351,14 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
     // Nothing to hint.
     if (!toEnd && !hintTarget.Found()) HintPressNothingFound();
 
-    // The developer lines.
+    // The developer lines go to the on-screen debug messages, which keep them a few seconds.
     if (!toEnd && GetGuiHost().CheatMode() && GetLocationHost().DeveloperSwitches().debugLines) {
         auto line = [](const char* label, CWorldObject* object) {
             const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
             return Format("%s: %s, state=%d", label, desc ? desc->name.c_str() : "", object ? object->GetStateIndex() : -1);
         };
-        debugLines.push_back(line("hint1", target));
-        debugLines.push_back(line("hint2", second));
+        GetDebugInfo().AddMessage(line("hint1", target));
+        GetDebugInfo().AddMessage(line("hint2", second));
     }
 
     // The end: a second target of an interface-item state is dropped (a stand-in goes with it).

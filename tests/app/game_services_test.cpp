@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "core/Action.h"
 #include "core/EventManager.h"
@@ -15,6 +16,15 @@
 #include "data/GameParamsGlobal.h"
 #include "data/Vocabulary.h"
 #include "app/GameServices.h"
+#include "world/WorldSceneObjects.h"
+#include "world/AnimationService.h"
+#include "player/SceneObjects.h"
+#include "player/PlayerHost.h"
+#include "meta/achievements/AchievementPopupManager.h"
+#include "flow/GameStateQueries.h"
+#include "engine/media/SoundManagerService.h"
+#include "core/BlackBlender.h"
+#include "app/AppGlobals.h"
 #include "app/ShellPlayHost.h"
 #include "app/ShellLocationHost.h"
 #include "app/ShellSteps.h"
@@ -390,6 +400,73 @@ TEST_F(GameServicesTest, TheSoundManagersPlaylistIsTheLocationsMusicList) {
     ResetLocationMusicChoice();
 }
 
+// What the start-up and the start routine's profile step install, besides the hosts above: the
+// player data's hooks, the media services' tables, the scene objects, the achievement popups' wait,
+// the game families' tests, the fades' resources query and the scene scroll's advance. Each is the
+// program's own answer, none the neutral one a test program starts on (a hook's stored callable
+// tells the two apart), and each answers from the program's state.
+TEST_F(GameServicesTest, TheProgramsStartUpAnswersEverySeamWithItsOwnAnswer) {
+    services.Install();
+    services.LoadProfiles();
+    CGameControlCenter centre;  // the location play's hooks come with its control centre
+
+    const PlayerHost neutral = DefaultPlayerHost();
+    const PlayerHost& host = GetPlayerHost();
+    const struct {
+        const char* name;
+        const std::type_info& installed;
+        const std::type_info& neutralOne;
+    } hooks[] = {
+#define CORVANE_PLAYER_HOOK(member) {#member, host.member.target_type(), neutral.member.target_type()}
+        CORVANE_PLAYER_HOOK(fireTriggerInt),       CORVANE_PLAYER_HOOK(openNotepadNotes),
+        CORVANE_PLAYER_HOOK(currentPlayerNumber),  CORVANE_PLAYER_HOOK(currentSubLocationId),
+        CORVANE_PLAYER_HOOK(currentSubLocation),   CORVANE_PLAYER_HOOK(locationGame),
+        CORVANE_PLAYER_HOOK(gameCompleted),        CORVANE_PLAYER_HOOK(elapsedTime),
+        CORVANE_PLAYER_HOOK(hintTimer),            CORVANE_PLAYER_HOOK(scoreCounter),
+        CORVANE_PLAYER_HOOK(previousLevelName),    CORVANE_PLAYER_HOOK(runningGame),
+        CORVANE_PLAYER_HOOK(gameFloatValue),       CORVANE_PLAYER_HOOK(gameNumberSet),
+        CORVANE_PLAYER_HOOK(subLocationFlags),     CORVANE_PLAYER_HOOK(continuingGame),
+        CORVANE_PLAYER_HOOK(switchingGame),        CORVANE_PLAYER_HOOK(profileLog),
+        CORVANE_PLAYER_HOOK(checkCheatProfileName), CORVANE_PLAYER_HOOK(loadExtrasProfileState),
+        CORVANE_PLAYER_HOOK(storeExtrasProfileState), CORVANE_PLAYER_HOOK(loadAchievements),
+        CORVANE_PLAYER_HOOK(setGameCursor),        CORVANE_PLAYER_HOOK(menuResumePending),
+        CORVANE_PLAYER_HOOK(clearMenuResumePending), CORVANE_PLAYER_HOOK(windowActive),
+        CORVANE_PLAYER_HOOK(additionalGameInMiniWindow),
+#undef CORVANE_PLAYER_HOOK
+    };
+    for (const auto& hook : hooks) EXPECT_NE(hook.installed, hook.neutralOne) << hook.name;
+    // The window's focus pauses the mini-game sounds.
+    const bool focused = g_bWindowFocused;
+    for (const bool on : {false, true}) {
+        g_bWindowFocused = on;
+        EXPECT_EQ(host.windowActive(), on);
+    }
+    g_bWindowFocused = focused;
+
+    // The media services' tables and the scene objects.
+    EXPECT_EQ(GetMediaServices().animations, &GetAnimationService());
+    EXPECT_NE(dynamic_cast<SoundManagerService*>(GetMediaServices().sound), nullptr);
+    EXPECT_NE(dynamic_cast<CWorldSceneObjects*>(&GetSceneObjects()), nullptr);
+    // The achievement popups wait for the task journal's announcements.
+    EXPECT_NE(GetAchievementPopupManager().taskEntriesPending, nullptr);
+    // The game families' tests are the mini-game framework's, not the reset's.
+    GameFamilyTests families = GetGameFamilyTests();
+    ResetGameFamilyTests();
+    const GameFamilyTests& reset = GetGameFamilyTests();
+    EXPECT_NE(families.isFirstFamilyPuzzle.target_type(), reset.isFirstFamilyPuzzle.target_type());
+    EXPECT_NE(families.isTemplateMiniGame.target_type(), reset.isTemplateMiniGame.target_type());
+    EXPECT_NE(families.puzzleConditionsMet.target_type(), reset.puzzleConditionsMet.target_type());
+    EXPECT_NE(families.savedBehaviorMet.target_type(), reset.savedBehaviorMet.target_type());
+    GetGameFamilyTests() = families;
+    // The location play's frame advances the scene scroll through the program's controller.
+    EXPECT_TRUE(GetSceneScroll().advance);
+
+    services.Uninstall();
+    EXPECT_FALSE(GetSceneScroll().advance);
+    ResetPlayerHost();
+    GetSceneManager().SetCreator(1, nullptr);
+}
+
 // A location's frame through the program's hosts: its "game_cursor" names the game cursor the
 // program shows (the magnifier, kind 7); a name that is none of the game cursors shows kind 0
 // (drawn as the custom cursor).
@@ -648,6 +725,36 @@ TEST_F(GameServicesTest, TheSceneScrollHoldsStillWhileAnEarthquakeShakes) {
     ResetSceneScroll();
     GetSceneScroller() = SceneScroller();
     SceneSize() = {};
+}
+
+// A play frame of the location: the frame callback's scroll step and the control centre's playing
+// state, which advances the scene scroll through the program's controller step. With the pointer at
+// the right edge of a scene wider than the screen, the scene scrolls on from frame to frame (before,
+// the playing state's advance put the offset back on its target of (0, 0) every frame).
+TEST_F(GameServicesTest, ThePlayingStateAdvancesTheSceneScrollThroughTheScrollController) {
+    services.Install();
+    CGameControlCenter centre;
+    TestGame location;
+    g_pMainGame = &location;
+    FakeLocationHost host;
+    host.pointerX = 1023, host.pointerY = 300;  // at the right edge
+    ResetSceneScroll();
+    GetSceneScroller() = SceneScroller();
+    SceneSize() = {4096, 768};
+    centre.m_nPlayState = 2;
+    float last = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        services.UpdateSceneScroll(0.02f);
+        centre.UpdatePlayingState(0.02f);
+        EXPECT_GT(GetSceneScroll().offset.x, last) << "frame " << frame;
+        last = GetSceneScroll().offset.x;
+    }
+    g_pMainGame = nullptr;
+    ResetSceneScroll();
+    GetSceneScroller() = SceneScroller();
+    SceneSize() = {};
+    services.Uninstall();
+    GetSceneManager().SetCreator(1, nullptr);
 }
 
 }  // namespace

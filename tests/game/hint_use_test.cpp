@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "tests/game/HintFixture.h"
+
+#include "engine/media/DebugInfo.h"
 #include "world/ParticleHint.h"
 
 namespace {
@@ -130,13 +132,18 @@ TEST_F(HintPressTest, ASecondTargetEndsThePressWithoutTheMessageOrTheDeveloperLi
         search->object = c.target ? cup : nullptr;
         search->second = c.second ? saucer : nullptr;
         gui.hints.clear();
-        game->debugLines.clear();
+        GetDebugInfo().messages.clear();
         game->UpdateHint(nullptr);
         EXPECT_EQ(game->sceneHint->GetPhase() != CParticleHint::PhaseIdle, c.target);
         EXPECT_EQ(game->inventoryHint->GetPhase() != CParticleHint::PhaseIdle, c.second);
         EXPECT_EQ(gui.hints, c.message ? std::vector<std::string>{"no_hint_bbt"} : std::vector<std::string>{});
-        EXPECT_EQ(game->debugLines.size(), c.lines);
+        ASSERT_EQ(GetDebugInfo().messages.size(), c.lines);
+        if (c.lines) EXPECT_EQ(GetDebugInfo().messages.front().text, c.target ? L"hint1: cup, state=0" : L"hint1: , state=-1");
     }
+    // The location's own developer lines are made again each frame; the messages stay on the screen.
+    game->Update(0.016f);
+    EXPECT_EQ(GetDebugInfo().messages.size(), 2u);
+    GetDebugInfo().messages.clear();
     gui.cheat = false;
 }
 

@@ -21,7 +21,6 @@ public:
     void PauseAll();
     void ResumeAll();
     void PlayOnce(bool loop = false);
-    void ReleaseChannel();
 
     std::string soundName;
     bool loop = false;

@@ -154,10 +154,6 @@ void ReadGameInterfaceStates(std::vector<CVisibleGameGui>& records) {
 }
 }  // namespace
 
-Sprite* SkipButtonBackSprite() { return g_pSkipButtonBack; }
-Sprite* SkipButtonLineSprite() { return g_pSkipButtonLine; }
-RenderTargetEntry* ScoreCounterTarget() { return g_pCounterTarget; }
-
 bool CGameControlCenter::Init() {
     PlayHost& host = GetPlayHost();
     // Without the game screen's right menu the location cannot be played.

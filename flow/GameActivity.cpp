@@ -64,10 +64,6 @@ int CGameControlCenter::GetExpectedObjectState(const std::string& typeName, int 
     return ApplyPendingRecord(save, -1, typeName, own);
 }
 
-int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc* description, int state, int game) {
-    return GetExpectedObjectState(description ? description->type : std::string(), state, game);
-}
-
 bool CGameControlCenter::IsSubGameClickObject(CWorldObject* object) {
     if (!object) return false;
     std::vector<TSubGameDesc>* subGames = GetCurrentSubGames(m_nCurrentGame);

@@ -311,7 +311,6 @@ public:
     bool IsSubGameClickObject(CWorldObject* object);
     // Carries the partner variant's object states over to the open game.
     void SyncVariantGameState(CBaseGame* openGame, CBaseGame* partner);
-    int GetExpectedDescState(const THidingObjectDesc* description, int state, int game);
     int GetExpectedObjectState(const std::string& typeName, int state, int game);
     bool GroupsHaveActiveObject(const std::vector<GameObjectGroup>& groups, int game);
 
@@ -722,12 +721,6 @@ public:
     // pause of the same place of "PauseMusicArray"; its channel is made when it first plays.
     void LoadLocationBackMusic();
 };
-
-// The game screen's shared pieces made at set-up: the skip button's two sprites and the score
-// counter's render target (null when missing).
-Sprite* SkipButtonBackSprite();
-Sprite* SkipButtonLineSprite();
-RenderTargetEntry* ScoreCounterTarget();
 
 // Fills the player-data hooks the control centre answers: the current player number and the
 // sub-location being played (its id and its record).

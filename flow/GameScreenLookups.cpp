@@ -1,13 +1,10 @@
 #include "flow/GameScreenLookups.h"
 
-#include "core/CoreEngine.h"
 #include "data/LocationRecords.h"
-#include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GuiLookup.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
-#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
@@ -67,20 +64,11 @@ bool NamedControlVisible(const char* name) {
     CBaseGui* control = FindGuiObject(name);
     return control && control->IsVisible();
 }
-constexpr int kNextGameCheatKey = 116;  // F5
 }  // namespace
 
 bool HasPendingObjects() {
     if (g_pMainGame && !g_pMainGame->inventoryFlights.empty()) return true;
     return NamedControlVisible("Get_Object") || NamedControlVisible("Get_Object_After_Level");
-}
-
-bool HasPendingNextGame() {
-    if (GetGuiHost().CheatMode()) {
-        Engine* engine = GetCoreEngine();
-        if (engine && engine->Input_GetKeyState(kNextGameCheatKey)) return true;
-    }
-    return g_pMainGameDesc && g_pMainGameDesc->m_nNextGameOverride >= 0;
 }
 
 bool IsMainGameFlightActive() { return g_pMainGame && !g_pMainGame->flyingObjects.empty(); }

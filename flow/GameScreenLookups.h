@@ -35,9 +35,6 @@ bool BlockingMoviePlaying();
 // The main game's objects still flying to the inventory, or "Get_Object" or
 // "Get_Object_After_Level" visible.
 bool HasPendingObjects();
-// In cheat mode while F5 is held; otherwise whether the main game's description has a next-game
-// override (0 or more).
-bool HasPendingNextGame();
 // Whether one of the main game's flying objects is still in flight.
 bool IsMainGameFlightActive();
 // Clicks of "left_rotate_btn" and "right_rotate_btn": the board turns (1 left, 0 right).

@@ -16,8 +16,6 @@ std::string SubString(const std::string& text, size_t position, size_t count) {
     return text.substr(position, count);
 }
 
-std::string StringStreamToString(const std::ostringstream& stream) { return stream.str(); }
-
 std::string IntToString(int value) {
     std::ostringstream out;
     out << value;
@@ -40,12 +38,6 @@ const CParams* FindNamedRecord(const std::vector<CParams>& records, std::string_
     return nullptr;
 }
 
-void ClearRecordStrings(TPromt& record) {
-    record.token.clear();
-    record.caption.clear();
-    record.text.clear();
-}
-
 bool IntListContains(const std::vector<int>& list, int value) {
     for (int item : list) {
         if (item == value) return true;
@@ -64,10 +56,6 @@ bool AdmitListFile(const std::string& path) {
         return false;
     }
     return AdmitDataPath(path, "List file");
-}
-
-bool ReadHOSceneRecord(pugi::xml_node node, THOScene& record) {
-    return node && ReadXmlValue(node, record);
 }
 
 bool LoadHOSceneFromXmlString(THOScene& record, const char* text, const char* root) {

@@ -40,7 +40,6 @@ It FindCString(It first, It last, const char* name) {
 // count characters of text from position (to the end when count is larger); a position past the
 // end gives an empty string.
 std::string SubString(const std::string& text, size_t position, size_t count);
-std::string StringStreamToString(const std::ostringstream& stream);
 // Decimal text of value ("-12", "0").
 std::string IntToString(int value);
 // The items in order with separator between two items.
@@ -48,8 +47,6 @@ std::string JoinStrings(const std::vector<std::string>& list, std::string_view s
 
 // The first record whose "parameter" equals name, or null.
 const CParams* FindNamedRecord(const std::vector<CParams>& records, std::string_view name);
-// Empties the three strings of a prompt record.
-void ClearRecordStrings(TPromt& record);
 bool IntListContains(const std::vector<int>& list, int value);
 
 // Adds a one-step tween of the given property values to the object (which starts it); answers
@@ -72,7 +69,4 @@ bool LoadStringListFile(std::vector<T>& list, const std::string& path, const cha
     return true;
 }
 
-// Reads a hidden-object scene from an element, or from a text (its element named root, or its
-// first element for a null root).
-bool ReadHOSceneRecord(pugi::xml_node node, THOScene& record);
 bool LoadHOSceneFromXmlString(THOScene& record, const char* text, const char* root);

@@ -173,13 +173,9 @@ public:
                               float offsetY = 0.0f);
     bool IsExitObject(CWorldObject* object);
     bool IsStateActionable(const TStateHidingObjDesc* state);
-    bool IsHintObject(CWorldObject* object);
     bool HasGlobalHint(const TGame* game, bool flag);
-    bool FindInventoryCombination();
-    bool FindGameStarter(std::string& name);
     void ShowObjectText(CWorldObject* object, bool force);
     int ExitTargetGame(CWorldObject* object);
-    void SendHintToButton(const engVector& target);
     // A five-state button look (normal, over, pressed, pressed-over, disabled; the last only when
     // given) on an animation object; its state index stays when still valid, and both of its
     // rectangles take the normal sprite's texture rectangle.

@@ -220,28 +220,7 @@ bool CFindObject::IsStateActionable(const TStateHidingObjDesc* state) {
     return IsHintWorthyState(state);
 }
 
-// The hint test of an object: its state must allow a hint and either be actionable by itself or
-// lead to a sub-game that is not completed.
-bool CFindObject::IsHintObject(CWorldObject* object) {
-    const TStateHidingObjDesc* state = object ? object->GetCurrentState() : nullptr;
-    if (!state || state->no_hint) return false;
-    if (state->inventory_cast_obj.empty()) {
-        if (!state->activated_objects.empty() || state->auto_play || IsStateActionable(state)) return true;
-    }
-    return IsExitObject(object);
-}
-
 bool CFindObject::HasGlobalHint(const TGame* game, bool) { return globalHintsOn && game; }
-
-bool CFindObject::FindInventoryCombination() { return false; }
-
-bool CFindObject::FindGameStarter(std::string&) { return false; }
-
-void CFindObject::SendHintToButton(const engVector&) {
-    // The scene hint's flight to the hint button belongs to the hint particle; the location only
-    // marks the hint as sent.
-    hintSent = true;
-}
 
 void CFindObject::MakeButtonStates(Sprite* normal, Sprite* over, Sprite* pressed, Sprite* pressedOver,
                                    Sprite* disabled, CAnimObject* object) {

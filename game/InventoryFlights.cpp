@@ -456,12 +456,6 @@ void CBaseGame::FinishAllFlights() {
         if (object && object->moving) object->FinishMove();
 }
 
-void CBaseGame::ClearInventoryFlights() {
-    inventoryFlights.clear();
-    flightGames.clear();
-    flightTexts.clear();
-}
-
 void CBaseGame::RemoveFromInventory(const std::string& name) {
     ItemList* items = FlightItems(GetGameWorldQueries().CurrentPlayer());
     if (!items) return;

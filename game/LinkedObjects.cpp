@@ -168,71 +168,6 @@ bool IsDragTargetFor(const TStateHidingObjDesc* state, std::vector<Item>& items,
     return false;
 }
 
-void CollectGlobalObjectUses(std::vector<GlobalObjectUse>& out, CBaseGame* game, bool firstOnly) {
-    out.clear();
-    TSaveLocation* record = LinkedSaveLocation();
-    GameEntry* entry = game ? GetWorldObjectRegistry().GetGameEntry(game) : nullptr;
-    if (!entry || !record) return;
-    for (const auto& [globalName, held] : HeldGlobalObjects(*record)) {
-        const THidingObjectDesc* globalDesc = GetDescriptionByType(globalName);
-        if (!globalDesc) continue;
-        for (CWorldObject* object : entry->objects.keys()) {
-            const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
-            if (!desc || desc->decorate) continue;
-            if (!GlobalUsable(globalDesc, held, desc->type, globalName)) continue;
-            if (!object->CurrentStateHasEvent(globalName)) continue;
-            GlobalObjectUse use;
-            use.globalObject = globalName;
-            use.game = game;
-            if (object->IsVisible()) {
-                use.kind = 2;
-                use.object = object;
-            } else {
-                CWorldObject* source = game->FindSwapSource(object);
-                if (!source) {
-                    CWorldObject* visibility = game->FindVisibilitySource(object);
-                    const TStateHidingObjDesc* state = visibility ? visibility->GetCurrentState() : nullptr;
-                    if (state && CBaseGame::ParamNumber(state->mode_param2) != 0) source = visibility;
-                }
-                if (!source) continue;
-                use.kind = 1;
-                use.object = source;
-            }
-            out.push_back(use);
-            if (firstOnly) return;
-        }
-    }
-}
-
-void CollectInventoryGlobalUses(std::vector<GlobalObjectUse>& out, std::vector<std::vector<Item>*>& groups,
-                                int gameNumber, bool firstOnly) {
-    out.clear();
-    TSaveLocation* record = LinkedSaveLocation();
-    if (!record) return;
-    for (std::vector<Item>* group : groups) {
-        if (!group) continue;
-        for (const Item& item : *group) {
-            const THidingObjectDesc* desc = GetDescriptionByName(item.name);
-            if (!desc || desc->decorate) continue;
-            const int stateIndex = EffectiveItemState(item, gameNumber);
-            if (stateIndex < 0 || stateIndex >= static_cast<int>(desc->states.size())) continue;
-            const TStateHidingObjDesc& state = desc->states[stateIndex];
-            for (const auto& [globalName, held] : HeldGlobalObjects(*record)) {
-                const THidingObjectDesc* globalDesc = GetDescriptionByType(globalName);
-                if (!GlobalUsable(globalDesc, held, desc->type, globalName)) continue;
-                if (!HasEvent(&state, globalName)) continue;
-                GlobalObjectUse use;
-                use.kind = 2;
-                use.globalObject = globalName;
-                use.itemName = item.name;
-                use.gameNumber = gameNumber;
-                out.push_back(use);
-                if (firstOnly) return;
-            }
-        }
-    }
-}
-
 bool IsReachable(const std::string& from, const std::string& to,
                  const std::map<std::string, std::vector<std::string>>& graph, std::set<std::string>& visited) {
     if (from == to) return true;
@@ -257,41 +192,6 @@ void CollectSubLocationGameSets(std::set<int>& subGameNumbers, std::set<int>& mi
         if (game.game_type == 0 && game.n < 150) locationGames.insert(game.n);
     }
 }
-
-void CollectGameSubGameSets(int n, std::set<int>& subGameNumbers, std::set<int>& miniWindowGames) {
-    TSubLocation* sub = g_pCurrentSubLocation;
-    if (n == 0 || !sub || static_cast<int>(sub->Games.size()) < n) return;
-    std::map<int, const TGame*> locationGames;
-    for (const TGame& game : sub->Games)
-        if (game.game_type == 0 && game.n < 150) locationGames.emplace(game.n, &game);
-    const TGame* chosen = nullptr;
-    if (auto found = locationGames.find(n); found != locationGames.end())
-        chosen = found->second;
-    else if (n < static_cast<int>(sub->Games.size()))
-        chosen = &sub->Games[n];
-    if (!chosen) return;
-    for (const TSubGameDesc& record : chosen->subgames)
-        if (record.mini_window) miniWindowGames.insert(record.game);
-    if (chosen->sub_game) subGameNumbers.insert(chosen->n);
-}
-
-void CollectIterateGuiItems(const TStateHidingObjDesc* state, std::vector<std::string>& out) {
-    out.clear();
-    if (!state) return;
-    for (const TIterateGuiItemCast& item : state->iterate_gui_item_list) out.push_back(item.ctrl_cast);
-    if (out.empty() && !state->iterate_gui_item.empty()) out.push_back(state->iterate_gui_item);
-}
-
-void ShowNamedControls(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        CBaseGui* control = GetGuiHost().FindGuiObject(name);
-        if (!control || (control->IsVisible() && control->IsEnabled())) continue;
-        control->SetVisible(true);
-        control->SetEnable(true);
-    }
-}
-
-HintDataStorage* GetHintDataStorageStale() { return InvalidateHintDataStorage(); }
 
 bool HasEvent(const TStateHidingObjDesc* state, const std::string& name) {
     if (!state) return false;

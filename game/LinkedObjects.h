@@ -44,18 +44,10 @@ bool FindLinkedTargets(const std::string& names, CWorldObject** outFirst, CWorld
 // An "ActiveDrag" state accepts one of the items of its "mode_param" type (in one of the states
 // "mode_param2" lists, when it lists any).
 bool IsDragTargetFor(const TStateHidingObjDesc* state, std::vector<Item>& items, int gameNumber);
-void CollectGlobalObjectUses(std::vector<GlobalObjectUse>& out, CBaseGame* game, bool firstOnly);
-void CollectInventoryGlobalUses(std::vector<GlobalObjectUse>& out, std::vector<std::vector<Item>*>& groups,
-                                int gameNumber, bool firstOnly);
 bool IsReachable(const std::string& from, const std::string& to,
                  const std::map<std::string, std::vector<std::string>>& graph, std::set<std::string>& visited);
 void CollectSubLocationGameSets(std::set<int>& subGameNumbers, std::set<int>& miniWindowGames,
                                 std::set<int>& locationGames);
-void CollectGameSubGameSets(int n, std::set<int>& subGameNumbers, std::set<int>& miniWindowGames);
-void CollectIterateGuiItems(const TStateHidingObjDesc* state, std::vector<std::string>& out);
-void ShowNamedControls(const std::vector<std::string>& names);
-// The shared hint data (GetHintDataStorage makes it) after clearing its valid flag.
-HintDataStorage* GetHintDataStorageStale();
 // The state's event names ("event" cut at "|") hold one equal to `name`, byte for byte.
 bool HasEvent(const TStateHidingObjDesc* state, const std::string& name);
 // "x<delimiter>y" into out; (0, 0) with fewer than two pieces.

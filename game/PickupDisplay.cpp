@@ -64,11 +64,6 @@ engVector& PickupDisplayPosition() {
     return position;
 }
 
-bool GetObjectDialogShown() {
-    CBaseGui* dialog = PickupDialog();
-    return dialog && dialog->IsVisible();
-}
-
 void CloseGetObjectDialog() {
     CBaseGui* dialog = PickupDialog();
     if (!dialog || !dialog->IsVisible()) return;

@@ -10,6 +10,4 @@ struct THidingObjectDesc;
 const THidingObjectDesc*& PendingGlobalObject();
 // The screen position of the displayed picture's centre.
 engVector& PickupDisplayPosition();
-// "Get_Object" is shown; it closes (without a result) when shown.
-bool GetObjectDialogShown();
 void CloseGetObjectDialog();

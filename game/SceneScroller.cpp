@@ -109,14 +109,6 @@ engVector SceneScroller::ComputeScrollStep(const SceneScrollInput& input) {
             direct = true;
         }
     }
-    otherSource = false;
-    if (!direct && input.otherSource) {
-        engVector other;
-        if (input.otherSource(&other) && (other.x != 0 || other.y != 0)) {
-            result = other;
-            otherSource = true;
-        }
-    }
     if (result.x != 0 || result.y != 0) {
         if (direct) lastStep = result;
         direction = ScrollerNormalisedTwice(result);
@@ -129,13 +121,9 @@ engVector SceneScroller::ComputeScrollStep(const SceneScrollInput& input) {
 void SceneScroller::Update(const SceneScrollInput& input) {
     SceneScrollState& scroll = GetSceneScroll();
     if (input.earthquake || scroll.zoom > 1.0f) return;
-    engVector stepNow;
-    if (input.staticInventoryAllows) stepNow = ComputeScrollStep(input);
-    const bool anyInput = moving || otherSource;
-    if (anyInput) snapAsked = snapping = false;
-    if (otherSource) {
-        scrollSpeed = GameParams().edge_field_mask.camera_coeff * 100.0f;
-    } else if (moving) {
+    const engVector stepNow = ComputeScrollStep(input);
+    if (moving) {
+        snapAsked = snapping = false;
         const float dx = lastPointer.x - input.pointer.x, dy = lastPointer.y - input.pointer.y;
         const float d = std::sqrt(dx * dx + dy * dy);
         if (wasMoving) {
@@ -148,7 +136,7 @@ void SceneScroller::Update(const SceneScrollInput& input) {
         scrollSpeed = std::max(scrollSpeed, 100.0f * step);
     }
     scroll.target = scroll.offset + stepNow;
-    if (anyInput) {
+    if (moving) {
         const float amount = scrollSpeed / 100.0f;
         scroll.offset.x = ScrollerToward(scroll.offset.x, scroll.target.x, amount);
         scroll.offset.y = ScrollerToward(scroll.offset.y, scroll.target.y, amount);

@@ -1,10 +1,9 @@
 // The scroll of a location picture larger than the screen: the controller that moves the scene
-// offset every frame by the screen edges or the edge zones, by dragging with the right button or by
-// the static inventory's request, with an inertia that runs down after the input stops; the four
-// can-scroll tests; and the location's scroll-to movement ("ScrollToBackScreen").
+// offset every frame by the screen edges or the edge zones or by dragging with the right button,
+// with an inertia that runs down after the input stops; the four can-scroll tests; and the
+// location's scroll-to movement ("ScrollToBackScreen"). The fixed inventory gives the controller
+// no scroll request of its own, so no other source moves the scene.
 #pragma once
-#include <functional>
-
 #include "engine/util/engVector.h"
 
 class CFindObject;
@@ -19,11 +18,8 @@ struct SceneScrollInput {
     bool rightHeld = false;
     bool modalOpen = false;
     bool earthquake = false;
-    bool staticInventoryAllows = true;
     bool hasProfile = false;
     bool wideScreen = false;
-    // The static inventory's scroll request of this frame; false when it has none.
-    std::function<bool(engVector* step)> otherSource;
 };
 
 class SceneScroller {
@@ -45,7 +41,6 @@ public:
     engVector direction;
     float inertiaSpeed = 0.0f;
     bool moving = false;
-    bool otherSource = false;
     engVector lastPointer;
     float dragSpeed = 0.0f;
     bool wasMoving = false;

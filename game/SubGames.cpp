@@ -67,25 +67,6 @@ int CBaseGame::GetSubGameOfObject(CWorldObject* object, TSubGameBlock** outBlock
     return -1;
 }
 
-int CBaseGame::FindSubGameOfItem(const std::string& name, TSubGameBlock** outBlock, TSubGameDesc** outRecord,
-                                 int state) {
-    if (name.empty()) return -1;
-    auto take = [&](TSubGameDesc& record) {
-        if (record.clk_object != name || !record.inventory_link || !record.IsInStateList(state)) return false;
-        if (outBlock) *outBlock = &record.sub_game_block;
-        if (outRecord) *outRecord = &record;
-        return true;
-    };
-    for (TSubGameDesc& record : subGames)
-        if (take(record)) return record.game;
-    if (!g_pLoadedLocation) return -1;
-    for (TSubLocation& sub : g_pLoadedLocation->Location)
-        for (TGame& game : sub.Games)
-            for (TSubGameDesc& record : game.subgames)
-                if (take(record)) return record.game;
-    return -1;
-}
-
 int CBaseGame::GetSubGameSubLocation(CWorldObject* object) {
     if (!object || GetProfileQueries().ReplayMode()) return -1;
     for (const TSubGameDesc& record : subGames)
@@ -97,12 +78,6 @@ CSpriteEffect* CBaseGame::FindInventoryFlight(const std::string& name) {
     for (const std::unique_ptr<CSpriteEffect>& flight : inventoryFlights)
         if (flight->sourceType == name) return flight.get();
     return nullptr;
-}
-
-bool CBaseGame::IsFindItem(const std::string& type) const {
-    for (const FindListEntry& entry : findItems)
-        if (entry.name == type) return true;
-    return false;
 }
 
 CWorldObject* CBaseGame::FindWorldObjectByName(const std::string& name) {
@@ -161,18 +136,6 @@ CWorldObject* VisibilitySourceOf(CBaseGame* game, CWorldObject* object, std::set
 CWorldObject* CBaseGame::FindVisibilitySource(CWorldObject* object) {
     std::set<CWorldObject*> searched;
     return VisibilitySourceOf(this, object, searched);
-}
-
-bool CBaseGame::IsLocationComplete() {
-    TSaveLocation* saved = SubGameSaveLocation();
-    if (!saved || !g_pLoadedLocation) return false;
-    int entries = 0;
-    for (const auto& [number, record] : saved->m_mapGames) {
-        if (number >= 1000) continue;
-        ++entries;
-        if (!saved->m_setCompletedSubLocations.count(saved->m_srLevel + std::to_string(number))) return false;
-    }
-    return entries >= static_cast<int>(g_pLoadedLocation->Location.size());
 }
 
 void CBaseGame::AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location,

@@ -175,7 +175,6 @@ public:
     // Movies.
     void AddMovie(IMoviePlayer* player, bool beforeDraw);
     IMoviePlayer* FindMovie(const std::string& name);
-    GuiMovieEntry* FindPlayedMovie(const std::string& name);
     void ClearPlayedMovies();
     void ClearMovies();
 

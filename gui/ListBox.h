@@ -59,14 +59,12 @@ public:
     void ClearSelection();
     void RemoveItem(int index);
     void RemoveSelected() { RemoveItem(selected); }
-    void RemoveSelectedQuietly();
     CListBoxBaseElement* GetItem(int index);
     CListBoxBaseElement* GetSelectedItem() { return GetItem(selected); }
     CListBoxBaseElement* GetDraggedItem() { return GetItem(draggedItem); }
     CListBoxBaseElement* FindItemByText(const std::wstring& itemText);
     int GetItemCount() const { return static_cast<int>(items.size()); }
     int IndexOf(const CListBoxBaseElement* item) const;
-    void ClearSelectedText();
     std::wstring GetEditText();
 
     // Setting stacks: push saves the current value and sets the new one; pop restores.

@@ -44,7 +44,6 @@ public:
     bool ReplaceProfile(const Profile& profile);
     // Rebuilds the twin from its "data.record", keeping its folder, level name and that file.
     void ResetExtraProfile(Profile* mainProfile);
-    void CreateExtraProfile(Profile* mainProfile) { ResetExtraProfile(mainProfile); }
 
     // "{base}/Profiles/{name}/"; empty for a null profile.
     std::string GetProfileFolder(const Profile* profile) const;

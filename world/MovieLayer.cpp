@@ -143,9 +143,3 @@ void CMovieDialog::Clear() {
     }
     answers.clear();
 }
-
-bool CMovieDialog::AnyVisible() const {
-    for (const auto& a : answers)
-        if (a->visible) return true;
-    return false;
-}

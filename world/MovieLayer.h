@@ -58,7 +58,6 @@ public:
     void Layout(float dt);
     void Render(const engVector& drawOffset);
     void Clear();
-    bool AnyVisible() const;
 
     CMoviePlayer* owner = nullptr;
     engVector position, size;

@@ -109,16 +109,6 @@ void CScaleFadeEffect::AddTexts(const std::vector<CTextBlock*>& list) {
         if (text) texts.push_back(text);
 }
 
-void CScaleFadeEffect::CopyParams(const CSpriteEffect& source) {
-    sourceType = source.sourceType, sourceName = source.sourceName;
-    firstFlag = source.firstFlag, secondFlag = source.secondFlag;
-    position = source.position;
-    targetControl = source.targetControl;
-    count = source.count;
-    sprite = source.sprite;
-    copiedFlag = source.copiedFlag, copiedNumber = source.copiedNumber;
-}
-
 void CScaleFadeEffect::Stop() {
     IParticleService* particles = GetMediaServices().particles;
     if (particles && emitter != -1) particles->DestroyEmitter(emitter);

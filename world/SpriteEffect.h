@@ -82,8 +82,6 @@ public:
     bool IsFinished() override { return phase == 9; }
     void Stop() override;
     int DetachTrail() override;
-    // Copies the base fields of another effect.
-    void CopyParams(const CSpriteEffect& source);
     // Texts drawn with the sprite (not owned; they must outlive the effect).
     void AddTexts(const std::vector<CTextBlock*>& texts);
     // How many effect emitters the program has made: one more for every effect made with a particle

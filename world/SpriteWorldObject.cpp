@@ -68,8 +68,6 @@ Sprite* CWorldObject::GetActiveSpriteStateOf(const StateView& v) {
     return rt->sprite;
 }
 
-Sprite* CWorldObject::GetOverSprite() { return GetOverSpriteOf(LookUpState()); }
-
 Sprite* CWorldObject::GetMaskSprite() {
     const TStateRuntime* rt = GetCurrentStateRuntime();
     return rt ? rt->maskSprite : nullptr;
@@ -85,11 +83,6 @@ Sprite* CWorldObject::GetDragObjectSprite() {
     if (drawDescriptionSprite && descRuntime && SpriteHasTexture(descRuntime->sprite)) return descRuntime->sprite;
     const TStateRuntime* rt = GetCurrentStateRuntime();
     return rt ? rt->sprite : nullptr;
-}
-
-void CWorldObject::GetOverSound(std::string& out) {
-    const TStateHidingObjDesc* st = GetCurrentState();
-    out = st ? st->over_sprite_sound : std::string();
 }
 
 bool CWorldObject::IsHighlightable() {

@@ -156,7 +156,6 @@ public:
     // lacks is reported with the object's description file. Null for an empty name or without a
     // sound service.
     SoundChannelHandle PlayStateSound(const std::string& name, bool loop, const char* label);
-    void PlayClickSound();
     void PlayClickAnimation();
     int PlayCrossAnimation();
     void PlayModeMovie();
@@ -352,10 +351,8 @@ public:
                             const engVector* designPosition);
     // What the sprite kind and the location logic take as the object's images and sounds.
     Sprite* GetActiveSpriteState();
-    Sprite* GetOverSprite();
     Sprite* GetMaskSprite();
     Sprite* GetDragObjectSprite();
-    void GetOverSound(std::string& out);
     bool IsHighlightable();
     engVector GetMaskPos();
     // Answers as GetCurrentState and GetCurrentStateRuntime would. The answer depends on nothing but

@@ -38,13 +38,6 @@ bool ActionsCollectionListsName(const std::string& name) { return GetPlayHost().
 
 }  // namespace
 
-void CWorldObject::PlayClickSound() {
-    const TStateHidingObjDesc* st = GetCurrentState();
-    ISoundService* sound = GetMediaServices().sound;
-    if (!st || st->click_sprite_sound.empty() || !sound) return;
-    PlayStateSound(st->click_sprite_sound, false, "GetCurrentState()->m_srClickSpriteSound.c_str()");
-}
-
 SoundChannelHandle CWorldObject::PlayStateSound(const std::string& name, bool loop, const char* label) {
     ISoundService* sound = GetMediaServices().sound;
     if (!sound || name.empty()) return {};

@@ -185,7 +185,3 @@ bool IniFile::SetFloat(std::string_view section, std::string_view key, float val
     std::snprintf(text, sizeof text, "%f", double(value));
     return SetString(section, key, text);
 }
-
-bool IniFile::RemoveKey(std::string_view section, std::string_view key) {
-    return Rewrite(section, key, std::nullopt);
-}

@@ -30,8 +30,6 @@ public:
     bool SetString(std::string_view section, std::string_view key, std::string_view value);
     bool SetInt(std::string_view section, std::string_view key, int value);     // "%d"
     bool SetFloat(std::string_view section, std::string_view key, float value); // "%f"
-    // Removes the key when present.
-    bool RemoveKey(std::string_view section, std::string_view key);
 
     // The parsing behind the operations, on the text of a whole file.
     static std::optional<std::string> Find(std::string_view text, std::string_view section, std::string_view key);

@@ -113,5 +113,3 @@ void Animation::FrameCoords(int n, float w, float h) {
 }
 
 void Animation::SetFrame(int n) { FrameCoords(n, width, height); }
-
-void Animation::SetFrameExtent(float x, float y, float w, float h) { FrameCoords(frame, w, h); }

@@ -20,8 +20,6 @@ public:
     void SetMode(int mode, bool restart = true);
     void SetSpeed(float fps) { frameTime = 1.0f / fps; }
     void SetFrame(int n);
-    void SetFrames(int n) { frameCount = n; }
-    void SetFrameExtent(float x, float y, float w, float h);
     void SetDelayRange(float minimum, float maximum);
     int GetMode() const { return mode; }
     float GetSpeed() const { return 1.0f / frameTime; }

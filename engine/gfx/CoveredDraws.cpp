@@ -41,11 +41,6 @@ bool Invisible(const DrawCall& call, const Vertex* vertices, size_t count) {
 
 }  // namespace
 
-void CoveredDrawFilter::SetInner(GfxDevice& inner) {
-    Drain();
-    inner_ = &inner;
-}
-
 void CoveredDrawFilter::SetEnabled(bool on) {
     Drain();
     enabled_ = on;

@@ -22,8 +22,6 @@ public:
     explicit CoveredDrawFilter(GfxDevice& inner) : inner_(&inner) {}
 
     GfxDevice& Inner() { return *inner_; }
-    // Sends what is held to the device it had, then draws on this one.
-    void SetInner(GfxDevice& inner);
     // Off: every draw goes straight on.
     void SetEnabled(bool on);
     // Sends every held draw on, in order.

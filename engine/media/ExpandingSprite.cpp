@@ -76,16 +76,6 @@ void ExpandingSprite::SetHeight(float h) {
     dirty_ = true;
 }
 
-void ExpandingSprite::SetWidthStep(float w, float step) {
-    if (w > textureWidth_ - step) w += step;
-    SetWidth(w);
-}
-
-void ExpandingSprite::SetHeightStep(float h, float step) {
-    if (h > textureHeight_ - step) h += step;
-    SetHeight(h);
-}
-
 void ExpandingSprite::SetAlpha(uint8_t a) {
     CAnimObject::SetAlpha(fixedAlpha_ != -1 ? static_cast<uint8_t>(fixedAlpha_) : a);
     dirty_ = true;

@@ -22,9 +22,6 @@ public:
     // With keep minimum on, a size below the texture's is raised to it.
     void SetWidth(float w) override;
     void SetHeight(float h) override;
-    // A size above the texture's less `step` first grows by `step`.
-    void SetWidthStep(float w, float step);
-    void SetHeightStep(float h, float step);
     // The fixed alpha, when set, replaces the given one.
     void SetAlpha(uint8_t a) override;
     using CAnimObject::Render;  // the node's own draw stays callable beside the one in a context

@@ -97,10 +97,8 @@ public:
     void SetVolumes(int sound, int effects, int environment, int voice);
     void SetGroupVolume(int group, float volume);
     void MuteGroup(int group);
-    int GetChannelGroupVolume(const SoundChannelPtr& channel);
     void PauseAll();
     void ResumeAll(bool rewind);
-    void PauseGroup(int group);
     void AddToGlobalFade(const SoundChannelPtr& channel);
     void FadeOutAndStop(const SoundChannelPtr& channel);
     void SetSoundReduce(int mode, const int* level, float speed);
@@ -112,10 +110,8 @@ public:
     SoundChannelPtr GetBackMusic();
     void PauseBackMusic();
     void SwitchBackMusic(const SoundChannelPtr& channel);
-    void FadeOutBackMusic();
     bool PlayBackMusic(const std::string& name, float pause, bool loop, bool force, bool important);
     void SetMusicReduce(int mode, const int* level, float speed);
-    void SetNextMusicPause(float seconds);
     void HoldNextMusic();
     void ReleaseNextMusicHold();
     // The hold time of a music reduction (0 clears it) and the request to apply it: at the next

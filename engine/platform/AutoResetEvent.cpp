@@ -57,10 +57,4 @@ bool AutoResetEvent::Wait(int milliseconds)
     return true;
 }
 
-bool AutoResetEvent::IsCreated() const
-{
-    std::lock_guard lock(mutex_);
-    return created_;
-}
-
 }  // namespace platform

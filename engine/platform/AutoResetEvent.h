@@ -19,8 +19,6 @@ public:
     // a time-out or when it was not created.
     bool Wait(int milliseconds);
 
-    bool IsCreated() const;
-
 private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -207,23 +207,12 @@ bool PathResolver::Exists(std::string_view path) {
     return !resolved.empty() && StatPath(resolved, &st);
 }
 
-bool PathResolver::IsDirectory(std::string_view path) {
-    struct stat st{};
-    std::string resolved = Resolve(path);
-    return !resolved.empty() && StatPath(resolved, &st) && S_ISDIR(st.st_mode);
-}
-
 std::vector<DirEntry> PathResolver::List(std::string_view dir) {
     std::string resolved = Resolve(dir.empty() ? std::string_view(".") : dir);
     std::string abs_dir = resolved[0] == '/' ? resolved : JoinPath(CurrentDir(), resolved);
     std::lock_guard<std::mutex> lock(mutex_);
     const std::vector<DirEntry>* entries = Cached(abs_dir, false);
     return entries ? *entries : std::vector<DirEntry>{};
-}
-
-void PathResolver::ClearCache() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    cache_.clear();
 }
 
 PathResolver& GetPathResolver() {

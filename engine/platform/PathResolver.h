@@ -30,16 +30,12 @@ public:
     // creating a file in an existing folder. Relative paths stay relative to the current folder.
     std::string Resolve(std::string_view path);
 
-    // Whether the resolved path exists (and is a folder, for IsDirectory).
+    // Whether the resolved path exists.
     bool Exists(std::string_view path);
-    bool IsDirectory(std::string_view path);
 
     // The entries of a folder ("." and ".." left out), sorted without regard to ASCII case, ties by
     // bytes. An unreadable or missing folder lists as empty.
     std::vector<DirEntry> List(std::string_view dir);
-
-    // Forgets every cached listing (after the program itself renames or deletes many files).
-    void ClearCache();
 
     // Whether two names are equal without regard to ASCII case.
     static bool EqualsNoCase(std::string_view a, std::string_view b);

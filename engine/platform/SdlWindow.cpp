@@ -119,10 +119,6 @@ void SdlWindow::Minimise() {
     if (window_) SDL_MinimizeWindow(window_);
 }
 
-bool SdlWindow::HasFocus() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
 bool SdlWindow::IsMinimised() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }

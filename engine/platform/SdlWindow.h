@@ -46,7 +46,6 @@ public:
     void SetMode(bool windowed, int width, int height);
     void Raise();
     void Minimise();
-    bool HasFocus() const;
     bool IsMinimised() const;
     // Mouse position in client pixels and whether the pointer is inside the client area: SDL's
     // mouse focus is on the window, or the last enter or leave event the window got was an enter

@@ -217,10 +217,6 @@ float Font::GetPostWidth(uint32_t code) const {
     return it == postAdvance.end() ? 0 : it->second;
 }
 
-void Font::Printf(float x, float y, int align, std::wstring_view text) {
-    Render(x, y, align, text.substr(0, kSharedBufferUnits));
-}
-
 int Font::WrapText(std::wstring& text, float width) const {
     int lines = 1;
     size_t lineStart = 0;

@@ -40,11 +40,6 @@ void SetTextMacroSource(const ITextMacroSource* source)
     g_source = source ? source : &g_noProfile;
 }
 
-const ITextMacroSource& GetTextMacroSource()
-{
-    return *g_source;
-}
-
 std::wstring ReplaceAllWide(std::wstring_view text, std::wstring_view what, std::wstring_view with)
 {
     if (what.empty())

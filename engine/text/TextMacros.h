@@ -26,7 +26,6 @@ public:
 
 // Installs the source (null restores the default: no profile, no sounds). Not owned.
 void SetTextMacroSource(const ITextMacroSource* source);
-const ITextMacroSource& GetTextMacroSource();
 
 // Replaces "__PROFILE_NAME__", then "__MUS__", "__SOUND__", "__ENV__" and "__VOC__" (each over the
 // result of the one before); without a current profile the text comes back unchanged.

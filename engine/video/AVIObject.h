@@ -47,7 +47,6 @@ public:
     void SetRotation(float radians) { rotation_ = radians; }
     void SetHotSpot(const engVector& point);
     void SetLoop(bool loop);
-    void SetEnabledAndUpload(bool enabled);
     void SetPosition(float x, float y) { x_ = x, y_ = y; }
     void SetFlip(bool horizontal, bool vertical) { flipX_ = horizontal, flipY_ = vertical; }
     void SetMaskSprite(Sprite* mask) { mask_ = mask; }

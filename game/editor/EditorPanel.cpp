@@ -140,12 +140,6 @@ void EditorPanel::OpenNewSprite() { Push(std::make_unique<NewSpriteDialog>(*this
 void EditorPanel::OpenEditSprite() { Push(std::make_unique<EditSpriteDialog>(*this)); }
 void EditorPanel::OpenChooser() { Push(std::make_unique<ObjectChooserDialog>(*this)); }
 
-void EditorPanel::CloseAll() {
-    stack_.clear();
-    editedRecord = nullptr;
-    pendingCommand_ = 0;
-}
-
 void EditorPanel::Update(float dt) {
     if (EditorDialog* top = Top()) top->Update(dt);
     PopEnded();

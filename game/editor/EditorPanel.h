@@ -92,7 +92,6 @@ public:
     void OpenNewSprite();
     void OpenEditSprite();
     void OpenChooser();
-    void CloseAll();
     void Update(float dt);
     void Render();
     EditorDialog* Top() const { return stack_.empty() ? nullptr : stack_.back().get(); }

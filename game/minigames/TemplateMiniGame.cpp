@@ -180,10 +180,6 @@ Sprite* CTemplateMiniGame::LookImage(TSpriteStates& sprite, int look) {
 
 // ---- the hooks with a body ----
 
-void CTemplateMiniGame::RefreshComplete() {
-    if (GetGameFlag()) completeFlag = IsSolved();
-}
-
 void CTemplateMiniGame::SetCursorFromSprite(TSpriteStates* sprite) {
     if (!sprite || sprite->cursor.empty()) return;
     ShowCursorKind(FindGameCursorIndex(sprite->cursor));

@@ -84,7 +84,6 @@ public:
 
     // ---- the family's operations ----
     virtual bool IsSolved() = 0;
-    virtual void RefreshComplete();
     virtual TSpriteStates* HitTestSprite(const engVector& point, TSpriteStates* sprite, TSpriteStates* skip);
     virtual void HandleInput(float dt);
     virtual void SetCursorFromSprite(TSpriteStates* sprite);

@@ -75,8 +75,6 @@ void StaticMoveParticle(InventoryIcon& from, InventoryIcon& to) {
 
 }  // namespace
 
-bool CStaticInventory::IsMatch3Game() { return g_pMainGame && g_pMainGame->IsMatch3Board(); }
-
 void CStaticInventory::Render() {
     if (g_pGameControlCenter && g_pGameControlCenter->HasMiniWindow()) return;
     CInventory::Render();

@@ -18,7 +18,6 @@ public:
     // The refresh of the sliding inventory would drop the reserved slots: here it rebuilds them.
     void RefreshState(const std::string* filter) override;
 
-    bool IsMatch3Game();
     // The empty slots, each with the background of the object that belongs there.
     void CreateReservedSlots();
     Sprite* SlotBackground(int slot);

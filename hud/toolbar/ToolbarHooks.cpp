@@ -125,9 +125,4 @@ void LetGoOfHeldToolbarInventory() {
     if (toolbar && toolbar->m_pLockBtn && toolbar->m_pLockBtn->GetCheck()) toolbar->m_bPinned = false;
 }
 
-bool ToolbarPinned() {
-    CToolbarPanel* toolbar = CurrentToolbarPanel();
-    return toolbar && toolbar->m_bPinned;
-}
-
 }  // namespace hud

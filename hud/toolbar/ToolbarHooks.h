@@ -31,8 +31,6 @@ void RefreshToolbar();
 // gives both back (pinned again only when the lock box is unticked).
 void OpenToolbarForStep();
 void ReleaseToolbarForStep();
-// Whether the toolbar's inventory is pinned open (false without the toolbar).
-bool ToolbarPinned();
 // A search game ending: a pinned inventory opens once more (not at once, heeding the game's
 // parameters) with its pin kept.
 void ReopenPinnedToolbar();

@@ -68,7 +68,6 @@ private:
     void BuildList();
     void UpdatePageArrows();
     void StepScroll(float dt);
-    void ShowTooltip();
     void RenderPageView();
     void RenderList();
     void RenderItemText(const AchievementEntry& entry, bool earned, const char* control, bool title);

@@ -107,10 +107,6 @@ private:
     CXDialog* LayerDialog(const std::string& dialogName);
 };
 
-// The extras dialog's "Button_Pets" and "Button_Shop": "PetsDialog" and "GameShopDialog" of
-// interface layout 1.
-void OpenPetsDialog(uintptr_t sender, uintptr_t data);
-void OpenGameShopDialog(uintptr_t sender, uintptr_t data);
 // "PetsDialog" of interface layout 2 lists the name.
 bool LocationPetsDialogHasPet(const std::string& petName);
 // Developer help: every pet of the location layer's "PetsDialog" given to the current profile;

@@ -188,8 +188,6 @@ std::string CUniversalAchievementDialog::TargetDialogName(const std::string& ite
     }
 }
 
-void CUniversalAchievementDialog::OpenTargetDialog() { ShowDialogNamed(TargetDialogName(itemName, type)); }
-
 void CUniversalAchievementDialog::ShowDialogNamed(const std::string& target) {
     if (target.empty()) return;
     if (auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject(target))) dialog->Show();

@@ -50,8 +50,6 @@ public:
     CBaseGui* Clone() override;
 
     void SetItem(const std::string& name, int popupType);
-    // The dialog the popup's type names, shown (nothing for types without one).
-    void OpenTargetDialog();
     // The name of the dialog OpenTargetDialog shows for an item and a type; empty for none.
     static std::string TargetDialogName(const std::string& item, int popupType);
     static void ShowDialogNamed(const std::string& target);

@@ -159,7 +159,6 @@ public:
     CMatch3WorldObject* GetPieceAt(int i) const;
     int GetCellOfPiece(const CMatch3WorldObject* piece) const;
     bool GetPieceCell(const CMatch3WorldObject* piece, int& c, int& r) const;
-    CMatch3WorldObject* GetPieceAtScreenPoint(float x, float y, int& cell);
     void SetPieceAt(int i, CMatch3WorldObject* piece);
     void ClearCell(int i) { SetPieceAt(i, nullptr); }
     bool IsPieceLive(CMatch3WorldObject* piece) const;
@@ -221,7 +220,6 @@ public:
     void UpdateBoardInput(bool settle);
     bool CanSwapCells(int c1, int c2, int r1, int r2) const;
     bool CanSwapIndices(int i1, int i2) const;
-    bool CanSwapPieces(const CMatch3WorldObject* a, const CMatch3WorldObject* b) const;
     void StartSwap(CMatch3WorldObject* a, CMatch3WorldObject* b);
     void UpdateSwap(float dt);
     void SwapCellEntries(CMatch3WorldObject* a, CMatch3WorldObject* b);

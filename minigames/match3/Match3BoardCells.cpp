@@ -187,12 +187,6 @@ bool CMatch3Board::GetPieceCell(const CMatch3WorldObject* piece, int& c, int& r)
     return true;
 }
 
-CMatch3WorldObject* CMatch3Board::GetPieceAtScreenPoint(float x, float y, int& cell) {
-    int c = 0, r = 0;
-    cell = PointToCell(x + scroll.x, y + scroll.y, c, r) ? IndexOf(c, r) : -1;
-    return GetPieceAt(cell);
-}
-
 bool CMatch3Board::IsPieceLive(CMatch3WorldObject* piece) const {
     return piece && GetWorldObjectRegistry().ContainsObject(piece);
 }

@@ -218,10 +218,6 @@ bool CMatch3Board::CanSwapIndices(int i1, int i2) const {
     return CanSwapCells(i1 % width, i2 % width, i1 / width, i2 / width);
 }
 
-bool CMatch3Board::CanSwapPieces(const CMatch3WorldObject* a, const CMatch3WorldObject* b) const {
-    return CanSwapIndices(GetCellOfPiece(a), GetCellOfPiece(b));
-}
-
 void CMatch3Board::StartSwap(CMatch3WorldObject* a, CMatch3WorldObject* b) {
     if (state == kBoardSwapping || state == kBoardSwappingBack || !a || !b) return;
     state = kBoardSwapping;

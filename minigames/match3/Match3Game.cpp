@@ -95,12 +95,6 @@ bool CMatch3::LevelEndPhase() const {
 
 const char* CMatch3::TypeButtonName(int type) { return type >= 0 && type < 5 ? kMatch3TypeButtonNames[type] : ""; }
 
-int CMatch3::TypeOfButton(const std::string& name) {
-    for (int type = 0; type < 5; ++type)
-        if (name == kMatch3TypeButtonNames[type]) return type;
-    return -1;
-}
-
 // ---------------------------------------------------------------- set-up
 
 void CMatch3::ReadParameters() {

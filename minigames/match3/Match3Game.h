@@ -141,10 +141,7 @@ public:
     virtual void ChangeGameType(CBaseGui* sender);
     static void OnTypeButtonClicked(uintptr_t sender, uintptr_t data);
     static void OnReplayClicked(uintptr_t sender, uintptr_t data);
-    void RefreshGameType() { ChangeGameType(nullptr); }
     bool IsOutOfMoves() const { return outOfMoves; }
-    // The type of a type button's name; -1 for any other name.
-    static int TypeOfButton(const std::string& name);
     static const char* TypeButtonName(int type);
 
     // ---- population ----

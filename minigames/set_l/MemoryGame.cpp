@@ -85,8 +85,6 @@ int CMemoryGame::CardsLeft() const {
     return static_cast<int>(std::count_if(m_vCards.begin(), m_vCards.end(), [](CWorldObject* c) { return c != nullptr; }));
 }
 
-GameEntry* CMemoryGame::OwnEntry() { return GetWorldObjectRegistry().GetGameEntry(this); }
-
 std::string CMemoryGame::ObjectForSavedType(const std::string& type) {
     if (GetDescriptionByName(type)) return type;
     for (const TMemoryDesc& kind : words.Memory_Desc) {

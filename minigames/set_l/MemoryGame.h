@@ -64,5 +64,4 @@ private:
     // whose cards carry that "type" (empty when neither).
     std::string ObjectForSavedType(const std::string& type);
     void PlaceCards();
-    GameEntry* OwnEntry();
 };

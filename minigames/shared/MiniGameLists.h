@@ -22,9 +22,6 @@ template <class It>
 It FindRecordByObject(It first, It end, const CWorldObject* object) {
     return std::find_if(first, end, [object](const auto* record) { return record && record->object == object; });
 }
-// The first record whose object is named exactly `name`; null when none.
-template <class Record>
-Record* FindRecordByObjectName(const std::vector<Record*>& records, const std::string& name);
 // The first record whose first integer (`id`) equals the value; null when none.
 template <class Record>
 Record* FindRecordByFirstInt(const std::vector<Record*>& records, int value) {
@@ -80,9 +77,3 @@ It FindObjectNameIndex(It first, It end, const CWorldObject* object, int& index)
     return found;
 }
 
-template <class Record>
-Record* FindRecordByObjectName(const std::vector<Record*>& records, const std::string& name) {
-    for (Record* record : records)
-        if (record && record->object && ObjectNameOf(record->object) == name) return record;
-    return nullptr;
-}

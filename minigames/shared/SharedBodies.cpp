@@ -16,8 +16,6 @@ bool IsSolvedAndComplete(CObjectActionGame& game, bool solved) { return solved &
 
 bool ForwardIsFinished(CObjectActionGame& game) { return game.CObjectActionGame::IsFinished(); }
 
-void ForwardResolveObjects(PuzzleBase& game) { game.PuzzleBase::ResolveObjects(); }
-
 void CallInitGame(PuzzleBase& game) { game.InitGame(); }
 
 void CallResolveObjects(PuzzleBase& game) { game.ResolveObjects(); }

@@ -23,8 +23,6 @@ inline bool IsSolvedAndCompleteSecondByte(CObjectActionGame& game, bool solved) 
 }
 // The object-action game's finish test (the finished flag of the location).
 bool ForwardIsFinished(CObjectActionGame& game);
-// The family base's object resolution.
-void ForwardResolveObjects(PuzzleBase& game);
 // The game's own InitGame (the re-initialisation of most games).
 void CallInitGame(PuzzleBase& game);
 // The game's own ResolveObjects (its override when it has one), as the last step of a reset.
@@ -66,12 +64,7 @@ void ReleaseObjectRange(It first, It last) {
         if (ref_counter* object = *first) intrusive_ptr_release(object);
 }
 
-// Slots a game leaves without behaviour.
-inline void DoNothing() {}
-inline bool ReturnFalse() { return false; }
 template <class T>
 bool ReturnFalseOneArg(T) {
     return false;
 }
-inline const char* ReturnNull() { return nullptr; }
-inline bool ReturnTrue() { return true; }

@@ -83,8 +83,6 @@ TEST_F(IniTest, WritesReplaceKeysInPlaceAndAddWhatIsMissing) {
     EXPECT_EQ(ReadFile(), "[Video]\nWIDTH=1024\ngamma=1.500000\n\n[Sound]\nvolume=50\n[Player]\nname=Ann\n");
     EXPECT_EQ(ini_.GetInt("Video", "width", 0), 1024);
     EXPECT_EQ(ini_.GetString("player", "NAME", ""), "Ann");
-    ASSERT_TRUE(ini_.RemoveKey("Sound", "volume"));
-    EXPECT_EQ(ini_.GetInt("Sound", "volume", -1), -1);
     EXPECT_FALSE(fs::exists(root_ / "game.ini.tmp"));
 }
 

@@ -122,7 +122,6 @@ TEST_F(PathResolverTest, ListingIsSortedWithoutRegardToCase) {
     std::vector<std::string> names;
     for (const auto& e : entries) names.push_back(e.name + (e.is_dir ? "/" : ""));
     EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a10", "b.txt", "C/"}));
-    EXPECT_TRUE(GetPathResolver().IsDirectory("dir/c"));
     EXPECT_TRUE(GetPathResolver().List("no/such/folder").empty());
 }
 

@@ -176,12 +176,16 @@ TEST_F(GuiFixture, KeysGoToTheFocusedControl) {
 }
 
 TEST_F(GuiFixture, TransitionsWaitForEveryControl) {
-    LogControl* c = Add(1, 0, 0);
+    LogControl* c = Add(3, 0, 0);
+    c->accept = {"key97"};
     c->settled = false;
-    gui.BeginLeave();
-    EXPECT_EQ(gui.Update(0), 0);
+    gui.FocusControl(3);
+    in.mx = -1;
+    in.key = 'A', in.chr = 97;
+    gui.BeginEnter();
+    EXPECT_EQ(gui.Update(0), 0) << "the key waits while a control enters";
     c->settled = true;
-    EXPECT_EQ(gui.Update(0), -1);
+    EXPECT_EQ(gui.Update(0), 3) << "then it reaches the focused control";
 }
 
 struct GuiDrawFixture : ::testing::Test, RecordingEngine {

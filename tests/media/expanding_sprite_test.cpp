@@ -98,10 +98,6 @@ TEST_F(ExpandingSpriteFixture, KeepMinimumRaisesASizeBelowTheTextures) {
     EXPECT_EQ(frame.GetHeight(), 8);
     frame.SetWidth(20);
     EXPECT_EQ(frame.GetWidth(), 20);
-    frame.SetWidthStep(10, 4);  // above 8 - 4: grows by the step
-    EXPECT_EQ(frame.GetWidth(), 14);
-    frame.SetHeightStep(2, 4);  // below: raised to the minimum
-    EXPECT_EQ(frame.GetHeight(), 8);
 }
 
 TEST_F(ExpandingSpriteFixture, AFixedAlphaKeepsTheFrameVisible) {

@@ -123,37 +123,4 @@ TEST(LevelScore, PointsForLevelFollowTheTableThenTheFormula) {
     for (const auto& [index, points] : cases) EXPECT_EQ(LevelScore::PointsForLevel(index), points) << index;
 }
 
-class ScoreHost : public NullPlayHost {
-public:
-    ScoreHost() { SetPlayHost(this); }
-    ~ScoreHost() override { SetPlayHost(nullptr); }
-    void AddProfileTotalScore(int points) override { added.push_back(points); }
-    std::vector<int> added;
-};
-
-TEST(LevelScore, AddsTheLevelsPointsAndBonusOutsideAReplay) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "level_score_levels.xml";
-    std::ofstream(file) << "<Levels><Level><name>meadow</name></Level><Level><name>garden</name></Level></Levels>";
-    ASSERT_TRUE(g_LevelList.ReadLevels(file.string()));
-    ScoreHost host;
-    FakeProfileQueries queries;
-    FakeSaveLocationOwner owner;
-    LevelScore score;
-    score.bonus = 7;
-    score.AddLevelScore("garden");
-    EXPECT_TRUE(host.added.empty()) << "no profile";
-    queries.current = &owner;
-    score.AddLevelScore("garden");
-    score.AddLevelScore("attic");
-    g_bReplayMode = true;
-    score.AddLevelScore("garden");
-    g_bReplayMode = false;
-    EXPECT_EQ(host.added, std::vector<int>{400 + 7});
-    EXPECT_EQ(LevelScore::GetLevelPoints("meadow"), 100);
-    score.Reset();
-    EXPECT_EQ(score.bonus, 0);
-    g_LevelList.ReadLevels("");
-    std::filesystem::remove(file);
-}
-
 }  // namespace

@@ -84,8 +84,6 @@ TEST(TemplateBase, WithCheckButtonNeedOnlyTheGameSetsTheFlag) {
         game.Update(MiniGameHarness::kFrame);
         EXPECT_EQ(game.GetGameFlag(), check);
         EXPECT_EQ(game.completeFlag, !check) << "CheckButtonNeed " << check;
-        game.RefreshComplete();
-        EXPECT_TRUE(game.completeFlag) << "RefreshComplete " << check;
     }
 }
 

@@ -20,9 +20,6 @@ public:
     CSceneEffectManager& operator=(const CSceneEffectManager&) = delete;
 
     SceneEffectHooks& GetHooks() { return hooks_; }
-    // How the list file is read (default: as every game list, the plain file through the
-    // case-folding resolver, else the packs).
-    std::function<bool(const std::string& path, std::string* bytes)>& FileReader() { return readFile_; }
 
     // Fills the tables and loads the list, once; false when already loaded or without the root.
     bool Init();
@@ -52,6 +49,8 @@ private:
     std::list<CSceneEffect*> stopped_;
     std::list<CSceneEffect*> pendingRemoval_;
     SceneEffectHooks hooks_;
+    // How the list file is read: as every game list, the plain file through the case-folding
+    // resolver, else the packs.
     std::function<bool(const std::string& path, std::string* bytes)> readFile_;
 };
 

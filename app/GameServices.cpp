@@ -44,7 +44,6 @@
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "engine/util/SmallUtils.h"
-#include "flow/SceneScroll.h"
 #include "flow/EscapeHandling.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -219,7 +218,6 @@ void GameServices::Uninstall() {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
     menuForms_.reset();
     SetParticleFactory({});  // sprite swarms
-    GetSceneScroll().advance = nullptr;
     GetCursorManager().Hooks().showCursor = nullptr;
     GetCursorManager().Hooks().cheatMode = nullptr;
     GetSceneEffectManager().GetHooks().mousePosition = nullptr;

@@ -10,7 +10,6 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/LocationLoading.h"
-#include "flow/SceneScroll.h"
 #include "game/LocationHost.h"
 #include "game/SceneScroller.h"
 #include "gui/GuiManager.h"
@@ -31,8 +30,6 @@ void LoadSceneScrollZones(SceneScroller& scroller) {
 }  // namespace
 
 void GameServices::InstallSceneScroll() {
-    // The location play's frame advances the scene scroll through the same controller step.
-    GetSceneScroll().advance = [this](SceneScrollState&) { UpdateSceneScroll(0); };
     LocationLoadHooks& hooks = GetLocationLoadHooks();
     auto previous = hooks.setSceneSize;
     hooks.setSceneSize = [previous](float width, float height) {

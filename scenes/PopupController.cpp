@@ -213,6 +213,10 @@ void PopupController::SetTextWithOffset(const std::string& name, const std::stri
     requestText_ = resources_.localize ? resources_.localize(token) : ToWide(token);
 }
 
+void PopupController::ShowWithOffset(const std::string& name, const std::wstring& token, float dx, float dy) {
+    SetTextWithOffset(name, ToNarrow(token), dx, dy);
+}
+
 void PopupController::RequestPopup(const std::string& request, const engVector& at) {
     requestPosition_ = at;
     requestName_ = request;

@@ -83,6 +83,7 @@ public:
     void SetText(const std::string& name, const std::string& token);
     void Show(const std::string& name, const std::wstring& token);
     void SetTextWithOffset(const std::string& name, const std::string& token, float dx, float dy);
+    void ShowWithOffset(const std::string& name, const std::wstring& token, float dx, float dy);
     // "kind" or "kind|token": at the mouse, or at (x, y).
     void ShowAt(const std::string& request);
     void ShowAtPosition(const std::string& request, float x, float y);

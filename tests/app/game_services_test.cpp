@@ -458,11 +458,8 @@ TEST_F(GameServicesTest, TheProgramsStartUpAnswersEverySeamWithItsOwnAnswer) {
     EXPECT_NE(families.puzzleConditionsMet.target_type(), reset.puzzleConditionsMet.target_type());
     EXPECT_NE(families.savedBehaviorMet.target_type(), reset.savedBehaviorMet.target_type());
     GetGameFamilyTests() = families;
-    // The location play's frame advances the scene scroll through the program's controller.
-    EXPECT_TRUE(GetSceneScroll().advance);
 
     services.Uninstall();
-    EXPECT_FALSE(GetSceneScroll().advance);
     ResetPlayerHost();
     GetSceneManager().SetCreator(1, nullptr);
 }
@@ -728,10 +725,9 @@ TEST_F(GameServicesTest, TheSceneScrollHoldsStillWhileAnEarthquakeShakes) {
 }
 
 // A play frame of the location: the frame callback's scroll step and the control centre's playing
-// state, which advances the scene scroll through the program's controller step. With the pointer at
-// the right edge of a scene wider than the screen, the scene scrolls on from frame to frame (before,
-// the playing state's advance put the offset back on its target of (0, 0) every frame).
-TEST_F(GameServicesTest, ThePlayingStateAdvancesTheSceneScrollThroughTheScrollController) {
+// state. With the pointer at the right edge of a scene wider than the screen, the scene scrolls on
+// from frame to frame: the playing state leaves the offset the controller moved where it is.
+TEST_F(GameServicesTest, ThePlayingStateKeepsTheOffsetTheScrollControllerMoved) {
     services.Install();
     CGameControlCenter centre;
     TestGame location;

@@ -247,7 +247,7 @@ void CGlobalHelpDialog::Close(int) {
     notepadButtonShown = false;
     animationState = NoAnimation;
     StopAnimations();
-    if (CGameControlCenter* centre = GetSceneManager().GetGameControlCenter()) centre->ResetNotepadIndicator();
+    if (CGameControlCenter* centre = GetSceneManager().GetGameControlCenter()) centre->OnHelpDialogClosed();
 }
 
 void CGlobalHelpDialog::StopAnimations() {

@@ -293,9 +293,12 @@ public:
     // --- Earthquake, notepad indicator, crucible, pause and reset ---
     void StartEarthquake(float amplitude);
     void UpdateEarthquake(float dt);
+    // The notepad has closed: the opening entry stops and the closing entry plays, or, without
+    // one, the button comes back ticked with the new-entry flag cleared.
     void OnHelpDialogClosed();
     void OnNotepadOpening();
     void ToggleNotepadIndicator();
+    // A location's play starts: no entry runs and the button shows the flag again.
     void ResetNotepadIndicator();
     void UpdateNotepadIndicator(float dt);
     void OnCrucibleButton(CBaseGui* sender);

@@ -14,8 +14,11 @@
 #include "dialogs/CounterFormat.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/resources/BitmapFont.h"
+#include "flow/GameControlCenter.h"
+#include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
+#include "scenes/BaseScene.h"
 #include "tests/dialogs/NotepadFixture.h"
 
 namespace {
@@ -196,6 +199,36 @@ TEST_F(NotepadDialog, WithoutAClosingAnimationOkClosesAtTheNextUpdateAndHidesThe
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsVisible());
     EXPECT_FALSE(button->IsEnabled());
+}
+
+// In a location the notepad's close hands the journal button back to the location's indicator,
+// which plays its closing entry or, without one, shows the button again with the new-entry flag
+// cleared (the button hidden by the close comes back at once).
+TEST_F(NotepadDialog, ClosedInALocationItsButtonComesBackAndTheNewEntryFlagIsCleared) {
+    struct LocationScene : CBaseScene {
+        CGameControlCenter* centre = nullptr;
+        CGameControlCenter* GameControlCenter() override { return centre; }
+    } scene;
+    CGameControlCenter centre;
+    scene.centre = &centre;
+    GetSceneManager().AdoptCreatingScene(&scene, kHidingObjectsSceneKind);
+    WritePages(1);
+    extraScreen = Ctrl("NotepadBtn", "<type>CheckBox</type><id>90</id>", "CCheckBox");
+    CGlobalHelpDialog* notepad = LoadNotepad();
+    NotepadIndicator& indicator = centre.m_NotepadIndicator;
+    indicator.BindButton();
+    auto* button = dynamic_cast<CCheckBox*>(Top(2, "NotepadBtn"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(indicator.flag) << "an unticked button: something new waits";
+    notepad->Show();
+    Click(notepad, "button_ok");
+    Step(notepad, 0.01f);
+    EXPECT_EQ(notepad->dialogState, CXDialog::Closed);
+    EXPECT_FALSE(indicator.flag);
+    EXPECT_TRUE(button->IsVisible());
+    EXPECT_TRUE(button->IsEnabled());
+    indicator.Clear();
+    GetSceneManager().AdoptCreatingScene(nullptr, 0);
 }
 
 TEST_F(NotepadDialog, ACloseFromElsewhereLeavesTheNotepadOpen) {

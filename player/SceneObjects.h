@@ -28,10 +28,6 @@ public:
     // The game entries in the registry's order, and their number.
     virtual std::vector<SceneGameEntry> GameEntries() { return {}; }
     virtual int EntryCount() { return 0; }
-    // While the control centre replaces its location game by a new one (it then holds both).
-    virtual bool ReplacingLocationGame() { return false; }
-    // Hands the first entry of the game being replaced to the new game.
-    virtual void HandFirstEntryToNewGame() {}
     // A new entry for the game with the field's index and rectangle: its position in GameEntries,
     // -1 when none was made.
     virtual int RegisterGame(const TWorldField& field, CBaseGame* game) { return -1; }

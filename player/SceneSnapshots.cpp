@@ -137,10 +137,6 @@ void RestoreObjectSnapshots(const std::vector<THOObject>& snapshots, bool relati
 void RestoreSceneFields(const std::vector<TWorldField>& fields, CBaseGame* game, bool relative,
                         const engVector* offset) {
     ISceneObjects& world = GetSceneObjects();
-    if (world.ReplacingLocationGame()) {
-        world.HandFirstEntryToNewGame();
-        return;
-    }
     const int entriesBefore = world.EntryCount();
     for (const TWorldField& field : fields) {
         TWorldField registered;

@@ -58,12 +58,6 @@ GameEntry* CWorldObjectRegistry::RegisterGame(int x, int y, int width, int heigh
     return entry.get();
 }
 
-bool CWorldObjectRegistry::ReassignGame(CBaseGame* oldGame, CBaseGame* newGame) {
-    if (!oldGame || !newGame) return false;
-    if (GameEntry* entry = GetGameEntry(oldGame)) entry->game = newGame;
-    return true;
-}
-
 GameEntry* CWorldObjectRegistry::FindGameEntry(float, float, CBaseGame* game) {
     for (const auto& [number, entry] : entries)
         if (!game || entry->game == game) return entry.get();

@@ -63,7 +63,6 @@ public:
     // --- games ---
     GameEntry* RegisterGame(int x, int y, int width, int height, CBaseGame* game);
     void RemoveGame(CBaseGame* game);
-    bool ReassignGame(CBaseGame* oldGame, CBaseGame* newGame);
     // The first entry of the game (of all entries for a null game); the point is not used.
     GameEntry* FindGameEntry(float x, float y, CBaseGame* game);
     // The first entry whose game is exactly game (null finds an entry without game).

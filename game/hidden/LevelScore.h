@@ -1,14 +1,11 @@
-// The score record of a level's end: the points a finished level is worth and a bonus, added to
-// the current profile's total. One instance serves the program.
+// The bonus points of the level being played, added at the level's end to what the finished level
+// is worth (scenes/WorldLevels.h). One instance serves the program.
 #pragma once
 #include <string>
 
 class LevelScore {
 public:
     void Reset() { bonus = 0; }
-    // -1 below 0; 100, 400, 1000, 1600, 2500 for 0 to 4; (n + 5)(n + 1) x 100 from 5 on.
-    static int PointsForLevel(int index);
-
     int bonus = 0;
 };
 

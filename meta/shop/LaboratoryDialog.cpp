@@ -109,14 +109,6 @@ void CLaboratoryDialog::Show() {
     RefreshOffer();
 }
 
-bool CLaboratoryDialog::CanBuy(const std::string& name) const {
-    const TSaveLocation* save = LabSave();
-    if (!save) return false;
-    return std::any_of(objects.begin(), objects.end(), [&](const LabObject& object) {
-        return object.desc.name == name && object.desc.money <= save->m_nMoney;
-    });
-}
-
 const CLaboratoryDialog::LabObject* CLaboratoryDialog::FindObject(const std::string& name) const {
     for (const LabObject& object : objects)
         if (object.desc.name == name) return &object;

@@ -55,7 +55,6 @@ public:
     // Reads the objects from the file (a name leaving the game folder is refused); the laboratory
     // stays empty when the file cannot be read.
     void LoadDescription(const std::string& path);
-    bool CanBuy(const std::string& name) const;
     // The first object of that name; null when none.
     const LabObject* FindObject(const std::string& name) const;
     bool DependenciesMet(const LabObject& object) const;

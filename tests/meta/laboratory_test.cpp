@@ -200,7 +200,6 @@ TEST_F(LaboratoryTest, EachElementIsBoughtForItsOwnPriceAndMoneyNeverGoesBelowZe
     Money() = 10;
     lab->Show();
     EXPECT_EQ(lab->FindObject("lamp")->desc.money, 30);
-    EXPECT_TRUE(lab->CanBuy("lamp")) << "the cheap lamp is affordable";
     Select(1);  // the lamp for 30
     EXPECT_EQ(lab->PendingObject(), nullptr);
     EXPECT_FALSE(BuyEnabled());

@@ -267,16 +267,6 @@ TEST_F(SceneSnapshotTest, FieldsAreRegisteredAfterTheEntriesPresentAndHandedBack
     EXPECT_EQ(world.Find("other")->handedBack, 0);
 }
 
-TEST_F(SceneSnapshotTest, TheHandOverRestoresNothing) {
-    world.replacing = true;
-    TWorldField field;
-    field.objects = {Snapshot("x")};
-    RestoreSceneFields({field}, game, false, nullptr);
-    EXPECT_EQ(world.handOvers, 1);
-    EXPECT_TRUE(world.entries.empty());
-    EXPECT_TRUE(world.made.empty());
-}
-
 TEST_F(SceneSnapshotTest, NestingBeyondThirtyTwoLevelsIsRefused) {
     std::vector<std::string> lines;
     SetCoreLogSink([&](const std::string& line) { lines.push_back(line); });

@@ -90,8 +90,6 @@ public:
         return out;
     }
     int EntryCount() override { return static_cast<int>(entries.size()); }
-    bool ReplacingLocationGame() override { return replacing; }
-    void HandFirstEntryToNewGame() override { ++handOvers; }
     int RegisterGame(const TWorldField& field, CBaseGame* game) override {
         if (refuseRegister) return -1;
         return AddEntry(game, field.index, field.rect);
@@ -163,9 +161,7 @@ public:
     std::map<std::string, FakeWorldObject*> byName;
     std::set<std::string> unmakeable;  // names no object can be made for
     std::vector<std::string> made;     // names in the order objects were made or reused
-    bool replacing = false;
     bool refuseRegister = false;
-    int handOvers = 0;
     // Description anchor, state anchor and looping tweens of objects made by a restore.
     engVector newAnchor;
     engVector newStateAnchor;

@@ -38,7 +38,6 @@ TEST_F(RegistryTest, EmptyRegistryAnswersNothing) {
     EXPECT_EQ(registry.GetLocationSprite("x"), nullptr);
     EXPECT_EQ(registry.GetLastTweensPool(), nullptr);
     EXPECT_FALSE(registry.LoadTweensPools(nullptr));
-    EXPECT_FALSE(registry.ReassignGame(nullptr, &game));
     registry.UpdateObjects(0.1f);
     registry.RenderGameOverlay(nullptr, 0);
 }
@@ -71,15 +70,6 @@ TEST_F(RegistryTest, TwoEntriesOfOneGameAreSearchedInNumberOrderExceptByType) {
     EXPECT_EQ(out.size(), 2u);
     EXPECT_TRUE(registry.CollectObjectsByType("tool", out, nullptr));
     EXPECT_EQ(out, (std::vector<CWorldObject*>{otherKey, key}));
-
-    // The first entry of the old game goes over to the new one.
-    RegistryTestGame next;
-    EXPECT_TRUE(registry.ReassignGame(&game, &next));
-    EXPECT_EQ(first->game, &next);
-    EXPECT_EQ(second->game, &game);
-    registry.RemoveGame(&game);
-    EXPECT_EQ(registry.GetLatestEntry(), nullptr);
-    EXPECT_EQ(registry.GetGameEntry(&next), first);
 }
 
 TEST_F(RegistryTest, DescriptionNameLookupsNeedANonEmptyName) {

@@ -1,4 +1,4 @@
-// The flying object's sources, paths, scale, target control and arrival, and the level score.
+// The flying object's sources, paths, scale, target control and arrival.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
 #include "game/hidden/FlyingObject.h"
-#include "game/hidden/LevelScore.h"
 #include "gui/BaseGui.h"
 #include "tests/support/FakeProfiles.h"
 
@@ -116,11 +115,6 @@ TEST(FlyingObject, FollowsAMovingTargetControlAndAnnouncesItsArrival) {
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(&heard));
     EXPECT_EQ(heard, "star");
     EXPECT_EQ(flying.current, (engVector{200, 300}));
-}
-
-TEST(LevelScore, PointsForLevelFollowTheTableThenTheFormula) {
-    const std::pair<int, int> cases[] = {{-1, -1}, {0, 100}, {2, 1000}, {4, 2500}, {5, 6000}, {6, 7700}};
-    for (const auto& [index, points] : cases) EXPECT_EQ(LevelScore::PointsForLevel(index), points) << index;
 }
 
 }  // namespace

@@ -280,11 +280,6 @@ void CBaseGame::StepExitEffect(float dt) {
 
 void CBaseGame::StepFlights(float dt) { UpdateInventoryFlights(dt); }
 
-std::string CBaseGame::GetFirstBackgroundName() {
-    if (!description || description->Backgrounds.empty()) return "";
-    return description->Backgrounds.front();
-}
-
 int CBaseGame::GetRemainingTime() {
     const int spent = static_cast<int>(elapsed);
     const int remaining = floatTimeLimit > 0.0f ? static_cast<int>(floatTimeLimit) - spent : timeLimit - spent;

@@ -110,7 +110,6 @@ public:
     virtual void SetExitHover(bool off);
     // The sprite a mini-game draws over its field and where (the "back_image"); false when none.
     virtual bool GetFieldObject(Sprite*& sprite, engVector& position) { return false; }
-    virtual std::string GetFirstBackgroundName();
     virtual bool IsDone() { return false; }
     virtual bool LoadDescriptionMode0(TGame* description) { return false; }
     virtual bool Skip() { return true; }

@@ -49,7 +49,6 @@ public:
     void SetLoop(bool loop);
     void SetEnabled(bool enabled);
     bool IsEnded() const { return !decoder_ || decoder_->ended; }
-    bool UploadCurrentFrame(HTEXTURE texture);
 
     float Width() const { return width_; }
     float Height() const { return height_; }

@@ -202,15 +202,6 @@ void CFindSilhouette::RecordFoundObject(CWorldObject* object) {
     if (object && object->GetDescription()) ++foundCounts[object->GetDescription()->type];
 }
 
-bool CFindSilhouette::IsShownInList(CWorldObject* object) {
-    if (!object || !findListBox) return false;
-    const THidingObjectDesc* desc = object->GetDescription();
-    const size_t shown = std::min(findListBox->items.size(), static_cast<size_t>(std::max(0, GetListRows())));
-    for (size_t i = 0; i < shown; ++i)
-        if (findListBox->items[i] && findListBox->items[i]->userData == desc) return true;
-    return false;
-}
-
 bool CFindSilhouette::CountObjectsOfDescription(const THidingObjectDesc* desc, int& count) {
     count = 0;
     std::vector<CWorldObject*> objects;

@@ -75,8 +75,6 @@ public:
     bool AddFindListItem(const THidingObjectDesc* description, CBaseListBox* box, int count) override;
     int GetFoundCount(const THidingObjectDesc* description) override;
     void RecordFoundObject(CWorldObject* object) override;
-    // The object's description owns one of the first (find-list limit) lines of the find list.
-    virtual bool IsShownInList(CWorldObject* object);
     // The objects of the description in the games; false (and 0) when none could be collected.
     using CBaseGame::CountObjectsOfDescription;
     virtual bool CountObjectsOfDescription(const THidingObjectDesc* description, int& count);

@@ -1,8 +1,6 @@
 // The shell's profile services; see ProfileAppServices.h.
 #include "app/ProfileAppServices.h"
 
-#include "core/Stage.h"
-
 #include "data/GameParamsGlobal.h"
 #include "engine/files/Vfs.h"
 #include "app/AppGlobals.h"
@@ -95,10 +93,6 @@ std::string ProfileAppServices::GamePath() { return GetGamePath(); }
 void ProfileAppServices::LoadSavePoints() {
     SavePointList::SetVfs(g_pVfs);
     SavePointList::LoadDefault();
-}
-
-void ProfileAppServices::RequestProfileCapture() {
-    if (!ProfileCapturePath().empty()) ScreenCaptureRequested() = true;
 }
 
 std::string ProfileAppServices::ProfileCapturePath() {

@@ -25,9 +25,6 @@ public:
     // The save points of the game data, read once through the virtual file system.
     void LoadSavePoints() override;
 
-    // Asks the display tree to keep the next frame as the current profile's "screen" picture;
-    // nothing without a profile or in replay mode.
-    void RequestProfileCapture();
     // "{profile folder}screen"; empty without a profile or in replay mode.
     std::string ProfileCapturePath();
 };

@@ -78,17 +78,10 @@ TEST_F(ProfileServicesTest, TheShellsTraceLinesAndTheSilenceKeyReachTheCurrentPr
 }
 
 TEST_F(ProfileServicesTest, TheCaptureGoesToTheProfileFolderAndNowhereInReplay) {
-    ScreenCaptureRequested() = false;
-    services.RequestProfileCapture();
-    EXPECT_FALSE(ScreenCaptureRequested());  // no profile
+    EXPECT_EQ(services.ProfileCapturePath(), "") << "no profile";
     M().AddProfile(L"Anna", "Recruit");
     EXPECT_EQ(services.ProfileCapturePath(), (Folder("Anna") / "screen").string());
-    services.RequestProfileCapture();
-    EXPECT_TRUE(ScreenCaptureRequested());
-    ScreenCaptureRequested() = false;
     ReplayMode = true;
-    services.RequestProfileCapture();
-    EXPECT_FALSE(ScreenCaptureRequested());
     EXPECT_EQ(services.ProfileCapturePath(), "");
 }
 

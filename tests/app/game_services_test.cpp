@@ -442,6 +442,12 @@ TEST_F(GameServicesTest, TheProgramsStartUpAnswersEverySeamWithItsOwnAnswer) {
         EXPECT_EQ(host.windowActive(), on);
     }
     g_bWindowFocused = focused;
+    // The sound manager's host, as the start routine's sound step installs it: the window's focus,
+    // the current profile's settings and the saved game's counters are the program's answers.
+    const SoundHost sound = shell::ProgramSoundHost(), neutralSound = DefaultSoundHost();
+    EXPECT_NE(sound.windowFocused.target_type(), neutralSound.windowFocused.target_type());
+    EXPECT_NE(sound.profileSettings.target_type(), neutralSound.profileSettings.target_type());
+    EXPECT_NE(sound.saveCounters.target_type(), neutralSound.saveCounters.target_type());
 
     // The media services' tables and the scene objects.
     EXPECT_EQ(GetMediaServices().animations, &GetAnimationService());

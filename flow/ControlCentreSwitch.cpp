@@ -296,10 +296,7 @@ void CGameControlCenter::OnEndLevel(bool finished) {
     if (finished) {
         if (Profile* profile = GetProfileManager().GetCurrentProfile())
             profile->m_nGlobalObjectPoints += GetScoreCounter().score;
-        const bool lastOfSubLocation = g_pCurrentSubLocation && g_pPhaseGameDesc &&
-                                       !g_pCurrentSubLocation->Games.empty() &&
-                                       g_pCurrentSubLocation->Games.back().n == g_pPhaseGameDesc->n;
-        if (lastOfSubLocation && g_pMainGame && !g_pMainGame->IsLastGame() && !GameParams().global_map) {
+        if (!IsLastGameCheck() && !GameParams().global_map) {
             m_nPlayState = kSwitchStateLeaving;
             SaveGameProgress(0);
         } else {

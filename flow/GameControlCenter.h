@@ -219,7 +219,6 @@ public:
 
     // --- Hint button ---
     void RenderHintButtonOverlay(CBaseGui* button);
-    void MakeHintReady();
     // The location scene's answers: a main game runs and the hint clock has reached the charge
     // time; the main game has additional games running beside it.
     bool IsHintReady();
@@ -264,6 +263,8 @@ public:
     void DrawGlobalObjectFindList();
     void FinishPendingFlights();
     void GiveStartInventory(TGame* game);
+    // False only when the phase game is the last game of its sub-location and the main game is not
+    // the location's last (a global-map phase follows it).
     bool IsLastGameCheck();
     std::string MakePhaseKey(int game, int phase);
     void RecordFinishedGameLinks(TGame* game);

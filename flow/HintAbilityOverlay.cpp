@@ -73,8 +73,3 @@ bool CGameControlCenter::IsHintReady() { return g_pMainGame && g_fHintCharge >= 
 
 bool CGameControlCenter::HasParallelGames() { return g_pMainGameDesc && !g_pMainGameDesc->m_AddlyGames.empty(); }
 
-void CGameControlCenter::MakeHintReady() {
-    const ProfileOptions* options = OverlayProfileOptions();
-    if (!options) return;
-    g_fHintCharge = options->m_fHintRechargeTime + GameParams().first_hint_charge_time;
-}

@@ -288,14 +288,4 @@ TEST_F(HintAbilityTest, TheRenderHookDrawsTheAnimationAndTheAbilityAsTheProfileA
     centre.m_pSptHintGray = centre.m_pSptHintGreen = nullptr;
 }
 
-TEST_F(HintAbilityTest, MakeHintReadyFillsTheChargeOnlyWithAProfile) {
-    GameParams().first_hint_charge_time = 2;
-    g_fHintCharge = 0;
-    centre.MakeHintReady();
-    EXPECT_FLOAT_EQ(g_fHintCharge, 0);
-    MakeProfile(true, 30);
-    centre.MakeHintReady();
-    EXPECT_FLOAT_EQ(g_fHintCharge, 32);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "flow/TextUtils.h"
 
+#include "core/Tween.h"
 #include "core/TweenTransform.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"

@@ -8,6 +8,7 @@
 #include "tests/game/HintFixture.h"
 
 #include "engine/media/DebugInfo.h"
+#include "game/ParticleHintHooks.h"
 #include "world/ParticleHint.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/system/Engine_Impl.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GuiLookup.h"
 #include "gui/Text.h"
 #include "hud/HudClasses.h"
 #include "hud/inventory/MultiElement.h"

@@ -402,7 +402,7 @@ TEST_F(GameServicesTest, TheSoundManagersPlaylistIsTheLocationsMusicList) {
 
 // What the start-up and the start routine's profile step install, besides the hosts above: the
 // player data's hooks, the media services' tables, the scene objects, the achievement popups' wait,
-// the game families' tests, the fades' resources query and the scene scroll's advance. Each is the
+// the game families' tests and the sound host. Each is the
 // program's own answer, none the neutral one a test program starts on (a hook's stored callable
 // tells the two apart), and each answers from the program's state.
 TEST_F(GameServicesTest, TheProgramsStartUpAnswersEverySeamWithItsOwnAnswer) {

@@ -146,6 +146,7 @@ void ShellPlayHost::RefreshPanelsAfterMiniWindowClose(const TGame* closed) {
 bool ShellPlayHost::PointOverToolbar(float x, float y) { return hud::PointOverToolbar(x, y); }
 void ShellPlayHost::AttachToolbarPanel(CBaseGui* toolbar) { hud::AttachToolbarPanel(toolbar); }
 void ShellPlayHost::ToolbarNewGame(CBaseGame* game) { hud::ToolbarNewGame(game); }
+void ShellPlayHost::ToolbarGameGone(CBaseGame* game) { hud::ToolbarGameGone(game); }
 void ShellPlayHost::ToolbarAdditionalGame(CBaseGame* game) { hud::ToolbarGameStateChanged(game); }
 void ShellPlayHost::RefreshToolbarForGame(CBaseGame* game) { hud::ToolbarGameStateChanged(game); }
 void ShellPlayHost::CloseToolbarPanels() { hud::CloseToolbarPanels(); }

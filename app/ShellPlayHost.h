@@ -89,6 +89,7 @@ public:
     bool PointOverToolbar(float x, float y) override;
     void AttachToolbarPanel(CBaseGui* toolbar) override;
     void ToolbarNewGame(CBaseGame* game) override;
+    void ToolbarGameGone(CBaseGame* game) override;
     void ToolbarAdditionalGame(CBaseGame* game) override;
     void RefreshToolbarForGame(CBaseGame* game) override;
     void CloseToolbarPanels() override;

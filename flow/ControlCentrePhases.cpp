@@ -16,6 +16,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
 #include "flow/ScreenHandlerHooks.h"
+#include "flow/TutorialPlayHooks.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -250,6 +251,11 @@ void CGameControlCenter::OnPhaseDone() {
 void CGameControlCenter::OnHelpDialog(CBaseGui*) { OnPhaseDone(); }
 
 void CGameControlCenter::ResetMainGame() {
+    // The games stacked on the main game are played over it and listed in its record: they close
+    // before it goes, while the toolbar and the mini window still find the game they belong to.
+    CloseAdditionalGamesForPlay();
+    // The tutorial's message belongs to the game that goes: it does not stand over what follows.
+    StopTutorialOfDroppedGame();
     if (g_pMainGame) GetWorldObjectRegistry().RemoveGame(g_pMainGame);
     m_nCurrentSubLocation = -1;
     m_nCurrentGame = -1;

@@ -58,6 +58,10 @@ std::string CGameControlCenter::MakePhaseKey(int, int) {
 }
 
 bool CGameControlCenter::LoadCurrentLocation(const std::string& locationName) {
+    // The screen background is a picture of the resources a game loaded: no frame may draw it once
+    // they go, and the next game loads its own.
+    const auto& clearBackground = GetLocationLoadHooks().clearLoadingBackground;
+    if (g_pLocationResources && clearBackground) clearBackground();
     delete g_pLocationResources;
     g_pLocationResources = nullptr;
     if (!g_pLoadedLocation) return false;

@@ -293,6 +293,14 @@ void CGameControlCenter::StartWithoutGlobalMap() {
     constexpr int kGlobalMapPhase = 3;
     if (g_pMainGame || m_nPhase == kGlobalMapPhase || !g_pLoadedLocation || g_pLoadedLocation->Location.empty())
         return;
+    const int subLocation = StartingSubLocation();
+    m_bSkipGlobalMapPhase = true;
+    m_bPrepareObjects = true;
+    Play(subLocation, -1, true, false, false, true);
+}
+
+int CGameControlCenter::StartingSubLocation() {
+    if (!g_pLoadedLocation || g_pLoadedLocation->Location.empty()) return -1;
     const TPlayerBlockDesc* block = g_pLoadedLocation->FindPlayerBlock(g_nCurrentPlayer);
     int subLocation = block ? block->Default_SubLocation : g_pLoadedLocation->Location.front().n;
     if (TSaveLocation* save = StartupSave()) {
@@ -300,9 +308,7 @@ void CGameControlCenter::StartWithoutGlobalMap() {
         if (resume >= 0) subLocation = resume;
     }
     if (!g_pLoadedLocation->FindSubLocation(subLocation)) subLocation = g_pLoadedLocation->Location.front().n;
-    m_bSkipGlobalMapPhase = true;
-    m_bPrepareObjects = true;
-    Play(subLocation, -1, true, false, false, true);
+    return subLocation;
 }
 
 // The record the custom-difficulty dialog shows and edits, with the profile's switches in its own

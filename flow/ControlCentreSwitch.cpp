@@ -34,6 +34,7 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "player/SaveRecords.h"
 #include "world/MovieManager.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -376,10 +377,15 @@ void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) {
     GetPlayHost().GlobalMapChoice(&result);
     TSaveLocation* save = SwSaveLocation();
     bool newStart = false;
+    bool stay = false;
     if (!g_bReplayMode && save) {
-        // A choice that names no level (the map keeps such places closed) leads nowhere: the
-        // player stays in the current level.
-        if (!g_LevelList.FindLevel(result.location)) result.location = save->m_srLevel;
+        // A close without a choice (Escape), or a choice that names no level (the map keeps such
+        // places closed), leads nowhere: the player goes back into the current level as it was
+        // left, in its saved sub-location and game.
+        if (!g_LevelList.FindLevel(result.location)) {
+            result.location = save->m_srLevel;
+            stay = true;
+        }
         // The level left keeps its state, and the one chosen gives back what it kept.
         if (result.location != save->m_srLevel) {
             KeepLevelRecord(*save);
@@ -401,10 +407,23 @@ void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) {
     m_GamesToPrepare.clear();
     LoadCurrentLocation(result.location);
     if (newStart) RecordLevelNewStart();
+    if (stay) {
+        result.subLocation = StartingSubLocation();
+        result.game = -1;
+    }
     m_bSkipGlobalMapPhase = true;
     if (g_nReplayStep != kSwitchReplayStepB) {
         Play(result.subLocation, result.game, false, false, false, false);
-        if (!g_bReplayMode) SaveGameProgress(0);
+        if (g_bReplayMode) return;
+        SaveGameProgress(0);
+        // A level started anew by the map is saved as begun, as one that gives back what it kept
+        // is: Play records a game as started only in its sub-location's entry, which a new start
+        // lacks until the save just made.
+        TSaveLocation* saved = SwSaveLocation();
+        if (newStart && saved && result.game >= 0)
+            if (GameStateRecord* entry = saved->FindObjectEntry(result.subLocation);
+                entry && entry->m_setGameInts.insert(result.game).second)
+                if (SaveLocationOwner* owner = GetProfileQueries().CurrentProfile()) owner->SaveGame();
         return;
     }
     TSubLocation* sub = g_pLoadedLocation ? g_pLoadedLocation->FindSubLocation(result.subLocation) : nullptr;

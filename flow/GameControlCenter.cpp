@@ -7,6 +7,7 @@
 #include "core/Stage.h"
 #include "data/LocationRecords.h"
 #include "flow/GameStage.h"
+#include "flow/PlayHost.h"
 #include "flow/ScoreCounter.h"
 #include "game/BaseGame.h"
 #include "player/PlayerHost.h"
@@ -36,6 +37,7 @@ void CGameControlCenter::DropGameReferences(CBaseGame* game) {
     DropAddlyStages(game);
     if (m_pFinishRequest == game) m_pFinishRequest = nullptr;
     if (m_pMiniWindowGame == game) m_pMiniWindowGame = nullptr;
+    GetPlayHost().ToolbarGameGone(game);
 }
 
 void CGameControlCenter::ForgetGame(CBaseGame* game) {

@@ -468,6 +468,9 @@ public:
     // Without the global-map dialog the game phase finds no main game: the location's stored or
     // default game starts as the global map's choice would.
     void StartWithoutGlobalMap();
+    // The sub-location a location starts in without a choice: the current player's saved one,
+    // else the player block's default, else the first (-1 without sub-locations).
+    int StartingSubLocation();
     // The profile options' custom-difficulty switches into m_CustomDifficulty.
     void CopyCustomDifficulty(const struct ProfileOptions& options);
     // While the resident game is built (the nested Play must not build it again).

@@ -181,6 +181,8 @@ public:
     // The toolbar panel is told the new main game, and each running additional game.
     virtual void ToolbarNewGame(CBaseGame* game) = 0;
     virtual void ToolbarAdditionalGame(CBaseGame* game) = 0;
+    // A game is destroyed: the toolbar panel that was told it as its game no longer has one.
+    virtual void ToolbarGameGone(CBaseGame* game) = 0;
     // The inventory panel closes at once when it is in the given mode.
     virtual void CloseInventoryPanelInMode(int mode) = 0;
     // The inventory panel holds an element of the name; its element is replaced.

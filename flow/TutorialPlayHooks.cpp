@@ -121,4 +121,6 @@ void LoadGameHintPath(TGame* game) {
     if (game) GetTutorialManager().LoadForGame(game, StoredTutorialPosition(game->n), false);
 }
 
+void StopTutorialOfDroppedGame() { GetTutorialManager().LoadForGame(nullptr, 0, false); }
+
 void SetTutorialPlayedGame(int game) { GetTutorialEvents().playedGame = game; }

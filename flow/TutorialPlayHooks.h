@@ -44,5 +44,8 @@ void TutorialFollowGame(TGame* game, int progress);
 // A game's hint path: the tutorial loads the game's hint behaviour ("hint_path_name" with the
 // sprites of "hint_path_res") at the first-block position the saved game keeps for it.
 void LoadGameHintPath(TGame* game);
+// The main game is dropped without a game after it (the global map opens): the tutorial stops
+// following its game and its message closes; the saved progress stays for the game's next start.
+void StopTutorialOfDroppedGame();
 // The game being played, as the event board records it.
 void SetTutorialPlayedGame(int game);

@@ -3,6 +3,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "gui/CheckBox.h"
+#include "gui/GuiManager.h"
 #include "hud/inventory/StaticInventory.h"
 #include "hud/toolbar/ToolbarPanel.h"
 
@@ -25,6 +26,12 @@ void ToolbarNewGame(CBaseGame* game) {
         toolbar->SetGame(game);
         toolbar->OnGameStateChanged(game);
     }
+}
+
+void ToolbarGameGone(const CBaseGame* game) {
+    // Games also go when the program ends, after the interface.
+    if (!game || !GuiManagerIfAlive()) return;
+    if (CToolbarPanel* toolbar = CurrentToolbarPanel()) toolbar->ForgetGame(game);
 }
 
 void ToolbarGameStateChanged(CBaseGame* game) {

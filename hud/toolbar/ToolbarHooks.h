@@ -13,6 +13,8 @@ bool PointOverToolbar(float x, float y);
 // The control centre becomes the toolbar's owner; the inventory closes at once.
 void AttachToolbarPanel(CBaseGui* toolbar);
 void ToolbarNewGame(CBaseGame* game);
+// The game is destroyed: a toolbar that shows its panels for it forgets it.
+void ToolbarGameGone(const CBaseGame* game);
 void ToolbarGameStateChanged(CBaseGame* game);
 // A mini window closed: the toolbar returns to its list for the closed game's description.
 void ToolbarMiniGameClosed(const TGame* desc);

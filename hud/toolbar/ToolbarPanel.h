@@ -44,6 +44,10 @@ public:
 
     // Layout for games and arriving objects.
     void SetGame(CBaseGame* game);
+    // The game is destroyed: the panels are no longer laid out for it (until the next SetGame).
+    void ForgetGame(const CBaseGame* game) {
+        if (m_pGame == game) m_pGame = nullptr;
+    }
     void OnGameStateChanged(CBaseGame* game);
     void OnMiniGameClosed(const TGame* desc);
     void OnObjectAddedToInventory();

@@ -77,6 +77,7 @@ public:
     void ReleaseRenderTarget(RenderTargetEntry* target) override {}
     void AttachToolbarPanel(CBaseGui* toolbar) override {}
     void ToolbarNewGame(CBaseGame* game) override {}
+    void ToolbarGameGone(CBaseGame* game) override {}
     void ToolbarAdditionalGame(CBaseGame* game) override {}
     void CloseInventoryPanelInMode(int mode) override {}
     bool InventoryPanelHolds(const std::string& name) override { return false; }

@@ -88,6 +88,7 @@ public:
     HOOK(void, ReleaseRenderTarget, (RenderTargetEntry* target), (target))
     HOOK(void, AttachToolbarPanel, (CBaseGui* toolbar), (toolbar))
     HOOK(void, ToolbarNewGame, (CBaseGame* game), (game))
+    HOOK(void, ToolbarGameGone, (CBaseGame* game), (game))
     HOOK(void, ToolbarAdditionalGame, (CBaseGame* game), (game))
     HOOK(void, CloseInventoryPanelInMode, (int mode), (mode))
     HOOK(bool, InventoryPanelHolds, (const std::string& name), (name))

@@ -82,7 +82,8 @@ SaveFileStatus ReadSavedGameBytes(std::string_view bytes, TSaveLocation& record,
     return SaveFileStatus::kDone;
 }
 
-bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, bool load, SaveFileStatus& status) {
+bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, bool load, SaveFileStatus& status,
+                           const char* what) {
     ProfileQueries& profiles = GetProfileQueries();
     if (profiles.ReplayMode()) {
         status = SaveFileStatus::kDone;
@@ -102,7 +103,7 @@ bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, b
         std::string reason;
         status = ReadSavedGameBytes(bytes, record, &reason);
         if (status != SaveFileStatus::kDone) {
-            LogGame("Saved game %s: %s", fileName.c_str(), reason.c_str());
+            LogGame("%s %s: %s", what, fileName.c_str(), reason.c_str());
             return false;
         }
         profiles.WriteSaveTrace("SaveLoadTSaveLocation load ended");
@@ -113,7 +114,8 @@ bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, b
     const std::string bytes = WriteSavedGameBytes(record, &refusal);
     if (!refusal.empty()) {
         // The next start would refuse such a file and put the profile aside: the last good save stays.
-        const std::string line = "Saved game " + fileName + ": not written, " + refusal + "; the file on disk is kept";
+        const std::string line =
+            std::string(what) + " " + fileName + ": not written, " + refusal + "; the file on disk is kept";
         if (GetGameLog().FirstReport(line)) LogGame("%s", line.c_str());
         return false;
     }

@@ -24,7 +24,9 @@ constexpr std::string_view kSavedGameVersion = "14.4";
 // A record the reader would refuse (an active player other than 0 or 1, values per player not kept
 // under exactly 0 and 1) is not written: status 1, one log line, the file on disk stays. A file that
 // is there but cannot be read leaves one log line naming it and the reason; a missing one none.
-bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, bool load, SaveFileStatus& status);
+// The log lines call the file by `what` ("Saved game" unless another file of this form is meant).
+bool SaveLoadTSaveLocation(const std::string& fileName, TSaveLocation& record, bool load, SaveFileStatus& status,
+                           const char* what = "Saved game");
 
 // The file's bytes for a record, header and checksum included (the items' add-on counts are folded
 // into their counts and zeroed in the record, as a save does). When the record holds what the

@@ -570,18 +570,63 @@ TEST_F(SavedGameFileTest, EverySaveWithATraceAppendsOneChunkAndEmptiesTheTrace) 
     EXPECT_EQ(at, actions.size());
 }
 
+// One chunk of exactly `bytes` bytes, whose compressed part is filler (only its length is read
+// before the next chunk).
+std::string FillerChunk(size_t bytes) {
+    Bytes b;
+    b.U32(static_cast<uint32_t>(bytes - 8)).U32(0);
+    return b.s + std::string(bytes - 8, 'x');
+}
+
+// A program killed while it appended left the first bytes of a chunk, or of its header, at the end
+// of the actions file (here as a new start finds them): the next save names the file and how much
+// it cuts off, and its chunk follows the whole ones, so every chunk reads on to the end.
+TEST_F(SavedGameFileTest, ATornChunkAtTheEndOfTheActionsFileIsCutOffBeforeTheNextOne) {
+    for (const size_t torn : {size_t{3}, size_t{11}}) {
+        SCOPED_TRACE(torn);
+        std::filesystem::remove(folder + "/Anna.actions");
+        TSaveLocation r;
+        r.m_srTrace = "first#";
+        ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
+        const std::string whole = Contents(folder + "/Anna.actions");
+        std::ofstream(folder + "/Anna.actions", std::ios::binary | std::ios::app)
+            << MakeActionsChunk("cut short#cut short#").substr(0, torn);
+        ClearLog();
+
+        r.m_srTrace = "second#";
+        ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
+        const std::string actions = Contents(folder + "/Anna.actions");
+        size_t at = 0;
+        EXPECT_EQ(Inflate(actions, at, &at), "first#");
+        EXPECT_EQ(Inflate(actions, at, &at), "second#");
+        EXPECT_EQ(at, actions.size());
+        ASSERT_EQ(LogLines().size(), 1u);
+        EXPECT_EQ(LogLines()[0], "File " + folder + "/Anna.actions: its last " + std::to_string(torn) +
+                                     " bytes are a torn chunk; they are cut off, the " + std::to_string(whole.size()) +
+                                     " bytes of whole chunks before them stay");
+
+        // Its own appends are not looked at again.
+        ClearLog();
+        r.m_srTrace = "third#";
+        ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
+        EXPECT_TRUE(LogLines().empty());
+        EXPECT_EQ(WholeActionsChunksLength(Contents(folder + "/Anna.actions")),
+                  std::filesystem::file_size(folder + "/Anna.actions"));
+    }
+}
+
 TEST_F(SavedGameFileTest, AFullActionsFileIsMovedAsideAndAFailedAppendStillSaves) {
-    std::ofstream(folder + "/Anna.actions", std::ios::binary) << std::string(kActionsFileLimit, 'x');
+    std::ofstream(folder + "/Anna.actions", std::ios::binary) << FillerChunk(kActionsFileLimit);
     TSaveLocation r;
     r.m_srTrace = "at the limit#";  // a file exactly at the limit still takes one more chunk
     ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
     EXPECT_FALSE(std::filesystem::exists(folder + "/Anna.actions.1"));
-    EXPECT_GT(std::filesystem::file_size(folder + "/Anna.actions"), kActionsFileLimit);
-    std::filesystem::resize_file(folder + "/Anna.actions", kActionsFileLimit + 1);
+    const auto full = std::filesystem::file_size(folder + "/Anna.actions");
+    EXPECT_GT(full, kActionsFileLimit);
 
     r.m_srTrace = "after the limit#";
     ASSERT_TRUE(SaveLoadTSaveLocation(file, r, false, status));
-    EXPECT_EQ(std::filesystem::file_size(folder + "/Anna.actions.1"), kActionsFileLimit + 1);
+    EXPECT_EQ(std::filesystem::file_size(folder + "/Anna.actions.1"), full);
     size_t at = 0;
     EXPECT_EQ(Inflate(Contents(folder + "/Anna.actions"), 0, &at), "after the limit#");
 

@@ -3,7 +3,8 @@
 // concept art; the garden's two tracks; the garden as a free-search scene, opened when it is won;
 // the garden's board as a puzzle and the bonus chapter, both closed), their generated pictures, the
 // main menu's "Extra" button and its "extra_dialog", and the notice "ExtraContentOpenedDialog" in
-// the menu's and the game screen's layers. The steps extend the files of "buttons",
+// the menu's and the game screen's layers (it takes the first click, whatever it lands on, to close,
+// and its last line says so). The steps extend the files of "buttons",
 // "game_screen", "garden_objects", "gui_layouts" and "localization", each named after it.
 #include <stb_image_write.h>
 
@@ -215,6 +216,9 @@ const char* const kExtrasNoticeLayout =
     "    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n      <name>text_desc</name>\n"
     "      <id>4</id>\n      <pos x=\"126\" y=\"44\"/>\n      <size x=\"166\" y=\"30\"/>\n      <font_name>system</font_name>\n"
     "    </ctrl>\n"
+    "    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n      <name>notice_close</name>\n"
+    "      <id>5</id>\n      <pos x=\"126\" y=\"90\"/>\n      <size x=\"166\" y=\"22\"/>\n      <font_name>system</font_name>\n"
+    "      <default_text>ExtraNoticeClose</default_text>\n    </ctrl>\n"
     "  </ctrls>\n</gui>\n";
 
 // The notice, for a layer's top-level controls: at the top middle, closed by any click.
@@ -286,7 +290,8 @@ DEMO_STEP(localization_extras) {
                               {"ExtraScenesBtn", "Scenes"},        {"ExtraPuzzlesBtn", "Puzzles"},
                               {"ExtraChapterBtn", "Chapter"},      {"ExtraClose", "Close"},
                               {"ExtraMenuBtn", "Extra"},           {"ExtraNoticeTitle", "Extra opened"},
-                              {"ExtraNoticeDusk", "Dusk wallpaper"}, {"ExtraTrackDay", "Garden by day"},
+                              {"ExtraNoticeDusk", "Dusk wallpaper"}, {"ExtraNoticeClose", "A click closes this"},
+                              {"ExtraTrackDay", "Garden by day"},
                               {"ExtraTrackDusk", "Garden at dusk"}};
     std::string elements;
     for (const auto& text : texts)

@@ -1,13 +1,14 @@
-// The real program on the demo data, headless, under the sanitizers of the test build: travel by
-// the global map from a room whose mini window is open or was just closed, Escape on the map, and
-// the map after a way back.
+// The real program on the demo data, headless, under the sanitizers of the test build (a report
+// ends the run with a failure status, which fails the run): "World" pressed while a room's mini
+// window is open or just closing, Escape on the map, the map after a way back to a room that kept
+// nothing, and a Start pressed while the main menu shows the "Extra opened" notice.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
-#include <iostream>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "player/SaveLocation.h"
 #include "tests/support/DemoAttic.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
@@ -20,67 +21,204 @@ std::string Click(int frame, int x, int y) {
     return std::to_string(frame) + ":click:" + std::to_string(x) + "," + std::to_string(y);
 }
 
-// "Play" in the menu, a shelf token of the room, and "World" beside "Menu".
+// "Play" in the menu, "World" beside "Menu", a shelf token (n at (40 + 80 n, 584)), a room's door,
+// and the mini window's close button.
 constexpr int kPlayX = 512, kPlayY = 322, kWorldX = 216, kWorldY = 724;
-int TokenX(int token) { return 40 + 80 * token; }
-constexpr int kTokenY = 584;
+std::string ClickToken(int frame, int token) { return Click(frame, 40 + 80 * token, 584); }
+std::string ClickDoor(int frame) { return Click(frame, 200, 285); }
+std::string ClickWindowClose(int frame) { return Click(frame, 716, 166); }
 
-TEST(DemoGlobalMapTravel, WorldWhileAMiniWindowIsOpenLeavesForTheMap) {
-    DemoPlayerData player("travel_open_window");
-    WriteDemoSavedGame(player, "workshop");
-    const std::vector<DemoShot> shots = player.Run(
-        "travel_open_window", {500},
-        DemoEvents({Click(70, kPlayX, kPlayY), Click(200, TokenX(3), kTokenY), Click(300, kWorldX, kWorldY)}));
-    ASSERT_EQ(shots.size(), 1u);
+// The places of the map: their plates' middles.
+struct Place {
+    const char* level;
+    int x, y;
+};
+constexpr Place kGarden{"garden", 130, 650}, kAttic{"attic", 330, 650}, kWorkshop{"workshop", 530, 650},
+    kLibrary{"library", 730, 650}, kVault{"vault", 730, 290};
+std::string ClickPlace(int frame, const Place& place) { return Click(frame, place.x, place.y); }
+
+std::string DemoFile(const std::string& file) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    return std::string(binaryDir ? binaryDir : ".") + "/demo/game/" + file;
 }
 
-TEST(DemoGlobalMapTravel, EscapeOnTheMap) {
-    DemoPlayerData player("travel_escape");
-    WriteDemoSavedGame(player, "workshop");
+// A part of a room's back no object, window or interface covers; where a mini window stands.
+constexpr DemoRect kBackPart{150, 20, 600, 360};
+constexpr DemoRect kWindowPart{300, 200, 700, 400};
+// A part of the map's parchment away from its places, title and road; the part of it below the
+// tower's and the cellar's plates where the garden's tutorial message stands over the garden.
+constexpr DemoRect kParchment{300, 130, 700, 230};
+constexpr DemoRect kUnderTheTower{560, 495, 850, 526};
+
+bool Near(const unsigned char* p, int r, int g, int b, int tolerance) {
+    return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+// The garden: green grass at the picture's left edge and its hedge at the upper right; the menu
+// has its sky there.
+bool Garden(const DemoShot& shot) {
+    auto green = [&shot](int x, int y) {
+        const unsigned char* p = shot.At(x, y);
+        return p[1] > p[0] + 20 && p[1] > p[2] + 20;
+    };
+    return shot.width == 1024 && green(20, 300) && green(1000, 100);
+}
+
+// The room's back fills the part of the picture no window covers.
+void ExpectRoom(const DemoShot& shot, const char* room, const char* when) {
+    ASSERT_EQ(shot.width, 1024) << when;
+    const DemoShot back = DemoRoomBack(room);
+    ASSERT_EQ(back.width, 1024) << room;
+    EXPECT_LT(MeanDifference(shot, back, kBackPart), 2.0) << when << ": " << room;
+}
+
+// The map, each place of `open` in a look the player can go to (bronze, or gold under the
+// pointer) and each of `closed` stone grey.
+void ExpectMap(const DemoShot& shot, const std::vector<Place>& open, const std::vector<Place>& closed, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(shot.width, 1024);
+    const DemoShot map = ReadDemoPicture(DemoFile("Data/Textures/world_map.png"));
+    ASSERT_EQ(map.width, 1024) << "the map's picture";
+    EXPECT_LT(MeanDifference(shot, map, kParchment), 3.0) << "the map's parchment";
+    for (const Place& place : open) {
+        const unsigned char* plate = shot.At(place.x - 66, place.y - 10);
+        EXPECT_TRUE(Near(plate, 150, 96, 44, 24) || Near(plate, 214, 164, 40, 24)) << place.level << " open";
+    }
+    for (const Place& place : closed)
+        EXPECT_TRUE(Near(shot.At(place.x - 66, place.y - 10), 118, 116, 112, 8)) << place.level << " grey";
+}
+
+// "World" pressed while a token's window is open, or while it fades out after its close button:
+// the window closes before the room's game goes, the map shows the places up to the room, and one
+// of them leads into its room. A second start goes back into that room.
+TEST(DemoGlobalMapTravel, WorldWithAMiniWindowOpenOrClosingLeavesTheRoomForTheMap) {
+    struct Case {
+        const char* room;
+        std::vector<std::string> presses;
+    };
+    const std::vector<Case> cases = {
+        {"workshop", {ClickToken(200, 3), Click(300, kWorldX, kWorldY)}},
+        {"cellar", {ClickToken(200, 1), ClickWindowClose(300), Click(350, kWorldX, kWorldY)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        DemoPlayerData player(std::string("travel_window_") + c.room);
+        WriteDemoSavedGame(player, c.room);
+        std::vector<std::string> presses = {Click(70, kPlayX, kPlayY)};
+        presses.insert(presses.end(), c.presses.begin(), c.presses.end());
+        presses.push_back(ClickPlace(500, kAttic));
+        const std::vector<DemoShot> shots = player.Run("travel_window", {290, 480, 660}, DemoEvents(presses));
+        ASSERT_EQ(shots.size(), 3u);
+        ASSERT_EQ(shots[0].width, 1024);
+        EXPECT_GT(MeanDifference(shots[0], DemoRoomBack(c.room), kWindowPart), 10.0) << "the token's window";
+        ExpectMap(shots[1], {kGarden, kAttic}, {kVault}, "\"World\"");
+        ExpectRoom(shots[2], "attic", "the attic's place");
+
+        const std::vector<DemoShot> again = player.Run("travel_window_again", {230}, DemoEvents({Click(70, kPlayX, kPlayY)}));
+        ASSERT_EQ(again.size(), 1u);
+        ExpectRoom(again[0], "attic", "a second start");
+    }
+}
+
+// Escape on the map chooses nothing: the room comes back as it was, its tokens playable. A map
+// opened again after a way back, from a room reached by a door since, chooses nothing either: the
+// place picked on the map before does not come back.
+TEST(DemoGlobalMapTravel, EscapeOnTheMapGoesBackIntoTheRoomAsItWasLeft) {
+    for (const char* room : {"workshop", "kitchen"}) {
+        SCOPED_TRACE(room);
+        DemoPlayerData player(std::string("travel_escape_") + room);
+        WriteDemoSavedGame(player, room);
+        const std::vector<DemoShot> shots = player.Run(
+            "travel_escape", {380, 520, 700},
+            DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), "400:key:27", ClickToken(560, 1)}));
+        ASSERT_EQ(shots.size(), 3u);
+        ExpectMap(shots[0], {kGarden, kAttic}, {}, "\"World\"");
+        ExpectRoom(shots[1], room, "Escape on the map");
+        EXPECT_TRUE(DemoAtticTokenWaiting(shots[1], 1)) << "token 1 still to play";
+        EXPECT_GT(MeanDifference(shots[2], DemoRoomBack(room), kWindowPart), 10.0) << "token 1's window";
+    }
+
+    DemoPlayerData player("travel_escape_after_a_way_back");
+    WriteDemoSavedGame(player, "library");
     const std::vector<DemoShot> shots = player.Run(
-        "travel_escape", {500, 600},
-        DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), "400:key:27", Click(560, 120, 584)}));
-    ASSERT_EQ(shots.size(), 2u);
-    for (size_t i = 0; i < shots.size(); ++i)
-        stbi_write_png(("/tmp/tf_esc_" + std::to_string(i) + ".png").c_str(), shots[i].width, shots[i].height, 3,
-                       shots[i].rgb.data(), shots[i].width * 3);
-    std::cerr << player.GameLog();
+        "travel_escape_after", {480, 680, 1020},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kWorkshop),
+                    ClickDoor(520), Click(720, kWorldX, kWorldY), "880:key:27"}));
+    ASSERT_EQ(shots.size(), 3u);
+    ExpectRoom(shots[0], "workshop", "the workshop's place");
+    ExpectRoom(shots[1], "library", "the workshop's door");
+    ExpectRoom(shots[2], "library", "Escape on the map opened in the library");
+}
+
+// After a way back to a room that kept nothing (a saved game in the library, no room left before),
+// the room is saved as begun: the places after it stay open, the library's among them, and lead
+// there. Back in the garden, whose tutorial asks for the coin half a second in, "World" shows the
+// map without the tutorial's message, its later places open too. A second start goes back into the
+// room last chosen, and its map still leads on.
+TEST(DemoGlobalMapTravel, AfterAWayBackToARoomThatKeptNothingTheLaterPlacesStayOpen) {
+    DemoPlayerData player("travel_way_back");
+    WriteDemoSavedGame(player, "library");
+    const std::vector<DemoShot> shots = player.Run(
+        "travel_way_back", {480, 640, 800, 1140, 1330, 1500},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kWorkshop),
+                    Click(500, kWorldX, kWorldY), ClickPlace(660, kLibrary), Click(850, kWorldX, kWorldY),
+                    ClickPlace(990, kGarden), Click(1200, kWorldX, kWorldY), ClickPlace(1350, kAttic)}));
+    ASSERT_EQ(shots.size(), 6u);
+    ExpectRoom(shots[0], "workshop", "the workshop's place");
+    ExpectMap(shots[1], {kGarden, kAttic, kWorkshop, kLibrary, kVault}, {}, "\"World\" in the workshop");
+    ExpectRoom(shots[2], "library", "the library's place");
+    EXPECT_TRUE(Garden(shots[3])) << "the garden's place";
+    ExpectMap(shots[4], {kGarden, kAttic, kWorkshop, kLibrary}, {}, "\"World\" in the garden");
+    const DemoShot map = ReadDemoPicture(DemoFile("Data/Textures/world_map.png"));
+    EXPECT_LT(MeanDifference(shots[4], map, kUnderTheTower), 3.0) << "no tutorial message over the map";
+    ExpectRoom(shots[5], "attic", "the attic's place");
+
+    TSaveLocation saved;
+    SaveFileStatus status = SaveFileStatus::kFailed;
+    ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
+    EXPECT_EQ(saved.m_srLevel, "attic");
+
+    const std::vector<DemoShot> again = player.Run(
+        "travel_way_back_again", {230, 380, 560},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), ClickPlace(400, kLibrary)}));
+    ASSERT_EQ(again.size(), 3u);
+    ExpectRoom(again[0], "attic", "a second start");
+    ExpectMap(again[1], {kGarden, kAttic, kWorkshop, kLibrary}, {}, "\"World\" on the second start");
+    ExpectRoom(again[2], "library", "the library's place on the second start");
+}
+
+// A run that stopped after the garden opened the dusk wallpaper left its notice pending: the next
+// start's menu shows "Extra opened" with its picture and the line that a click closes it. The
+// first click on "Start" closes the notice and starts nothing; the next one goes into the garden.
+TEST(DemoGlobalMapTravel, TheExtraOpenedNoticeTakesTheFirstClickAndSaysSo) {
+    DemoPlayerData player("travel_extra_notice");
+    WriteDemoSavedGame(player, "garden", [](TSaveLocation& record) {
+        record.m_vecExtras = {"<Group type=\"ET_WALLPAPERS\" enabled=\"1\"><element id=\"1\" enabled=\"1\"/>"
+                              "<element id=\"2\" enabled=\"1\"/><pending_opening_ids ids=\"2\"/></Group>"};
+    });
+    const std::vector<DemoShot> shots =
+        player.Run("travel_extra_notice", {60, 140, 300, 420},
+                   DemoEvents({Click(70, kPlayX, kPlayY), Click(150, kPlayX, kPlayY)}));
+    ASSERT_EQ(shots.size(), 4u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    // The notice's plate (300 x 120 from (362, 96)): its golden edge, its small dusk picture, and
+    // light letters on its dark plate under the wallpaper's name.
+    auto notice = [](const DemoShot& shot) {
+        return Near(shot.At(364, 150), 214, 170, 70, 45) && Near(shot.At(380, 130), 235, 150, 60, 40);
+    };
+    auto closeLine = [](const DemoShot& shot) {
+        int light = 0;
+        for (int y = 186; y < 202; ++y)
+            for (int x = 488; x < 610; ++x) light += shot.At(x, y)[0] > 180 && shot.At(x, y)[2] > 180;
+        return light > 40;
+    };
+    EXPECT_TRUE(notice(shots[0])) << "the notice on the menu";
+    EXPECT_TRUE(closeLine(shots[0])) << "the notice says a click closes it";
+    EXPECT_FALSE(notice(shots[1])) << "the first click closed it";
+    EXPECT_FALSE(closeLine(shots[1]));
+    EXPECT_FALSE(Garden(shots[1])) << "and started nothing";
+    EXPECT_TRUE(Garden(shots[3])) << "the second click on \"Start\" went into the garden";
 }
 
 }  // namespace
 }  // namespace global_map_travel
-
-namespace global_map_travel {
-namespace {
-TEST(DemoGlobalMapTravel, Probe) {
-    DemoPlayerData player("travel_probe");
-    WriteDemoSavedGame(player, "library");
-    const std::vector<DemoShot> shots = player.Run(
-        "travel_probe", {420, 490, 505, 520, 560, 800},
-        DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), Click(350, 130, 650), Click(500, kWorldX, kWorldY), Click(650, 330, 650)}));
-    ASSERT_EQ(shots.size(), 6u);
-    for (size_t i = 0; i < shots.size(); ++i)
-        stbi_write_png(("/tmp/tf_probe_" + std::to_string(i) + ".png").c_str(), shots[i].width, shots[i].height, 3,
-                       shots[i].rgb.data(), shots[i].width * 3);
-    std::cerr << player.GameLog() << "\n----\n" << player.EngineLog();
-}
-}
-}
-namespace global_map_travel {
-namespace {
-TEST(DemoGlobalMapTravel, ProbeExtras) {
-    DemoPlayerData player("travel_probe_extras");
-    WriteDemoSavedGame(player, "garden", [](TSaveLocation& record) {
-        record.m_vecExtras = {"<Group type=\"ET_WALLPAPERS\" enabled=\"1\"><element id=\"1\" enabled=\"1\"/>"
-                              "<element id=\"2\" enabled=\"1\"/><pending_opening_ids ids=\"2\" /></Group>"};
-    });
-    const std::vector<DemoShot> shots = player.Run(
-        "travel_probe_extras", {60, 100, 200, 380, 420, 600},
-        DemoEvents({Click(70, kPlayX, kPlayY), Click(400, kPlayX, kPlayY)}));
-    for (size_t i = 0; i < shots.size(); ++i)
-        stbi_write_png(("/tmp/tf_probe_" + std::to_string(i) + ".png").c_str(), shots[i].width, shots[i].height, 3,
-                       shots[i].rgb.data(), shots[i].width * 3);
-    std::cerr << player.GameLog();
-}
-}
-}

@@ -456,12 +456,6 @@ int CGlobalMapLocations::PickedStartGame() const {
     return WorldMapTravelling() ? GetExtrasPlayRequest().game : pickedStartGame;
 }
 
-void CGlobalMapLocations::ForgetPick() {
-    pickedName.clear();
-    pickedSubLocation = -1;
-    pickedStartGame = -1;
-}
-
 void CGlobalMapLocations::RefreshLocations(const TGlobalMapDesc& places, ResourceManager* sprites) {
     if (!sprites) return;
     GlobalMapLocationsDesc& shared = GetGlobalMapLocationsDesc();

@@ -95,9 +95,6 @@ public:
     std::string PickedName() const;
     int PickedSubLocation() const;
     int PickedStartGame() const;
-    // No place is picked: each showing of the map starts without the choice of the one before, so
-    // a close without a click (Escape) chooses nothing.
-    void ForgetPick();
 
     std::string pickedName;
     int pickedSubLocation = -1;

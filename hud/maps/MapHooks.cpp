@@ -55,10 +55,8 @@ bool ShowPhaseGlobalMap(bool places, bool stopFade) {
     if (!dialog) return false;
     // The places' looks and the map's back come from the common resources.
     if (places)
-        if (auto* locations = dynamic_cast<CGlobalMapLocations*>(dialog)) {
-            locations->ForgetPick();
+        if (auto* locations = dynamic_cast<CGlobalMapLocations*>(dialog))
             locations->RefreshLocations(g_LevelList.GetMapLocations(), GetLocationSceneHost().GlobalResources());
-        }
     dialog->location = g_pLoadedLocation ? *g_pLoadedLocation : TLocation{};
     dialog->rightMenu = g_pRightMenu;
     dialog->Show();

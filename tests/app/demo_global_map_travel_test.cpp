@@ -91,52 +91,57 @@ void ExpectMap(const DemoShot& shot, const std::vector<Place>& open, const std::
 // "World" pressed while a token's window is open, or while it fades out after its close button:
 // the window closes before the room's game goes, the map shows the places up to the room, and one
 // of them leads into its room. A second start goes back into that room.
-TEST(DemoGlobalMapTravel, WorldWithAMiniWindowOpenOrClosingLeavesTheRoomForTheMap) {
-    struct Case {
-        const char* room;
-        std::vector<std::string> presses;
-    };
-    const std::vector<Case> cases = {
-        {"workshop", {ClickToken(200, 3), Click(300, kWorldX, kWorldY)}},
-        {"cellar", {ClickToken(200, 1), ClickWindowClose(300), Click(350, kWorldX, kWorldY)}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.room);
-        DemoPlayerData player(std::string("travel_window_") + c.room);
-        WriteDemoSavedGame(player, c.room);
-        std::vector<std::string> presses = {Click(70, kPlayX, kPlayY)};
-        presses.insert(presses.end(), c.presses.begin(), c.presses.end());
-        presses.push_back(ClickPlace(500, kAttic));
-        const std::vector<DemoShot> shots = player.Run("travel_window", {290, 480, 660}, DemoEvents(presses));
-        ASSERT_EQ(shots.size(), 3u);
-        ASSERT_EQ(shots[0].width, 1024);
-        EXPECT_GT(MeanDifference(shots[0], DemoRoomBack(c.room), kWindowPart), 10.0) << "the token's window";
-        ExpectMap(shots[1], {kGarden, kAttic}, {kVault}, "\"World\"");
-        ExpectRoom(shots[2], "attic", "the attic's place");
+// One room's run: a saved game in it, "Play", the presses, the attic's place on the map; then a
+// second start.
+void TravelFromAWindow(const char* room, const std::vector<std::string>& roomPresses) {
+    SCOPED_TRACE(room);
+    DemoPlayerData player(std::string("travel_window_") + room);
+    WriteDemoSavedGame(player, room);
+    std::vector<std::string> presses = {Click(70, kPlayX, kPlayY)};
+    presses.insert(presses.end(), roomPresses.begin(), roomPresses.end());
+    presses.push_back(ClickPlace(500, kAttic));
+    const std::vector<DemoShot> shots = player.Run("travel_window", {290, 480, 660}, DemoEvents(presses));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
+    EXPECT_GT(MeanDifference(shots[0], DemoRoomBack(room), kWindowPart), 10.0) << "the token's window";
+    ExpectMap(shots[1], {kGarden, kAttic}, {kVault}, "\"World\"");
+    ExpectRoom(shots[2], "attic", "the attic's place");
 
-        const std::vector<DemoShot> again = player.Run("travel_window_again", {230}, DemoEvents({Click(70, kPlayX, kPlayY)}));
-        ASSERT_EQ(again.size(), 1u);
-        ExpectRoom(again[0], "attic", "a second start");
-    }
+    const std::vector<DemoShot> again = player.Run("travel_window_again", {230}, DemoEvents({Click(70, kPlayX, kPlayY)}));
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_EQ(again[0].width, 1024);
+    ExpectRoom(again[0], "attic", "a second start");
 }
 
-// Escape on the map chooses nothing: the room comes back as it was, its tokens playable. A map
-// opened again after a way back, from a room reached by a door since, chooses nothing either: the
-// place picked on the map before does not come back.
+// "World" pressed while a token's window is open, or while it fades out after its close button:
+// the window closes before the room's game goes, the map shows the places up to the room, and one
+// of them leads into its room. A second start goes back into that room.
+TEST(DemoGlobalMapTravel, WorldWithAMiniWindowOpenOrClosingLeavesTheRoomForTheMap) {
+    TravelFromAWindow("workshop", {ClickToken(200, 3), Click(300, kWorldX, kWorldY)});
+    TravelFromAWindow("cellar", {ClickToken(200, 1), ClickWindowClose(300), Click(350, kWorldX, kWorldY)});
+}
+
+// Escape on the map opened in a room with a saved game in it, then token 1.
+void EscapeOnTheMapIn(const char* room) {
+    SCOPED_TRACE(room);
+    DemoPlayerData player(std::string("travel_escape_") + room);
+    WriteDemoSavedGame(player, room);
+    const std::vector<DemoShot> shots = player.Run(
+        "travel_escape", {380, 520, 700},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), "400:key:27", ClickToken(560, 1)}));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
+    ExpectMap(shots[0], {kGarden, kAttic}, {}, "\"World\"");
+    ExpectRoom(shots[1], room, "Escape on the map");
+    EXPECT_TRUE(DemoAtticTokenWaiting(shots[1], 1)) << "token 1 still to play";
+    EXPECT_GT(MeanDifference(shots[2], DemoRoomBack(room), kWindowPart), 10.0) << "token 1's window";
+}
+
+// Escape on the map chooses nothing: the room comes back as it was, its tokens playable; so too
+// on a map opened in a room reached by a door after a way back.
 TEST(DemoGlobalMapTravel, EscapeOnTheMapGoesBackIntoTheRoomAsItWasLeft) {
-    for (const char* room : {"workshop", "kitchen"}) {
-        SCOPED_TRACE(room);
-        DemoPlayerData player(std::string("travel_escape_") + room);
-        WriteDemoSavedGame(player, room);
-        const std::vector<DemoShot> shots = player.Run(
-            "travel_escape", {380, 520, 700},
-            DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), "400:key:27", ClickToken(560, 1)}));
-        ASSERT_EQ(shots.size(), 3u);
-        ExpectMap(shots[0], {kGarden, kAttic}, {}, "\"World\"");
-        ExpectRoom(shots[1], room, "Escape on the map");
-        EXPECT_TRUE(DemoAtticTokenWaiting(shots[1], 1)) << "token 1 still to play";
-        EXPECT_GT(MeanDifference(shots[2], DemoRoomBack(room), kWindowPart), 10.0) << "token 1's window";
-    }
+    EscapeOnTheMapIn("workshop");
+    EscapeOnTheMapIn("kitchen");
 
     DemoPlayerData player("travel_escape_after_a_way_back");
     WriteDemoSavedGame(player, "library");
@@ -145,6 +150,7 @@ TEST(DemoGlobalMapTravel, EscapeOnTheMapGoesBackIntoTheRoomAsItWasLeft) {
         DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kWorkshop),
                     ClickDoor(520), Click(720, kWorldX, kWorldY), "880:key:27"}));
     ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
     ExpectRoom(shots[0], "workshop", "the workshop's place");
     ExpectRoom(shots[1], "library", "the workshop's door");
     ExpectRoom(shots[2], "library", "Escape on the map opened in the library");
@@ -164,6 +170,7 @@ TEST(DemoGlobalMapTravel, AfterAWayBackToARoomThatKeptNothingTheLaterPlacesStayO
                     Click(500, kWorldX, kWorldY), ClickPlace(660, kLibrary), Click(850, kWorldX, kWorldY),
                     ClickPlace(990, kGarden), Click(1200, kWorldX, kWorldY), ClickPlace(1350, kAttic)}));
     ASSERT_EQ(shots.size(), 6u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
     ExpectRoom(shots[0], "workshop", "the workshop's place");
     ExpectMap(shots[1], {kGarden, kAttic, kWorkshop, kLibrary, kVault}, {}, "\"World\" in the workshop");
     ExpectRoom(shots[2], "library", "the library's place");
@@ -182,6 +189,7 @@ TEST(DemoGlobalMapTravel, AfterAWayBackToARoomThatKeptNothingTheLaterPlacesStayO
         "travel_way_back_again", {230, 380, 560},
         DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), ClickPlace(400, kLibrary)}));
     ASSERT_EQ(again.size(), 3u);
+    for (const DemoShot& shot : again) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
     ExpectRoom(again[0], "attic", "a second start");
     ExpectMap(again[1], {kGarden, kAttic, kWorkshop, kLibrary}, {}, "\"World\" on the second start");
     ExpectRoom(again[2], "library", "the library's place on the second start");
@@ -200,7 +208,7 @@ TEST(DemoGlobalMapTravel, TheExtraOpenedNoticeTakesTheFirstClickAndSaysSo) {
         player.Run("travel_extra_notice", {60, 140, 300, 420},
                    DemoEvents({Click(70, kPlayX, kPlayY), Click(150, kPlayX, kPlayY)}));
     ASSERT_EQ(shots.size(), 4u);
-    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
     // The notice's plate (300 x 120 from (362, 96)): its golden edge, its small dusk picture, and
     // light letters on its dark plate under the wallpaper's name.
     auto notice = [](const DemoShot& shot) {

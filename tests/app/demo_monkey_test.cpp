@@ -1,7 +1,9 @@
 // Random play on the real program and the demo data: seeded scripts of clicks, pointer moves and
 // keys (Escape and Enter among them) over the main menu, the garden, its objects and buttons, the
 // in-game menu, the tutorial's splash and the dialogs; one chain over the rooms (the attic's and
-// the workshop's tokens, the mini window's close and skip). A chain of starts shares one player's data:
+// the workshop's tokens, the mini window's close and skip); one over the global map and the rooms
+// ("World" beside "Menu", the map's places and its "Main menu", the rooms' tokens, windows and
+// doors), from a saved game in a room. A chain of starts shares one player's data:
 // a start that the player ends early (the exit dialog's "Leave") goes on in a new start with the
 // rest of its script, and a start killed at a frame is followed by one on the data it left. A
 // crash, a sanitizer report, a failed assertion or a hang fails the chain. Pictures taken every
@@ -10,7 +12,8 @@
 //
 // CORVANE_MONKEY_SEEDS=FIRST-LAST runs the chains of those seeds instead (the case that reads it is
 // skipped without it) and lists every one that failed, for long runs by hand; with
-// CORVANE_MONKEY_ROOMS set they press the rooms' places.
+// CORVANE_MONKEY_ROOMS set they press the rooms' places, with CORVANE_MONKEY_MAP the map's and the
+// rooms' from a saved game in a room of their own.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stb_image.h>
@@ -32,6 +35,8 @@
 #include <vector>
 
 #include "tests/support/ChildProgram.h"
+#include "tests/support/DemoSavedGame.h"
+#include "tests/support/DemoScreenshot.h"
 
 namespace {
 
@@ -89,6 +94,23 @@ const MonkeySpot kMonkeyRoomSpots[] = {
     {84, 724, 2}, {512, 416, 1}, {512, 346, 2}, {512, 424, 1},
 };
 
+// The map and the rooms: "World" beside "Menu" often, the map's twelve places (where the rooms'
+// shelf and walls stand when no map shows) and its "Main menu"; the rooms' tokens, their windows'
+// close and skip and what lies in a window, the doors; "Play", the garden tutorial's "Skip" and
+// the in-game menu's "Resume" and "MainMenu", so that a chain comes back.
+const MonkeySpot kMonkeyMapSpots[] = {
+    {512, 322, 8}, {216, 724, 10}, {928, 730, 1},
+    {130, 650, 3}, {330, 650, 3}, {530, 650, 3}, {730, 650, 3}, {730, 470, 2}, {530, 470, 2},
+    {330, 470, 2}, {130, 470, 2}, {130, 290, 2}, {330, 290, 2}, {530, 290, 2}, {730, 290, 2},
+    {120, 584, 3}, {200, 584, 3}, {280, 584, 3}, {360, 584, 3}, {440, 584, 2}, {520, 584, 2},
+    {600, 584, 2}, {680, 584, 2}, {760, 584, 2}, {840, 584, 2}, {920, 584, 2}, {1000, 584, 2},
+    {200, 285, 4}, {716, 166, 5}, {502, 654, 2}, {512, 400, 3}, {600, 450, 3}, {400, 350, 3},
+    {802, 510, 2}, {84, 724, 2}, {512, 346, 2}, {512, 416, 1},
+};
+
+// The rooms a chain over the map starts in, by its seed: each has a saved game there.
+const char* const kMonkeyMapLevels[] = {"workshop", "cellar", "kitchen", "library", "attic", "vault", "tower", "garden"};
+
 // Keys: Escape and Enter most, then Space, Backspace, Tab, the arrows, Delete, letters and digits.
 int MonkeyKey(MonkeyRandom& random) {
     const int roll = random.Below(100);
@@ -98,12 +120,20 @@ int MonkeyKey(MonkeyRandom& random) {
     return others[random.Below(static_cast<int>(std::size(others)))];
 }
 
-// The places a chain presses: the menu's and the garden's, or the rooms'.
-enum class MonkeyPlaces { kMenuAndGarden, kRooms };
+// The places a chain presses: the menu's and the garden's, the rooms', or the map's and the rooms'.
+enum class MonkeyPlaces { kMenuAndGarden, kRooms, kMap };
+
+std::span<const MonkeySpot> MonkeySpotsOf(MonkeyPlaces places) {
+    switch (places) {
+    case MonkeyPlaces::kRooms: return kMonkeyRoomSpots;
+    case MonkeyPlaces::kMap: return kMonkeyMapSpots;
+    case MonkeyPlaces::kMenuAndGarden: break;
+    }
+    return kMonkeySpots;
+}
 
 std::string MonkeySpotText(MonkeyRandom& random, MonkeyPlaces places) {
-    const std::span<const MonkeySpot> spots =
-        places == MonkeyPlaces::kRooms ? std::span<const MonkeySpot>(kMonkeyRoomSpots) : std::span<const MonkeySpot>(kMonkeySpots);
+    const std::span<const MonkeySpot> spots = MonkeySpotsOf(places);
     int total = 0;
     for (const MonkeySpot& spot : spots) total += spot.weight;
     int roll = random.Below(total);
@@ -159,6 +189,13 @@ struct MonkeyStart {
     MonkeyPlaces places = MonkeyPlaces::kMenuAndGarden;
 };
 
+// A map chain of the seed: its saved game's room, its start, and for every third seed a kill at
+// a frame of its own followed by a start on the data it left.
+struct MonkeyMapChain {
+    std::string level;
+    std::vector<MonkeyStart> starts;
+};
+
 constexpr int kMonkeyFrames = 1500;           // a start of a chain
 constexpr int kMonkeyFramesAfterKill = 800;  // the start on the data a killed one left
 constexpr int kMonkeyPictureEvery = 120;
@@ -166,6 +203,7 @@ constexpr int kMonkeyRestartLead = 60;  // frames of a new start before the rest
 constexpr int kMonkeyMaxRestarts = 16;
 constexpr int kMonkeySecondsLimit = 600;
 constexpr uint64_t kMonkeyRoomsSeed = 7;  // the rooms' chain
+constexpr uint64_t kMonkeyMapSeeds[] = {16, 18};  // the map's chains: the workshop's, the kitchen's
 
 std::string ReadMonkeyFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -190,7 +228,8 @@ bool MonkeyGardenPicture(const std::string& file) {
 }
 
 // The room a picture shows: 'A' the attic (its dark ceiling over brown planks), 'W' the workshop (a
-// blue-grey wall over a brown floor), '.' anything else.
+// blue-grey wall over a brown floor), 'M' the global map (its parchment above the places, left and
+// right of its title), '.' anything else.
 char MonkeyRoomPicture(const std::string& file) {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
@@ -198,10 +237,12 @@ char MonkeyRoomPicture(const std::string& file) {
     char room = '.';
     if (w == 1024 && h == 768) {
         auto at = [&](int x, int y) { return data + (static_cast<size_t>(y) * w + x) * 3; };
+        auto parchment = [](const unsigned char* p) { return p[0] > 215 && p[1] > 195 && p[2] > 150 && p[0] > p[2] + 40; };
         const unsigned char *top = at(500, 20), *wall = at(500, 300), *upper = at(500, 100), *floor = at(500, 700);
         const bool brown = wall[0] > 90 && wall[0] > wall[1] + 20 && wall[1] > wall[2] + 10;
         if (top[0] < 80 && top[1] < 80 && top[2] < 80 && brown) room = 'A';
         else if (upper[2] > upper[0] + 15 && upper[2] > 90 && floor[0] > floor[1] && floor[1] > floor[2]) room = 'W';
+        else if (parchment(at(150, 180)) && parchment(at(850, 180)) && parchment(at(500, 400))) room = 'M';
     }
     stbi_image_free(data);
     return room;
@@ -251,6 +292,12 @@ struct MonkeyChainResult {
 class MonkeyChain {
 public:
     MonkeyChain(std::string name, std::vector<MonkeyStart> starts) : name_(std::move(name)), starts_(std::move(starts)) {}
+    // The chain's player begins with a saved game in that level (the first start's "Play" goes
+    // there) instead of no player data.
+    MonkeyChain& StartingIn(std::string level) {
+        startLevel_ = std::move(level);
+        return *this;
+    }
 
     MonkeyChainResult Run() {
         const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
@@ -261,6 +308,13 @@ public:
         bin_ = binaryDir;
         home_ = bin_ + "/test-home/monkey_" + name_ + "_" + std::to_string(getpid());
         std::filesystem::remove_all(home_);
+        if (!startLevel_.empty()) {
+            WriteDemoSavedGameInto(DemoProfileFolderOf(home_), startLevel_, [](TSaveLocation&) {});
+            if (::testing::Test::HasFatalFailure()) {
+                result_.fault = "the saved game in " + startLevel_ + " could not be written";
+                return result_;
+            }
+        }
         for (const MonkeyStart& start : starts_)
             if (!RunStart(start)) break;
         if (result_.fault.empty()) std::filesystem::remove_all(home_);
@@ -371,6 +425,7 @@ private:
 
     std::string name_;
     std::vector<MonkeyStart> starts_;
+    std::string startLevel_;
     std::string bin_, home_;
     MonkeyChainResult result_;
 };
@@ -427,6 +482,39 @@ TEST(DemoMonkey, RandomPlayThroughTheRoomsAndTheirWindowsFindsNothing) {
     EXPECT_NE(result.roomPictures.find_first_of("AW"), std::string::npos) << "the script no longer climbs to the rooms";
 }
 
+// The chain of a seed over the map and the rooms: it begins in a room of kMonkeyMapLevels chosen by
+// the seed; every third is killed at a frame of its own and followed by a start on the data it left.
+MonkeyMapChain MapChainOf(uint64_t seed) {
+    MonkeyMapChain chain;
+    chain.level = kMonkeyMapLevels[seed % std::size(kMonkeyMapLevels)];
+    chain.starts = {{seed, kMonkeyFrames, 0, MonkeyPlaces::kMap}};
+    if (seed % 3 == 0) {
+        chain.starts[0].killAt = MonkeyRandom(seed).Between(300, kMonkeyFrames - 100);
+        chain.starts.push_back({seed + 100000, kMonkeyFramesAfterKill, 0, MonkeyPlaces::kMap});
+    }
+    return chain;
+}
+
+// Two chains over the map and the rooms: tokens and their windows, "World" while a window is open
+// or closing, the map's places, Escape on the map; one from a saved game in the workshop, one from
+// the kitchen that is killed and followed by a start on the data the kill left. Their seeds are
+// among those run by hand that stopped on a sanitizer report on a program that freed the room's
+// background while the scene still drew it (the first) or the room's game while the toolbar still
+// held it (the second); here each shows the map at least once.
+TEST(DemoMonkey, RandomPlayOverTheMapAndTheRoomsFindsNothing) {
+    for (const uint64_t seed : kMonkeyMapSeeds) {
+        SCOPED_TRACE(seed);
+        const MonkeyMapChain chain = MapChainOf(seed);
+        const MonkeyChainResult result =
+            MonkeyChain("map" + std::to_string(seed), chain.starts).StartingIn(chain.level).Run();
+        EXPECT_EQ(result.fault, "");
+        EXPECT_EQ(result.kills, chain.starts.size() > 1 ? 1 : 0);
+        EXPECT_GE(result.programStarts, static_cast<int>(chain.starts.size()));
+        EXPECT_NE(result.roomPictures.find('M'), std::string::npos)
+            << "the script no longer opens the map: " << result.roomPictures;
+    }
+}
+
 // Long runs by hand: every seed of CORVANE_MONKEY_SEEDS (FIRST-LAST) makes a chain of one start;
 // every third is killed at a frame of its own and followed by a start on the data it left.
 TEST(DemoMonkey, SeedsFromTheEnvironment) {
@@ -436,6 +524,7 @@ TEST(DemoMonkey, SeedsFromTheEnvironment) {
     ASSERT_EQ(std::sscanf(range, "%lu-%lu", &first, &last), 2) << range;
     std::vector<std::string> faults;
     int visits = 0, chains = 0;
+    const bool overTheMap = std::getenv("CORVANE_MONKEY_MAP") != nullptr;
     for (uint64_t seed = first; seed <= last; ++seed) {
         const MonkeyPlaces places = std::getenv("CORVANE_MONKEY_ROOMS") ? MonkeyPlaces::kRooms : MonkeyPlaces::kMenuAndGarden;
         std::vector<MonkeyStart> starts = {{seed, kMonkeyFrames, 0, places}};
@@ -443,11 +532,18 @@ TEST(DemoMonkey, SeedsFromTheEnvironment) {
             starts[0].killAt = MonkeyRandom(seed).Between(300, kMonkeyFrames - 100);
             starts.push_back({seed + 100000, kMonkeyFramesAfterKill, 0, places});
         }
-        const MonkeyChainResult result = MonkeyChain("seed" + std::to_string(seed), starts).Run();
+        MonkeyChain monkey("seed" + std::to_string(seed), starts);
+        if (overTheMap) {
+            const MonkeyMapChain chain = MapChainOf(seed);
+            monkey = MonkeyChain("seed" + std::to_string(seed), chain.starts);
+            monkey.StartingIn(chain.level);
+        }
+        const MonkeyChainResult result = monkey.Run();
         ++chains;
         visits += GardenVisits(result.gardenPictures);
         std::cerr << "seed " << seed << ": " << (result.fault.empty() ? "nothing" : "FAULT") << ", "
-                  << GardenVisits(result.gardenPictures) << " garden visits, rooms " << result.roomPictures << "\n";
+                  << GardenVisits(result.gardenPictures) << " garden visits, rooms " << result.roomPictures << ", "
+                  << result.programStarts << " starts, " << result.kills << " kills\n";
         if (!result.fault.empty()) faults.push_back(result.fault);
     }
     std::cerr << chains << " chains, " << visits << " garden visits, " << faults.size() << " faults\n";

@@ -7,18 +7,19 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "player/ProfileFile.h"
 #include "player/SaveGameFile.h"
 #include "player/SaveLocation.h"
 #include "tests/support/DemoScreenshot.h"
 
-// Writes the player data of `player` so that its next run plays `level` (a level of the demo's
-// "Maps.xml"); the record may be filled further by `fill` before it is written. A failed write
-// fails the test.
+// Writes the player data of the profile folder `folder` (a DemoPlayerData's ProfileFolder(), or the
+// same path below another player data folder) so that its next run plays `level` (a level of the
+// demo's "Maps.xml"); the record may be filled further by `fill` before it is written. A failed
+// write fails the test.
 template <typename Fill>
-void WriteDemoSavedGame(const DemoPlayerData& player, const std::string& level, Fill&& fill) {
-    const std::filesystem::path folder = player.ProfileFolder();
+void WriteDemoSavedGameInto(const std::filesystem::path& folder, const std::string& level, Fill&& fill) {
     std::filesystem::create_directories(folder);
     ProfileFileContent profile;
     profile.name = L"Player";
@@ -31,6 +32,11 @@ void WriteDemoSavedGame(const DemoPlayerData& player, const std::string& level, 
     SaveFileStatus status = SaveFileStatus::kFailed;
     ASSERT_TRUE(SaveLoadTSaveLocation((folder / "Player.save").string(), record, false, status)) << level;
     ASSERT_EQ(status, SaveFileStatus::kDone) << level;
+}
+
+template <typename Fill>
+void WriteDemoSavedGame(const DemoPlayerData& player, const std::string& level, Fill&& fill) {
+    WriteDemoSavedGameInto(player.ProfileFolder(), level, std::forward<Fill>(fill));
 }
 
 inline void WriteDemoSavedGame(const DemoPlayerData& player, const std::string& level) {

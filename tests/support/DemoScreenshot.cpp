@@ -178,9 +178,11 @@ DemoPlayerData::~DemoPlayerData() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
 }
 
-std::string DemoPlayerData::ProfileFolder() const {
-    return folder_ + "/data/Corvane Demo/Demo Works/demo_game/Profiles/Player";
+std::string DemoProfileFolderOf(const std::string& home) {
+    return home + "/data/Corvane Demo/Demo Works/demo_game/Profiles/Player";
 }
+
+std::string DemoPlayerData::ProfileFolder() const { return DemoProfileFolderOf(folder_); }
 
 namespace {
 std::string DemoFileBytes(const std::filesystem::path& path) {

@@ -62,6 +62,10 @@ DemoShot ReadDemoPicture(const std::string& file);
 // The program's "--event" arguments for these presses ("frame:kind:args"), in order.
 std::vector<std::string> DemoEvents(const std::vector<std::string>& presses);
 
+// The folder of the demo's first profile ("Player") in the player data of a run whose
+// XDG_DATA_HOME is `home` + "/data".
+std::string DemoProfileFolderOf(const std::string& home);
+
 // Player data kept from one run of the program to the next, as a player's home keeps it: every run
 // made through one instance uses the same player, state and runtime folders, which go with the
 // instance. Runs leave out the logos, as RunDemoScreenshots does. They play `gameDir` (empty: the

@@ -295,6 +295,9 @@ void LoadGlobalObjects() {
 void LoadLocationObjects(const std::string& objectsPath, const std::string& resourcesPath) {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     if (objectsPath.empty() || objectsPath == registry.currentObjectsFile) return;
+    // Another location's objects take the place of these (a way by the global map loads it in
+    // place): the killed objects of the location left go before the descriptions they hold.
+    registry.ReleaseKilledObjects();
     TheObjectLoading().dataError = false;
     registry.descriptionsByName.clear();
     registry.descriptionsByType.clear();

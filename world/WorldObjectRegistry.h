@@ -115,6 +115,9 @@ public:
     void ForgetGameObjects(CBaseGame* game);
     void ReleaseAll();
     void ReleaseLocationData();
+    // The objects killed in earlier frames go: they hold the descriptions of their location, which
+    // live no longer than its data.
+    void ReleaseKilledObjects();
 
     // --- per frame and resources ---
     void UpdateObjects(float dt);

@@ -245,11 +245,15 @@ void CWorldObjectRegistry::ReleaseAll() {
     ObjectEmitterTable().clear();
 }
 
-void CWorldObjectRegistry::ReleaseLocationData() {
-    // First, while the triggers and resources their release reaches are still there.
+void CWorldObjectRegistry::ReleaseKilledObjects() {
     WorldObjectList killed = std::move(killedObjects);
     killedObjects = WorldObjectList{};
     killed.clear();
+}
+
+void CWorldObjectRegistry::ReleaseLocationData() {
+    // First, while the triggers and resources their release reaches are still there.
+    ReleaseKilledObjects();
     locationResources.reset();
     descriptionsByName.clear();
     descriptionsByType.clear();

@@ -195,6 +195,28 @@ TEST(DemoGlobalMapTravel, AfterAWayBackToARoomThatKeptNothingTheLaterPlacesStayO
     ExpectRoom(again[2], "library", "the library's place on the second start");
 }
 
+// An object found in the garden leaves play but lives on until its location goes (its flight to
+// the find list may still carry its picture): from the attic to the garden by the map, the coin
+// found, and back to the attic by the map, which takes the coin along with the garden's object
+// data; the program ends cleanly in the attic and starts there again.
+TEST(DemoGlobalMapTravel, AnObjectFoundBeforeAWayByTheMapGoesWithItsLocation) {
+    DemoPlayerData player("travel_found_object");
+    WriteDemoSavedGame(player, "attic");
+    const std::vector<DemoShot> shots = player.Run(
+        "travel_found_object", {520, 600, 960},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kGarden),
+                    Click(540, 784, 664), Click(640, kWorldX, kWorldY), ClickPlace(780, kAttic)}));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
+    EXPECT_TRUE(Garden(shots[0])) << "the garden's place";
+    EXPECT_GT(MeanDifference(shots[0], shots[1], {764, 644, 804, 684}), 10.0) << "the coin found";
+    ExpectRoom(shots[2], "attic", "the attic's place");
+    const std::vector<DemoShot> again = player.Run("travel_found_object_again", {230}, DemoEvents({Click(70, kPlayX, kPlayY)}));
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_EQ(again[0].width, 1024);
+    ExpectRoom(again[0], "attic", "a second start");
+}
+
 // A run that stopped after the garden opened the dusk wallpaper left its notice pending: the next
 // start's menu shows "Extra opened" with its picture and the line that a click closes it. The
 // first click on "Start" closes the notice and starts nothing; the next one goes into the garden.

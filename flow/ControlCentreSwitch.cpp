@@ -399,7 +399,13 @@ void CGameControlCenter::OnGlobalMapLocationChosen(CBaseGui*) {
         }
     }
     // The location's record is read again in place: nothing may point into the one it replaces.
+    // The resident game is the location's own: the one left goes, the one chosen builds its own.
     CloseAdditionalGamesForPlay();
+    if (g_pResidentGame) {
+        GetWorldObjectRegistry().RemoveGame(g_pResidentGame);
+        ForgetGame(g_pResidentGame);
+    }
+    m_bResidentFailed = false;
     g_pMainGameDesc = nullptr;
     g_pPhaseGameDesc = nullptr;
     g_pCurrentSubLocation = nullptr;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,15 @@
 // The test programs compile many files as one, so this file's helpers keep a namespace of their own.
 namespace global_map_travel {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string Click(int frame, int x, int y) {
     return std::to_string(frame) + ":click:" + std::to_string(x) + "," + std::to_string(y);
@@ -215,6 +227,42 @@ TEST(DemoGlobalMapTravel, AnObjectFoundBeforeAWayByTheMapGoesWithItsLocation) {
     ASSERT_EQ(again.size(), 1u);
     ASSERT_EQ(again[0].width, 1024);
     ExpectRoom(again[0], "attic", "a second start");
+}
+
+// A copy of the game whose workshop has a resident game (number 999, the game that runs beside
+// the location's games for as long as the location is played): a way by the map to the attic
+// leaves it behind with the workshop, and the attic plays on.
+TEST(DemoGlobalMapTravel, AResidentGameStaysWithItsLocationOnAWayByTheMap) {
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    ASSERT_NE(binaryDir, nullptr);
+    DemoPlayerData setup("travel_resident_setup");
+    const fs::path copy = fs::path(setup.ProfileFolder()).parent_path().parent_path() / "resident_game";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy(fs::path(binaryDir) / "demo/game", copy, fs::copy_options::recursive);
+    const fs::path workshop = copy / "data/Maps/workshop/main.xml";
+    std::string text = FileText(workshop);
+    const std::string games = "<Games size=\"9\">";
+    const size_t at = text.find(games);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, games.size(),
+                 "<Games size=\"10\">\n\t\t\t\t<Game>\n\t\t\t\t\t<n>999</n>\n\t\t\t\t\t<game_type>328</game_type>\n"
+                 "\t\t\t\t\t<path>data/Maps/workshop/Subs/sub0/game1.xml</path>\n"
+                 "\t\t\t\t\t<path_behavior>data/Maps/workshop/Subs/sub0/game1_behavior.xml</path_behavior>\n"
+                 "\t\t\t\t</Game>");
+    std::ofstream(workshop, std::ios::binary | std::ios::trunc) << text;
+
+    DemoPlayerData player("travel_resident", copy.string());
+    WriteDemoSavedGame(player, "workshop");
+    const std::vector<DemoShot> shots = player.Run(
+        "travel_resident", {200, 500, 660},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kAttic),
+                    ClickToken(520, 1)}));
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
+    ExpectRoom(shots[0], "workshop", "the workshop with its resident game");
+    ExpectRoom(shots[1], "attic", "the attic's place");
+    EXPECT_GT(MeanDifference(shots[2], DemoRoomBack("attic"), kWindowPart), 10.0) << "the attic's token 1 opens its window";
 }
 
 // A run that stopped after the garden opened the dusk wallpaper left its notice pending: the next

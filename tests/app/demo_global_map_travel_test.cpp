@@ -100,9 +100,6 @@ void ExpectMap(const DemoShot& shot, const std::vector<Place>& open, const std::
         EXPECT_TRUE(Near(shot.At(place.x - 66, place.y - 10), 118, 116, 112, 8)) << place.level << " grey";
 }
 
-// "World" pressed while a token's window is open, or while it fades out after its close button:
-// the window closes before the room's game goes, the map shows the places up to the room, and one
-// of them leads into its room. A second start goes back into that room.
 // One room's run: a saved game in it, "Play", the presses, the attic's place on the map; then a
 // second start.
 void TravelFromAWindow(const char* room, const std::vector<std::string>& roomPresses) {

@@ -340,8 +340,8 @@ engVector CGlobalMapHidingDialog::PlaceBoxOrigin(const TGlobalMapSub& place) con
     const GlobalMapLocationsDesc& shared = GetGlobalMapLocationsDesc();
     engVector hot;
     for (size_t i = 0; i < shared.desc.location.size(); ++i)
-        if (&shared.desc.location[i] == &place && i < shared.looks.size() && shared.looks[i][1])
-            hot = {shared.looks[i][1]->hotX, shared.looks[i][1]->hotY};
+        if (&shared.desc.location[i] == &place && i < shared.looks.size() && shared.looks[i][0])
+            hot = {shared.looks[i][0]->hotX, shared.looks[i][0]->hotY};
     return place.position - hot;
 }
 

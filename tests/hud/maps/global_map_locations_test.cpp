@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
+#include "engine/gfx/Sprite.h"
 #include "flow/ExtrasPlayRequest.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -211,6 +212,22 @@ TEST_F(GlobalMapTest, AnInactivePlaceIgnoresTheClickAndAnActiveOneIsPicked) {
     EXPECT_EQ(dialog->PickedSubLocation(), 0);
     EXPECT_EQ(dialog->PickedStartGame(), 7);
     EXPECT_FALSE(dialog->closing) << "a held button picks; only a press chooses";
+}
+
+// A place's box starts at its position less the hot spot of its general look, whatever hot spot
+// its other looks have; a place without a general look has its box at its position.
+TEST_F(GlobalMapTest, APlacesBoxStartsAtTheHotSpotOfItsGeneralLook) {
+    Places({"garden", "attic"});
+    Sprite general(nullptr, 0, 0, 50, 50), over(nullptr, 0, 0, 50, 50);
+    general.SetHotSpot(20, 10);
+    over.SetHotSpot(0, 0);
+    GetGlobalMapLocationsDesc().looks = {{&general, &over, &over}, {nullptr, &over, &over}};
+    // garden at (100, 100): its box is (80, 90) to (130, 140); attic at (200, 100) from there.
+    EXPECT_EQ(dialog->FindLocationAt(81, 91), 0);
+    EXPECT_EQ(dialog->FindLocationAt(129, 139), 0);
+    EXPECT_EQ(dialog->FindLocationAt(135, 95), -1) << "past the general look's box";
+    EXPECT_EQ(dialog->FindLocationAt(201, 101), 1);
+    EXPECT_EQ(dialog->FindLocationAt(199, 120), -1);
 }
 
 // A press on an open place is the player's choice: the map fades out to close without a result

@@ -210,7 +210,8 @@ public:
     virtual void RenderGameLayer() {}
 
     // ---- What the progress writer asks of the running game. ----
-    bool StoreSceneObjects(GameStateRecord& record) override { return false; }
+    // The scene objects go into the record through the game's own text writer.
+    bool StoreSceneObjects(GameStateRecord& record) override { return WriteStateText(record); }
     bool IsLocationGame() const override;
     int RecordValueB() const override { return recordValueB; }
     int RecordValueC() const override { return recordValueC; }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CoreLog.h"
@@ -338,18 +339,21 @@ void CFindObject::RestoreSceneText(const TGame* game, GameStateRecord*) {
     AppendFieldsBugLine(folder, first);
 }
 
+// The snapshot of the scene's objects goes into the first and the third text; without a text the
+// record keeps its texts.
 bool CFindObject::SetDescriptionFields(GameStateRecord& record) {
     std::string text;
-    SaveSceneObjects(this, text);
+    if (!SaveSceneObjects(this, text)) return false;
     record.m_srText1 = text;
-    record.m_srText2 = text;
+    record.m_srText3 = std::move(text);
     return true;
 }
 
+// The scene objects stored on the progress writer's request go into the second text.
 bool CFindObject::WriteStateText(GameStateRecord& record) {
     std::string text;
-    SaveSceneObjects(this, text);
-    record.m_srText3 = text;
+    if (!SaveSceneObjects(this, text)) return false;
+    record.m_srText2 = std::move(text);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "player/SaveRecords.h"
 #include "data/LocationRecords.h"
@@ -130,10 +132,10 @@ CWorldObject* CFindDistinction::GetObjectAtPoint(float px, float py, CBaseGame* 
     return nullptr;
 }
 
+// The scene's snapshot goes into the third text only; the answer is always false.
 bool CFindDistinction::SetDescriptionFields(GameStateRecord& record) {
     std::string text;
-    SaveSceneObjects(this, text);
-    if (!text.empty()) record.m_srText3 = text;
+    if (SaveSceneObjects(this, text)) record.m_srText3 = std::move(text);
     return false;
 }
 

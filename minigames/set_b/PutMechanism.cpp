@@ -294,7 +294,7 @@ void CPutMechanism::HangRestoredLoads() {
 bool CPutMechanism::SetDescriptionFields(GameStateRecord& record) {
     if (!SetMiniGame::SetDescriptionFields(record)) return false;
     PlaceHungPartsInSceneText(record.m_srText1);
-    PlaceHungPartsInSceneText(record.m_srText2);
+    PlaceHungPartsInSceneText(record.m_srText3);
     return true;
 }
 

@@ -1,12 +1,14 @@
 // The playable location with fake input: registration as game type 0, Init, a press on a hidden
 // object, the found step with its score and events, the win delay, the false click and the restore
-// from a saved scene text.
+// from a saved scene text, and the texts its scene snapshot is saved into.
 #include "tests/game/FindObjectFixture.h"
 
 #include "core/CoreLog.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
+#include "flow/TextUtils.h"
 #include "gui/ListBoxItem.h"
+#include "player/RunningGame.h"
 #include "player/SaveRecords.h"
 #include "player/SceneObjects.h"
 
@@ -295,6 +297,31 @@ TEST_F(FindObjectTest, ASavedSceneTextRestoresItsObjectsAndAnEmptyOrBadOneIsNoRe
         EXPECT_EQ(log.size(), c.logged ? 1u : 0u);
     }
     SetCoreLogSink(nullptr);
+}
+
+// The snapshot of the location's objects: the game's own save puts one text into the first and the
+// third text of its record and leaves the second; the progress writer's request for the scene
+// objects puts it into the second.
+TEST_F(FindObjectTest, TheSceneSnapshotGoesToTheFirstAndThirdTextsAndOnRequestToTheSecond) {
+    Place("lamp", 100, 100);
+    ASSERT_TRUE(game->Init());
+    GameStateRecord record;
+    record.m_srText2 = "earlier";
+    ASSERT_TRUE(game->SetDescriptionFields(record));
+    THOScene scene;
+    ASSERT_TRUE(LoadHOSceneFromXmlString(scene, record.m_srText1.c_str(), "Scene")) << record.m_srText1;
+    ASSERT_EQ(scene.fields.size(), 1u);
+    ASSERT_EQ(scene.fields[0].objects.size(), 1u);
+    EXPECT_EQ(scene.fields[0].objects[0].name, "lamp");
+    EXPECT_EQ(record.m_srText3, record.m_srText1);
+    EXPECT_EQ(record.m_srText2, "earlier");
+
+    GameStateRecord requested;
+    IRunningGame& running = *game;
+    EXPECT_TRUE(running.StoreSceneObjects(requested));
+    EXPECT_EQ(requested.m_srText2, record.m_srText1);
+    EXPECT_TRUE(requested.m_srText1.empty());
+    EXPECT_TRUE(requested.m_srText3.empty());
 }
 
 }  // namespace

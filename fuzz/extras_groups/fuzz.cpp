@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "core/CoreEngine.h"
+#include "flow/SceneManager.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/MemoryFileEngine.h"
 #include "meta/extras/ExtrasManager.h"
@@ -20,13 +21,14 @@ CORVANE_FUZZ_TARGET(extras_groups) {
     static bool ready = [] {
         SetCoreEngine(fuzzing::MemoryFileEngine());
         SetXmlPackReader(fuzzing::ServeInputFile);
+        // A location scene is current, so that no notice opens a dialog.
+        GetSceneManager().AdoptCreatingScene(nullptr, kHidingObjectsSceneKind);
         return true;
     }();
     (void)ready;
     const std::string text(reinterpret_cast<const char*>(data), size);
     fuzzing::Input() = text;
     ExtrasManager extras;
-    extras.sceneKind = [] { return 3; };
     extras.loaded = extras.LoadMainFile("fuzz.main");
     pugi::xml_document doc;
     ExtraGroup saved;

@@ -72,8 +72,6 @@ void ExtrasManager::Reset() {
     currentGroups.clear();
     pendingNotices.clear();
     pendingGameEndDialogs.clear();
-    sceneKind = nullptr;
-    locationName = nullptr;
 }
 
 void ExtrasManager::Init() {
@@ -143,7 +141,7 @@ void ExtrasManager::UnlockElement(int category, int id) {
     if (ExtraElement* element = group->FindElement(id)) {
         element->enabled = true;
         if (element->enable_dialog) {
-            if (element->open_in_scene == (sceneKind ? sceneKind() : GetSceneManager().GetCurrentKind()))
+            if (element->open_in_scene == GetSceneManager().GetCurrentKind())
                 ShowOpenedNotice(category, id);
             else
                 pendingNotices[category].push_back(id);
@@ -189,7 +187,7 @@ void ExtrasManager::QueueGameEndDialog(Profile* profile) {
 
 void ExtrasManager::Update() {
     if (!loaded) return;
-    const int scene = sceneKind ? sceneKind() : GetSceneManager().GetCurrentKind();
+    const int scene = GetSceneManager().GetCurrentKind();
     ExtraGroup* chapter = GetGroup(ET_EXTRA_GAMEPLAY, false);
     for (auto it = pendingGameEndDialogs.begin(); it != pendingGameEndDialogs.end();) {
         const ExtraElement* element = chapter ? chapter->FindElement(*it) : nullptr;
@@ -251,7 +249,7 @@ void ExtrasManager::OnSceneCreated(int kind) {
 int ExtrasManager::FindGameElement(int category, const std::vector<int>& candidates) {
     ExtraGroup* group = GetGroup(category, false);
     if (!group) return -1;
-    const std::string here = locationName ? locationName() : (g_pLoadedLocation ? g_pLoadedLocation->TechName : "");
+    const std::string here = g_pLoadedLocation ? g_pLoadedLocation->TechName : "";
     for (const ExtraElement& element : group->elements) {
         const std::optional<std::string> game = element.GetParam("game_n");
         if (!game || std::find(candidates.begin(), candidates.end(), std::atoi(game->c_str())) == candidates.end()) continue;

@@ -4,7 +4,6 @@
 // saved texts of the profile's game. One program-wide manager (GetExtrasManager). A failed read of
 // the data leaves it "not loaded" for the run, and then its profile and frame work does nothing.
 #pragma once
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,11 +67,6 @@ public:
     void OnPuzzleCompleted();
     void OnGameFinished();
     void OnMovieStopped(const std::string& movieName);
-
-    // The scene manager's current scene kind (1 the main menu, 3 a location); tests replace it.
-    std::function<int()> sceneKind;
-    // The current location's name; tests replace it.
-    std::function<std::string()> locationName;
 
     bool loaded = false;
     std::map<std::string, int> categoryNames;

@@ -1,11 +1,15 @@
 // What the extras tests share: the game folder's extras files, the global extras manager read from
 // them with its profile hooks installed, real profiles in a scratch XDG_DATA_HOME, a location layer
-// holding the notice dialog, and a fake scene kind and location name.
+// holding the notice dialog, and the scene kind and loaded location that the program reads, set in
+// place (a real scene switch would also send the scene-created event).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "data/LocationRecords.h"
 #include "engine/text/Localization.h"
+#include "flow/GameStateQueries.h"
+#include "flow/SceneManager.h"
 #include "meta/MetaClasses.h"
 #include "meta/extras/ExtrasManager.h"
 #include "player/PlayerHost.h"
@@ -27,6 +31,8 @@ struct ExtrasFixture : GuiFixture {
         GetLocalization().LoadFromMemory(texts.data(), texts.size(), "texts.xml");
     }
     void TearDown() override {
+        GetSceneManager().AdoptCreatingScene(nullptr, 0);
+        g_pLoadedLocation = nullptr;
         GetExtrasManager().Reset();
         ResetPlayerHost();
         scratch.Leave();
@@ -43,12 +49,13 @@ struct ExtrasFixture : GuiFixture {
         }
         Write("Data/Scripts/Extra/main.xml", main + "</ExtraGroups>");
     }
-    // Reads the files, sets the scene and location answers and loads the location layer.
+    // Reads the files, enters the garden's location scene and loads the location layer.
     void StartExtras(const std::string& extraLayout = "") {
         ExtrasManager& extras = GetExtrasManager();
         extras.Init();
-        extras.sceneKind = [this] { return sceneKind; };
-        extras.locationName = [this] { return location; };
+        SetSceneKind(kLocationSceneKind);
+        loadedLocation.TechName = "garden";
+        g_pLoadedLocation = &loadedLocation;
         WriteLayout("notice_kids.xml", Ctrl("text_desc", "<type>Text</type><id>1</id>") +
                                            Ctrl("screen_image", "<type>BackGround</type><id>2</id><pos x=\"10\" y=\"10\"/>"
                                                                 "<size x=\"40\" y=\"20\"/>"));
@@ -73,7 +80,11 @@ struct ExtrasFixture : GuiFixture {
         return false;
     }
 
+    // The scene manager's current kind (1 the main menu, 3 a location), without a scene behind it.
+    static void SetSceneKind(int kind) { GetSceneManager().AdoptCreatingScene(nullptr, kind); }
+    static constexpr int kMenuSceneKind = kMainMenuSceneKind;
+    static constexpr int kLocationSceneKind = kHidingObjectsSceneKind;
+
     ScratchPlayerData scratch;
-    int sceneKind = 3;
-    std::string location = "garden";
+    TLocation loadedLocation;
 };

@@ -68,7 +68,7 @@ TEST_F(ExtrasManagerTest, AMenuNoticeOpenedInALocationWaitsForTheMenuAndIsStored
 
     extras.Update();
     EXPECT_EQ(Notice()->dialogState, CXDialog::Closed) << "a location is not the menu";
-    sceneKind = 1;
+    SetSceneKind(kMenuSceneKind);
     extras.Update();
     EXPECT_NE(Notice()->dialogState, CXDialog::Closed);
     EXPECT_EQ(NoticeText(), L"A new wallpaper");
@@ -89,7 +89,7 @@ TEST_F(ExtrasManagerTest, OneItemOpenedTwiceIsAnnouncedTwiceInOneFrame) {
     extras.UnlockElement(ET_WALLPAPERS, 2);
     extras.UnlockElement(ET_WALLPAPERS, 2);
     EXPECT_EQ(extras.pendingNotices[ET_WALLPAPERS], (std::vector<int>{2, 2}));
-    sceneKind = 1;
+    SetSceneKind(kMenuSceneKind);
     extras.Update();
     EXPECT_TRUE(extras.pendingNotices.empty()) << "both are taken in the same frame";
     EXPECT_NE(Notice()->dialogState, CXDialog::Closed);
@@ -134,7 +134,7 @@ TEST_F(ExtrasManagerTest, EndOfGameDialogsAreQueuedForTheTwinAndShownInTheirScen
     extras.Update();
     EXPECT_EQ(extras.pendingGameEndDialogs, (std::vector<int>{1, 2})) << "they wait for the menu";
     EXPECT_FALSE(Top(2, "end_dlg")->IsVisible());
-    sceneKind = 1;
+    SetSceneKind(kMenuSceneKind);
     extras.Update();
     EXPECT_TRUE(extras.pendingGameEndDialogs.empty()) << "one naming no dialog is dropped too";
     EXPECT_TRUE(Top(2, "end_dlg")->IsVisible());
@@ -191,7 +191,7 @@ TEST_F(ExtrasManagerTest, WithoutItsDataTheManagerDoesNothing) {
     EXPECT_TRUE(anna->m_SaveLocation.m_vecExtras.empty()) << "a new profile gets no texts";
     extras.UnlockElement(ET_WALLPAPERS, 2);
     extras.pendingNotices[ET_WALLPAPERS] = {3};
-    sceneKind = 3;
+    SetSceneKind(kLocationSceneKind);
     extras.Update();
     EXPECT_EQ(Notice()->dialogState, CXDialog::Closed);
     EXPECT_TRUE(anna->m_SaveLocation.m_vecExtras.empty());

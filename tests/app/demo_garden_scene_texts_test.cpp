@@ -61,8 +61,8 @@ TEST(DemoGardenSceneTexts, TheSnapshotFillsTheFirstAndThirdTextAndAnEarlierSaveS
     const std::vector<std::string> objects = SceneTextsObjects(garden->m_srText1);
     EXPECT_TRUE(SceneTextsHolds(objects, "lamp")) << garden->m_srText1;
     EXPECT_FALSE(SceneTextsHolds(objects, "coin")) << "the found coin is gone from the snapshot";
-    EXPECT_EQ(garden->m_srText3, garden->m_srText1) << "the same snapshot in the third text";
-    EXPECT_EQ(garden->m_srText2, garden->m_srText1) << "the location's own game copies the first text";
+    EXPECT_TRUE(garden->m_srText3 == garden->m_srText1) << "the same snapshot in the third text";
+    EXPECT_TRUE(garden->m_srText2 == garden->m_srText1) << "the location's own game copies the first text";
 
     // The saved game as the program wrote it before: the snapshot in the first and the second text,
     // the third empty.
@@ -83,7 +83,7 @@ TEST(DemoGardenSceneTexts, TheSnapshotFillsTheFirstAndThirdTextAndAnEarlierSaveS
     ASSERT_NE(resaved, nullptr);
     EXPECT_FALSE(SceneTextsHolds(SceneTextsObjects(resaved->m_srText3), "coin"));
     EXPECT_TRUE(SceneTextsHolds(SceneTextsObjects(resaved->m_srText3), "lamp"));
-    EXPECT_EQ(resaved->m_srText3, resaved->m_srText1);
+    EXPECT_TRUE(resaved->m_srText3 == resaved->m_srText1) << "the new form";
 }
 
 }  // namespace

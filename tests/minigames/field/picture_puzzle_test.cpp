@@ -222,9 +222,8 @@ TEST(PictureDescription, AFileOutsideTheGameFolderIsNotRead) {
     MiniGameHarness harness;
     RegisterGameClassSets();
     const size_t logged = harness.log().size();
-    auto* game = dynamic_cast<CPuzzleGame*>(harness.make(5, fixture));
-    ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->pieces.empty());
+    // The refused file reads as a missing description: the game does not open.
+    EXPECT_EQ(harness.make(5, fixture), nullptr);
     bool named = false;
     for (size_t i = logged; i < harness.log().size(); ++i)
         named = named || harness.log()[i].find("../outside/puzzle.xml") != std::string::npos;

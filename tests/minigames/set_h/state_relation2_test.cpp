@@ -173,12 +173,17 @@ TEST_F(StateRelation2Test, AStepMovieThatCannotBeMadeEndsTheStep) {
     EXPECT_EQ(Sprite(1).paint, 2) << "stepped once, not every frame";
 }
 
-TEST_F(StateRelation2Test, AnUnreadableDescriptionDoesNotStartSolved) {
+// A description that is no XML: the game does not open (it would have nothing to play and count as
+// won), and a line names the file.
+TEST_F(StateRelation2Test, AnUnreadableDescriptionIsNotOpenedAndSaysSo) {
     MiniGameFixture broken = state_relation2_fixture::Fixture();
     broken.File(template_fixture::kDescribedPath, "<TWordsDesc><Sprites_Desc_States>");
-    ASSERT_TRUE(MakeGame(broken, 40));
-    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
-    EXPECT_FALSE(Completed());
+    EXPECT_EQ(MakeGame(broken, 40), nullptr);
+    bool named = false;
+    for (const std::string& line : harness->log())
+        named = named || (line.find("is not opened") != std::string::npos &&
+                          line.find(template_fixture::kDescribedPath) != std::string::npos);
+    EXPECT_TRUE(named) << "no line says the game is not opened and names its description";
 }
 
 TEST_F(StateRelation2Test, TheStateIsEveryPaintRestoredWithTheSolvedTest) {

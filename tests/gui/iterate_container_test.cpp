@@ -3,6 +3,7 @@
 // its children to waiting world objects.
 #include <gtest/gtest.h>
 
+#include "engine/gfx/Sprite.h"
 #include "gui/IterateGuiObjectContainer.h"
 #include "tests/gui/GameItemsFixture.h"
 

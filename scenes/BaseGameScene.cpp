@@ -119,7 +119,10 @@ void CBaseGameScene::RenderWorldPolygon() {
 
 void CBaseGameScene::RenderSceneLayer() {
     const bool transition = panel_.State() == GameScenePanel::kTransition;
-    if (!transition) RenderWorldPolygon();
+    if (!transition) {
+        RenderWorldPolygon();
+        g_BackdropState.Flush();  // the animation manager's queued draws
+    }
     panel_.Render();
     const float target = transition ? kShadeTarget : 0.0f;
     Engine* engine = GetCoreEngine();

@@ -456,8 +456,12 @@ void CAnimationManager::PurgeStoppedInstances() {
 }
 
 void CAnimationManager::RenderAll() {
-    for (auto& [key, state] : selfUpdated_)
+    for (auto& [key, state] : selfUpdated_) {
+        // The queued state is the one drawn: it replaces the running state of the same key (an
+        // instance whose running state was dropped gets none back by being drawn).
+        if (auto running = running_.find(key); running != running_.end()) running->second = state;
         DrawState(state, state.decl->Part(state.part), state.x, state.y, state.angle, nullptr, nullptr);
+    }
 }
 
 void CAnimationManager::DropSelfUpdatedInstances() {

@@ -126,8 +126,9 @@ public:
     Animation* FindFrameAnimation(const std::string& name, int part);
     const AnimationInstanceState* GetInstanceEntry(int id) const;
 
-    // Self-updated instances: advanced by UpdateAll, drawn at their own place by RenderAll, and
-    // dropped once their part stops playing. AddSelfUpdated starts one of a declared animation.
+    // Self-updated instances (the draw queue): advanced by UpdateAll, drawn at their own place by
+    // RenderAll, whose queued state replaces the running state of the same key, and dropped once
+    // their part stops playing. AddSelfUpdated starts one of a declared animation.
     int AddSelfUpdated(const char* name, float x, float y, float angle);
     void UpdateAll(float dt);
     void RenderAll();

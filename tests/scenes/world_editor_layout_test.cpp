@@ -9,6 +9,8 @@
 
 #include "core/EventManager.h"
 #include "core/ScreenTransform.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/TextureRecord.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "scenes/BaseGameScene.h"
 #include "scenes/WorldLevels.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "world/AnimationManager.h"
 
 namespace {
 
@@ -212,6 +215,40 @@ TEST_F(WorldEditorLayoutTest, TheShadeDarkensDuringTheTransitionAndClearsAfter) 
     }
     engine->Timer_SetDelta(0);
     scene.Release();
+}
+
+// The layer has the animation manager draw its queue (the self-updated instances) in every state
+// but the transition.
+TEST_F(WorldEditorLayoutTest, TheLayerDrawsTheAnimationQueueOutsideTheTransition) {
+    WritePng("Textures/coin.png", 64, 16);
+    Write("anims.res",
+          "Texture coin { filename = \"Textures/coin.png\" }\n"
+          "Animation spin { texture = coin rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = LOOP }\n");
+    Write("coin.xml", "<Animation><Resource path=\"anims.res\"><part><name>spin</name></part></Resource></Animation>");
+    Write("anims.xml", "<Animations><Animation><name>coin</name><path>coin.xml</path></Animation></Animations>");
+    CAnimationManager& animations = GetAnimationManager();
+    ASSERT_TRUE(animations.LoadAnimationList("anims.xml"));
+    ASSERT_NE(animations.AddSelfUpdated("coin", 40, 30, 0), -1);
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    auto coinDraws = [&](int state) {
+        scene.Panel().SetState(state);
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        scene.RenderSceneLayer();
+        engine->Gfx_EndScene();
+        int drawn = 0;
+        for (const RecordedDraw& draw : device->draws)
+            if (draw.call.handle && draw.call.handle->name.find("coin.png") != std::string::npos) drawn += draw.call.count;
+        return drawn;
+    };
+    EXPECT_EQ(coinDraws(GameScenePanel::kIdle), 1);
+    EXPECT_EQ(coinDraws(GameScenePanel::kTransition), 0);
+    EXPECT_EQ(coinDraws(GameScenePanel::kScoreCount), 1);
+    scene.Release();
+    animations.UnloadAll();
 }
 
 }  // namespace

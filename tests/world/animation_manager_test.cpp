@@ -314,6 +314,22 @@ TEST_F(AnimManagerTest, SelfUpdatedInstancesEndAndAreDropped) {
     manager.RenderAll();
 }
 
+// Drawing the queue puts each queued state back over the running state of the same key.
+TEST_F(AnimManagerTest, DrawingTheQueueRestoresTheQueuedStateOfTheInstance) {
+    const int id = manager.AddSelfUpdated("coin", 40, 30, 0);
+    ASSERT_NE(id, -1);
+    manager.UpdateAll(0.1f);
+    manager.UpdateAll(0.1f);
+    const int frame = Frame(id);
+    ASSERT_GT(frame, 0);
+    manager.StopAnimation(id);
+    ASSERT_EQ(Frame(id), 0);
+    ASSERT_FALSE(manager.GetInstanceEntry(id)->playing);
+    manager.RenderAll();
+    EXPECT_EQ(Frame(id), frame);
+    EXPECT_TRUE(manager.GetInstanceEntry(id)->playing);
+}
+
 TEST_F(AnimManagerTest, TheBackdropFlushDrawsTheSelfUpdatedInstancesWhileEnabled) {
     CAnimationManager& global = GetAnimationManager();
     ASSERT_TRUE(global.LoadAnimationList("list.xml"));

@@ -78,7 +78,11 @@ public:
     void TargetSaveToFile(HTARGET target, const char* filename);
 
     // Settings of the engine's state table.
-    void SetTextureFilter(bool on) { filter_ = on; }
+    // Applied at once: what the open batch holds is drawn first, with the filter it was given.
+    void SetTextureFilter(bool on) {
+        Flush(false);
+        filter_ = on;
+    }
     void SetDepthBuffer(bool on) { depthBuffer_ = on; }
     // System_ApplyDisplaySize: the screen's projection size for the next scene.
     void ApplyDisplaySize(int width, int height);

@@ -39,6 +39,27 @@ TEST_F(BatchFixture, ThousandQuadsAreOneDrawAndTheNextFlushes) {
     EXPECT_EQ(device.presents, 1);
 }
 
+// A change of texture filtering draws the batch first: the quads before it keep the old filter.
+TEST_F(BatchFixture, ATextureFilterChangeDrawsTheQuadsBeforeIt) {
+    HTEXTURE tex = renderer.Textures().Create(8, 8);
+    Quad q = MakeQuad(tex);
+    const float stretched[4][4] = {{0, 0, 0, 0}, {16, 0, 1, 0}, {16, 16, 1, 1}, {0, 16, 0, 1}};  // 2 pixels a texel
+    for (int i = 0; i < 4; ++i)
+        q.v[i].x = stretched[i][0], q.v[i].y = stretched[i][1], q.v[i].tx = stretched[i][2], q.v[i].ty = stretched[i][3];
+    ASSERT_TRUE(renderer.BeginScene());
+    renderer.RenderQuad(&q);
+    renderer.SetTextureFilter(false);
+    renderer.RenderQuad(&q);
+    renderer.RenderQuad(&q);
+    renderer.SetTextureFilter(true);
+    renderer.EndScene();
+    ASSERT_EQ(device.draws.size(), 2u);
+    EXPECT_TRUE(device.draws[0].call.filter);
+    EXPECT_EQ(device.draws[0].call.count, 1);
+    EXPECT_FALSE(device.draws[1].call.filter);
+    EXPECT_EQ(device.draws[1].call.count, 2);
+}
+
 TEST_F(BatchFixture, ChangesOfKindTextureOrBlendSplitTheRun) {
     HTEXTURE a = renderer.Textures().Create(8, 8), b = renderer.Textures().Create(8, 8);
     ASSERT_TRUE(renderer.BeginScene());

@@ -17,32 +17,22 @@ uint32_t ReadHeaderU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// A 24-bit device-independent bitmap: header size, width and height, then the rows.
+// A 24-bit device-independent bitmap: header size, width and height, then the rows, bottom up and
+// packed at exactly 3 x width bytes. A width or height not above 0 holds no pixels.
 struct DibView {
     const uint8_t* bits = nullptr;
     int width = 0, height = 0;
-    size_t stride = 0;   // rows are padded to 4 bytes
-    bool topDown = false;
 
     explicit DibView(const void* dib) {
         if (!dib) return;
         const auto* p = static_cast<const uint8_t*>(dib);
-        uint32_t header = ReadHeaderU32(p);
-        width = int32_t(ReadHeaderU32(p + 4));
-        int32_t h = int32_t(ReadHeaderU32(p + 8));
-        if (width <= 0 || h == 0 || h == INT32_MIN || header < 12) {
-            width = 0;
-            return;
-        }
-        topDown = h < 0;
-        height = topDown ? -h : h;
-        stride = (size_t(width) * 3 + 3) & ~size_t(3);
-        bits = p + header;
+        width = std::max(int32_t(ReadHeaderU32(p + 4)), 0);
+        height = std::max(int32_t(ReadHeaderU32(p + 8)), 0);
+        bits = p + ReadHeaderU32(p);
     }
     // The 3-byte pixel of row i counted from the bottom of the picture.
     const uint8_t* Pixel(int row_from_bottom, int col) const {
-        int row = topDown ? height - 1 - row_from_bottom : row_from_bottom;
-        return bits + size_t(row) * stride + size_t(col) * 3;
+        return bits + (size_t(row_from_bottom) * size_t(width) + size_t(col)) * 3;
     }
 };
 
@@ -152,8 +142,7 @@ bool TextureManager::CreateNow(TextureRecord* rec) {
     uint32_t size = 0;
     void* data = host_.LoadFile(rec->name.c_str(), &size);
     if (!data) {
-        // Reported once; a texture whose file is gone keeps failing quietly on every use.
-        if (!rec->loadFailed) host_.PostError(("Can't load texture file " + rec->name).c_str());
+        // No texture and no message: a texture whose file is gone keeps failing quietly on every use.
         rec->loadFailed = true;
         rec->surfaceWidth = rec->surfaceHeight = 0;  // no surface: size queries answer 1
         return false;
@@ -339,11 +328,13 @@ int TextureManager::FillFromDib(const void* dib, HTEXTURE tex, bool discard, con
     if (!src.bits || !tex || !tex->Realized() || tex->format != TEXFMT_ARGB) return kResultFail;
     DibView alpha(alpha_dib);
     bool useAlpha = alpha.bits && alpha.width >= src.width && alpha.height >= src.height;
-    // Only the part both pictures cover is written.
-    int w = std::min(src.width, tex->surfaceWidth), h = std::min(src.height, tex->surfaceHeight);
-    for (int i = 0; i < h; ++i) {
-        uint32_t* dst = &tex->pixels[size_t(src.height - 1 - i) * tex->surfaceWidth];
-        if (src.height - 1 - i >= tex->surfaceHeight) continue;
+    // Source row i goes to texture row height - 1 - i; only the part both pictures cover is written
+    // (and an alpha picture smaller than the image is not read).
+    const int w = std::min(src.width, tex->surfaceWidth);
+    for (int i = 0; i < src.height; ++i) {
+        const int row = src.height - 1 - i;
+        if (row >= tex->surfaceHeight) continue;
+        uint32_t* dst = tex->pixels.data() + size_t(row) * tex->surfaceWidth;
         for (int j = 0; j < w; ++j) {
             const uint8_t* p = src.Pixel(i, j);
             uint32_t a = useAlpha ? alpha.Pixel(i, j)[0] : 255;

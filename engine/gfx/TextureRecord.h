@@ -27,7 +27,7 @@ struct TextureRecord {
     std::vector<uint8_t> mask;           // one bit per image pixel, most significant bit first
     uint32_t lastUsed = 0;               // pass counter at the last draw
     int lockCount = 0;
-    bool loadFailed = false;             // a failed realisation was reported once
+    bool loadFailed = false;             // realising it failed (its file is gone or unreadable)
     bool lockWrite = false;
     uint64_t serial = 0;                 // creation order, for TextureManager::RealizeLoadedSince
 

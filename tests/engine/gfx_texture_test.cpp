@@ -225,11 +225,13 @@ TEST_F(TextureFixture, BadFilesAreReportedNotFatal) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(tm.Load(missing.c_str()), nullptr);
     EXPECT_EQ(host.errors.size(), reports);
 
-    // A file that vanished after it was probed.
+    // A file that vanished after it was probed: no texture, and no message.
     HTEXTURE gone = tm.Load(png.c_str());
     fs::remove(png);
+    reports = host.errors.size();
     EXPECT_FALSE(tm.Realize(gone));
-    EXPECT_NE(host.errors.back().find(png), std::string::npos);
+    EXPECT_EQ(host.errors.size(), reports);
+    EXPECT_EQ(tm.GetWidth(gone), 1);
 }
 
 // Every way an image file can fail names its reason, as the decoder sees it.
@@ -319,31 +321,49 @@ TEST_F(TextureFixture, HitTestsAndOverlap) {
     EXPECT_FALSE(tm.PixelsOverlap(a, 0, 0, b, 4, 0, true));  // touching edges do not overlap
 }
 
-// A 24-bit bitmap with rows padded to 4 bytes: a 3-pixel row is 9 bytes plus 3 of padding.
-TEST_F(TextureFixture, FillFromDibHonoursRowPadding) {
-    const int w = 3, h = 2, stride = 12;
+// A 24-bit bitmap: its rows are bottom up and packed at exactly 3 x width bytes (a 3-pixel row is 9
+// bytes, with no padding to 12).
+TEST_F(TextureFixture, FillFromDibReadsPackedBottomUpRows) {
+    const int w = 3, h = 3, stride = 3 * w;
     std::vector<uint8_t> dib(40 + stride * h, 0);
     uint32_t header = 40;
     int32_t dims[2] = {w, h};
     std::memcpy(dib.data(), &header, 4);
     std::memcpy(dib.data() + 4, dims, 8);
     uint8_t* bits = dib.data() + 40;
-    // Bottom row (stored first): blue pixels; top row: pixel j has red = 10 * (j + 1).
-    for (int j = 0; j < w; ++j) bits[j * 3] = 255;
-    for (int j = 0; j < w; ++j) bits[stride + j * 3 + 2] = uint8_t(10 * (j + 1));
-    std::fill(bits + 9, bits + 12, 0xEE);  // padding must not be read as pixels
+    // Source row i, pixel j: blue = i, green = j, red = 10 * (i + 1).
+    for (int i = 0; i < h; ++i)
+        for (int j = 0; j < w; ++j) {
+            bits[i * stride + j * 3] = uint8_t(i);
+            bits[i * stride + j * 3 + 1] = uint8_t(j);
+            bits[i * stride + j * 3 + 2] = uint8_t(10 * (i + 1));
+        }
+    std::vector<uint8_t> alpha(dib);
+    for (int i = 0; i < h; ++i)
+        for (int j = 0; j < w; ++j) alpha[40 + i * stride + j * 3] = uint8_t(100 + 10 * i + j);
 
     HTEXTURE tex = tm.Create(w, h);
     EXPECT_EQ(tm.FillFromDib(dib.data(), tex, true, nullptr), 0);
     uint32_t* px = tm.Lock(tex, true);
-    EXPECT_EQ(px[0], 0xFF0A0000u);
-    EXPECT_EQ(px[2], 0xFF1E0000u);
-    for (int j = 0; j < w; ++j) EXPECT_EQ(px[w + j], 0xFF0000FFu) << j;
+    for (int row = 0; row < h; ++row)
+        for (int j = 0; j < w; ++j) {
+            const int i = h - 1 - row;  // the bottom source row is the texture's last row
+            EXPECT_EQ(px[row * w + j], 0xFF000000u | uint32_t(10 * (i + 1)) << 16 | uint32_t(j) << 8 | uint32_t(i))
+                << row << "," << j;
+        }
+    tm.Unlock(tex);
+    EXPECT_EQ(tm.FillFromDib(dib.data(), tex, true, alpha.data()), 0);
+    px = tm.Lock(tex, true);
+    EXPECT_EQ(px[0] >> 24, 120u) << "the top row takes the alpha picture's last row";
+    EXPECT_EQ(px[2 * w + 1] >> 24, 101u);
     tm.Unlock(tex);
     EXPECT_EQ(tm.FillFromDib(nullptr, tex, true, nullptr), kResultFail);
-    // A picture larger than the texture writes only what fits.
+    // A picture larger than the texture writes only what fits: its top rows.
     HTEXTURE small = tm.Create(1, 1);
     EXPECT_EQ(tm.FillFromDib(dib.data(), small, true, nullptr), 0);
+    px = tm.Lock(small, true);
+    EXPECT_EQ(px[0], 0xFF1E0002u);
+    tm.Unlock(small);
 }
 
 TEST_F(TextureFixture, UploadFrameTakesAlphaFromTheMaskTexture) {

@@ -180,7 +180,10 @@ void Engine_Impl::System_SetStateBool(EngineBoolState state, bool value) {
             config_.windowed = value;
             return;
         }
-        // The render callback applies the profile's mode every frame; only a change switches.
+        // Only a change switches. (A switch also when the full-screen size differs from the screen
+        // size would, with the render callback applying the profile's mode every frame, reset the
+        // device in every frame of a windowed game whose fitted size is not the full-screen one,
+        // emptying every render target each time.)
         if (value == config_.windowed) return;
         GfxSwitchDisplay(value);
         return;
@@ -338,7 +341,7 @@ void Engine_Impl::System_SetStateString(EngineStringState state, const char* val
         return;
     }
     case StateLogFile:
-        if (!value || !*value) {
+        if (!value) {
             config_.logFile.clear();
             return;
         }
@@ -399,7 +402,7 @@ bool Engine_Impl::System_Initiate() {
     if (config_.parentWindow) config_.windowed = true;  // a child window is always windowed
 
     WindowRequest desc;
-    desc.title = config_.wideTitle.empty() ? config_.title : ToNarrow(config_.wideTitle);
+    desc.title = ToNarrow(config_.wideTitle);  // the caption at creation is the wide title
     desc.width = config_.screenWidth;
     desc.height = config_.screenHeight;
     desc.windowed = config_.windowed;

@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include "engine/system/Engine_Impl.h"
 #include "tests/support/EngineHarness.h"
 
@@ -191,6 +193,20 @@ TEST(EngineStartup, InitiateAndShutdownWriteTheirLogLinesInOrder) {
     std::remove(path.c_str());
 }
 
+// The window is made with the wide title as its caption; the narrow title alone gives none.
+TEST(EngineStartup, TheWindowCaptionIsTheWideTitle) {
+    for (const bool wide : {true, false}) {
+        EngineHarness h;
+        h.engine->System_SetStateString(StateTitle, "Narrow");
+        h.engine->System_SetStateWString(StateTitle, wide ? L"Wide caption \u00e9" : L"");
+        ASSERT_TRUE(h.Initiate()) << h.engine->System_GetErrorMessage();
+        auto* window = static_cast<SDL_Window*>(h.engine->System_GetStateHwnd(StateWindow));
+        ASSERT_NE(window, nullptr);
+        EXPECT_STREQ(SDL_GetWindowTitle(window), wide ? "Wide caption \xc3\xa9" : "") << wide;
+        h.engine->System_Shutdown();
+    }
+}
+
 TEST(EngineStartup, ParentWindowIsTakenOnlyBeforeTheWindow) {
     EngineHarness h;
     ASSERT_TRUE(h.Initiate());
@@ -217,6 +233,17 @@ TEST(EngineLog, NoLogUntilOneIsNamed) {
     EngineHarness h;
     EXPECT_EQ(h.engine->System_GetStateString(StateLogFile), nullptr)
         << "a new engine writes nowhere, so a second start cannot empty a running copy's log";
+}
+
+// Only a null name clears the log path; an empty one names the logs folder itself, where no line
+// can be written.
+TEST(EngineLog, OnlyANullNameClearsTheLogPath) {
+    EngineHarness h;
+    h.engine->System_SetStateString(StateLogFile, "");
+    ASSERT_NE(h.engine->System_GetStateString(StateLogFile), nullptr);
+    h.engine->System_Log("nowhere");
+    h.engine->System_SetStateString(StateLogFile, nullptr);
+    EXPECT_EQ(h.engine->System_GetStateString(StateLogFile), nullptr);
 }
 
 TEST(EngineWindow, IconFileThatIsNoPictureIsReportedAndTheCursorFollowsItsState) {

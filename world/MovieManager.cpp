@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "core/MovieSteps.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "gui/IterateGuiObjectContainer.h"
@@ -107,14 +109,11 @@ void CMovieManager::DestroyQueuedMovies() {
 }
 
 CMoviePlayer* CMovieManager::StepSelectedMovie(int step) {
-    if (live_.empty()) return selected_ = nullptr;
-    auto it = std::find_if(live_.begin(), live_.end(), [&](const auto& entry) { return entry.second == selected_; });
-    if (it == live_.end()) it = live_.begin();
-    const long count = static_cast<long>(live_.size());
-    long index = static_cast<long>(std::distance(live_.begin(), it));
-    index = ((index + step) % count + count) % count;
-    selected_ = std::next(live_.begin(), index)->second;
-    return selected_;
+    std::vector<CMoviePlayer*> players = LivePlayers();
+    const auto found = std::find(players.begin(), players.end(), selected_);
+    int index = found == players.end() ? 0 : static_cast<int>(found - players.begin());
+    CMoviePlayer** entry = CycleMovieIndex(players, index, step);
+    return selected_ = entry ? *entry : nullptr;
 }
 
 std::vector<std::string> CMovieManager::LiveNames() const {

@@ -59,8 +59,10 @@ void CAssembleSprites::ClickPiece(TSpriteStates& piece) {
 
 void CAssembleSprites::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
+    // A dialog first: under it only the hint button steps, before the gate too; before the gate
+    // without a dialog nothing does.
     if (!ModalDialogStops()) {
+        if (!InputGateOpen()) return;
         TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());
         SetCursorFromSprite(hovered);
         StepHover(hovered);

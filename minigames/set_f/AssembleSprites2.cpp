@@ -12,6 +12,8 @@ CAssembleSprites_2::CAssembleSprites_2() = default;
 CAssembleSprites_2::~CAssembleSprites_2() = default;
 
 bool CAssembleSprites_2::InitFromDescription(const std::string& fileName) {
+    // A new reading makes the sprites anew: no hovered one is kept over it.
+    m_pHoverSprite = nullptr;
     const bool read = InitFromDescriptionAndReset(*this, fileName);
     StampGate();
     return read;
@@ -20,7 +22,6 @@ bool CAssembleSprites_2::InitFromDescription(const std::string& fileName) {
 void CAssembleSprites_2::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kPieceMutex) sprite.position = sprite.m_vTargetPosition = sprite.m_vStartPosition;
-    m_pHoverSprite = nullptr;
     m_nPhase = kPhasePlay;
 }
 
@@ -75,8 +76,10 @@ bool CAssembleSprites_2::StepGlide(float dt) {
 
 void CAssembleSprites_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
+    // A dialog first: under it only the hint button steps, before the gate too; before the gate
+    // without a dialog nothing does.
     if (!ModalDialogStops()) {
+        if (!InputGateOpen()) return;
         const bool click = ClickedNow();
         TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());
         SetCursorFromSprite(hovered);

@@ -53,11 +53,15 @@ bool CCollectLayers6::Init() {
     return done;
 }
 
+// The looping movie made anew from the keys as they stand (the one before it destroyed).
+void CCollectLayers6::MakeSteamMovie() {
+    DestroyGameMovie(m_pSteamMovie);
+    m_pSteamMovie = MakeGameMovie(words.steam_right_anim);
+    m_vSteamPos = words.steam_position;
+}
+
 bool CCollectLayers6::InitFromDescription(const std::string& fileName) {
-    if (!m_pSteamMovie) {
-        m_pSteamMovie = MakeGameMovie(words.steam_right_anim);
-        m_vSteamPos = words.steam_position;
-    }
+    MakeSteamMovie();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_pHoverSprite = nullptr;
     SetUpLayers();
@@ -107,6 +111,8 @@ void CCollectLayers6::Reset() {
         if (m_hBackEmitter >= 0) particles->DestroyEmitter(m_hBackEmitter);
     m_hBackEmitter = -1;
     m_nPhase = kPhasePlay;
+    // The set-up of an empty description: the looping movie, the flying objects and the layers.
+    MakeSteamMovie();
     SetUpLayers();
 }
 
@@ -164,9 +170,8 @@ void CCollectLayers6::StepEffects(float dt) {
                 particles->StartEmitter(m_hBackEmitter);
                 particles->SetEmitterPosition(m_hBackEmitter, Finite(words.back_fx_pos.x), Finite(words.back_fx_pos.y), true);
             }
-        } else if (m_hBackEmitter >= 0) {
-            particles->UpdateEmitter(m_hBackEmitter, dt);
         }
+        if (m_hBackEmitter >= 0) particles->UpdateEmitter(m_hBackEmitter, dt);
         for (int emitter : {m_hTargetEmitter, m_hClickEmitter})
             if (emitter >= 0) particles->UpdateEmitter(emitter, dt);
     }
@@ -263,7 +268,7 @@ void CCollectLayers6::Update(float dt) {
         StepFlights(dt);
         if (m_nPhase == kPhaseSolved && !completeFlag) {
             completeFlag = true;
-            PlaySoundOnce(words.sound_win, "m_Description.m_srSoundWin.c_str()");
+            PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
         }
         if (m_nPhase == kPhasePlay && ClickedNow() && hit && hit->mutex == kClickableMutex)
             ClickObject(*hit);

@@ -106,6 +106,7 @@ public:
 
 private:
     void SetUpLayers();
+    void MakeSteamMovie();
     void StepEffects(float dt);
     void StepFlights(float dt);
     void ClickObject(TSpriteStates& object);

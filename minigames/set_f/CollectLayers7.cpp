@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
@@ -81,8 +83,11 @@ TSpriteStates* CCollectLayers7::FindSpriteUnderPointer(const engVector& pointer)
 float CCollectLayers7::NextInterval(size_t stream) const {
     const std::vector<int>& ints = words.ints;
     if (ints.size() != kCollectLayers7IntsCount) return static_cast<float>(RandomIntRange(1, 3));
-    const int least = ints[2 * stream], most = ints[2 * stream + 1];
-    const int ms = most > least ? RandomIntRange(least, most - 1) : least;
+    // min + (random mod (max - min)): a remainder below |max - min| (the sign of the random
+    // number, which is never negative), nothing when the two are equal.
+    const long long least = ints[2 * stream], span = std::llabs(static_cast<long long>(ints[2 * stream + 1]) - least);
+    const long long bound = std::min(span, static_cast<long long>(std::numeric_limits<int>::max()));
+    const long long ms = least + (bound > 0 ? RandomIntRange(0, static_cast<int>(bound - 1)) : 0);
     return static_cast<float>(ms) / kCollectLayers7Ms;
 }
 

@@ -12,7 +12,8 @@
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
 //     "ints": list of whole numbers; default empty (each stream waits 1, 2 or 3 s at random). Exactly
-//     six numbers give each stream (kinds 100, 200, 300) a min and max wait in ms, in that order.
+//     six numbers give each stream (kinds 100, 200, 300) a min and max wait in ms, in that order (a max
+//     below its min: min plus a remainder below their difference).
 //     "user_sound1": sound name of the ambience, looped until the win; default none.
 //   the game description, "Puzzle" > "field_data":
 //     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
@@ -84,7 +85,7 @@ public:
     // The stream waits a new interval; a random template of it with images sends an object.
     void Spawn(size_t stream);
     // The stream's next interval in seconds: "ints" (six numbers) min + a random remainder below
-    // max - min (min when max is not above it), else 1 to 3 s.
+    // |max - min| (min when the two are equal), else 1 to 3 s.
     float NextInterval(size_t stream) const;
     // No counter shows an image above 1.
     bool AllCountersDone() const;

@@ -32,10 +32,10 @@ bool CCombinationLock_9::InitFromDescription(const std::string& fileName) {
     return read;
 }
 
-// The step count and the images stay as they are.
+// The step count, the images and the button held down stay as they are; a stage movie still
+// playing goes with the stage it belonged to.
 void CCombinationLock_9::Reset() {
     DestroyGameMovie(m_pMovie);
-    m_pActivSpt = nullptr;
     EnterStage(kFirstStageId);
 }
 

@@ -42,8 +42,6 @@ bool CFindSameObjects2::InitFromDescription(const std::string& fileName) {
         m_nCategory = 0;
         ApplyCategory(0);
     }
-    // The start is the reset's: every look at image 1, the panels closed.
-    Reset();
     StampGate();
     return read;
 }

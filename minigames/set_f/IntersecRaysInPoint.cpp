@@ -206,7 +206,9 @@ void CIntersecRaysInPoint::Render() {
                                : nullptr;
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex == kOverlayMutex || !sprite.visible) continue;
+        // Only a visible sprite with images is drawn, an emitter's overlay, ray and rail with it.
+        if (sprite.mutex == kOverlayMutex || !sprite.visible || sprite.m_vImages[TSpriteStates::kStatesList].empty())
+            continue;
         DrawSprite(sprite);
         if (!IsEmitter(&sprite)) continue;
         if (overlayImage) {

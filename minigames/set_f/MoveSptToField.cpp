@@ -18,8 +18,10 @@ bool CMoveSptToField::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     if (!m_pMovie) m_pMovie = MakeGameMovie(words.steam_def_anim);
     if (m_pMovie) m_pMovie->SetPosition({Finite(words.steam_position.x), Finite(words.steam_position.y)});
+    // Only the pieces carry an effect.
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.particleFxEmitter < 0) StartSpriteEmitter(sprite, sprite.position + sprite.particle_fx_delta);
+        if (sprite.mutex == kPieceMutex && sprite.particleFxEmitter < 0)
+            StartSpriteEmitter(sprite, sprite.position + sprite.particle_fx_delta);
     m_pHoverSprite = m_pMovingSprite = nullptr;
     StampGate();
     return read;
@@ -82,7 +84,8 @@ void CMoveSptToField::Update(float dt) {
     if (m_pMovie) m_pMovie->Update(dt);
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (particles && sprite.visible && sprite.particleFxEmitter >= 0) particles->UpdateEmitter(sprite.particleFxEmitter, dt);
+        if (particles && sprite.mutex == kPieceMutex && sprite.visible && sprite.particleFxEmitter >= 0)
+            particles->UpdateEmitter(sprite.particleFxEmitter, dt);
     if (!InputGateOpen()) return;
     const engVector pointer = PointerNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);

@@ -162,7 +162,7 @@ void CRotationAround_16::StepTurn(TSpriteStates* pointed, float dt) {
     } else {
         for (TSpriteStates* piece : m_vGroup) {
             const float before = piece->m_fAngle;
-            const bool turning = !GlideTowards(piece->m_fAngle, piece->m_fTargetAngle, 2.0f * m_fStep, dt, "a piece's turn");
+            const bool turning = ApproachAngle(piece->m_fAngle, piece->m_fTargetAngle, 2.0f * m_fStep);
             piece->position = ::RotatePoint(piece->position, ring->position, before - piece->m_fAngle);
             if (turning) moving = true;
         }
@@ -188,11 +188,13 @@ void CRotationAround_16::StepButtonHover(TSpriteStates* pointed) {
 
 void CRotationAround_16::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputGateOpen()) return;
+    // A dialog first: under it only the hint button steps, before the gate too; before the gate
+    // without a dialog nothing does.
     if (ModalDialogStops()) {
         StepHintButton();
         return;
     }
+    if (!InputGateOpen()) return;
     TSpriteStates* pointed = HitTestSprite(PointerNow(), nullptr, nullptr);
     SetCursorFromSprite(pointed);
     StepButtonHover(pointed);

@@ -10,6 +10,7 @@
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
@@ -256,7 +257,10 @@ void CSwapRotation::StepTurning(float dt) {
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (MoveStep(sprite.position, sprite.m_vTargetPosition, words.max_time_limit, dt, "a piece's move")) moving = true;
-        if (!GlideTowards(sprite.m_fAngle, sprite.m_fTargetAngle, SpeedOf(words.min_time_limit), dt, "a piece's turn"))
+        // No turning speed lands the turn at once (rule D); else the angle approaches its target.
+        const float turnSpeed = SpeedOf(words.min_time_limit);
+        if (turnSpeed == 0.0f ? !GlideTowards(sprite.m_fAngle, sprite.m_fTargetAngle, 0.0f, dt, "a piece's turn")
+                              : ApproachAngle(sprite.m_fAngle, sprite.m_fTargetAngle, turnSpeed))
             moving = true;
     }
     if (moving) return;
@@ -274,9 +278,8 @@ void CSwapRotation::Update(float dt) {
             particles->StartEmitter(m_hBackEmitter);
             particles->SetEmitterPosition(m_hBackEmitter, Finite(words.back_fx_pos.x), Finite(words.back_fx_pos.y), true);
         }
-    } else if (particles && m_hBackEmitter >= 0) {
-        particles->UpdateEmitter(m_hBackEmitter, dt);
     }
+    if (particles && m_hBackEmitter >= 0) particles->UpdateEmitter(m_hBackEmitter, dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     const bool held = host.KeyHeld(CFieldMiniGame::kLeftButton);

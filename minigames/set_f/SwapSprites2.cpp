@@ -293,26 +293,27 @@ bool CSwapSprites_2::StepMotion(float dt) {
 
 void CSwapSprites_2::StepHoverLooks(TSpriteStates* hovered) {
     TSpriteStates* last = m_pHoverSprite;
-    bool sound = false;
+    // A button reached straight from another sprite sounds by both rules: twice.
     if (m_nPhase == kPhasePlay && hovered && !IsTile(hovered)) {
         SetRowImage(hovered, kTileLit);
         SetOverImage(hovered, kTileLit);
-        sound = last && last != hovered;
+        if (last && last != hovered) PlayDataSound(hovered->user_sound3, "pSpriteTest->m_srUserSound3.c_str()");
     }
     if (last && last != hovered) {
         if (last->m_nImage < kTileHome) SetRowImage(last, kTileAway);
         if (last->m_nImage < 5) SetOverImage(last, kTileAway);
     }
-    if (hovered && hovered != last && hovered->mutex >= kColumnUp && hovered->mutex <= kSwapMutex) sound = true;
-    // Coming from another sprite onto a button is one hover: its sound plays once.
-    if (sound) PlayDataSound(hovered->user_sound3, "pSpriteTest->m_srUserSound3.c_str()");
+    if (hovered && hovered != last && hovered->mutex >= kColumnUp && hovered->mutex <= kSwapMutex)
+        PlayDataSound(hovered->user_sound3, "pSpriteTest->m_srUserSound3.c_str()");
     m_pHoverSprite = hovered;
 }
 
 void CSwapSprites_2::Update(float dt) {
     CFieldMiniGame::Update(dt);
-    if (!InputGateOpen()) return;
+    // A dialog first: under it only the effects and the hint button step, before the gate too;
+    // before the gate without a dialog nothing does.
     if (!ModalDialogStops()) {
+        if (!InputGateOpen()) return;
         const bool click = ClickedNow();
         const engVector pointer = m_bAutoPlay ? engVector{} : PointerNow();
         TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
@@ -320,23 +321,19 @@ void CSwapSprites_2::Update(float dt) {
         StepHoverLooks(hovered);
         if (m_nPhase == kPhasePlay) {
             TSpriteStates* pressed = nullptr;
-            bool replayed = false;
             if (m_bAutoPlay) {
-                if (static_cast<size_t>(m_iAutoStep) >= words.ints.size()) {
+                // The replay run out: solved, and nothing more this frame.
+                if (m_iAutoStep < 0 || static_cast<size_t>(m_iAutoStep) >= words.ints.size()) {
                     m_nPhase = kPhaseSolved;
-                } else {
-                    replayed = true;
-                    pressed = GetSpriteById(words.ints[static_cast<size_t>(m_iAutoStep)]);
+                    return;
                 }
+                // An id naming no sprite, or a sprite that starts no move, holds the replay on its
+                // step (a second skip ends the game).
+                pressed = GetSpriteById(words.ints[static_cast<size_t>(m_iAutoStep)]);
             } else if (click) {
                 pressed = hovered;
             }
-            const bool started = pressed && Press(*pressed);
-            // A replayed id that names no sprite, or no button that moves anything, counts as pressed.
-            if (replayed && !started) {
-                NoteBadData("a replayed id names no button that moves anything; the replay goes on");
-                AdvanceReplay();
-            }
+            if (pressed) Press(*pressed);
             if (m_nPhase == kPhasePlay && RefreshTiles(pressed ? pressed : hovered)) m_nPhase = kPhaseSolved;
         } else {
             StepMotion(dt);

@@ -125,6 +125,19 @@ TEST_F(LinkedSwapTest, SavesAnEmptyIntListRestoresFromTheDataAndResets) {
     EXPECT_GE(harness->skip(), 0);
 }
 
+TEST_F(LinkedSwapTest, AResetKeepsTheHoveredPieceSoItsLightGoesWhenThePointerLeaves) {
+    ASSERT_TRUE(Make(kLinkedSwapType, set_f_fixture::LinkedSwapDescription()));
+    const engVector over = set_f_fixture::OnScreen({0, 0});
+    harness->move(over.x, over.y);
+    harness->frame();
+    ASSERT_EQ(Sprite(0).m_nImage, CAssembleSprites_2::kImageHover);
+    harness->reset();
+    harness->move(100, 700);
+    harness->frame();
+    EXPECT_EQ(Sprite(0).m_nImage, CAssembleSprites_2::kImageNormal);
+    EXPECT_EQ(Sprite(1).m_nImage, CAssembleSprites_2::kImageNormal) << "the partner's light too";
+}
+
 TEST_F(SwapIntoPlaceTest, APickAndASecondClickSwapPlacesAndAnglesAndSolve) {
     ASSERT_TRUE(Make(kSwapIntoPlaceType, set_f_fixture::SwapIntoPlaceDescription()));
     EXPECT_FLOAT_EQ(Sprite(1).m_fAngle, 90.0f * 3.1415927f / 180.0f);

@@ -2,6 +2,7 @@
 // on the way out and steps their counters down, a shot that touches nothing changes no counter, a
 // counter at image 1 stays, presses wait for the 700 ms gate while objects fly, the streams' intervals
 // from "ints", flights at their speed, at most 200 objects at once, the ambience stopped by a save.
+#include <algorithm>
 #include <vector>
 
 #include "minigames/set_f/CollectLayers7.h"
@@ -108,14 +109,19 @@ TEST_F(CatcherTest, IntervalsComeFromSixIntsElseOneToThreeSeconds) {
         std::vector<int> ints;
         float least, most;
     };
+    // A max below its min: min plus the remainder of a random number by a negative difference,
+    // below 600 ms.
     for (const Case& c : {Case{{500, 600, 0, 0, 0, 0}, 0.5f, 0.599f}, Case{{700, 700, 0, 0, 0, 0}, 0.7f, 0.7f},
-                          Case{{900, 300, 0, 0, 0, 0}, 0.9f, 0.9f}, Case{{}, 1.0f, 3.0f}, Case{{500, 600, 0, 0, 0}, 1.0f, 3.0f}}) {
+                          Case{{900, 300, 0, 0, 0, 0}, 0.9f, 1.499f}, Case{{}, 1.0f, 3.0f}, Case{{500, 600, 0, 0, 0}, 1.0f, 3.0f}}) {
         game->words.ints = c.ints;
-        for (int i = 0; i < 20; ++i) {
+        float longest = 0.0f;
+        for (int i = 0; i < 40; ++i) {
             const float interval = game->NextInterval(0);
             EXPECT_GE(interval, c.least) << c.ints.size();
             EXPECT_LE(interval, c.most) << c.ints.size();
+            longest = std::max(longest, interval);
         }
+        if (c.most > c.least + 0.05f) EXPECT_GT(longest, c.least + 0.05f) << "the waits spread: " << c.least;
     }
 }
 

@@ -3,12 +3,15 @@
 // clicked object out of its layer, otherwise the objects after it wait for it, flights from the
 // launch point turned a step a flight with the scale growing each update, the saved layer and its
 // golden text, a restored layer that names none, the close button and "do_not_close_by_click".
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "data/LocationRecords.h"
 #include "minigames/set_f/CollectLayers6.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -157,6 +160,53 @@ TEST_F(LayeredFlightsTest, TheLayerInPlayIsTheSmallestAndResetSetsItUpAgain) {
     EXPECT_EQ(Sprite(1).position, (engVector{100, 100}));
     EXPECT_EQ(game->m_mapLayers.size(), 3u);
     EXPECT_EQ(game->m_mapLayers[2].size(), 1u) << "set up once, not added again";
+}
+
+TEST_F(LayeredFlightsTest, TheWinSoundPlaysEvenWhileASoundOfItsNameIsPlaying) {
+    TWordsDesc description = set_f_fixture::LayeredFlightsDescription();
+    description.user_sound1 = "f_ambience";
+    description.sound_win = "f_ambience";
+    ASSERT_TRUE(Make(kLayeredType, description));
+    ASSERT_EQ(CountSound(*harness, "f_ambience"), 1) << "the ambience plays on";
+    ReleaseOn({100, 100});
+    EXPECT_TRUE(Completed());
+    EXPECT_EQ(CountSound(*harness, "f_ambience"), 2);
+}
+
+TEST_F(LayeredFlightsTest, AResetStartsTheLoopingMovieAnew) {
+    // A movie of 0.5 s, 0.4 s on at the reset: the one made anew does not end within 0.33 s.
+    TWordsDesc description = set_f_fixture::LayeredFlightsDescription();
+    description.steam_right_anim = "f_click_movie";
+    ASSERT_TRUE(Make(kLayeredType, description, 24));
+    ASSERT_NE(game->m_pSteamMovie, nullptr);
+    harness->reset();
+    for (int frame = 0; frame < 20; ++frame) {
+        harness->frame();
+        ASSERT_NE(game->m_pSteamMovie, nullptr);
+        EXPECT_FALSE(game->m_pSteamMovie->IsFinished()) << frame;
+    }
+}
+
+struct LayeredCountingParticles : FakeParticles {
+    void UpdateEmitter(int emitter, float dt) override { advanced[emitter] += dt; }
+    std::map<int, float> advanced;
+};
+
+TEST_F(LayeredFlightsTest, TheBackgroundEffectIsAdvancedInTheFrameItIsMade) {
+    TWordsDesc description = set_f_fixture::LayeredFlightsDescription();
+    description.back_fx = "f_sparkle";
+    ASSERT_TRUE(Make(kLayeredType, description));
+    IParticleService* harnessParticles = GetMediaServices().particles;
+    game->Reset();  // the effect goes; the next update makes it again
+    {
+        LayeredCountingParticles counting;
+        counting.known = {"f_sparkle"};
+        game->Update(MiniGameHarness::kFrame);
+        ASSERT_EQ(game->m_hBackEmitter, 1);
+        EXPECT_GT(counting.advanced[1], 0.0f);
+        game->Reset();
+    }
+    GetMediaServices().particles = harnessParticles;
 }
 
 TEST_F(LayeredFlightsTest, NoCloseByClickIsClearedEachFrameAndGivenBackWhenTheGameGoes) {

@@ -41,6 +41,16 @@ TEST_F(PanelsTest, TheSpotsPanelFilledItemByItemPlaysItsMovieAndFinishesTheSpot)
     EXPECT_TRUE(Completed());
 }
 
+TEST_F(PanelsTest, TheSetUpKeepsTheLooksOfTheDataAndOnlyAResetClosesThePanels) {
+    TWordsDesc description = set_f_fixture::PanelsDescription();
+    description.Sprites_Desc_States[1].visible = true;
+    ASSERT_TRUE(Make(kPanelsType, description));
+    EXPECT_TRUE(Sprite(1).visible) << "a panel the data shows is open from the start";
+    EXPECT_EQ(game->m_nPhase, Finder::kPhasePlay);
+    harness->reset();
+    EXPECT_FALSE(Sprite(1).visible);
+}
+
 TEST_F(PanelsTest, AnItemOfAClosedPanelPlaysTheLoseSoundAndAPanelClickClosesIt) {
     ASSERT_TRUE(Make(kPanelsType, set_f_fixture::PanelsDescription()));
     Click({0, 0});
@@ -144,8 +154,8 @@ TEST_F(PanelsTest, TheStateKeepsVisibilityAndImageWithPanelsClosedAndEachSlotEff
     Sprite(1).visible = true;
     const std::string golden =
         "<Serialize><eng_vec_array size=\"2\"><eng_vector x=\"1\" y=\"3\"><x>1</x><y>3</y></eng_vector>"
-        "<eng_vector x=\"0\" y=\"1\"><x>0</x><y>1</y></eng_vector></eng_vec_array></Serialize>";
-    EXPECT_EQ(SavedRaw(), golden);
+        "<eng_vector x=\"0\" y=\"0\"><x>0</x><y>0</y></eng_vector></eng_vec_array></Serialize>";
+    EXPECT_EQ(SavedRaw(), golden) << "the panel at its first image: no reset at the set-up";
     EXPECT_FALSE(Sprite(1).visible) << "hidden by the save";
     const std::string saved = *game->SaveState();
     game->Reset();

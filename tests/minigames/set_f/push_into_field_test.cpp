@@ -147,6 +147,14 @@ TEST_F(PushIntoFieldTest, PushesThatCannotMoveTheStoneEndAtOnce) {
     }
 }
 
+TEST_F(PushIntoFieldTest, OnlyThePiecesCarryAnEffect) {
+    TWordsDesc description = f::PushIntoFieldDescription();
+    description.Sprites_Desc_States[1].particle_fx = "f_sparkle";
+    ASSERT_TRUE(Make(kPushType, description));
+    EXPECT_GE(Sprite(0).particleFxEmitter, 0);
+    EXPECT_EQ(Sprite(1).particleFxEmitter, -1) << "the field is no piece";
+}
+
 TEST_F(PushIntoFieldTest, TheReceivedStoneIsNotDrawnAndTheFieldShowsItsNextImage) {
     ASSERT_TRUE(Make(kPushType, f::PushIntoFieldDescription()));
     harness->frame();

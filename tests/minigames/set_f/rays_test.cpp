@@ -90,6 +90,17 @@ TEST_F(RaysTest, TheOverlayIsDrawnOverTheEmitterAtItsAngle) {
     EXPECT_FALSE(plain) << "not drawn unturned";
 }
 
+TEST_F(RaysTest, AnEmitterWithoutImagesGetsNoOverlay) {
+    TWordsDesc d = f::RaysDescription();
+    d.Sprites_Desc_States[0].States.clear();
+    ASSERT_TRUE(Make(kRaysType, d));
+    harness->frame();
+    const ::Sprite* overlay = Sprite(1).m_vImages[TSpriteStates::kStatesList][0];
+    ASSERT_NE(overlay, nullptr);
+    for (const RecordedDraw& draw : harness->lastFrameDraws())
+        EXPECT_NE(draw.call.handle, overlay->GetTexture()) << "the overlay goes only with a drawn emitter";
+}
+
 TEST_F(RaysTest, TheStateListsEveryPositionAndARestoreIsIgnored) {
     TWordsDesc d = f::RaysDescription();
     // Two emitters, each standing on a sample of its rail.

@@ -113,6 +113,24 @@ TEST_F(RingButtonTest, TheTurningModeTurnsEachPieceByTheRingsAngle) {
     EXPECT_NEAR(Sprite(1).position.y, 150, 0.01f);
 }
 
+TEST_F(RingButtonTest, ATurnOfAWholeCircleOrMoreIsCutByOneCircleAtItsFirstStep) {
+    // 450 degrees at twice "step" (4 radians a second): the first step lands one circle on, and the
+    // pieces end where a quarter turn puts them, in well under a second.
+    TWordsDesc d = f::RingButtonDescription();
+    d.blink_mg_objects_particle = true;
+    d.Sprites_Desc_States[0].velocity_angle = 450;
+    ASSERT_TRUE(Make(kRingButtonType, d));
+    const float start = Sprite(1).m_fAngle;
+    PressButton({250, 100});
+    ASSERT_EQ(game->m_nPhase, RingButtonGame::kPhaseTurning);
+    EXPECT_GT(Sprite(1).m_fAngle - start, 6.2831855f);
+    int frames = 0;
+    for (; frames < 300 && game->m_nPhase == RingButtonGame::kPhaseTurning; ++frames) harness->frame();
+    EXPECT_LT(frames, 40) << "a quarter turn left at 4 radians a second";
+    EXPECT_NEAR(Sprite(1).position.x, 100, 0.01f);
+    EXPECT_NEAR(Sprite(1).position.y, 150, 0.01f);
+}
+
 TEST_F(RingButtonTest, PiecesStartingOnAPointShowImageTwoAndPlayTheirSound) {
     TWordsDesc d = f::RingButtonDescription();
     d.Sprites_Desc_States[5].vector_int = {0, 0, 152, 97};  // piece 1's set: its own place within 5

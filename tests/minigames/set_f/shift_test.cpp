@@ -1,7 +1,7 @@
 // The row and column shifts (248) on the harness: a row shift wraps its first tile round and every
 // tile glides a known share of the way; a one-tile row shifts out and back; a column shift; the swap
 // button and its capture radius; the launch onto the obstacle rolls back, one past it completes;
-// the replay of "ints" solves and a second skip closes; a replayed id naming nothing is passed over;
+// the replay of "ints" solves and a second skip closes; a replayed id naming nothing holds the replay;
 // no speed ends a move at once; hover lights the lines a button moves; grid placement; the home
 // look drawn after the win; the saved text of the move targets, its restore and its refusals; the
 // reset.
@@ -176,14 +176,33 @@ TEST_F(ShiftTest, SkipReplaysTheStoredPressesAndASecondSkipCloses) {
     EXPECT_TRUE(game->Skip()) << "the second skip closes at once";
     EXPECT_EQ(game->m_nPhase, CSwapSprites_2::kPhaseSolved);
 
-    // Ids naming no sprite, or a sprite that is no button, are passed over; a speed of 0 swaps at once.
+    // A speed of 0 swaps at once; the frame the replay runs out sets state 10 and ends there.
     TWordsDesc description = set_f_fixture::ShiftDescription();
-    description.ints = {999, 1, 33};
     description.step = 0;
     ASSERT_TRUE(Make(kShiftType, description));
     EXPECT_FALSE(game->Skip());
-    harness->frames(6);
+    harness->frame();
+    EXPECT_EQ(game->m_nPhase, CSwapSprites_2::kPhaseShift);
+    for (int i = 0; i < 10 && game->m_nPhase != CSwapSprites_2::kPhaseSolved; ++i) harness->frame();
+    ASSERT_EQ(game->m_nPhase, CSwapSprites_2::kPhaseSolved);
+    EXPECT_FALSE(Completed()) << "the flag comes with the next frame";
+    harness->frame();
     EXPECT_TRUE(Completed());
+
+    // An id naming no sprite, or a sprite that is no button, holds the replay on its step; a second
+    // skip ends the game.
+    for (const int held : {999, 1}) {
+        SCOPED_TRACE(held);
+        description = set_f_fixture::ShiftDescription();
+        description.ints = {held, 33};
+        ASSERT_TRUE(Make(kShiftType, description));
+        EXPECT_FALSE(game->Skip());
+        harness->frames(20);
+        EXPECT_EQ(game->m_iAutoStep, 0);
+        EXPECT_EQ(game->m_nPhase, CSwapSprites_2::kPhasePlay);
+        EXPECT_FALSE(Completed());
+        EXPECT_TRUE(game->Skip());
+    }
     ASSERT_TRUE(Make(kShiftType, set_f_fixture::ShiftDescription()));
     EXPECT_GE(harness->skip(), 0);
 }
@@ -196,6 +215,10 @@ TEST_F(ShiftTest, HoveringAButtonLightsTheTilesItsShiftsMoveAndGridPlacementUses
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Sprite(i).m_nImage, CSwapSprites_2::kTileLit) << i;
     EXPECT_EQ(Sprite(3).need_state, CSwapSprites_2::kTileLit) << "the button's over-image 2";
     EXPECT_EQ(CountSound(*harness, "f_hover_sound"), 1);
+    const engVector swap = set_f_fixture::OnScreen({60, 100});
+    harness->move(swap.x, swap.y);
+    harness->frame();
+    EXPECT_EQ(CountSound(*harness, "f_hover_sound"), 3) << "straight from another sprite onto a button: both rules sound";
     harness->move(100, 700);
     harness->frame();
     EXPECT_EQ(Sprite(2).m_nImage, CSwapSprites_2::kTileHome) << "tile 3 is home";

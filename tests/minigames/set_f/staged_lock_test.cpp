@@ -117,6 +117,19 @@ TEST_F(StagedLockTest, TheResetEntersStageOneKeepingTheStepAndTheImagesAndNoStat
     EXPECT_EQ(game->m_iStep, 1) << "the step count stays";
     Click({40, 0});
     EXPECT_EQ(game->m_pStage, &Sprite(1));
+
+    // A button held down over a reset is judged at its release.
+    ASSERT_TRUE(Make(kStagedLockType, set_f_fixture::StagedLockDescription()));
+    const engVector first = set_f_fixture::OnScreen({0, 0});
+    harness->input().MoveTo(first.x, first.y);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->reset();
+    harness->move(100, 700);
+    harness->input().Hold(1, false);
+    harness->frame();
+    EXPECT_EQ(game->m_iStep, 1);
+    EXPECT_EQ(CountSound(*harness, "f_win"), 1);
     EXPECT_EQ(SavedRaw(), kSetFNoStateText);
     EXPECT_FALSE(game->LoadState(kSetFEmptyVectors));
 }

@@ -5,10 +5,16 @@
 // time.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
+#include "gui/Button.h"
+#include "minigames/shared/SetTemplateGame.h"
 #include "minigames/set_f/MiniGamesSetF.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/fixtures/SetFFixture.h"
 #include "tests/minigames/shared/StartInputCheck.h"
 
@@ -69,6 +75,26 @@ TEST_F(SetFStartInput, TheRaysAndTheLayeredFlightsTakeInputFromTheFirstFrame) {
                                StartCase{.type = 244, .hintDriven = true, .hintUnderDialog = true, .adapt = onTheObject}}) {
         start_input::ExpectInputAtATenthOfASecond(c);
         start_input::ExpectHintUnderADialog(c);
+    }
+}
+
+TEST_F(SetFStartInput, UnderADialogTheHintButtonStepsBeforeTheGateTooAndWithoutOneNothingDoes) {
+    // The linked swaps, the swaps into place, the row and column shifts and the ring buttons look at
+    // the dialog first, then at their gate of 700 ms.
+    for (const int type : {249, 241, 248, 240}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        MiniGameHarness harness;
+        ASSERT_TRUE(harness.make(type, start_input::FixtureOf(StartCase{.type = type})));
+        auto* button = dynamic_cast<CButton*>(GetHintButton());
+        auto* game = dynamic_cast<SetTemplateGame*>(harness.game());
+        ASSERT_TRUE(button && game);
+        ASSERT_LT(harness.milliseconds() - game->gateStart, 700u);
+        button->SetButtonState(start_input::kUntouchedHintState);
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(button->GetButtonState(), start_input::kUntouchedHintState) << "before the gate: nothing";
+        harness.showModal();
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(button->GetButtonState(), 4) << "under a dialog: the hint button";
     }
 }
 

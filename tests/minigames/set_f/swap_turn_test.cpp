@@ -3,11 +3,14 @@
 // at its two speeds; pieces of another group keep their places but exchange their numbers; a
 // completed group's message shows once; the clock check judges a group only with enough angles; the
 // empty state text and the reset.
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_f/SwapRotation.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -75,6 +78,53 @@ TEST_F(SwapTurnTest, TheTurningStepMovesAtMaxTimeLimitTimes333AndTurnsAtMinTimeL
     harness->frame();
     EXPECT_NEAR(60 - Sprite(1).position.x, 333.0f / 60, 0.05f) << "a frame of 1/60 s";
     EXPECT_NEAR(Sprite(1).m_fAngle - angle, 2.0f / 60, 1e-4f);
+}
+
+TEST_F(SwapTurnTest, ATurnOfAWholeCircleOrMoreIsCutByOneCircleAtItsFirstStep) {
+    // A turn of 450 degrees at 2 radians a second: the first step lands one circle on, the rest
+    // (90 degrees) takes under a second more.
+    TWordsDesc d = f::SwapTurnDescription();
+    d.words = "turn";
+    d.ints = {5};
+    d.max_time_limit = 1;
+    d.min_time_limit = 2;
+    d.Sprites_Desc_States[2].first_state = 5;
+    d.Sprites_Desc_States[2].need_delta_first_angle = 450;
+    d.Sprites_Desc_States[2].need_position = {999, 0};  // never home: the swap does not solve
+    ASSERT_TRUE(Make(kSwapTurnType, d));
+    Pick({0, 0});
+    harness->input().MoveTo(f::kOriginX + 60, f::kOriginY);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().Hold(1, false);
+    ASSERT_EQ(game->m_nPhase, SwapTurnGame::kPhaseTurning);
+    const float start = Sprite(2).m_fAngle;
+    harness->frame();
+    EXPECT_NEAR(Sprite(2).m_fAngle - start, 6.2831855f + 2.0f / 60, 1e-3f);
+    harness->frames(60);
+    EXPECT_NE(game->m_nPhase, SwapTurnGame::kPhaseTurning) << "90 degrees left at 2 radians a second";
+}
+
+struct SwapTurnCountingParticles : FakeParticles {
+    void UpdateEmitter(int emitter, float dt) override { advanced[emitter] += dt; }
+    std::map<int, float> advanced;
+};
+
+TEST_F(SwapTurnTest, TheBackgroundEffectIsAdvancedInTheFrameItIsMade) {
+    TWordsDesc d = f::SwapTurnDescription();
+    d.back_fx = "f_back_effect";
+    ASSERT_TRUE(Make(kSwapTurnType, d));
+    IParticleService* engine = GetMediaServices().particles;
+    game->Reset();  // the effect goes; the next update makes it again
+    {
+        SwapTurnCountingParticles counting;
+        counting.known = {"f_back_effect"};
+        game->Update(MiniGameHarness::kFrame);
+        ASSERT_EQ(game->m_hBackEmitter, 1);
+        EXPECT_GT(counting.advanced[1], 0.0f);
+        game->Reset();
+    }
+    GetMediaServices().particles = engine;
 }
 
 TEST_F(SwapTurnTest, APressHeldOverPiecesActsOnceAndASecondPickDeselects) {

@@ -217,7 +217,7 @@ void CMoveInPath_5::StepChooseNode(TSpriteStates* pointed, bool click, const eng
 void CMoveInPath_5::StepMoving(float dt) {
     ISoundService* sounds = GetMediaServices().sound;
     if (sounds && !words.user_sound1.empty() && (!m_pMoveSound || !sounds->IsPlaying(m_pMoveSound.get())))
-        m_pMoveSound = sounds->Play(words.user_sound1, true, "m_Description.m_srUserSound1.c_str()");
+        m_pMoveSound = sounds->Play(words.user_sound1, false, "m_Description.m_srUserSound1.c_str()");
     if (!m_pActiveItem || !m_pPath || m_nPathStep >= m_pPath->chain.size()) {
         m_pActiveItem = nullptr;
         m_nPhase = kPhasePlay;
@@ -228,13 +228,13 @@ void CMoveInPath_5::StepMoving(float dt) {
     if (++m_nPathStep < m_pPath->chain.size()) return;
     SetSpriteImage(&piece, kImageNormal);
     PlayDataSound(words.back_translate_3, "m_Description.m_srAnimTranslate3.c_str()");
-    // The looped travel sound ends with the travel in both modes.
-    StopMoveSound();
+    // In the flip mode the travel sound plays on through the turn.
     if (words.type_no_demo) {
         piece.m_fTargetAngle = piece.accept_good_state ? 0.0f : kPi;
         m_nPhase = kPhaseTurning;
         return;
     }
+    StopMoveSound();
     m_pActiveItem = nullptr;
     m_nPhase = CheckPlaces() ? kPhaseSolved : kPhasePlay;
 }
@@ -280,11 +280,13 @@ void CMoveInPath_5::StepWon(float dt) {
 
 void CMoveInPath_5::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (!InputGateOpen()) return;
+    // A dialog first: under it only the hint button steps, before the gate too; before the gate
+    // without a dialog nothing does.
     if (ModalDialogStops()) {
         StepHintButton();
         return;
     }
+    if (!InputGateOpen()) return;
     const bool click = ClickedNow();
     const engVector pointer = PointerNow();
     TSpriteStates* pointed = FindVisibleSpriteAt(pointer);
@@ -330,7 +332,6 @@ void CMoveInPath_5::Render() {
 }
 
 void CMoveInPath_5::Reset() {
-    StopMoveSound();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fAngle = sprite.rotate;
         sprite.position = sprite.m_vStartPosition;
@@ -355,7 +356,6 @@ std::optional<std::string> CMoveInPath_5::SaveState() {
         StepMoving(step);
         return m_nPhase == kPhaseMoving;
     });
-    StopMoveSound();
     return SaveSpriteBrushes(words.Sprites_Desc_States);
 }
 

@@ -19,7 +19,7 @@
 //     "arroy_rotation": number, radians a second of the flip; default 0 (the flip ends at once).
 //     "steam_def_anim": movie name of the background, drawn at "arroy_pos" (x,y pair); default none.
 //     "fire_anim": particle effect name of the win, at "fire_position" (x,y pair); default none.
-//     "user_sound1": sound name looped while a piece travels; default none.
+//     "user_sound1": sound name played again while a piece travels; default none.
 //     "back_translate_1": sound name played when the pointer comes onto a new sprite; default none.
 //     "back_translate_2": sound name played when a piece sets off; default none.
 //     "back_translate_3": sound name played when it arrives; default none.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_f/MoveInPath5.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
@@ -184,7 +185,7 @@ TEST_F(PathNetworkTest, TheFlipModeNeedsTheMovesTheStartingFaceAsksFor) {
     }
 }
 
-TEST_F(PathNetworkTest, AFlipTurnsAtItsSpeedAndNoSpeedTurnsAtOnce) {
+TEST_F(PathNetworkTest, AFlipTurnsAtItsSpeedWithTheTravelSoundPlayingOnAndNoSpeedTurnsAtOnce) {
     TWordsDesc d = WithFourthNode(f::PathNetworkDescription());
     d.type_no_demo = true;
     ASSERT_TRUE(Make(kPathNetworkType, d));
@@ -193,8 +194,20 @@ TEST_F(PathNetworkTest, AFlipTurnsAtItsSpeedAndNoSpeedTurnsAtOnce) {
     Click({100, 200});
     for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
     ASSERT_EQ(game->m_nPhase, PathNetworkGame::kPhaseTurning);
+    ISoundService* sounds = GetMediaServices().sound;
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->IsPlayingName("f_travel")) << "the flip mode leaves the travel sound playing";
     harness->frames(6);  // 12 radians a second: about 1.2 after six frames
     EXPECT_NEAR(Sprite(kPathPiece11 + 1).m_fAngle, 1.2f, 0.1f);
+    d.type_no_demo = false;
+    ASSERT_TRUE(Make(kPathNetworkType, d));
+    Click({0, 0});
+    harness->frame();
+    Click({100, 200});
+    ASSERT_TRUE(GetMediaServices().sound->IsPlayingName("f_travel"));
+    for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
+    EXPECT_FALSE(GetMediaServices().sound->IsPlayingName("f_travel")) << "the normal mode stops it at the arrival";
+    d.type_no_demo = true;
     d.arroy_rotation = 0;
     ASSERT_TRUE(Make(kPathNetworkType, d));
     Click({0, 0});

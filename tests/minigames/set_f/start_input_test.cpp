@@ -79,9 +79,9 @@ TEST_F(SetFStartInput, TheRaysAndTheLayeredFlightsTakeInputFromTheFirstFrame) {
 }
 
 TEST_F(SetFStartInput, UnderADialogTheHintButtonStepsBeforeTheGateTooAndWithoutOneNothingDoes) {
-    // The linked swaps, the swaps into place, the row and column shifts and the ring buttons look at
-    // the dialog first, then at their gate of 700 ms.
-    for (const int type : {249, 241, 248, 240}) {
+    // The linked swaps, the swaps into place, the row and column shifts, the ring buttons and the
+    // pieces on a path network look at the dialog first, then at their gate of 700 ms.
+    for (const int type : {249, 241, 248, 240, 238}) {
         SCOPED_TRACE("type " + std::to_string(type));
         MiniGameHarness harness;
         ASSERT_TRUE(harness.make(type, start_input::FixtureOf(StartCase{.type = type})));

@@ -219,9 +219,8 @@ void CFindPair::Update(float dt) {
             particles->StartEmitter(m_nBackParticle);
             particles->SetEmitterPosition(m_nBackParticle, Finite(words.back_fx_pos.x), Finite(words.back_fx_pos.y), true);
         }
-    } else if (particles && m_nBackParticle >= 0) {
-        particles->UpdateEmitter(m_nBackParticle, dt);
     }
+    if (particles && m_nBackParticle >= 0) particles->UpdateEmitter(m_nBackParticle, dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector mouse;

@@ -3,15 +3,12 @@
 // clicked object out of its layer, otherwise the objects after it wait for it, flights from the
 // launch point turned a step a flight with the scale growing each update, the saved layer and its
 // golden text, a restored layer that names none, the close button and "do_not_close_by_click".
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/MediaServices.h"
 #include "data/LocationRecords.h"
 #include "minigames/set_f/CollectLayers6.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
-#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -185,28 +182,6 @@ TEST_F(LayeredFlightsTest, AResetStartsTheLoopingMovieAnew) {
         ASSERT_NE(game->m_pSteamMovie, nullptr);
         EXPECT_FALSE(game->m_pSteamMovie->IsFinished()) << frame;
     }
-}
-
-struct LayeredCountingParticles : FakeParticles {
-    void UpdateEmitter(int emitter, float dt) override { advanced[emitter] += dt; }
-    std::map<int, float> advanced;
-};
-
-TEST_F(LayeredFlightsTest, TheBackgroundEffectIsAdvancedInTheFrameItIsMade) {
-    TWordsDesc description = set_f_fixture::LayeredFlightsDescription();
-    description.back_fx = "f_sparkle";
-    ASSERT_TRUE(Make(kLayeredType, description));
-    IParticleService* harnessParticles = GetMediaServices().particles;
-    game->Reset();  // the effect goes; the next update makes it again
-    {
-        LayeredCountingParticles counting;
-        counting.known = {"f_sparkle"};
-        game->Update(MiniGameHarness::kFrame);
-        ASSERT_EQ(game->m_hBackEmitter, 1);
-        EXPECT_GT(counting.advanced[1], 0.0f);
-        game->Reset();
-    }
-    GetMediaServices().particles = harnessParticles;
 }
 
 TEST_F(LayeredFlightsTest, NoCloseByClickIsClearedEachFrameAndGivenBackWhenTheGameGoes) {

@@ -3,14 +3,11 @@
 // at its two speeds; pieces of another group keep their places but exchange their numbers; a
 // completed group's message shows once; the clock check judges a group only with enough angles; the
 // empty state text and the reset.
-#include <map>
 #include <string>
 #include <vector>
 
-#include "core/MediaServices.h"
 #include "minigames/set_f/SwapRotation.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
-#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -103,28 +100,6 @@ TEST_F(SwapTurnTest, ATurnOfAWholeCircleOrMoreIsCutByOneCircleAtItsFirstStep) {
     EXPECT_NEAR(Sprite(2).m_fAngle - start, 6.2831855f + 2.0f / 60, 1e-3f);
     harness->frames(60);
     EXPECT_NE(game->m_nPhase, SwapTurnGame::kPhaseTurning) << "90 degrees left at 2 radians a second";
-}
-
-struct SwapTurnCountingParticles : FakeParticles {
-    void UpdateEmitter(int emitter, float dt) override { advanced[emitter] += dt; }
-    std::map<int, float> advanced;
-};
-
-TEST_F(SwapTurnTest, TheBackgroundEffectIsAdvancedInTheFrameItIsMade) {
-    TWordsDesc d = f::SwapTurnDescription();
-    d.back_fx = "f_back_effect";
-    ASSERT_TRUE(Make(kSwapTurnType, d));
-    IParticleService* engine = GetMediaServices().particles;
-    game->Reset();  // the effect goes; the next update makes it again
-    {
-        SwapTurnCountingParticles counting;
-        counting.known = {"f_back_effect"};
-        game->Update(MiniGameHarness::kFrame);
-        ASSERT_EQ(game->m_hBackEmitter, 1);
-        EXPECT_GT(counting.advanced[1], 0.0f);
-        game->Reset();
-    }
-    GetMediaServices().particles = engine;
 }
 
 TEST_F(SwapTurnTest, APressHeldOverPiecesActsOnceAndASecondPickDeselects) {

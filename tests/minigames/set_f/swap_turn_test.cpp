@@ -22,6 +22,13 @@ protected:
         harness->click(f::kOriginX + field.x, f::kOriginY + field.y);
         harness->move(100, 700);
     }
+    // One frame with the button going down over the field point, its effect seen before the next.
+    void PressAt(const engVector& field) {
+        harness->input().MoveTo(f::kOriginX + field.x, f::kOriginY + field.y);
+        harness->input().Hold(1, true);
+        harness->frame();
+        harness->input().Hold(1, false);
+    }
 };
 
 TEST_F(SwapTurnTest, TwoPicksSwapPlacesAndAnglesAndSolveWithTheGroupsMessageOnce) {
@@ -33,10 +40,7 @@ TEST_F(SwapTurnTest, TwoPicksSwapPlacesAndAnglesAndSolveWithTheGroupsMessageOnce
     EXPECT_EQ(Sprite(0).m_nImage, SwapTurnGame::kImageSelected);
     EXPECT_EQ(game->m_iSelected, 1);
     // The second pick's press acts: seen in its own frame, before the solved game closes.
-    harness->input().MoveTo(f::kOriginX + 60, f::kOriginY);
-    harness->input().Hold(1, true);
-    harness->frame();
-    harness->input().Hold(1, false);
+    PressAt({60, 0});
     EXPECT_EQ(Sprite(0).position, (engVector{60, 0}));
     EXPECT_EQ(Sprite(1).position, (engVector{0, 0}));
     EXPECT_FLOAT_EQ(Sprite(1).m_fAngle, 90 * kSwapTurnDegree) << "the angle goes with the swap";
@@ -64,10 +68,7 @@ TEST_F(SwapTurnTest, TheTurningStepMovesAtMaxTimeLimitTimes333AndTurnsAtMinTimeL
     d.Sprites_Desc_States[2].first_angle = 0;
     ASSERT_TRUE(Make(kSwapTurnType, d));
     Pick({0, 0});
-    harness->input().MoveTo(f::kOriginX + 120, f::kOriginY);
-    harness->input().Hold(1, true);
-    harness->frame();
-    harness->input().Hold(1, false);
+    PressAt({120, 0});
     ASSERT_EQ(game->m_nPhase, SwapTurnGame::kPhaseTurning);
     ASSERT_EQ(Sprite(1).position, (engVector{60, 0}));
     ASSERT_EQ(Sprite(1).m_vTargetPosition, (engVector{0, 0}));
@@ -90,10 +91,7 @@ TEST_F(SwapTurnTest, ATurnOfAWholeCircleOrMoreIsCutByOneCircleAtItsFirstStep) {
     d.Sprites_Desc_States[2].need_position = {999, 0};  // never home: the swap does not solve
     ASSERT_TRUE(Make(kSwapTurnType, d));
     Pick({0, 0});
-    harness->input().MoveTo(f::kOriginX + 60, f::kOriginY);
-    harness->input().Hold(1, true);
-    harness->frame();
-    harness->input().Hold(1, false);
+    PressAt({60, 0});
     ASSERT_EQ(game->m_nPhase, SwapTurnGame::kPhaseTurning);
     const float start = Sprite(2).m_fAngle;
     harness->frame();
@@ -137,10 +135,7 @@ TEST_F(SwapTurnTest, ThePartnerModeSwapsAPieceWithItsPartnerOnAPress) {
     d.Sprites_Desc_States[0].parent = 2;
     ASSERT_TRUE(Make(kSwapTurnType, d));
     EXPECT_EQ(game->m_nPhase, SwapTurnGame::kPhasePartner);
-    harness->input().MoveTo(f::kOriginX, f::kOriginY);
-    harness->input().Hold(1, true);
-    harness->frame();
-    harness->input().Hold(1, false);
+    PressAt({0, 0});
     EXPECT_EQ(Sprite(0).position, (engVector{60, 0}));
     harness->frames(3);
     EXPECT_TRUE(Closed());

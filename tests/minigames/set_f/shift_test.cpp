@@ -198,6 +198,7 @@ TEST_F(ShiftTest, SkipReplaysTheStoredPressesAndASecondSkipCloses) {
         ASSERT_TRUE(Make(kShiftType, description));
         EXPECT_FALSE(game->Skip());
         harness->frames(20);
+        ASSERT_FALSE(Closed()) << "the replay waits on its step";
         EXPECT_EQ(game->m_iAutoStep, 0);
         EXPECT_EQ(game->m_nPhase, CSwapSprites_2::kPhasePlay);
         EXPECT_FALSE(Completed());

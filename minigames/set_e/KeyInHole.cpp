@@ -247,15 +247,19 @@ TSpriteStates* CKeyInHole::StepSprite(int step) {
 }
 
 void CKeyInHole::RunOutOfSteps() {
-    PlayDataSound(words.back_translate_4, "m_Description.m_srAnimTranslate4.c_str()");
-    // A demonstration with keys left could never end: it ends solved. A check run waits for the
-    // wrong dialog's close, which resets; without the dialog the game resets at once.
+    if (m_pWrongDialog) {
+        PlayDataSound(words.back_translate_4, "m_Description.m_srAnimTranslate4.c_str()");
+        ShowFoundDialog(m_pWrongDialog);
+        return;
+    }
+    // Without the wrong dialog nothing could end the run (no pointer input while it lasts, and a
+    // second skip does nothing): a demonstration ends solved, a check run starts the game over.
     if (m_bDemonstration) {
-        SolveForMissingData("the demonstration ran out of steps with keys left");
+        SolveForMissingData("the demonstration ran out of steps with keys left and there is no wrong dialog");
         m_nState = kSolved;
         return;
     }
-    ShowFoundDialogOrReset(m_pWrongDialog);
+    Reset();
 }
 
 void CKeyInHole::Update(float dt) {
@@ -275,6 +279,8 @@ void CKeyInHole::Update(float dt) {
         m_pLastHover = hovered;
     }
     const size_t freeKeys = FreeKeyCount();
+    // A run has run out only once its last step came to rest: a last push still moving would show
+    // the wrong dialog over a demonstration that places the last key.
     if (m_nState == kIdle && m_bCheckRun && m_nStepIndex >= m_Steps.size() && freeKeys > 0 &&
         !(m_pWrongDialog && m_pWrongDialog->IsVisible()))
         RunOutOfSteps();

@@ -6,8 +6,10 @@
 // (101) turn the lock by its "angles" (its "parent" 1 or 2 also moves the column down or up); placed
 // keys turn with the lock, free keys re-lay centred on the slots. Solved with no free key. With
 // "CheckButtonNeed" keys are swapped by clicks and the check button (777) tries them. The skip
-// plays "bonus_matrix" (-1 the key at the keyhole, else a "mutex"); a demonstration that runs out
-// with keys left ends solved. State text: (1, 0) or (0, 0) for the demonstration, then each key's
+// plays "bonus_matrix" (-1 the key at the keyhole, else a "mutex"). A check run or demonstration
+// that runs out with keys left shows the wrong dialog, whose close starts over (after a skip the
+// game then ends solved); without that dialog a demonstration ends solved and a check run starts
+// over at once. State text: (1, 0) or (0, 0) for the demonstration, then each key's
 // "icon_position"; a restore of (1, 0) plays the demonstration again.
 // Data keys of CKeyInHole:
 //   the location's game record:

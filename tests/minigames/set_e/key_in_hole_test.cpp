@@ -192,11 +192,16 @@ TEST_F(KeyInHoleTest, ACheckRunWithKeysLeftShowsTheWrongDialogOrResets) {
         // Unswapped, the key at the keyhole fits at 90 degrees: it slides back, the next does not fit.
         Click(ButtonAt(key_in_hole_fixture::kCheckButton), 200);
         EXPECT_FALSE(Completed());
-        EXPECT_EQ(CountSound(*harness, "kh_left"), 1);
         auto* dialog = dynamic_cast<CXDialog*>(game->m_pWrongDialog);
+        EXPECT_EQ(CountSound(*harness, "kh_left"), dialog ? 1 : 0) << "the sound goes with the dialog";
         if (dialog) {
             EXPECT_TRUE(dialog->IsVisible());
             EXPECT_TRUE(game->m_bCheckRun) << "no pointer input until the close";
+            dialog->Close(0);
+            harness->frames(2);
+            EXPECT_TRUE(dialog->IsVisible()) << "closed without a result: shown again, the run goes on";
+            EXPECT_EQ(CountSound(*harness, "kh_left"), 2);
+            EXPECT_TRUE(game->m_bCheckRun);
             dialog->Close(1);
             harness->frames(2);
         }
@@ -223,9 +228,26 @@ TEST_F(KeyInHoleTest, TheSkipDemonstratesSavesItAndEndsEvenWithKeysLeft) {
     harness->frame();
     EXPECT_TRUE(Completed());
 
-    // Steps that run out with keys left end the game solved, with one log line.
+    // Steps that run out with keys left show the wrong dialog; its close starts over, and as the
+    // demonstration's mark stays the game then ends. Without the dialog it ends solved at once,
+    // with one log line.
     KeyLayout shortSteps;
     shortSteps.steps = "100|-1";
+    shortSteps.dialog = "harness_modal";
+    ASSERT_TRUE(Make(shortSteps));
+    game->Skip();
+    harness->frames(120);
+    ASSERT_EQ(harness->game(), game) << "the game waits under the dialog";
+    auto* dialog = dynamic_cast<CXDialog*>(game->m_pWrongDialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(CountSound(*harness, "kh_left"), 1);
+    EXPECT_FALSE(Completed());
+    dialog->Close(1);
+    EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
+    EXPECT_EQ(LogLinesWith("ran out of steps"), 0);
+
+    shortSteps.dialog = "no_such_dialog";
     ASSERT_TRUE(Make(shortSteps));
     game->Skip();
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);

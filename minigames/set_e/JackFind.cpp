@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "core/EventManager.h"
 #include "core/Motion.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
-#include "gui/Button.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -15,8 +13,6 @@
 
 namespace {
 constexpr int kJackFindHintOff = 0;
-constexpr int kJackFindGuiEventType = 0;
-constexpr int kJackFindButtonClicked = 1;
 
 bool JackFindIsCup(const TSpriteStates& sprite) { return sprite.mutex == CJackFind::kCupMutex; }
 }  // namespace
@@ -32,12 +28,7 @@ bool CJackFind::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 bool CJackFind::InitFromDescription(const std::string& fileName) {
     m_pHovered = nullptr;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    if (!m_pLoseControl && FindDialogOnce(m_pLoseControl, words.spec_obj_matrix, CallListenerReset))
-        // A button posts message 1 when clicked, never the dialog's close: it resets on its click.
-        if (dynamic_cast<CButton*>(m_pLoseControl))
-            GetEventManager().AddListener(kJackFindGuiEventType, kJackFindButtonClicked,
-                                          reinterpret_cast<EventSender>(m_pLoseControl),
-                                          reinterpret_cast<uintptr_t>(this), CallListenerReset, true);
+    if (!m_pLoseControl) FindDialogOnce(m_pLoseControl, words.spec_obj_matrix, CallListenerReset);
     Reset();
     StampGate();
     return read;

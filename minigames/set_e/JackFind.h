@@ -4,8 +4,8 @@
 // their places (moved at "max_time_limit", where 1 is 333 px a second; 0 or no number: at once);
 // then a click on the item's cup ("user_sound1") shows it found (image 5) and starts the next turn,
 // a click on another ("user_sound2") loses: the control "spec_obj_matrix" of the game screen is
-// shown, a dialog resetting the game when it closes and a button when it is clicked; without one
-// the game resets at once. Complete after "max_count" turns (0: after the first showing). Images:
+// shown, and its close (GUI message 9) resets the game (a control that never posts it, a button,
+// stays shown while the turn goes on); without one the game resets at once. Complete after "max_count" turns (0: after the first showing). Images:
 // 1 covered, 2 under the pointer, 3 the item's cup, 4 another cup, 5 found. The skip closes the
 // game at once; no state text: a restore starts from the description.
 // Data keys of CJackFind:
@@ -66,7 +66,7 @@ public:
     void CoverCups();
     // The cups' places, shuffled, become their move targets.
     void ShuffleCups();
-    // The lose control shown (a dialog or a button), or a reset without one.
+    // The lose control shown, or a reset without one.
     void Lose();
     // Every cup one step toward its target; true while one still moves.
     bool MoveCups(float dt);

@@ -1,6 +1,6 @@
 // Find the cup (519) on the harness: turns of showing, shuffling and picking; "max_count" 0 ends
 // after the first showing; a found cup keeps image 5 through a shuffle; picks wait while showing and
-// shuffling; the lose control: a dialog whose close resets, a button whose click resets, none: a reset
+// shuffling; the lose control: a dialog whose close resets, a button that only shows, none: a reset
 // at once; one seed, one shuffle; a shuffle speed of 0 lands at once; hover; no state text.
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST_F(JackFindTest, AWrongPickWithoutALoseControlResetsAtOnce) {
     EXPECT_FALSE(Completed());
 }
 
-TEST_F(JackFindTest, ALoseDialogResetsWhenItClosesAndAButtonWhenItIsClicked) {
+TEST_F(JackFindTest, ALoseDialogResetsWhenItClosesAndALoseButtonOnlyShows) {
     CupLayout layout = ThreeCups();
     layout.loseControl = "harness_modal";
     ASSERT_TRUE(Make(layout));
@@ -106,6 +106,8 @@ TEST_F(JackFindTest, ALoseDialogResetsWhenItClosesAndAButtonWhenItIsClicked) {
     EXPECT_EQ(game->m_nTurn, 0);
     EXPECT_NE(game->m_nState, CJackFind::kPicking) << "the close reset the game";
 
+    // Only the control's close resets: a button never posts it. It is shown, its click changes
+    // nothing, and the turn goes on to the win.
     layout.loseControl = "cup_again";
     layout.screenControls =
         "<ctrl><type>Button</type><name>cup_again</name><pos x=\"40\" y=\"600\"/><size x=\"30\" y=\"10\"/></ctrl>";
@@ -114,13 +116,16 @@ TEST_F(JackFindTest, ALoseDialogResetsWhenItClosesAndAButtonWhenItIsClicked) {
     Pick(0);
     ASSERT_TRUE(UntilPicking());
     Pick(2);
-    EXPECT_EQ(game->m_nTurn, 1) << "the button waits for its click";
     auto* button = dynamic_cast<CButton*>(game->m_pLoseControl);
     ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsVisible());
     button->OnClick();
     harness->frame();
-    EXPECT_EQ(game->m_nTurn, 0) << "its click (message 1) resets";
-    EXPECT_EQ(game->m_nState, CJackFind::kShowing);
+    EXPECT_EQ(game->m_nTurn, 1) << "the click does not reset";
+    EXPECT_EQ(game->m_nState, CJackFind::kPicking);
+    Pick(1);
+    EXPECT_EQ(game->m_nTurn, 2);
+    EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
 }
 
 TEST_F(JackFindTest, MaxCountZeroCompletesAfterTheFirstShowing) {

@@ -137,7 +137,11 @@ void CStateRelation6::StepSprite(TSpriteStates& sprite, int d, bool withLinks) {
             NoteBadData("a link names no sprite the game takes");
             continue;
         }
-        if (TSpriteStates* linked = FindSpriteByMutex(mutex)) StepSprite(*linked, sprite.Points[i].y != 0.0f ? -1 : 1, false);
+        // A linked sprite shows its new state even when the step into state 1 was refused.
+        if (TSpriteStates* linked = FindSpriteByMutex(mutex)) {
+            StepSprite(*linked, sprite.Points[i].y != 0.0f ? -1 : 1, false);
+            ShowState(*linked, kLookRest);
+        }
     }
 }
 

@@ -84,6 +84,22 @@ TEST_F(StateRelation6Test, AStepIntoStateOneUnderAHigherRelatedSpriteInStateZero
     EXPECT_EQ(Sprite(2).brush, 0) << "its link stepped sprite 2 on, past its last state to 0";
 }
 
+TEST_F(StateRelation6Test, ALinkedSpriteRefusedStateOneShowsStateZero) {
+    const std::vector<std::string> three = {"rel_shown", "rel_off", "rel_off_hover", "rel_on",
+                                            "rel_on_hover", "rel_half", "rel_half_hover"};
+    RelationLayout layout;
+    // Sprite 1's link steps sprite 2 back from state 2 into 1, which sprite 3 (higher, state 0) refuses.
+    layout.pieces = {{1, {0, 0}, 1, 0, 1, {{2, 1}}, {}, 0, 2, three},
+                     {2, {60, 0}, 2, 2, 0, {}, {3}, 0, 2, three},
+                     {3, {120, 0}, 3, 0, 0, {}, {}, 0, 2, three}};
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(Sprite(2).m_nImage, 5);
+    Press({0, 0});
+    EXPECT_EQ(Sprite(1).brush, 1);
+    EXPECT_EQ(Sprite(2).brush, 0);
+    EXPECT_EQ(Sprite(2).m_nImage, 1) << "the link shows its new state 0";
+}
+
 TEST_F(StateRelation6Test, AnyOtherStepLiftsTheSpriteAboveItsRelatedSpritesAndItIsPressedOnTop) {
     RelationLayout layout;
     // Three states, so that 0 -> 2 backwards is a step not into state 1; sprite 1 overlaps sprite 2.

@@ -89,7 +89,6 @@ void CZenCheckers_2::Reset() {
     ResetBoard();
     m_nState = kPlaying;
     m_nSelected = m_nLanding = m_nJumped = -1;
-    m_fSolveTimer = 0.0f;
 }
 
 bool CZenCheckers_2::Skip() {
@@ -226,10 +225,8 @@ void CZenCheckers_2::StepSkip(float dt) {
         changed = changed || value != piece.m_fScale;
         piece.m_fScale = value;
     }
-    if (!changed) {
-        m_nState = kSolved;
-        m_fSolveTimer = 0.0f;
-    }
+    // The solve timer goes on from where it stood: it starts at 0 only with a solving jump.
+    if (!changed) m_nState = kSolved;
 }
 
 void CZenCheckers_2::Update(float dt) {

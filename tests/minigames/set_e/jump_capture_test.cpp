@@ -183,6 +183,28 @@ TEST_F(JumpCaptureTest, TheSkipShrinksEveryPieceButTheFirstAwayAndEnds) {
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
 }
 
+TEST_F(JumpCaptureTest, ASkipDuringTheSolvedWaitKeepsTheTimeAlreadyWaited) {
+    BoardLayout layout;
+    layout.pauseTime = 6.0f;
+    layout.delay = 5.0f;
+    ASSERT_TRUE(Make(layout));
+    EXPECT_FALSE(game->Skip());
+    const int fresh = FramesUntilClosed(*harness, 600);
+    ASSERT_GT(fresh, 300) << "a skip from the start waits the whole 5 s";
+
+    ASSERT_TRUE(Make(layout));
+    Press(kRed);
+    Press(kRight);
+    ASSERT_GE(UntilJumpEnds(), 0);
+    ASSERT_EQ(game->m_nState, CZenCheckers_2::kSolved);
+    harness->frames(200);  // 3.3 of the 5 s
+    EXPECT_FALSE(Completed());
+    game->Skip();
+    const int afterWait = FramesUntilClosed(*harness, 600);
+    ASSERT_GE(afterWait, 0);
+    EXPECT_LT(afterWait, fresh - 150) << "the 3.3 s waited count after the skip";
+}
+
 TEST_F(JumpCaptureTest, APointGivenTwoMoviesKeepsTheFirstAndEachMovieIsDrawnBeforeItsSprite) {
     BoardLayout layout;
     layout.movies = {"zc_glow", "zc_spark"};

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/system/Engine.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
@@ -263,6 +265,7 @@ void CDragInSlots::Update(float dt) {
 
 std::optional<std::string> CDragInSlots::SaveState() {
     m_bForcedDrop = true;
+    if (Engine* engine = GetCoreEngine()) engine->Timer_SetDelta(kDragInSlotsSaveStep, 0);
     SettleForSave([this](float step) {
         if (m_nState == kIdle || m_nState == kComplete) return false;
         Update(step);

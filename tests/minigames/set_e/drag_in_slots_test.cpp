@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/system/Engine.h"
 #include "minigames/set_e/DragInSlots.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -122,9 +124,13 @@ TEST_F(DragInSlotsTest, ASaveDropsTheCarriedPieceAndARestoreKeepsTheCellsOfPlace
     Click(kPairCentre);
     harness->move(kPairOnTopRow.x, kPairOnTopRow.y);
     harness->frame();
+    Engine* engine = GetCoreEngine();
+    ASSERT_TRUE(engine);
+    engine->Timer_SetDelta(0.02f, 0);
     const std::optional<std::string> text = game->SaveState();
     ASSERT_TRUE(text);
     EXPECT_EQ(game->m_nState, CDragInSlots::kIdle) << "dropped and flown";
+    EXPECT_FLOAT_EQ(engine->Timer_GetDelta(0), 0.01f) << "the save sets the game timer's delta to 0.01";
     TSerializeEngVectorArray state;
     ASSERT_TRUE(LoadObjectFromXmlString(state, text->c_str()));
     // The cell sprite, then the three pieces: each its place, then (lifted, look).

@@ -179,7 +179,6 @@ void CClickOnSprite::RightTile(TSpriteStates& tile, const char* label) {
     if (m_pIndicator) {
         m_pIndicator->sequence = std::min(m_pIndicator->sequence, INT_MAX - kImageTurned - 1) + 1;
         SetSpriteImage(m_pIndicator, m_pIndicator->sequence + kImageTurned);
-        m_nProgress = m_pIndicator->sequence;
     }
     if (!StageComplete()) return;
     PlayDataSound(words.sound_win, "m_Description.m_srSoundWin");

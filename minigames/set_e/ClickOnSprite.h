@@ -11,7 +11,8 @@
 // 3 once passed), 400 the stage's opening "movie", 50 a decoration's "movie" at "particle_fx_delta".
 // The skip resets and plays "bonus_matrix" ("|"-separated values) with the cursor "gun_anim"
 // ("fire_anim" pressed) moving at "max_time_limit" (5 when not above 0). State text: the stage and
-// the indicator's count as a float list; a stage outside 1 to "step" reads as 1.
+// the indicator's count as the stage began, as a float list (a restore sets the stage up afresh,
+// its tiles unturned); a stage outside 1 to "step" reads as 1.
 // Data keys of CClickOnSprite:
 //   the location's game record:
 //     "path": file name of the game description (root "TWordsDesc"); required.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/StateRecords.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "gui/XDialog.h"
@@ -19,6 +20,7 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 #include "tests/minigames/harness/fixtures/ClickOnSpriteFixture.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -174,6 +176,30 @@ TEST_F(ClickOnSpriteTest, ARestoreOfStageTwoAndCountOneShowsStageTwoAndIndicator
     EXPECT_EQ(LogLinesWith("restored stage"), 1) << "one log line";
     EXPECT_FALSE(game->LoadState("not a state"));
     EXPECT_EQ(game->m_nStage, 1);
+}
+
+TEST_F(ClickOnSpriteTest, ASaveInTheMiddleOfAStageKeepsTheCountTheStageBeganWithSoARestoreCanFinishIt) {
+    TileLayout layout;
+    layout.tiles = {{100, {0, 0}, 1, 1}, {100, {60, 0}, 1, 3}, {100, {0, 60}, 2, 2}};
+    layout.order = {1, 3, 2};
+    ASSERT_TRUE(Make(layout));
+    Press({0, 0});
+    UntilIdle();
+    ASSERT_EQ(Indicator().sequence, 1);
+    ASSERT_EQ(game->m_nStage, 1);
+    const std::string text = *game->SaveState();
+    TSerializeFloatArray saved;
+    ASSERT_TRUE(LoadObjectFromXmlString(saved, text.c_str()));
+    EXPECT_EQ(saved.float_array, (std::vector<float>{1, 0}));
+
+    // Restored, the stage starts with both tiles unturned: they are taken in the order again.
+    ASSERT_TRUE(Make(layout));
+    ASSERT_TRUE(game->LoadState(text.c_str()));
+    Press({0, 0});
+    UntilIdle();
+    Press({60, 0});
+    for (int i = 0; i < 200 && game->m_nStage == 1; ++i) harness->frame();
+    EXPECT_EQ(game->m_nStage, 2);
 }
 
 TEST_F(ClickOnSpriteTest, TheSkipResetsAndItsCursorPlaysTheSolutionToTheEnd) {

@@ -317,13 +317,8 @@ void CColorflood::EndGame(bool reset) {
         m_nState = kSolved;
         return;
     }
-    if (m_pDialog) {
-        ShowFoundDialogOrReset(m_pDialog);
-        if (reset) Reset();
-    } else {
-        // No dialog to close: the board is dealt anew at once.
-        Reset();
-    }
+    ShowFoundDialog(m_pDialog);
+    if (reset) Reset();
 }
 
 void CColorflood::Update(float dt) {
@@ -339,7 +334,9 @@ void CColorflood::Update(float dt) {
             if (pointer.pressed) PlayerClick(FindVisibleSpriteAt(pointer.at), m_nLastCell);
             break;
         case kPlayerChip:
-            if (m_PlayerChips.empty() || ShrinkLastChip(m_PlayerChips)) {
+            if (m_PlayerChips.empty()) {
+                m_nState = kComputerPicks;
+            } else if (ShrinkLastChip(m_PlayerChips)) {
                 Count();
                 m_nState = kComputerPicks;
             }

@@ -8,7 +8,8 @@
 // "floats"), thinks "divide_life_Time" seconds and repaints the largest patch of the colours sprite 50
 // lists, using a chip of sprite 12. When its chips run out or it finds nothing to take, the game is
 // won with fewer cells of its colours than others; else the dialog "words" shows and the board is
-// dealt anew. Counts in "%.2d" at "steam_position" and "fire_position" ("steam_def_anim" font).
+// dealt anew (when the last computer chip goes, only once the dialog closes or at the computer's
+// next chip step). A computer that finds no colour or no button to pick ends the game so too. Counts in "%.2d" at "steam_position" and "fire_position" ("steam_def_anim" font).
 // The skip ends at once; no state text.
 // Data keys of CColorflood:
 //   the location's game record:

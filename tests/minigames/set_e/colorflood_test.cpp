@@ -180,6 +180,40 @@ TEST_F(ColorfloodTest, EqualCountsLoseTheDialogShowsAndWithoutOneTheBoardIsDealt
     }
 }
 
+TEST_F(ColorfloodTest, LosingWithTheComputersLastChipDealsAnewOnlyAtItsNextChipStep) {
+    ASSERT_TRUE(Make(FourColumns(1)));
+    PaintColumns();
+    Click(ButtonOnScreen(301));
+    Click(CellOnScreen(0, 1));
+    ASSERT_GE(UntilState(CColorflood::kThinking), 0);
+    ASSERT_GE(UntilState(CColorflood::kPlayerTurn), 0);
+    EXPECT_EQ(game->m_nAICount, 12) << "12 against 4: lost";
+    EXPECT_FALSE(Completed());
+    EXPECT_TRUE(game->m_AIChips.empty()) << "no dialog, and the last chip's end deals nothing anew";
+    EXPECT_EQ(game->m_Cells[3].TSprite, Sprite(201)) << "the board is kept";
+
+    // The next move ends at the computer's chip step with no chip left: lost again, dealt anew.
+    Click(ButtonOnScreen(302));
+    Click(CellOnScreen(0, 1));
+    EXPECT_NE(game->m_nState, CColorflood::kPlayerTurn) << "the move is taken";
+    for (int i = 0; i < 300 && game->m_AIChips.empty(); ++i) harness->frame();
+    EXPECT_EQ(game->m_AIChips.size(), 1u);
+    EXPECT_EQ(game->m_pPlayerPressSpt.TSprite, nullptr);
+}
+
+TEST_F(ColorfloodTest, WithoutPlayerChipsTheCountsWaitForTheComputersChipStep) {
+    FloodLayout layout = FourColumns();
+    layout.playerChips = 0;
+    ASSERT_TRUE(Make(layout));
+    PaintColumns();
+    ASSERT_EQ(game->m_nAICount, 8);
+    Click(ButtonOnScreen(301));
+    Click(CellOnScreen(0, 0));  // a red column turns to the player's colour
+    ASSERT_GE(UntilState(CColorflood::kThinking), 0);
+    EXPECT_EQ(game->m_nAICount, 8) << "4 red cells went, but nothing counts while the computer picks and thinks";
+    EXPECT_EQ(game->m_nOtherCount, 8);
+}
+
 TEST_F(ColorfloodTest, WithoutTilesOrWithoutWidthThereIsNoBoard) {
     FloodLayout layout;
     layout.tiles.clear();

@@ -315,7 +315,7 @@ void HexagonBoardGame::StepHover(TSpriteStates* under) {
     if (under && under->mutex != 0) {
         if (under->m_nImage < kImageHover && !IsLocked(under)) {
             SetSpriteImage(under, kImageHover);
-            PlayDataSound(under->user_sound_place, "pSpriteTest->m_srPlaceSound.c_str()");
+            if (m_Features.hoverSound) PlayDataSound(under->user_sound_place, "pSpriteTest->m_srPlaceSound.c_str()");
         }
         if (under->m_nImage == kImageSelected) {
             if (m_Features.hoverSelected) SetSpriteImage(under, kImageHoverSelected);
@@ -410,7 +410,7 @@ void HexagonBoardGame::ClickInReady(TSpriteStates* under) {
         if (!IsLocked(under)) Select(*under);
         return;
     }
-    if (under->mutex == kArrow && m_pCurrentCell)
+    if (m_Features.arrowClicks && under->mutex == kArrow && m_pCurrentCell)
         if (TSpriteStates* cell = HexagonNeighbour(*this, *m_pCurrentCell, under->id - kArrow)) under = cell;
     if (under->mutex != kCell || !m_pCurrentCell || !m_pHexagon) return;
     if (under->m_nImage != kImageVisited || !m_Features.blockedClickSound)

@@ -78,6 +78,8 @@ public:
         // A click on a blocked neighbour plays "user_sound2", one on a visited cell no "user_sound1".
         bool blockedClickSound = false;
         bool arrowCursor = false;     // the arrows give the cursor too
+        bool arrowClicks = false;     // a click on an arrow goes to the cell it points at
+        bool hoverSound = false;      // a sprite lit under the pointer plays its "user_sound_place"
         // A piece reaching its target plays "sound_win"; a solution step starts its "move_sound".
         bool moveSounds = false;
     };

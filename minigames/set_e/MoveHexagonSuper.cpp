@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "data/StateRecords.h"
+#include "engine/system/Engine.h"
 #include "gui/Button.h"
 #include "gui/GuiHost.h"
 #include "minigames/shared/DeveloperDisplay.h"
@@ -31,6 +33,8 @@ void CMoveHexagonSuper::ReadFeatures() {
     m_Features.pieceLockSound = true;
     m_Features.blockedClickSound = true;
     m_Features.arrowCursor = true;
+    m_Features.arrowClicks = true;
+    m_Features.hoverSound = true;
     m_Features.moveSounds = true;
 }
 
@@ -51,6 +55,7 @@ void CMoveHexagonSuper::Render() {
 }
 
 std::optional<std::string> CMoveHexagonSuper::SaveState() {
+    if (Engine* engine = GetCoreEngine()) engine->Timer_SetDelta(kSettleStep, 0);
     SettleForSave([this](float dt) {
         StepState(dt, false, nullptr);
         return m_nState != kReady && m_nState != kComplete;

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "data/Vocabulary.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/system/Engine.h"
 #include "game/minigames/EmptyState.h"
 #include "gui/Button.h"
 #include "minigames/set_e/MoveHexagon2.h"
@@ -326,7 +328,11 @@ TEST_F(HexagonBoardsTest, TheGraphPuzzleSavesTheFinishedMoveAndGivesItBack) {
     PressCell(1);
     PressCell(2);
     ASSERT_NE(game->m_nState, HexagonBoardGame::kReady);
+    Engine* engine = GetCoreEngine();
+    ASSERT_TRUE(engine);
+    engine->Timer_SetDelta(0.02f, 0);
     const std::string text = game->SaveState().value_or("");
+    EXPECT_FLOAT_EQ(engine->Timer_GetDelta(0), 0.01f) << "the save runs with a frame time of 0.01 s";
     EXPECT_EQ(Piece().brush, 3) << "the save finished the slide";
     EXPECT_EQ(Piece().position, Cell(3).position);
     ASSERT_TRUE(Make(kGraphType));
@@ -375,6 +381,35 @@ TEST_F(HexagonBoardsTest, TheMoveLimitBoardSavesTheEmptyListAndCentresItsCounter
         EXPECT_EQ(font->GetDrawColor(), 0x12345678u) << "the colour is set back";
     }
     game->m_pCounterFont = nullptr;
+}
+
+TEST_F(HexagonBoardsTest, OnlyTheGraphPuzzlePlaysTheHoverSoundAndMovesByAClickOnAnArrow) {
+    HexLayout layout;
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.mutex == 100 && sprite.id == 2) sprite.user_sound_place = "hx_place";
+        TSpriteStates arrow;  // direction 0, to the right; shown on the selected piece's cell
+        arrow.id = 500;
+        arrow.mutex = 500;
+        arrow.position = {0, 150};
+        arrow.States = {"hx_arrow", "hx_arrow", "hx_arrow", "hx_arrow"};
+        d.Sprites_Desc_States.push_back(arrow);
+    };
+    for (int type : kHexagonTypes) {
+        SCOPED_TRACE(type);
+        const bool graph = type == kGraphType;
+        ASSERT_TRUE(Make(type, layout));
+        const engVector cell2 = hexagon_fixture::CellOnScreen(2);
+        harness->move(cell2.x, cell2.y);
+        harness->frame();
+        EXPECT_EQ(CountSound(*harness, "hx_place"), graph ? 1 : 0) << "cell 2 lit under the pointer";
+        PressCell(1);
+        ASSERT_EQ(game->m_pHexagon, &Piece());
+        ASSERT_EQ(game->GetSpriteById(500)->position, Cell(1).position) << "the arrow on the piece's cell";
+        PressCell(1);  // the arrow lies on top there
+        UntilAtRest();
+        EXPECT_EQ(Piece().brush, graph ? 3 : 1) << "the arrow's cell, then the slide on";
+    }
 }
 
 TEST_F(HexagonBoardsTest, OnlyTheGraphPuzzleTakesTheCursorFromArrowsAndPlaysItsWinAndSolutionMoveSounds) {

@@ -311,8 +311,6 @@ void CSnakes_2::StepIdle(const engVector& p, bool held) {
         m_nDragged = static_cast<int>(i);
         m_nState = kDragging;
         m_vGrabOffset = p - m_Segments[i]->position;
-        m_fTurnTimer = 0.0f;
-        m_vAccum = {};
         RecordChainCells(m_nDragged);
         return;
     }
@@ -360,8 +358,9 @@ engVector CSnakes_2::StepDrag(const engVector& p, const engVector& d, bool held,
     if (!axisAtStart) m_vGrabOffset = p - end.position;
     const bool reverses = (step.x != 0.0f && Snakes2Sign(step.x) == -Snakes2Sign(m_vLastStep.x)) ||
                           (step.y != 0.0f && Snakes2Sign(step.y) == -Snakes2Sign(m_vLastStep.y));
+    // A step back against the last one is dropped for as long as the drag lasts (the last step
+    // stays): a snake goes back only after a turn or a new grab.
     if (reverses) {
-        m_vLastStep = {};
         step = {};
     } else if (step.Length() > 0.0f) {
         m_vLastStep = step;
@@ -427,7 +426,6 @@ void CSnakes_2::Update(float dt) {
         default: break;
     }
     m_vLastMouse = p;
-    IsSolved();
     StepHintButton();
 }
 

@@ -119,8 +119,40 @@ TEST_F(Snakes2Test, AReleaseBetweenCellsSettlesEachSegmentOnTheCellOfItsCentreAn
         EXPECT_EQ(game->m_nState, CSnakes_2::kIdle);
         EXPECT_EQ(At(1), Cell(c.endCell));
         EXPECT_EQ(At(0), Cell(c.bodyCell));
-        EXPECT_EQ(game->completeFlag, c.endCell == 2);
+        // The win test runs at the start of a frame: the frame that comes to rest has not seen it.
+        EXPECT_FALSE(game->completeFlag);
+        harness->frame();
+        EXPECT_EQ(Completed(), c.endCell == 2);
     }
+}
+
+TEST_F(Snakes2Test, AStepBackIsDroppedForTheWholeDragAndTheTurnDelayRunsOnFromTheLastDrag) {
+    SnakeLayout tall;  // three rows: the end may go down from cell 1 and back up
+    tall.height = 3;
+    tall.targets = "0|1|1|0|0|0|0|0|0";
+    tall.start = "1|1|0|0|0|0|0|0|0";
+    tall.walkable = "1|1|1|1|1|1|1|1|1";
+    tall.order = "1|2|0|0|0|0|0|0|0";
+    ASSERT_TRUE(Make(tall));
+    const engVector end = CellOnScreen(1);
+    Press(end);
+    harness->move(end.x, end.y + 3);
+    ASSERT_EQ(game->m_nAxis, CSnakes_2::kAxisVertical);
+    harness->move(end.x, end.y + 16);
+    ASSERT_FLOAT_EQ(At(1).y, Cell(1).y + 13);
+    for (int i = 1; i <= 5; ++i) harness->move(end.x, end.y + 16 - 4 * i);
+    EXPECT_FLOAT_EQ(At(1).y, Cell(1).y + 13) << "no step back while the drag lasts";
+    harness->frames(12);  // held: 0.2 s more on the turn delay
+    Release();
+    for (int i = 0; i < 20 && game->m_nState != CSnakes_2::kIdle; ++i) harness->frame();
+    ASSERT_EQ(At(1), Cell(1));
+
+    // The next grab turns at once: the delay counts from the last turn, not from the grab.
+    Press(end);
+    harness->move(end.x - 3, end.y);
+    ASSERT_EQ(game->m_nAxis, CSnakes_2::kAxisHorizontal);
+    harness->move(end.x - 3, end.y + 10);
+    EXPECT_EQ(game->m_nAxis, CSnakes_2::kAxisVertical);
 }
 
 TEST_F(Snakes2Test, ATurnWaitsForItsDelayAndMustBeNearALine) {

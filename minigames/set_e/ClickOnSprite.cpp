@@ -6,6 +6,7 @@
 
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
+#include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/util/SmallUtils.h"
 #include "engine/util/StringSplit.h"
@@ -226,7 +227,7 @@ void CClickOnSprite::StepAutoPlay(float dt) {
     }
     const float given = Finite(words.max_time_limit);
     const float speed = given > 0.0f ? given : kDefaultCursorSpeed;
-    if (MoveTowards(m_CursorPos, target->position, speed, &dt)) {
+    if (MoveTowards(m_CursorPos, AbsolutePosition(words.Sprites_Desc_States, *target), speed, &dt)) {
         m_bCursorPressed = false;
         return;
     }

@@ -178,6 +178,18 @@ TEST_F(ClickOnSpriteTest, ARestoreOfStageTwoAndCountOneShowsStageTwoAndIndicator
     EXPECT_EQ(game->m_nStage, 1);
 }
 
+TEST_F(ClickOnSpriteTest, TheSolutionsCursorGoesToTheTilesPlaceOnItsParent) {
+    TileLayout layout;
+    // Tile 1 stands 10, 10 from the scenery sprite 9 at (40, 20): its place is (50, 30).
+    layout.tiles = {{300, {40, 20}, 2, 0, 9}, {100, {10, 10}, 1, 1, 0, 9}, {100, {0, 60}, 2, 2}};
+    layout.solution = "1";
+    ASSERT_TRUE(Make(layout));
+    EXPECT_FALSE(game->Skip());
+    for (int i = 0; i < 300 && game->m_nState == CClickOnSprite::kIdle && game->m_nAutoIndex == 0; ++i) harness->frame();
+    ASSERT_EQ(game->m_nAutoIndex, 1u) << "the tile was clicked";
+    EXPECT_EQ(game->m_CursorPos, (engVector{50, 30}));
+}
+
 TEST_F(ClickOnSpriteTest, ASaveInTheMiddleOfAStageKeepsTheCountTheStageBeganWithSoARestoreCanFinishIt) {
     TileLayout layout;
     layout.tiles = {{100, {0, 0}, 1, 1}, {100, {60, 0}, 1, 3}, {100, {0, 60}, 2, 2}};

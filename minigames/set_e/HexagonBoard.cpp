@@ -161,7 +161,6 @@ void HexagonBoardGame::Reset() {
     m_Trails.clear();
     m_Path.clear();
     m_nMovesLeft = CountOf(words.max_count, static_cast<long>(kLargestNumber));
-    m_pHexagon = m_pCurrentCell = nullptr;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.position = sprite.m_vStartPosition;
         if (sprite.m_vImages[TSpriteStates::kStatesList].size() > 1) SetSpriteImage(&sprite, kImageNormal);
@@ -173,10 +172,10 @@ void HexagonBoardGame::Reset() {
     }
     StopMoveChannel();
     PlacePiecesOnStart();
+    // The current cell and the win timer stay as they were.
     m_pPrevCell = nullptr;
     m_nState = kReady;
-    m_fWinTimer = 0.0f;
-    if (!m_Features.singlePiece) m_pHexagon = m_pCurrentCell = nullptr;
+    if (!m_Features.singlePiece) m_pHexagon = nullptr;
 }
 
 // ---- the board's rules ----
@@ -547,7 +546,6 @@ void HexagonBoardGame::StepMoving(float dt) {
     SetSpriteState(&piece, kImageSelected);
     const bool solved = IsPuzzleSolved();
     m_nState = solved ? kSolved : kReady;
-    m_fWinTimer = 0.0f;
     PlayDataSound(piece.user_sound3, "m_pHexagon->m_srUserSound3.c_str()");
     StopMoveChannel();
     if (!solved && (m_Features.stuckBySelectedCell ? HasNoReachableCell() : IsBlocked())) {

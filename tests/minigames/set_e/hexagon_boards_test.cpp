@@ -383,6 +383,35 @@ TEST_F(HexagonBoardsTest, TheMoveLimitBoardSavesTheEmptyListAndCentresItsCounter
     game->m_pCounterFont = nullptr;
 }
 
+TEST_F(HexagonBoardsTest, AResetKeepsTheCurrentCellAndTheTimeAlreadyWaitedForTheWin) {
+    HexLayout layout;
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.mutex == 100) sprite.cursor = "spt_cursor_hand";
+    };
+    for (int type : kHexagonTypes) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(Make(type, layout));
+        Move(2);  // slides on to cell 3, the target
+        ASSERT_EQ(game->m_nState, HexagonBoardGame::kSolved);
+        harness->frames(10);  // 0.17 of the 0.25 s
+        ASSERT_FALSE(Completed());
+        game->Reset();
+        EXPECT_EQ(game->m_pCurrentCell, &Cell(3)) << "the cell the piece had reached";
+        game->m_nCursorKind = 0;
+        const engVector cell2 = hexagon_fixture::CellOnScreen(2);
+        harness->move(cell2.x, cell2.y);
+        harness->frame();
+        EXPECT_EQ(game->m_nCursorKind, FindGameCursorIndex("spt_cursor_hand")) << "a neighbour of that cell";
+        harness->move(100, 700);
+        Move(2);
+        ASSERT_EQ(game->m_nState, HexagonBoardGame::kSolved);
+        int frames = 0;
+        while (!Completed() && frames < 40) harness->frame(), ++frames;
+        EXPECT_LE(frames, 8) << "only the rest of the pause is waited";
+    }
+}
+
 TEST_F(HexagonBoardsTest, OnlyTheGraphPuzzlePlaysTheHoverSoundAndMovesByAClickOnAnArrow) {
     HexLayout layout;
     layout.edit = [](TWordsDesc& d) {

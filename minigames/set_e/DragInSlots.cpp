@@ -44,12 +44,11 @@ bool CDragInSlots::InitFromDescription(const std::string& fileName) {
     m_pActiveObject = m_pLastHover = nullptr;
     m_pCellUnder = nullptr;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    // Each sprite of two images or more starts in the look its reset gives it, so that a reset
-    // saves what the start saved.
+    // The set-up leaves the pieces as the description gives them: each shows its first picture
+    // until the game picks another.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.position = {Finite(sprite.position.x), Finite(sprite.position.y)};
         sprite.m_vStartPosition = sprite.position;
-        if (sprite.m_vImages[TSpriteStates::kStatesList].size() >= 2) SetPieceImage(sprite, kLookNormal);
     }
     BuildGrid();
     m_nState = kIdle;

@@ -46,6 +46,13 @@ protected:
     int Taken(int row, int column) { return game->CellAt(row, column)->taken; }
 };
 
+TEST_F(DragInSlotsTest, TheSetUpShowsEachPiecesFirstPictureAndAResetItsLookOne) {
+    ASSERT_TRUE(Make());
+    EXPECT_EQ(Piece(11).m_nImage, 0) << "no look picked yet";
+    game->Reset();
+    EXPECT_EQ(Piece(11).m_nImage, 1);
+}
+
 TEST_F(DragInSlotsTest, PiecesDroppedWhereTheirPatternFitsStayAndSolveTheGame) {
     ASSERT_TRUE(Make());
     Click(kPairCentre);

@@ -30,8 +30,8 @@
 //     "back_counter_check_spt1": dialog name; default "WrongDialog". A dialog of the game screen shown when a
 //     key is refused.
 //     "blink_mg_objects_particle": flag 0/1; default 0 (1: a refused key shows that dialog).
-//     "back_translate_4": sound name played with the wrong dialog when a check or demonstration run ends
-//     with keys left; default none.
+//     "back_translate_4": sound name; default none. Played with the wrong dialog when a check or
+//     demonstration run ends with keys left.
 //   the game description, "Puzzle" > "field_data":
 //     "position": x,y pair (elements "x", "y"), the field origin on the screen; default 0,0.
 //   each sprite record (the items of "Sprites_Desc_States"):

@@ -55,6 +55,8 @@ void CShield_3::Reset() {
         const float share = static_cast<float>(sprite.first_state) / 100.0f;
         sprite.position = sprite.m_vStartPosition + (sprite.need_position - sprite.m_vStartPosition) * share;
     }
+    // A reset during a level movie ends it: left running, the next level's movie would replace it
+    // without its player ever being destroyed.
     DestroyGameMovie(m_pMovie);
     m_pActiveSprite = nullptr;
     m_nLevel = 1;
@@ -210,8 +212,10 @@ void CShield_3::Update(float dt) {
             DestroyGameMovie(m_pMovie);
             NextLevelOrSolved();
         }
+    } else if (m_nPhase == kPhaseSolved) {
+        // The solved phase sets the flag in the update after the one that reached it.
+        completeFlag = true;
     }
-    if (m_nPhase == kPhaseSolved) completeFlag = true;
     StepHintButton();
 }
 

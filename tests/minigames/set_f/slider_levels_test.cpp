@@ -138,6 +138,9 @@ TEST_F(SliderLevelsTest, APlacedReleasePlaysTheMovieShowsTheNextLevelAndTheLastS
     EXPECT_EQ(SavedRaw(), SetFRaw(kSlidersLevelTwo));
     EXPECT_FALSE(Completed());
     ReleaseOn({50, 120});
+    EXPECT_EQ(game->m_nPhase, CShield_3::kPhaseSolved);
+    EXPECT_FALSE(Completed()) << "the solved phase sets the flag in the following update";
+    harness->frame();
     EXPECT_TRUE(Completed());
 }
 
@@ -195,6 +198,8 @@ TEST_F(SliderLevelsTest, ARestoredLargestLevelEndsTheGameAtTheNextPlacedRelease)
     ASSERT_TRUE(Sprite(3).visible);
     ReleaseOn({50, 120});
     EXPECT_EQ(game->m_nLevel, 2147483647);
+    EXPECT_EQ(game->m_nPhase, CShield_3::kPhaseSolved);
+    harness->frame();
     EXPECT_TRUE(Completed());
 }
 

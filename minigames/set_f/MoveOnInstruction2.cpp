@@ -253,6 +253,7 @@ void CMoveOnInstruction_2::StepDragging(bool press, TSpriteStates* test, const e
             PlaySoundOnce(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
             FillSlot(slot, *m_DragObj);
             if (AreAllSlotsFilled()) {
+                // The last piece stays the dragged one (drawn on top) until the attempt starts again.
                 m_nPhase = kPhaseReady;
                 for (TSpriteStates& sprite : words.Sprites_Desc_States) {
                     if (IsPiece(&sprite)) SetSpriteImage(&sprite, kImageAllFilled);
@@ -260,8 +261,8 @@ void CMoveOnInstruction_2::StepDragging(bool press, TSpriteStates* test, const e
                 }
             } else {
                 m_nPhase = kPhasePlay;
+                m_DragObj = nullptr;
             }
-            m_DragObj = nullptr;
             SetSpriteImage(&slot, kImageNormal);
             return;
         }
@@ -294,7 +295,8 @@ void CMoveOnInstruction_2::StepExecute() {
             if (m_nStepCount != steps) {
                 m_nStepState = kStepNone;
                 runner.position = PointAt(runner.Points, m_nPointIndex);
-                // A step off either end of the path fails before any move.
+                // A step off either end of the path fails before any move. The failed run ends the
+                // frame: the retry has cleared the counters, and going on would run the next slot.
                 if ((v > 0 && m_nPointIndex >= goal) || (v < 0 && m_nPointIndex <= 0)) {
                     FailRun();
                     return;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RecordingDevice.h"
 #include "flow/GuiLookup.h"
 #include "gui/XDialog.h"
 #include "minigames/set_f/MoveOnInstruction2.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
 namespace {
@@ -172,6 +174,37 @@ TEST_F(InstructionRunnerTest, TheDragModeFillsTheSlotsEnablesTheStartAndSolves) 
     ASSERT_EQ(game->m_nPhase, RunnerGame::kPhaseSolved);
     harness->frame();
     EXPECT_TRUE(DrawnAt(Runner(), 0, {80, 200})) << "the runner on its goal point";
+}
+
+// The place, in drawing order, of the last quad of the frame whose corners are the piece-sized
+// square at the field point; -1 when none.
+long RunnerLastQuadAt(const std::vector<RecordedDraw>& draws, const engVector& field) {
+    const float left = f::kOriginX + field.x, top = f::kOriginY + field.y;
+    long place = 0, found = -1;
+    for (const RecordedDraw& draw : draws)
+        for (size_t quad = 0; quad + 4 <= draw.vertices.size(); quad += 4, ++place) {
+            const RecordedDraw one{draw.call, {draw.vertices.begin() + static_cast<long>(quad),
+                                               draw.vertices.begin() + static_cast<long>(quad) + 4}};
+            if (DrawnQuadAt({one}, left, top, left + f::kPieceSize, top + f::kPieceSize)) found = place;
+        }
+    return found;
+}
+
+TEST_F(InstructionRunnerTest, ThePieceThatFillsTheLastSlotStaysInHandAndIsDrawnOnTop) {
+    ASSERT_TRUE(Make(kRunnerType, f::InstructionRunnerDescription()));
+    Carry({0, 0}, kRunnerSlot1);
+    EXPECT_EQ(game->m_DragObj, nullptr) << "a slot left empty: no piece in hand";
+    Carry({40, 0}, kRunnerSlot2);
+    ASSERT_EQ(game->m_nPhase, RunnerGame::kPhaseReady);
+    EXPECT_EQ(game->m_DragObj, &Sprite(kRunnerPiece12));
+    harness->frame();
+    // The start button comes after the piece in the list; the piece in hand is drawn after it.
+    const long piece = RunnerLastQuadAt(harness->lastFrameDraws(), kRunnerSlot2);
+    const long start = RunnerLastQuadAt(harness->lastFrameDraws(), kRunnerStart);
+    ASSERT_GE(start, 0);
+    EXPECT_GT(piece, start);
+    Run();
+    EXPECT_EQ(game->m_nPhase, RunnerGame::kPhaseSolved);
 }
 
 TEST_F(InstructionRunnerTest, APiecePickedOffASlotEmptiesItAndOneDroppedOnNothingFliesHome) {

@@ -730,10 +730,6 @@ void CMoveInPath_6::Update(float dt) {
     if (!words.back_translate_2.empty() || (!words.back_translate_3.empty() && m_bMoving)) SetGameCursor(-1);
     StepTimedObjects(dt);
     if (!InputGateOpen()) return;
-    if (m_nPhase == kPhaseIdle) {
-        StepHintButton();
-        return;
-    }
     LocationHost& host = GetLocationHost();
     const bool held = host.KeyHeld(CFieldMiniGame::kLeftButton);
     const bool released = host.KeyWentUp(CFieldMiniGame::kLeftButton);

@@ -188,6 +188,26 @@ TEST_F(CableCameraTest, TheDoorTurnsByItsAngleAButtonTheOtherWayAndNoSpeedEndsAt
     EXPECT_NEAR(game->GetSpriteById(95)->m_fAngle, kCablePi / 2, 1e-3f);
 }
 
+// Without a camera nothing plays, but the frame still reads the pointer: a door under it lights and
+// a press on it turns nothing.
+TEST_F(CableCameraTest, WithoutACameraTheGameStaysIdleWhileTheDoorStillLightsUnderThePointer) {
+    TWordsDesc d = set_f_fixture::CableCameraDescription();
+    d.Sprites_Desc_States.erase(d.Sprites_Desc_States.begin());
+    d.Sprites_Desc_States.push_back(CableObject(95, 250, {200, 150}, set_f_fixture::kTurnPlain));
+    d.Sprites_Desc_States.back().need_angle = 90;
+    ASSERT_NE(MakeCable(d), nullptr);
+    ASSERT_EQ(game->m_nPhase, CMoveInPath_6::kPhaseIdle);
+    TSpriteStates& door = *game->GetSpriteById(95);
+    const engVector over = set_f_fixture::OnScreen({184, 134});
+    harness->move(over.x, over.y);
+    harness->frame();
+    EXPECT_EQ(door.m_nImage, SetFGame::kImageHover);
+    Press({184, 134});
+    harness->frame();
+    EXPECT_EQ(game->m_nPhase, CMoveInPath_6::kPhaseIdle);
+    EXPECT_EQ(door.m_fAngle, 0.0f);
+}
+
 TEST_F(CableCameraTest, TheSavedLevelAndCountersComeBackWithTheCameraOnTheLevelsStart) {
     TWordsDesc d = set_f_fixture::CableCameraDescription();
     d.Sprites_Desc_States.resize(1);

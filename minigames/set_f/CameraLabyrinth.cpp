@@ -26,7 +26,8 @@ bool CCameraLabyrinth::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_pHoverSprite = m_pRoute = nullptr;
     m_pCamera = GetSpriteById(kCameraId);
-    m_pCameraImage = m_pCamera ? MaskOrShownSpriteImage(m_pCamera) : nullptr;
+    // A camera without an image has no collision image, whatever its mask.
+    m_pCameraImage = m_pCamera && ShownSpriteImage(m_pCamera) ? MaskOrShownSpriteImage(m_pCamera) : nullptr;
     if (!m_pCamera && read) NoteBadData("no camera (sprite 1); the labyrinth stays still");
     StartLevel();
     StampGate();
@@ -161,15 +162,17 @@ void CCameraLabyrinth::Update(float dt) {
     const bool released = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);
     TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());
     StepHoverButtons(hovered);
-    if (m_nPhase == kPhaseChoose && released && hovered && hovered->mutex == kButtonMutex) {
-        SetSpriteImage(hovered, kImagePressed);
-        if (TSpriteStates* route = RouteOf(*hovered)) {
-            m_pRoute = route;
-            route->visible = false;
-            m_nPhase = kPhaseNextPoint;
+    // One phase's step a frame: a route clicked takes its first point in the next frame.
+    if (m_nPhase == kPhaseChoose) {
+        if (released && hovered && hovered->mutex == kButtonMutex) {
+            SetSpriteImage(hovered, kImagePressed);
+            if (TSpriteStates* route = RouteOf(*hovered)) {
+                m_pRoute = route;
+                route->visible = false;
+                m_nPhase = kPhaseNextPoint;
+            }
         }
-    }
-    if (m_nPhase == kPhaseNextPoint && m_pRoute) {
+    } else if (m_nPhase == kPhaseNextPoint && m_pRoute) {
         const int point = m_pCamera->m_nCounter;
         if (point >= 0 && static_cast<size_t>(point) < m_pRoute->Points.size()) {
             m_pCamera->need_position = m_pRoute->Points[static_cast<size_t>(point)];

@@ -60,8 +60,12 @@ TEST_F(RouteCameraTest, ARouteWithoutPointsFinishesAtOnceAndNoLevelsSolveAfterTh
     TWordsDesc d = set_f_fixture::RouteCameraDescription();
     d.Sprites_Desc_States[3].Points.clear();
     ASSERT_NE(MakeRoutes(d), nullptr);
-    Click({200, 0});
-    EXPECT_EQ(game->m_nLevel, 2) << "the next level in the frame of the release";
+    const engVector button = set_f_fixture::OnScreen({200, 0});
+    harness->click(button.x, button.y);
+    EXPECT_EQ(game->m_nLevel, 1) << "the click's frame only takes the route";
+    EXPECT_EQ(game->m_nPhase, CCameraLabyrinth::kPhaseNextPoint);
+    harness->frame();
+    EXPECT_EQ(game->m_nLevel, 2) << "the next level in the frame after the click";
     d = set_f_fixture::RouteCameraDescription();
     d.max_count = 0;
     ASSERT_NE(MakeRoutes(d), nullptr);
@@ -145,11 +149,24 @@ TEST_F(RouteCameraTest, ABlinkerTogglesItsSpriteAtItsStateAndAtTheWrap) {
     }
 }
 
+// A camera with no picture has no collision image, though it has a mask: the obstacle on button 12's
+// route lets it through to the next level.
+TEST_F(RouteCameraTest, ACameraWithoutAnImagePassesTheObstacles) {
+    TWordsDesc d = set_f_fixture::RouteCameraDescription();
+    d.Sprites_Desc_States[0].States.clear();
+    d.Sprites_Desc_States[0].mask_spt = set_f_fixture::kBall;
+    ASSERT_NE(MakeRoutes(d), nullptr);
+    EXPECT_EQ(game->m_pCameraImage, nullptr);
+    Click({240, 0});
+    for (int i = 0; i < 90 && game->m_nLevel == 1; ++i) harness->frame();
+    EXPECT_EQ(game->m_nLevel, 2) << "route 23's end reached through the obstacle";
+}
+
 TEST_F(RouteCameraTest, ACameraOfNoSpeedMovesAtTenAndWithoutACameraNothingMoves) {
     TWordsDesc d = set_f_fixture::RouteCameraDescription();
     d.Sprites_Desc_States[0].speed = 0;
     ASSERT_NE(MakeRoutes(d), nullptr);
-    Click({200, 0});
+    Click({200, 0});  // the route's first point taken in the frame after the release
     harness->frame();
     // Speed 10 of the camera: 333 units a second, about 5.5 a frame.
     EXPECT_GT(Camera().position.x, 3.0f);

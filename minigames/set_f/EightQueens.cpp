@@ -177,7 +177,7 @@ void CEightQueens::HighlightDiagonals(int row, int column, int state) {
 
 void CEightQueens::ShowAttacks() {
     ResetCellStates();
-    if (words.CheckButtonNeed || words.blink_mg_objects_particle) return;
+    if (words.CheckButtonNeed) return;
     for (const std::unique_ptr<TBoardCell>& cell : m_vCells) {
         if (!QueenAtPoint(cell->m_vPos)) continue;
         const auto [row, column] = CellRowCol(cell.get());
@@ -433,7 +433,7 @@ bool CEightQueens::LoadState(const char* text) {
     for (size_t i = 0; i < m_vCells.size(); ++i) m_vCells[i]->m_nState = EightQueensInt(items[cellsAt + i].y);
     // The carried queen is not kept: a restored carrying phase carries nothing until a click off the
     // board ends it.
-    m_nPhase = EightQueensInt(items[cellsAt + m_vCells.size()].y);
+    m_nPhase = EightQueensInt(items.back().y);
     m_pActiveSprite = nullptr;
     return true;
 }

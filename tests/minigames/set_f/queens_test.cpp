@@ -84,6 +84,25 @@ TEST_F(QueensTest, TwoQueensOutOfEachOthersLinesSolveAndTheAttackedLinesLight) {
     EXPECT_TRUE(Completed()) << "no emitter: complete at once";
 }
 
+// With the highlighting switched off the cells are never set back, but a placed queen's lines still
+// light in free placing; carrying lights no line.
+TEST_F(QueensTest, WithoutHighlightingAPlacedQueensLinesStillLightAndNothingSetsThemBack) {
+    TWordsDesc description = f::QueensDescription();
+    description.blink_mg_objects_particle = true;
+    ASSERT_TRUE(Make(kQueensType, description));
+    Put({200, 0}, {20, 20});
+    ASSERT_EQ(First().position, (engVector{0, 0}));
+    harness->frame();
+    EXPECT_EQ(States(), (std::vector<int>{3, 3, 3, 3, 3, 1}));
+    // Picked up again: its cell goes back to 1, the lines it lit stay; over the free cell (1, 2) the
+    // carried queen lights nothing.
+    ClickAt({16, 16});
+    ASSERT_EQ(game->m_pActiveSprite, &First());
+    harness->move(f::kOriginX + 100, f::kOriginY + 60);
+    harness->frame();
+    EXPECT_EQ(States(), (std::vector<int>{1, 3, 3, 3, 3, 1}));
+}
+
 TEST_F(QueensTest, AQueenPutOnAnAttackedCellFlagsTheOtherQueenNotItself) {
     ASSERT_TRUE(Make(kQueensType, f::QueensDescription()));
     Put({200, 0}, {20, 20});
@@ -190,6 +209,12 @@ TEST_F(QueensTest, TheStateTextKeepsPlacesLooksTargetsCellsAndThePhase) {
     ASSERT_TRUE(game->LoadState(carrying.c_str()));
     EXPECT_EQ(game->m_nPhase, CEightQueens::kPhaseCarry);
     EXPECT_EQ(game->m_pActiveSprite, nullptr);
+    // The phase is the last item's y, also in a list longer than the game's.
+    const std::string longer = "<Serialize><eng_vec_array size=\"9\">" + QueensItem(0, 0) + QueensItem(0, 1) +
+                               QueensItem(0, 0) + QueensItem(0, 0) + QueensItem(1, 3) + QueensItem(0, 0) +
+                               QueensItem(1, 3) + QueensItem(0, 0) + QueensItem(0, 1) + "</eng_vec_array></Serialize>";
+    ASSERT_TRUE(game->LoadState(longer.c_str()));
+    EXPECT_EQ(game->m_nPhase, CEightQueens::kPhaseCarry);
     EXPECT_EQ(Sprite(1).position, (engVector{0, 0}));
     EXPECT_EQ(Sprite(1).brush, 1);
     EXPECT_EQ(Sprite(1).m_nImage, 3);

@@ -120,10 +120,12 @@ void CCombinationLock_10::Update(float dt) {
 void CCombinationLock_10::DrawPins(const TSpriteStates& ring) const {
     if (!ring.m_pDropSprite) return;
     const uint32_t colour = DrawColour();
-    // A pin for each of the first "max_count" values that are not 0, at its place in the row.
+    // A pin for each of the first "max_count" values that are not 0, at its place in the row; the
+    // first one is drawn whatever the count (0 draws one as 1 does).
     const float pitch = Finite(ring.min_height);
+    const int most = std::max(1, words.max_count);
     int drawn = 0;
-    for (size_t i = 0; i < ring.vector_int.size() && drawn < words.max_count; ++i) {
+    for (size_t i = 0; i < ring.vector_int.size() && drawn < most; ++i) {
         if (ring.vector_int[i] == 0) continue;
         RenderSprite(ring.m_pDropSprite, ring.position.x + static_cast<float>(i) * pitch, ring.position.y, ring.m_fAngle,
                      1.0f, 1.0f, &colour);

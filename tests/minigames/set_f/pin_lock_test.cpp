@@ -116,14 +116,14 @@ TEST_F(PinLockTest, PinsAreDrawnAtTheirPitchFromTheRingsPlaceWithoutTheFieldOrig
     EXPECT_EQ(Sprite(0).vector_int, (std::vector<int>{1, 0, 0}));
     EXPECT_TRUE(pinAt(20, 30));
     EXPECT_FALSE(pinAt(28, 30));
-    // The first "max_count" values that are not 0 get pins: none for 0, and the 0s between them count
-    // for nothing.
+    // The first "max_count" values that are not 0 get pins, the 0s between them counting for nothing;
+    // with "max_count" 0 or 1 only the first.
     struct Case {
         int most;
         std::vector<int> row;
         std::vector<float> xs;  // the pins' places
     };
-    for (const Case& c : {Case{0, {1, 1, 1}, {}}, Case{1, {1, 1, 1}, {20}}, Case{2, {1, 1, 1}, {20, 28}},
+    for (const Case& c : {Case{0, {1, 1, 1}, {20}}, Case{1, {1, 1, 1}, {20}}, Case{2, {1, 1, 1}, {20, 28}},
                           Case{2, {0, 1, 0, 1, 1}, {28, 44}}, Case{9, {0, 1, 0}, {28}}}) {
         SCOPED_TRACE(c.most);
         description.max_count = c.most;

@@ -68,8 +68,8 @@ void CGraph::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.position = sprite.m_vStartPosition;
     if (m_pSelector) m_pSelector->brush = 0;
     UpdateSliders();
-    // A chart without its sprites stays inert: its input would read them.
-    m_nPhase = HasItsSprites() ? kPhasePlay : kPhaseInert;
+    // Play again, also for a chart without its sprites: its update takes no input while it lacks them.
+    m_nPhase = kPhasePlay;
 }
 
 void CGraph::UpdateSliders() {
@@ -142,6 +142,7 @@ void CGraph::Update(float dt) {
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer);
     SetCursorFromSprite(hovered);
     StepHover(hovered);
+    // A chart without its sprites takes no input: its steps would read them.
     if (m_nPhase == kPhasePlay && hovered && HasItsSprites()) {
         if (pressed && (hovered->id == kBackId || hovered->id == kNextId)) {
             StepSelector(hovered->id == kBackId ? -1 : 1);

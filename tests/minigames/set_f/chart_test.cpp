@@ -1,8 +1,8 @@
 // The chart with two handles (256) on the harness: a held handle, only while the pointer stays on it
 // and between its ends, sets the selected node inside its box; the buttons step the selector and
 // the handles follow the new node (a box not beyond its start leaves a handle at its start); the
-// win is seen only while the button is held; a chart without its sprites is inert, also after a
-// reset; the stretched line, the saved text and the reset.
+// win is seen only while the button is held; a chart without its sprites takes no input, also after
+// a reset (which plays again); the stretched line, the saved text and the reset.
 #include <string>
 #include <vector>
 
@@ -90,7 +90,7 @@ TEST_F(ChartTest, TheWinIsSeenOnlyWhileTheButtonIsHeld) {
     EXPECT_TRUE(Completed());
 }
 
-TEST_F(ChartTest, AChartWithoutItsSpritesIsInertEvenAfterAReset) {
+TEST_F(ChartTest, AChartWithoutItsSpritesTakesNoInputEvenAfterAResetToPlay) {
     struct Case {
         const char* what;
         size_t dropped;  // the sprite taken out of the list (0: the line image instead)
@@ -106,8 +106,13 @@ TEST_F(ChartTest, AChartWithoutItsSpritesIsInertEvenAfterAReset) {
         HeldAt({236, 30});
         Release();
         EXPECT_EQ(Node().position, (engVector{0, 0})) << c.what;
+        // The reset plays again, and the chart still takes no input.
         game->Reset();
-        EXPECT_EQ(game->m_nPhase, CGraph::kPhaseInert) << c.what;
+        EXPECT_EQ(game->m_nPhase, CGraph::kPhasePlay) << c.what;
+        HeldAt({20, 230});
+        HeldAt({236, 30});
+        Release();
+        EXPECT_EQ(Node().position, (engVector{0, 0})) << c.what;
         harness->frames(2);
         EXPECT_FALSE(Completed()) << c.what;
     }

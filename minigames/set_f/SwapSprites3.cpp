@@ -118,8 +118,8 @@ void CSwapSprites_3::Render() {
     IParticleService* particles = GetMediaServices().particles;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!sprite.visible || sprite.m_vImages[TSpriteStates::kStatesList].empty()) continue;
-        if (particles && sprite.particleFxEmitter >= 0 && sprite.m_bEmitterShown)
-            particles->RenderEmitter(sprite.particleFxEmitter);
+        const int emitter = sprite.particleFxEmitter;
+        if (particles && emitter >= 0 && sprite.m_bEmitterShown && particles->IsWorking(emitter)) particles->RenderEmitter(emitter);
         DrawSprite(sprite);
     }
 }

@@ -3,9 +3,11 @@
 // every column stays; an empty ring turns nothing; the completion test after each click; the free
 // piece's effect runs and shows only under the pointer; the home look drawn after the win; the empty
 // state text; the reset.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_f/SwapSprites3.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 #include "tests/support/FakeMedia.h"
@@ -76,6 +78,16 @@ TEST_F(RingSwapTest, AFreePiecesEffectRunsAndShowsOnlyUnderThePointer) {
     harness->frame();
     EXPECT_TRUE(Sprite(3).m_bEmitterShown);
     EXPECT_EQ(Sprite(3).m_nImage, CSwapSprites_3::kImageHover);
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_NE(particles, nullptr);
+    auto drawn = [&] { return std::count(particles->rendered.begin(), particles->rendered.end(), emitter); };
+    EXPECT_GT(drawn(), 0);
+    // An effect that has stopped working is not drawn, the pointer on the piece or not.
+    particles->Finish(emitter);
+    particles->rendered.clear();
+    harness->frame();
+    EXPECT_TRUE(Sprite(3).m_bEmitterShown);
+    EXPECT_EQ(drawn(), 0);
     harness->move(100, 700);
     harness->frame();
     EXPECT_FALSE(Sprite(3).m_bEmitterShown) << "hidden once the pointer left";

@@ -145,6 +145,17 @@ void CShootingRange::TurnDisc() {
         m_nPhase = kPhasePlay;
         return;
     }
+    // Without a "step" every step the limit takes is 0 long and the turn would never end (rule D):
+    // the disc lands on its target at once and its targets turn with it.
+    if (step <= 0.0f && words.max_count > 0) {
+        NoteBadData("no \"step\": a disc turns at once");
+        const float turn = m_fRotatorTarget - m_pRotator->m_fAngle;
+        m_pRotator->m_fAngle = m_fRotatorTarget;
+        for (TSpriteStates& sprite : words.Sprites_Desc_States)
+            if (sprite.mutex == m_pRotator->parent) sprite.m_fAngle += turn;
+        m_nPhase = kPhasePlay;
+        return;
+    }
     if (!TurnTowards(m_pRotator->m_fAngle, m_fRotatorTarget, step)) m_nPhase = kPhasePlay;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == m_pRotator->parent)

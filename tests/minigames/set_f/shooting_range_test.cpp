@@ -115,6 +115,21 @@ TEST_F(ShootingRangeGame, MaxCountRefusesEveryStepWhoseShareOfTheAngleLeftReache
     }
 }
 
+// No "step": the turn would take steps of 0 for ever; the disc and its targets turn at once and the
+// game plays on.
+TEST_F(ShootingRangeGame, ADiscWithoutAStepTurnsAtOnceWithItsTargets) {
+    TWordsDesc description = set_f_fixture::ShootingRangeDescription();
+    description.step = 0;
+    ASSERT_TRUE(Make(kShootingType, description));
+    HoldOnDisc(1);
+    EXPECT_EQ(game->m_nPhase, CShootingRange::kPhasePlay);
+    EXPECT_NEAR(Sprite(0).m_fAngle, kShootingQuarter, 1e-4f);
+    EXPECT_NEAR(Sprite(1).m_fAngle, kShootingQuarter, 1e-4f);
+    EXPECT_NEAR(Sprite(2).m_fAngle, 3.14159265f + kShootingQuarter, 1e-4f);
+    Shoot(kLowerLeft);
+    EXPECT_EQ(game->m_pSelected, &Sprite(1)) << "target 11 turned onto the lower left quarter";
+}
+
 TEST_F(ShootingRangeGame, WithoutTargetsNothingSolvesAndTheGateHoldsShots) {
     TWordsDesc description = set_f_fixture::ShootingRangeDescription();
     description.Sprites_Desc_States[0].parent = 0;  // no "mutex" from 1 to 0

@@ -81,7 +81,8 @@ bool CMoveOnInstruction_2::InitFromDescription(const std::string& fileName) {
     if (!words.back_counter_spt.empty()) SplitToInts(m_vTrapPoints, words.back_counter_spt, "|");
     if (m_vTrapPoints.size() > kMostListItems) m_vTrapPoints.resize(kMostListItems);
     FindDialogOnce(m_pRetryDialog, words.spec_obj_matrix, MoveOnInstruction2DialogClosed);
-    const float pause = SpeedOf(words.pause_time);
+    // Any other number replaces the 3 s; one below 0 leaves no pause.
+    const float pause = Finite(words.pause_time);
     m_fPauseTime = pause != 0.0f ? pause : kDefaultPause;
     if (!m_pTrapMovie) m_pTrapMovie = MakeGameMovie(words.steam_right_anim);
     if (!m_pSetupMovie) m_pSetupMovie = MakeGameMovie(words.user_particle1);

@@ -16,7 +16,8 @@
 //     "max_count": whole number, the points of the runner's path (at most its "Points"); default 0. The goal
 //     is the last of them.
 //     "back_counter_spt": text "a|b|c", the trap point numbers, from 0; default empty.
-//     "pause_time": number, seconds of the pause after each instruction; default 3 (0 reads as 3).
+//     "pause_time": number, seconds of the pause after each instruction; default 3 (0 reads as 3, below 0
+//     no pause).
 //     "spec_obj_matrix": dialog name of the game screen, the retry dialog after a failure; default none (the
 //     try starts again at once).
 //     "steam_right_anim": movie name; default none. Played when the runner ends an instruction on a trap, at

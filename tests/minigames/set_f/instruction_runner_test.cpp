@@ -143,6 +143,16 @@ TEST_F(InstructionRunnerTest, APauseTimeOfZeroKeepsThreeSeconds) {
     EXPECT_LT(Runner().position.x, 40) << "on its way back after 3 s";
 }
 
+TEST_F(InstructionRunnerTest, APauseTimeBelowZeroLeavesNoPause) {
+    TWordsDesc d = Swap(1, 1);
+    d.pause_time = -1;
+    ASSERT_TRUE(Make(kRunnerType, d));
+    EXPECT_EQ(game->m_fPauseTime, -1.0f);
+    Click(kRunnerStart);
+    harness->frames(14);  // the first step takes 8 frames; the second is on its way at once
+    EXPECT_GT(Runner().position.x, 40);
+}
+
 TEST_F(InstructionRunnerTest, AFractionalStepRunsTheWholeSlotsAndSlotsOutsideThemFillNothing) {
     // Slot 3 with a piece that would step off the path: with "step" 2.5 it is no slot that runs.
     TWordsDesc d = Swap(1, 1);

@@ -182,19 +182,16 @@ void CRotationAround_19::UpdateHover(TSpriteStates* found) {
 
 void CRotationAround_19::StepIdle(TSpriteStates* found, bool click, const engVector& mouse) {
     m_nState = IsWon() ? kWon : kIdle;
-    if (m_nState == kWon) return;
     if (m_bSolving) {
         if (m_qSolving.empty()) {
+            // The replay has played out: won. The hovered sprite is not pressed in its place, or a
+            // pointer resting on a button would turn it again every frame and the game never end.
             m_nState = kWon;
             return;
         }
+        // A step naming no button that can be pressed presses nothing: the replay stops there, and
+        // a second skip finishes the game.
         found = GetSpriteById(m_qSolving.front());
-        // A step naming no button that can be pressed would hold the replay for ever.
-        if (!found || found->mutex != kButton || found->accept_good_state) {
-            SolveForMissingData("the solving sequence names no button that can be pressed");
-            m_qSolving.clear();
-            return;
-        }
     }
     if (!found || (!click && !m_bSolving)) return;
     if (found->mutex == kPiece && !m_bSolving && !found->accept_good_state) {

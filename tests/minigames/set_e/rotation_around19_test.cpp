@@ -2,7 +2,8 @@
 // second and lights the target, the piece carried onto it is placed and the game won after the
 // pause; the refusals (an unlit target, the wrong kind, a miss: the piece glides home; a disabled
 // button; a placed piece); a target without conditions; the conditions' angles across 0; the hover
-// of a lit sprite; the rotation-only win; reset, skip and a skip naming no button.
+// of a lit sprite; the rotation-only win; reset, skip, a replay step naming no button and a
+// replay ending under the pointer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -210,10 +211,43 @@ TEST_F(RotationAround19Test, ResetTurnsToFirstAngleInDegreesAndTheSkipPlaysItsPr
     EXPECT_EQ(game->m_nState, CRotationAround_19::kWon);
 }
 
-TEST_F(RotationAround19Test, ASkipNamingNoButtonEndsWithOneLogLine) {
-    ASSERT_TRUE(Make([](TWordsDesc& d) { d.alpha_matrix = "40"; }));
-    EXPECT_GE(harness->skip(), 0);
-    EXPECT_EQ(LogLinesWith("names no button"), 1);
+TEST_F(RotationAround19Test, AReplayStepNamingNoButtonStopsTheReplayAndASecondSkipFinishes) {
+    struct Sequence {
+        const char* what;
+        const char* alphaMatrix;
+        float angleAfter;  // the button's angle where the replay stops
+    };
+    const Sequence sequences[] = {
+        {"the piece's id", "40", 0.0f},
+        {"an id of no sprite", "99", 0.0f},
+        {"a press, then no sprite, then a press", "20|99|20", kAlignQuarter},
+    };
+    for (const Sequence& s : sequences) {
+        SCOPED_TRACE(s.what);
+        ASSERT_TRUE(Make([&](TWordsDesc& d) { d.alpha_matrix = s.alphaMatrix; }));
+        EXPECT_EQ(harness->skip(), -1) << "the first skip is not answered";
+        EXPECT_FALSE(Completed());
+        EXPECT_TRUE(game->m_bSolving);
+        EXPECT_EQ(game->m_nState, CRotationAround_19::kIdle);
+        EXPECT_NEAR(At(align::kButton).m_fAngle, s.angleAfter, 1e-4f);
+        EXPECT_FALSE(At(align::kPiece).accept_good_state);
+        EXPECT_GE(harness->skip(), 0) << "the second skip finishes";
+        EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
+    }
+}
+
+TEST_F(RotationAround19Test, AReplayEndsWithThePointerRestingOnAButton) {
+    ASSERT_TRUE(Make());
+    const engVector on = align::OnScreen(align::kButtonAt);
+    harness->move(on.x, on.y);
+    harness->frame();
+    EXPECT_FALSE(game->Skip());
+    for (int i = 0; i < 120 && game->m_nState != CRotationAround_19::kWon; ++i) harness->frame();
+    ASSERT_EQ(game->m_nState, CRotationAround_19::kWon);
+    harness->frames(3);
+    EXPECT_EQ(game->m_nState, CRotationAround_19::kWon) << "the button under the pointer is not pressed again";
+    EXPECT_NEAR(At(align::kButton).m_fAngle, kAlignQuarter, 1e-4f) << "the one listed press, no more";
+    EXPECT_GE(FramesUntilClosed(*harness, 240), 0);
 }
 
 }  // namespace

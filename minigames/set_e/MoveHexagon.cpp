@@ -95,7 +95,6 @@ void CMoveHexagon::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kCell && !sprite.neighbors.empty()) SetSpriteState(&sprite, 4);
     m_nState = kReady;
-    m_fWinTimer = 0.0f;
     ShowMoveTargets(3);
     ShowArrows();
 }
@@ -522,13 +521,8 @@ void CMoveHexagon::StepWalking(float dt) {
         m_nState = kFalling;
         return;
     }
-    const bool solved = IsPuzzleSolved();
-    if (m_pCurrentCell && !HasFreeNeighbour(*m_pCurrentCell) && !solved) {
-        RestartByControl();
-        return;
-    }
-    m_nState = solved ? kSolved : kReady;
-    m_fWinTimer = 0.0f;
+    if (m_pCurrentCell && !HasFreeNeighbour(*m_pCurrentCell) && !IsPuzzleSolved()) RestartByControl();
+    m_nState = IsPuzzleSolved() ? kSolved : kReady;
 }
 
 void CMoveHexagon::StepMultiMoving(float dt) {
@@ -546,7 +540,6 @@ void CMoveHexagon::StepMultiMoving(float dt) {
     ShowMoveTargets(3);
     if (MoveHexagonImages(piece) > 3) SetSpriteImage(&piece, 3);
     m_nState = !m_bHasCheckButton && IsPuzzleSolved() ? kSolved : kReady;
-    m_fWinTimer = 0.0f;
     PlayDataSound(piece.user_sound3, "m_pHexagon->m_srUserSound3.c_str()");
     StopMoveChannel();
     if (!words.bonus_matrix.empty() && HasGroupConflict()) {

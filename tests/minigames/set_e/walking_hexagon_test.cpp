@@ -3,7 +3,8 @@
 // a frame; an arrow toward a blocked cell still moves the piece; "alpha_matrix" blocks nothing; a
 // forbidden move restarts; the check button sends the mechanism out and back with "sound_lose";
 // Skip's stored clicks, solving or running out; the golden text of two pieces; the set-up that runs
-// the reset only with the toggle or arrival-look keys.
+// the reset only with the toggle or arrival-look keys; the wait after the solve, which a restart
+// does not start again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,27 @@ TEST_F(WalkingHexagonTest, TheWalkToTheTargetCompletesAndAStepShortOfItDoesNot) 
     harness->frames(17);
     EXPECT_TRUE(Completed());
     EXPECT_GE(CountSound(*harness, "hx_done"), 1) << "\"trap_anim\" plays as a sound at completion";
+}
+
+TEST_F(WalkingHexagonTest, TheWaitAfterTheSolveRunsOnAcrossARestart) {
+    ASSERT_TRUE(Make());
+    const auto solve = [&] {
+        PressCell(2);
+        UntilAtRest();
+        harness->frames(2);
+        PressCell(3);
+        UntilAtRest();
+    };
+    solve();
+    ASSERT_EQ(game->m_nState, CMoveHexagon::kSolved);
+    harness->frames(12);  // 0.2 s of the 0.25 s wait
+    ASSERT_EQ(game->m_nState, CMoveHexagon::kSolved);
+    harness->reset();
+    ASSERT_EQ(game->m_nState, CMoveHexagon::kReady);
+    solve();
+    ASSERT_EQ(game->m_nState, CMoveHexagon::kSolved);
+    harness->frames(6);  // 0.1 s
+    EXPECT_TRUE(Completed()) << "the rest of the wait, not the whole of it again";
 }
 
 TEST_F(WalkingHexagonTest, AFallShrinksThePieceByAFixedShareAFrameThenRestarts) {

@@ -327,7 +327,7 @@ void CSlidePuzzle::StepPressed(const engVector& mouse, bool held) {
         m_nState = kIdle;
         return;
     }
-    if ((mouse - m_DragOffset).Length() <= SpeedOf(words.step)) return;
+    if ((mouse - m_DragOffset).Length() <= Finite(words.step)) return;
     const float dx = m_DragOffset.x - mouse.x, dy = m_DragOffset.y - mouse.y;
     if (std::fabs(dy) < std::fabs(dx)) {
         m_RowTiles = RowOf(m_PressedTile);

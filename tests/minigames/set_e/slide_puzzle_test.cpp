@@ -1,7 +1,8 @@
 // The sliding rows and columns puzzle (297) on the harness: the snap of a released line, the line
 // frozen while the pointer is off the grid, rows removed before columns in one pass, "brush" 1 tiles
 // left at the win, the stuck board's dialog and its close, the empty grid of no columns, the wrapped
-// copies drawn inside the clip, and the words record as the state text.
+// copies drawn inside the clip, a press held still with a step below 0, and the words record as the
+// state text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -183,6 +184,26 @@ TEST_F(SlidePuzzleTest, AStuckBoardShowsTheDialogAndItsCloseDealsAnew) {
         }
         EXPECT_EQ(Ids()[0], 2) << "dealt anew";
         EXPECT_FALSE(Completed());
+    }
+}
+
+TEST_F(SlidePuzzleTest, APressHeldStillMovesALineOnlyWhenTheStepIsBelowZero) {
+    struct Case {
+        float step;
+        int state;
+    };
+    for (const Case& c : {Case{5.0f, CSlidePuzzle::kPressed}, Case{0.0f, CSlidePuzzle::kPressed},
+                          Case{-5.0f, CSlidePuzzle::kDragColumn}}) {
+        SCOPED_TRACE(c.step);
+        ASSERT_TRUE(Make());
+        game->words.step = c.step;
+        const engVector at = SlideCellOnScreen(1, 1);
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(kSlideLeftButton, true);
+        harness->frames(2);
+        EXPECT_EQ(game->m_nState, c.state) << "no distance moved is farther than a step below 0";
+        harness->input().Hold(kSlideLeftButton, false);
+        harness->frames(3);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"
@@ -196,9 +197,7 @@ bool CTransformSprite_2::IsLastStep() {
 void CTransformSprite_2::UpdateProximitySprites() {
     if (!m_pActiveObject) return;
     const float reach = m_pActiveObject->Points.size() > 7 ? m_pActiveObject->Points[7].Length() : 0.0f;
-    engVector at = m_pActiveObject->position;
-    if (const TSpriteStates* parent = GetSpriteById(m_pActiveObject->parent); parent && parent != m_pActiveObject)
-        at += parent->position;
+    const engVector at = AbsolutePosition(words.Sprites_Desc_States, *m_pActiveObject);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != kProximity) continue;
         for (const engVector& point : sprite.Points)
@@ -242,10 +241,7 @@ void CTransformSprite_2::Update(float dt) {
         case kWaiting: StepWaiting(found, mouse, host.KeyWentDown(kLeftButton)); break;
         case kSliding: StepSliding(mouse, host.KeyWentUp(kLeftButton)); break;
         case kPushing:
-            if (!m_pDragObject) {
-                StepHintButton();
-                return;
-            }
+            if (!m_pDragObject) return;
             StepPushing(dt, host.KeyWentUp(kLeftButton));
             break;
         case kSolvedEffect: StepSolvedEffect(dt); break;
@@ -259,7 +255,6 @@ void CTransformSprite_2::Update(float dt) {
     }
     m_vLastMouse = mouse;
     if (m_pActiveObject && m_pActiveObject->m_nImage == kImageNormal) SetSpriteImage(m_pActiveObject, kImageWorking);
-    StepHintButton();
 }
 
 void CTransformSprite_2::StepHover(TSpriteStates* found) {

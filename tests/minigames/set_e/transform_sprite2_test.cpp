@@ -2,7 +2,8 @@
 // solution, the effect plays and the next target follows with the angles back at 0; the last wins;
 // a release without a solution; a dial kept in its range and cut to 0.01 rad; a slider of equal
 // bounds; the push control per frame time with a component leaving its range dropped; alternative
-// solutions; rotations across 360; the step saved and restored; the target drawn scaled.
+// solutions; rotations across 360; the step saved and restored; the target drawn scaled; the
+// proximity sprites measured from the target's place through its parents.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +39,35 @@ protected:
         harness->drag({knob.x, knob.y + fromY}, {knob.x, knob.y + toY}, 8);
     }
 };
+
+TEST_F(TransformSprite2Test, AProximitySpriteMeasuresFromTheTargetsPlaceThroughEveryParent) {
+    // Target 1 hangs from sprite 50, which hangs from sprite 51: its place is its own plus both.
+    const engVector placed = shapes::kTargetAt + engVector{100, 60};
+    ASSERT_TRUE(Make([&](TWordsDesc& d) {
+        d.Sprites_Desc_States[0].parent = 50;
+        TSpriteStates link;
+        link.id = 50;
+        link.parent = 51;
+        link.position = {100, 0};
+        d.Sprites_Desc_States.push_back(link);
+        link.id = 51;
+        link.parent = 2147483647;
+        link.position = {0, 60};
+        d.Sprites_Desc_States.push_back(link);
+        TSpriteStates near;
+        near.mutex = 20;
+        near.id = 60;
+        near.States = {"tr_knob", "tr_knob", "tr_knob", "tr_knob"};
+        near.Points = {placed + engVector{3, 3}};
+        d.Sprites_Desc_States.push_back(near);
+        near.id = 61;
+        near.Points = {shapes::kTargetAt + engVector{100, 0}};
+        d.Sprites_Desc_States.push_back(near);
+    }));
+    harness->frame();
+    EXPECT_EQ(game->GetSpriteById(60)->m_nImage, 3) << "within the reach of point 7 (about 7.07)";
+    EXPECT_EQ(game->GetSpriteById(61)->m_nImage, 1) << "the first parent's place alone is 60 away";
+}
 
 TEST_F(TransformSprite2Test, TheSliderSolvesEachTargetInTurnAndTheLastOneWins) {
     ASSERT_TRUE(Make());

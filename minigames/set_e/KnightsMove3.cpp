@@ -162,7 +162,8 @@ void CKnightsMove_3::Click() {
     const engVector to = m_TestVSprite->m_vRowCol;
     if (!IsKnightsMove(m_vKnightCell, to)) return;
     m_nState = kMoving;
-    PlayDataSound(m_pMainKnigts->move_sound, "m_pMainKnigts->m_srMoveSound.c_str()");
+    if (ISoundService* sounds = GetMediaServices().sound; sounds && !sounds->IsPlayingName(m_pMainKnigts->move_sound))
+        PlayDataSound(m_pMainKnigts->move_sound, "m_pMainKnigts->m_srMoveSound.c_str()");
     const engVector difference = to - m_vKnightCell;
     const engVector corner = std::fabs(difference.x) == 2.0f ? engVector{m_vKnightCell.x + difference.x, m_vKnightCell.y}
                                                               : engVector{m_vKnightCell.x, m_vKnightCell.y + difference.y};
@@ -176,7 +177,8 @@ void CKnightsMove_3::Click() {
     m_vKnightCell = to;
     --m_nMovesLeft;
     m_nLeg = 1;
-    if (m_nMovesLeft <= 0) Reset();
+    // Only the count reaching 0 resets: a "max_count" of 0 goes below it and never resets.
+    if (m_nMovesLeft == 0) Reset();
 }
 
 bool CKnightsMove_3::MoveToWaypoint(float dt) {

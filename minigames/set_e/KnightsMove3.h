@@ -18,8 +18,8 @@
 //     "border_local_position": x,y pair, the board's top left on the screen (no field origin); default 0,0.
 //     "iterations_matrix": text "a|b|c"; default empty (none active). Per cell row by row: 1 active (hovered
 //     and clicked), anything else not.
-//     "max_count": whole number, the moves; using them all resets the board; default 0 (every move resets it:
-//     give it).
+//     "max_count": whole number, the moves; using them all resets the board; default 0 (the count goes below 0
+//     and never resets: no limit).
 //     "coeff_swap": number, the knight's speed (1 = 333 units a second); default 0 (it lands at once, with a
 //     log line).
 //     "words": font name of the moves counter; default none (no counter).

@@ -1,13 +1,15 @@
 // The knight's-move board (286) on the harness: the two legs of a move in their order, picking up
 // and delivering, the goal lit only by the matching key and closed to the knight while dark,
-// inactive squares, the last move's reset, a delivered item picked up again, nothing but items picked
-// up, sprites placed off the board, the moves counter's drawing, no state text.
+// inactive squares, the last move's reset and no reset without a count, the move sound not started
+// again while it plays, a delivered item picked up again, nothing but items picked up, sprites placed
+// off the board, the moves counter's drawing, no state text.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/resources/BitmapFont.h"
 #include "minigames/set_e/KnightsMove3.h"
@@ -135,6 +137,28 @@ TEST_F(KnightsMoveTest, TheLastMoveResetsAtOnce) {
     EXPECT_EQ(At(kKnight).position, Corner(0, 0));
     EXPECT_EQ(At(kItem).position, Corner(2, 1));
     EXPECT_EQ(game->m_pCarried, nullptr);
+}
+
+TEST_F(KnightsMoveTest, WithNoMovesGivenTheCountGoesBelowZeroAndNeverResets) {
+    KnightLayout layout;
+    layout.moves = 0;
+    ASSERT_TRUE(Make(layout));
+    Click(2, 1);
+    EXPECT_EQ(game->m_nState, CKnightsMove_3::kMoving) << "the move is shown";
+    ASSERT_TRUE(UntilStill());
+    EXPECT_EQ(game->m_nMovesLeft, -1);
+    EXPECT_EQ(game->m_vKnightCell, (engVector{2, 1}));
+    EXPECT_EQ(game->m_pCarried, &At(kItem));
+}
+
+TEST_F(KnightsMoveTest, TheMoveSoundDoesNotStartAgainWhileItPlays) {
+    ASSERT_TRUE(Make());
+    Click(2, 1);
+    ASSERT_TRUE(UntilStill());
+    ASSERT_EQ(CountSound(*harness, "km_move"), 1);
+    const bool playing = GetMediaServices().sound->IsPlayingName("km_move");
+    Click(0, 2);
+    EXPECT_EQ(CountSound(*harness, "km_move"), playing ? 1 : 2);
 }
 
 TEST_F(KnightsMoveTest, AWrongKeyDeliversButLeavesTheGoalDark) {

@@ -225,8 +225,8 @@ TEST_F(RotationAround19Test, AReplayStepNamingNoButtonStopsTheReplayAndASecondSk
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.what);
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.alpha_matrix = s.alphaMatrix; }));
-        EXPECT_EQ(harness->skip(), -1) << "the first skip is not answered";
-        EXPECT_FALSE(Completed());
+        ASSERT_EQ(harness->skip(), -1) << "the first skip is not answered";
+        ASSERT_FALSE(Completed());
         EXPECT_TRUE(game->m_bSolving);
         EXPECT_EQ(game->m_nState, CRotationAround_19::kIdle);
         EXPECT_NEAR(At(align::kButton).m_fAngle, s.angleAfter, 1e-4f);

@@ -4,7 +4,7 @@
 // forbidden move restarts; the check button sends the mechanism out and back with "sound_lose";
 // Skip's stored clicks, solving or running out; the golden text of two pieces; the set-up that runs
 // the reset only with the toggle or arrival-look keys; the wait after the solve, which a restart
-// does not start again.
+// does not start again; the solve looked at after a dead end's restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +98,18 @@ TEST_F(WalkingHexagonTest, TheWaitAfterTheSolveRunsOnAcrossARestart) {
     ASSERT_EQ(game->m_nState, CMoveHexagon::kSolved);
     harness->frames(6);  // 0.1 s
     EXPECT_TRUE(Completed()) << "the rest of the wait, not the whole of it again";
+}
+
+TEST_F(WalkingHexagonTest, ADeadEndRestartsAndThenLooksAtTheSolveOnTheFreshBoard) {
+    // Two cells, the piece starting on its target: the step to cell 2 leaves no free neighbour.
+    WalkLayout layout = WalkSteps();
+    layout.cells = 2;
+    layout.target = 1;
+    ASSERT_TRUE(Make(layout));
+    PressCell(2);
+    UntilAtRest();
+    EXPECT_EQ(game->m_pCurrentCell, &Cell(1)) << "restarted";
+    EXPECT_EQ(game->m_nState, CMoveHexagon::kSolved) << "the restarted piece stands on its target";
 }
 
 TEST_F(WalkingHexagonTest, AFallShrinksThePieceByAFixedShareAFrameThenRestarts) {

@@ -322,8 +322,10 @@ void CTagRotate::StepHoldMode(TSpriteStates* hovered, bool held) {
         }
     }
     // The sliding game's own step: a click moves a piece next to the first slot, which this game's
-    // moving step then carries out.
+    // moving step then carries out. That step keeps the hint button at 4; this game's own steps
+    // leave the button alone.
     StepSliding();
+    StepHintButton();
 }
 
 void CTagRotate::StopTurnChannel() {
@@ -430,7 +432,6 @@ void CTagRotate::Update(float dt) {
     }
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.m_pMovie) sprite.m_pMovie->Update(dt);
-    StepHintButton();
 }
 
 // ---- drawing and state ----

@@ -2,7 +2,8 @@
 // second click moving the selection, the selected piece deselected with its sound, the trade with
 // the slot and a refused one, a rotation button's turn at 3 rad/s, hold-to-turn starting from whole
 // degrees, the sliding game's own step (its cursor and its one-click move) outside the select mode, the arrow walk of the path mode leaving the grid, the drawing ranks the moves exchange,
-// the in-place image drawn and the positions as the state text.
+// the in-place image drawn, the positions as the state text, and the hint button set only by the
+// sliding game's own step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "data/Vocabulary.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
+#include "gui/Button.h"
 #include "minigames/set_e/TagRotate.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -144,6 +147,21 @@ TEST_F(TagRotateTest, WithoutTheSelectModeTheSlidingGamesStepGivesTheCursorAndMo
     EXPECT_LT((Sprite(1).position - tag_rotate_fixture::kSlot).Length(), CTag2::kPlaceTolerance);
     EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
     EXPECT_EQ(CountSound(*harness, "tr_win"), 1);
+}
+
+TEST_F(TagRotateTest, OnlyTheSlidingGamesOwnStepSetsTheHintButton) {
+    for (const bool select : {true, false}) {
+        SCOPED_TRACE(select ? "select mode" : "hold-to-turn mode");
+        TagLayout layout;
+        layout.selectMode = select;
+        ASSERT_TRUE(Make(layout));
+        auto* button = dynamic_cast<CButton*>(GetHintButton());
+        ASSERT_NE(button, nullptr);
+        // The game's own update alone: the flow's frame drives the button for its own reasons.
+        button->SetButtonState(2);
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(button->GetButtonState(), select ? 2 : 4);
+    }
 }
 
 TEST_F(TagRotateTest, AnArrowWalkLeavingTheGridEndsAt9999) {

@@ -90,13 +90,16 @@ void CStateRelation5::Press(TSpriteStates& sprite, float dt) {
 }
 
 bool CStateRelation5::ApplyLinks(float dt) {
-    bool started = false;
+    bool started = false, highlighted = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!StateRelation5IsPlaying(sprite) || sprite.brush == sprite.paint) continue;
         if (std::find(m_vLinks.begin(), m_vLinks.end(), sprite.id) == m_vLinks.end()) continue;
         sprite.brush += sprite.brush <= 1 ? 1 : -1;
         ShowLook(sprite, kLookRest);
-        if (!started && !m_pLinkMovie && !sprite.particle_fx_highlight.empty()) {
+        // The first changed sprite with a movie name has the only say, whether its movie plays or not.
+        if (highlighted || sprite.particle_fx_highlight.empty()) continue;
+        highlighted = true;
+        if (!m_pLinkMovie) {
             StartMovie(m_pLinkMovie, sprite.particle_fx_highlight, sprite.particle_fx_highlight_delta, dt);
             started = m_pLinkMovie != nullptr;
         }

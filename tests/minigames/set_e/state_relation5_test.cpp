@@ -96,6 +96,15 @@ TEST_F(StateRelation5Test, OnlyTheFirstChangedLinkPlaysItsMovie) {
     ASSERT_TRUE(game->m_pLinkMovie);
     EXPECT_EQ(game->m_pLinkMovie->GetMovieName(), "cnt_link") << "sprite 2's; sprite 3 changed without its own";
     EXPECT_EQ(game->m_nState, CStateRelation5::kMovie);
+    // The first changed sprite names a movie that does not exist: the second's is not played either.
+    layout.pieces[1].linkMovie = "no_such_movie";
+    layout.pieces[2].linkMovie = "cnt_link";
+    ASSERT_TRUE(Make(layout));
+    Press({0, 0});
+    harness->frame();
+    EXPECT_EQ(Counter(3).brush, 2);
+    EXPECT_FALSE(game->m_pLinkMovie);
+    EXPECT_EQ(game->m_nState, CStateRelation5::kPlaying);
 }
 
 TEST_F(StateRelation5Test, LinksThatSolveWithoutAMovieCompleteTheGameAndUnknownMoviesPlayNothing) {

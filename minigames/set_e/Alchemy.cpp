@@ -196,12 +196,12 @@ bool CAlchemy::StartStepMovie(AlchemyElement& element) {
     if (element.movieCounter < 0 || static_cast<size_t>(element.movieCounter) >= element.movies.size())
         element.movieCounter = 0;
     DestroyGameMovie(m_pStepMovie);
+    // A name no declared movie has plays nothing: the step movie's state then ends at once.
     m_pStepMovie = MakeGameMovie(element.movies[static_cast<size_t>(element.movieCounter)]);
-    if (!m_pStepMovie) return false;
-    m_pStepMovie->SetPosition(element.sprite->position);
+    if (m_pStepMovie) m_pStepMovie->SetPosition(element.sprite->position);
     m_pStepElement = &element;
     m_nGameState = kStepMovie;
-    return true;
+    return m_pStepMovie != nullptr;
 }
 
 void CAlchemy::WrongMove() {
@@ -381,7 +381,7 @@ void CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
             if (target->recipeIndex < target->recipes.size() && dragged &&
                 dragged->kind == target->recipes[target->recipeIndex].ingredient) {
                 AlchemyRecipe& recipe = target->recipes[target->recipeIndex];
-                if (--recipe.count <= 0) {
+                if (--recipe.count == 0) {
                     ++target->recipeIndex;
                     target->ready = true;
                 }
@@ -413,9 +413,12 @@ void CAlchemy::ClickInBook(TSpriteStates* hit) {
     if (!element) return;
     if (element->kind == kPageButton) {
         const int oldPage = m_nPage;
-        const int pages = std::max(1, CountOf(words.max_count, static_cast<long>(kMostListItems)));
-        m_nPage += hit->need_angle;
-        if (m_nPage <= 0) m_nPage = pages;
+        const int pages = CountOf(words.max_count, static_cast<long>(kMostListItems));
+        const long long turned = static_cast<long long>(m_nPage) + hit->need_angle;
+        const long long most = static_cast<long long>(kLargestNumber);
+        m_nPage = static_cast<int>(std::clamp(turned, -most, most));
+        // Page 0 is the last page and a page past the last is the first; a page below 0 stays.
+        if (m_nPage == 0) m_nPage = pages;
         if (m_nPage > pages) m_nPage = 1;
         for (auto& [id, other] : m_Elements) {
             if (!other.sprite) continue;

@@ -3,7 +3,8 @@
 // sequence with the dialog (whose close resets, and the next click only ends the pause), a drop on
 // nothing that flies home at 1665 units a second and takes its step back, the container that sends
 // the ingredient home, the book's page buttons wrapping at 1 and "max_count", the free mode's win
-// once every recipe is used up, and the developer's texts of "type_no_demo".
+// once every recipe is used up, a recipe moving on at a count of 0, a page turn below 0 left there, a cycler's step whose movie names no
+// movie, and the developer's texts of "type_no_demo".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +170,71 @@ TEST_F(AlchemyTest, PageButtonsWrapAtTheFirstAndTheLastPage) {
     EXPECT_EQ(game->m_nGameState, CAlchemy::kIdle);
     EXPECT_FALSE(Sprite(30).visible);
     EXPECT_EQ(Sprite(20).position, alchemy_fixture::kPage);
+}
+
+TEST_F(AlchemyTest, APageTurnBelowZeroIsLeftThere) {
+    AlchemyLayout layout;
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& s : d.Sprites_Desc_States)
+            if (s.id == 31) s.need_angle = -2;
+    };
+    ASSERT_TRUE(Make(layout));
+    Click(CentreOf(alchemy_fixture::kPage));
+    Click(CentreOf(alchemy_fixture::kPrevious), 20);
+    EXPECT_EQ(game->m_nPage, -1) << "only page 0 becomes the last page";
+    EXPECT_FALSE(Sprite(21).visible);
+    Click(CentreOf(alchemy_fixture::kNext), 20);
+    EXPECT_EQ(game->m_nPage, 2) << "page 0: the last page";
+    EXPECT_TRUE(Sprite(21).visible);
+}
+
+TEST_F(AlchemyTest, ACyclerStepWhoseMovieNamesNoMovieCountsAsAStepMovieThatEnded) {
+    // Level "2|5|3": the container, then the cycler (kind 25, one turn to image 2), then the other
+    // container. The container's step movie names no declared movie.
+    AlchemyLayout layout;
+    layout.levels = "2|5|3";
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& s : d.Sprites_Desc_States)
+            if (s.id == 2) s.movie = "no_such_movie";
+        TSpriteStates cycler = d.Sprites_Desc_States.front();
+        cycler.id = cycler.mutex = 5;
+        cycler.neighbors = "25|0";
+        cycler.position = {320, 160};
+        cycler.brush = 1;
+        cycler.icon_spt = "2";
+        cycler.States = {"al_container", "al_container", "al_container", "al_container"};
+        d.Sprites_Desc_States.push_back(cycler);
+    };
+    ASSERT_TRUE(Make(layout));
+    Click(CentreOf(alchemy_fixture::kContainer));
+    ASSERT_EQ(game->m_nStep, 1u);
+    Click(CentreOf({320, 160}));
+    harness->frames(2);
+    // The cycler's own step, then the step movie's end counts the next one: the level is done.
+    EXPECT_TRUE(Completed());
+}
+
+TEST_F(AlchemyTest, ARecipeMovesOnOnlyWhenItsCountComesToZero) {
+    // Level "1|4": the ingredient is carried onto ingredient 4, whose recipes take kind 500 with a
+    // count of 1 and of 0 (the second never comes to 0: it goes below).
+    for (const auto& [counts, index] : {std::pair{"500|0|0|1|0", 1u}, std::pair{"500|0|0|0|0", 0u}}) {
+        SCOPED_TRACE(counts);
+        AlchemyLayout layout;
+        layout.levels = "1|4|3";
+        layout.edit = [counts = std::string(counts)](TWordsDesc& d) {
+            TSpriteStates target = d.Sprites_Desc_States.front();
+            target.id = target.mutex = 4;
+            target.position = {450, 160};
+            target.drop_spt = "1";
+            target.need_states = counts + "x500|0|0|1|0";
+            d.Sprites_Desc_States.push_back(target);
+        };
+        ASSERT_TRUE(Make(layout));
+        Click(kTakeIngredient);
+        Click(CentreOf({450, 160}));
+        ASSERT_EQ(game->m_nStep, 2u) << "the drop on the expected element counts";
+        EXPECT_EQ(game->m_Elements.at(4).recipeIndex, index);
+    }
 }
 
 TEST_F(AlchemyTest, TheDeveloperTextsNameTheExpectedElementTheSpriteUnderThePointerAndTheWin) {

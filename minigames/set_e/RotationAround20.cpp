@@ -215,7 +215,7 @@ void CRotationAround_20::StepTurn(float dt) {
         return;
     }
     float angle = kTurnSpeed * std::max(0.0f, dt);
-    const bool ends = m_fTurned + angle >= m_fStep;
+    const bool ends = m_fTurned + angle > m_fStep;
     if (ends) angle = m_fStep - m_fTurned;
     m_fTurned += angle;
     const float signed_ = m_bNegative ? -angle : angle;

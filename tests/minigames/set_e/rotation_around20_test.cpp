@@ -1,7 +1,8 @@
 // Interlocking rings (279) on the harness: a step carries every piece of the ring onto its
-// neighbour's place at 3 radians a second; the shared pieces move with either ring and the merged
-// copy stays out of sight; the solving press and the wrong one; no demands; a ring without pieces
-// and a button naming nothing; reset rebuilds the copies; the turned ring is drawn where it stands.
+// neighbour's place at 3 radians a second, ending once a frame would pass the step; the shared
+// pieces move with either ring and the merged copy stays out of sight; the solving press and the
+// wrong one; no demands; a ring without pieces and a button naming nothing; reset rebuilds the
+// copies; the turned ring is drawn where it stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +81,23 @@ TEST_F(RotationAround20Test, AStepCarriesEveryPieceOntoItsNeighboursPlaceAtThree
     }
     EXPECT_EQ(CountSound(*harness, "ra_press"), 1);
     EXPECT_FALSE(Completed()) << "the blue piece is still on ring 201";
+}
+
+TEST_F(RotationAround20Test, ATurnReachingItsStepExactlyEndsOnlyWhenTheNextWouldPassIt) {
+    ASSERT_TRUE(Make());
+    Press(rings::TurnOnClick());
+    ASSERT_EQ(game->m_nState, CRotationAround_20::kTurning);
+    // A frame whose 3 rad/s bring the turn exactly onto its step.
+    float dt = (game->m_fStep - game->m_fTurned) / 3.0f;
+    for (int i = 0; i < 64 && game->m_fTurned + 3.0f * dt != game->m_fStep; ++i)
+        dt = std::nextafter(dt, game->m_fTurned + 3.0f * dt < game->m_fStep ? 1.0f : 0.0f);
+    ASSERT_EQ(game->m_fTurned + 3.0f * dt, game->m_fStep);
+    game->Update(dt);
+    EXPECT_EQ(game->m_nState, CRotationAround_20::kTurning) << "on the step, not past it";
+    EXPECT_EQ(game->m_fTurned, game->m_fStep);
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(game->m_nState, CRotationAround_20::kIdle);
+    EXPECT_EQ(game->m_fTurned, game->m_fStep) << "the last frame turns by nothing";
 }
 
 TEST_F(RotationAround20Test, ASharedPieceMovesWithEitherRingAndTheMergedCopyStaysOutOfSight) {

@@ -2,8 +2,8 @@
 // second and lights the target, the piece carried onto it is placed and the game won after the
 // pause; the refusals (an unlit target, the wrong kind, a miss: the piece glides home; a disabled
 // button; a placed piece); a target without conditions; the conditions' angles across 0; the hover
-// of a lit sprite; the rotation-only win; reset, skip, a replay step naming no button and a
-// replay ending under the pointer.
+// of a lit sprite; the rotation-only win and a click in the frame that finds it; reset, skip, a
+// replay step naming no button and a replay ending under the pointer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -189,6 +189,17 @@ TEST_F(RotationAround19Test, WithTypeNoDemoEveryLitTargetWins) {
     TurnButton();
     EXPECT_TRUE(game->IsWon());
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
+}
+
+TEST_F(RotationAround19Test, AClickInTheFrameThatFindsTheWinStillPressesItsButton) {
+    ASSERT_TRUE(Make([](TWordsDesc& d) { d.type_no_demo = true; }));
+    ClickField(align::kButtonAt);
+    for (int i = 0; i < 60 && game->m_nState != CRotationAround_19::kIdle; ++i) harness->frame();
+    ASSERT_EQ(game->m_nState, CRotationAround_19::kIdle) << "the turn has ended; the next idle frame finds the win";
+    ASSERT_TRUE(game->IsWon());
+    const engVector at = align::OnScreen(align::kButtonAt);
+    PressFrame(*harness, at.x, at.y);
+    EXPECT_EQ(game->m_nState, CRotationAround_19::kTurning) << "won, then the click on the button in that frame";
 }
 
 TEST_F(RotationAround19Test, ResetTurnsToFirstAngleInDegreesAndTheSkipPlaysItsPresses) {

@@ -51,8 +51,8 @@
 //     "need_position2": x,y pair, how far; default 0,0.
 //     "movie": movie name played with the shift; default none.
 //   each page button (kind 11) and the book's close button (kind 12), shown with the book:
-//     "need_angle": whole number, pages a page button turns (below 0 back; page 0 is the last page, one
-//     past the last the first, one below 0 stays below); default 0.
+//     "need_angle": whole number, pages a page button turns (below 0 back); default 0. Page 0 is the
+//     last page and one past the last the first; a page below 0 stays there.
 //     "need_position": x,y pair, how far the old page moves out; default 0,0.
 //   each cycler (kind 25), a click showing its next image:
 //     "brush": whole number, its highest position; default 0.

@@ -131,8 +131,9 @@ std::vector<uint8_t> DemoOverSoundWav() {
 
 // The menu's column buttons: 160 x 36 inside the menu frame, below the greeting's lines; the side
 // buttons, 116 x 28, in two rows of two at the frame's lower corners, with room for their longest
-// caption ("Achievements").
-constexpr int kColumnW = 160, kColumnH = 36, kSideW = 116, kSideH = 28, kCloseW = 96, kCloseH = 28;
+// caption ("Achievements"); the close look, 96 x 28, and the row look, 88 x 28, of which six stand in
+// a 600 px frame with 8 px between them and 16 px to each side.
+constexpr int kColumnW = 160, kColumnH = 36, kSideW = 116, kSideH = 28, kCloseW = 96, kCloseH = 28, kRowW = 88;
 
 // The "About" panel's contents: the game's title and what the demo is.
 std::string AboutPanelLayout() {
@@ -174,6 +175,7 @@ DEMO_STEP(buttons) {
     } atlases[] = {{"start", kColumnW, kColumnH, {30, 86, 96, 255}},   {"about", kColumnW, kColumnH, {40, 70, 110, 255}},
                    {"options", kColumnW, kColumnH, {70, 60, 110, 255}}, {"players", kColumnW, kColumnH, {90, 70, 50, 255}},
                    {"close", kCloseW, kCloseH, {60, 60, 90, 255}},      {"side", kSideW, kSideH, {60, 60, 90, 255}},
+                   {"row", kRowW, kCloseH, {60, 60, 90, 255}},
                    {"exit", kSideW, kSideH, {100, 40, 40, 255}}};
     const auto dir = root / "Data/Gui/Authorize";
     std::string script = "; The menu's buttons, five looks each (included by Authorize.res).\n";
@@ -232,6 +234,12 @@ std::string ExitConfirmButtonCtrl(int ctrlId, int x, int y) {
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name) {
     return DemoButtonCtrl("close", ctrlId, x, y, kCloseW, kCloseH, token, extra, name);
+}
+
+// A button of the row look (88 x 28) with its own name, caption token and extra keys.
+std::string MenuRowLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                                  const std::string& name) {
+    return DemoButtonCtrl("row", ctrlId, x, y, kRowW, kCloseH, token, extra, name);
 }
 
 // A side button of the main menu (116 x 28, the side look) with its name, caption token and extra keys.

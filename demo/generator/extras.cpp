@@ -18,6 +18,8 @@
 namespace demo {
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name);  // buttons.cpp
+std::string MenuRowLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                                  const std::string& name);  // buttons.cpp
 std::string MenuSideButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                const std::string& name);  // buttons.cpp
 }  // namespace demo
@@ -191,12 +193,12 @@ std::string ExtrasDialogLayout() {
     const char* categories[][2] = {{"btn_wallpapers", "ExtraWallsBtn"}, {"btn_concept_art", "ExtraArtBtn"},
                                    {"btn_music", "ExtraMusicBtn"},      {"btn_free_search", "ExtraScenesBtn"},
                                    {"btn_puzzles", "ExtraPuzzlesBtn"},  {"btn_extra_gameplay", "ExtraChapterBtn"}};
-    int x = 6;
+    int x = 16;
     for (const auto& category : categories) {
-        ctrls += demo::MenuCloseLookButtonCtrl(id++, x, 456, category[1], "", category[0]);
-        x += 98;
+        ctrls += demo::MenuRowLookButtonCtrl(id++, x, 456, category[1], "", category[0]);
+        x += 96;
     }
-    ctrls += demo::MenuCloseLookButtonCtrl(id++, 252, 510, "ExtraClose",
+    ctrls += demo::MenuRowLookButtonCtrl(id++, 256, 510, "ExtraClose",
                                            "      <close_dialog_by_click>extra_dialog</close_dialog_by_click>\n",
                                            "btn_extra_close");
     return "<gui name=\"extras_screen\">\n  <Resources>Data/Gui/Extras/Extras.res</Resources>\n  <ctrls>\n" + ctrls +

@@ -11,6 +11,8 @@
 namespace demo {
 std::string MenuCloseLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
                                     const std::string& name);  // buttons.cpp
+std::string MenuRowLookButtonCtrl(int ctrlId, int x, int y, const std::string& token, const std::string& extra,
+                                  const std::string& name);  // buttons.cpp
 }  // namespace demo
 
 namespace {
@@ -37,7 +39,7 @@ std::string UnlockLayout() {
 
 std::string UnlockCtrl(int id) {
     return "    <ctrl>\n      <class_name>CExtraUnlockableMinigameCtrl</class_name>\n      <type>BackGround</type>\n"
-           "      <name>unlock_board</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"380\" y=\"410\"/>\n"
+           "      <name>unlock_board</name>\n      <id>" + std::to_string(id) + "</id>\n      <pos x=\"372\" y=\"410\"/>\n"
            "      <size x=\"216\" y=\"28\"/>\n      <data_file>" + kUnlockDataPath + "</data_file>\n"
            "      <ext_path>" + kUnlockLayoutPath + "</ext_path>\n    </ctrl>\n";
 }
@@ -48,9 +50,9 @@ std::string UnlockCtrl(int id) {
 DEMO_STEP(extras_actions) {
     const char* doors[][2] = {{"Button_Pets", "ExtraPetsBtn"}, {"Button_Shop", "ExtraShopBtn"},
                               {"Button_collection", "ExtraAlbumBtn"}, {"Button_achievements", "ExtraAchievementsBtn"}};
-    const int xs[] = {6, 104, 400, 498};
+    const int xs[] = {16, 112, 400, 496};
     std::string ctrls;
-    for (int i = 0; i < 4; ++i) ctrls += demo::MenuCloseLookButtonCtrl(90 + i, xs[i], 510, doors[i][1], "", doors[i][0]);
+    for (int i = 0; i < 4; ++i) ctrls += demo::MenuRowLookButtonCtrl(90 + i, xs[i], 510, doors[i][1], "", doors[i][0]);
     ctrls += UnlockCtrl(94);
     return demo::WriteText(root / kUnlockDataPath, kUnlockData) && demo::WriteText(root / kUnlockLayoutPath, UnlockLayout()) &&
            demo::InsertBeforeLast(root / "Data/Gui/Extras/Extras.xml", "  </ctrls>", ctrls);

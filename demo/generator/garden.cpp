@@ -56,6 +56,7 @@ const char* kGardenMain =
     "\t\t\t\t\t<game_type>1</game_type>\n"
     "\t\t\t\t\t<sub_game>1</sub_game>\n"
     "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
+    "\t\t\t\t\t<iterated_objects size=\"1\"><object><type>chest</type><game_n>0</game_n></object></iterated_objects>\n"
     "\t\t\t\t</Game>\n"
     "\t\t\t</Games>\n"
     "\t\t</SubLocation>\n"

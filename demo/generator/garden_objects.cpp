@@ -37,9 +37,10 @@ const char* kGardenDoorStates =
     "\t\t<states><sprite>spt_door</sprite><mode>Wait</mode><event>ITERATE_OBJECT</event>"
     "<event_parameters>lamp|1</event_parameters></states>\n"
     "\t\t<states><sprite>spt_door</sprite><mode>Wait</mode><position><x>1120</x><y>300</y></position></states>\n";
+// The chest stays shut while its latch game is played; the game's end opens it.
 const char* kGardenChestStates =
-    "\t\t<states><sprite>spt_chest</sprite><sprite_second_state>spt_chest_open</sprite_second_state>"
-    "<mode>SwapSpriteStates</mode></states>\n";
+    "\t\t<states><sprite>spt_chest</sprite><mode>Wait</mode></states>\n"
+    "\t\t<states><sprite>spt_chest_open</sprite><mode>Wait</mode></states>\n";
 
 std::string GardenPlainStates(const std::string& name, const char* mode) {
     return "\t\t<states><sprite>spt_" + name + "</sprite><mode>" + mode + "</mode></states>\n";

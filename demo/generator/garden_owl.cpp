@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kOwlWidth = 56, kOwlHeight = 72;
 constexpr int kPortraitSize = 192;
-constexpr int kPanelWidth = 620, kPanelHeight = 90;
+constexpr int kPanelWidth = 580, kPanelHeight = 90;
 constexpr int kVoiceRate = 22050;
 
 struct OwlColour {
@@ -106,7 +106,7 @@ const char* const kOwlScene =
 
 std::string Line(const std::string& speech, int type, int time, const std::string& voice, const std::string& media) {
     return "<Conversation>" + media + "<speech>" + speech + "</speech><type>" + std::to_string(type) +
-           "</type><talk_pos x=\"270\" y=\"628\"/><time>" + std::to_string(time) + "</time><sound>" + voice +
+           "</type><talk_pos x=\"310\" y=\"628\"/><time>" + std::to_string(time) + "</time><sound>" + voice +
            "</sound></Conversation>";
 }
 
@@ -144,13 +144,13 @@ const char* const kConversationLayout =
     "<gui name=\"Conversation\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
     "  <ctrls>\n"
     "    <ctrl>\n      <type>BackGround</type>\n      <name>talk_panel</name>\n      <id>1</id>\n"
-    "      <pos x=\"250\" y=\"600\"/>\n      <size x=\"620\" y=\"90\"/>\n      <sprites><spt>spt_talk_panel</spt></sprites>\n"
+    "      <pos x=\"290\" y=\"600\"/>\n      <size x=\"580\" y=\"90\"/>\n      <sprites><spt>spt_talk_panel</spt></sprites>\n"
     "    </ctrl>\n"
     "    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n      <name>pers_text</name>\n"
-    "      <id>2</id>\n      <pos x=\"270\" y=\"628\"/>\n      <size x=\"580\" y=\"24\"/>\n"
+    "      <id>2</id>\n      <pos x=\"310\" y=\"628\"/>\n      <size x=\"540\" y=\"24\"/>\n"
     "      <font_name>fnt_system</font_name>\n      <visible>0</visible>\n    </ctrl>\n"
     "    <ctrl>\n      <class_name>CText</class_name>\n      <type>Text</type>\n      <name>all_text</name>\n"
-    "      <id>3</id>\n      <pos x=\"270\" y=\"628\"/>\n      <size x=\"580\" y=\"24\"/>\n"
+    "      <id>3</id>\n      <pos x=\"310\" y=\"628\"/>\n      <size x=\"540\" y=\"24\"/>\n"
     "      <font_name>fnt_system</font_name>\n      <visible>0</visible>\n    </ctrl>\n"
     "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>button_skip_to_next</name>\n"
     "      <id>4</id>\n      <pos x=\"880\" y=\"646\"/>\n      <size x=\"96\" y=\"28\"/>\n"

@@ -17,15 +17,15 @@ namespace {
 
 // A rounded panel, dark blue with a lighter rim; opaque, so that a dialog drawn on it hides what
 // lies under it.
-bool WriteDemoPanel(const std::filesystem::path& path) {
-    constexpr int kW = 256, kH = 160, kRadius = 18;
-    std::vector<unsigned char> px(static_cast<size_t>(kW) * kH * 4);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const int cx = x < kRadius ? kRadius : (x >= kW - kRadius ? kW - kRadius - 1 : x);
-            const int cy = y < kRadius ? kRadius : (y >= kH - kRadius ? kH - kRadius - 1 : y);
+bool WriteDemoPanel(const std::filesystem::path& path, int w, int h) {
+    constexpr int kRadius = 18;
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int cx = x < kRadius ? kRadius : (x >= w - kRadius ? w - kRadius - 1 : x);
+            const int cy = y < kRadius ? kRadius : (y >= h - kRadius ? h - kRadius - 1 : y);
             const float d = std::hypot(static_cast<float>(x - cx), static_cast<float>(y - cy));
-            unsigned char* p = &px[(static_cast<size_t>(y) * kW + x) * 4];
+            unsigned char* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             const bool inside = d <= kRadius;
             const bool rim = inside && d > kRadius - 3;
             p[0] = rim ? 150 : 24;
@@ -34,7 +34,7 @@ bool WriteDemoPanel(const std::filesystem::path& path) {
             p[3] = inside ? 255 : 0;
         }
     std::filesystem::create_directories(path.parent_path());
-    return stbi_write_png(path.string().c_str(), kW, kH, 4, px.data(), kW * 4) != 0;
+    return stbi_write_png(path.string().c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
 // A filled rectangle with a border of another colour, RGBA.
@@ -117,6 +117,17 @@ DEMO_STEP(gui_layouts) {
         "{\n"
         "  texture = tex_menu_panel\n"
         "  rect = 0, 0, 256, 160\n"
+        "}\n"
+        "\n"
+        "Texture tex_menu_panel_wide\n"
+        "{\n"
+        "  filename = \"Data/Gui/Authorize/panel_wide.png\"\n"
+        "}\n"
+        "\n"
+        "Sprite spt_menu_panel_wide\n"
+        "{\n"
+        "  texture = tex_menu_panel_wide\n"
+        "  rect = 0, 0, 320, 160\n"
         "}\n"
         "\n"
         "Texture tex_menu_frame\n"
@@ -281,7 +292,8 @@ DEMO_STEP(gui_layouts) {
     // under the dialog stay hidden.
     const unsigned char frameFill[4] = {20, 30, 60, 255}, frameEdge[4] = {200, 160, 70, 255};
     const unsigned char plateFill[4] = {90, 40, 30, 235}, plateEdge[4] = {220, 180, 90, 255};
-    return WriteDemoPanel(root / "Data/Gui/Authorize/panel.png") &&
+    return WriteDemoPanel(root / "Data/Gui/Authorize/panel.png", 256, 160) &&
+           WriteDemoPanel(root / "Data/Gui/Authorize/panel_wide.png", 320, 160) &&
            WriteDemoFramed(root / "Data/Gui/Authorize/frame.png", 400, 300, 6, frameFill, frameEdge) &&
            WriteDemoFramed(root / "Data/Gui/Authorize/plate.png", 300, 60, 3, plateFill, plateEdge) &&
            WriteDemoOrnament(root / "Data/Gui/Authorize/ornament.png") &&

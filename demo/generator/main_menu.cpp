@@ -82,11 +82,11 @@ std::string MainMenuCtrls() {
         "      <class_name>CXDialog</class_name>\n"
         "      <type>Dialog</type>\n"
         "      <name>exit_dialog</name>\n"
-        "      <pos x=\"384\" y=\"300\"/>\n"
-        "      <size x=\"256\" y=\"160\"/>\n"
+        "      <pos x=\"352\" y=\"300\"/>\n"
+        "      <size x=\"320\" y=\"160\"/>\n"
         "      <visible>0</visible>\n"
         "      <enable>0</enable>\n"
-        "      <sprites><spt>spt_menu_panel</spt></sprites>\n"
+        "      <sprites><spt>spt_menu_panel_wide</spt></sprites>\n"
         "      <render_priority>3</render_priority>\n"
         "      <cancel_id>3</cancel_id>\n"
         "      <ext_path>Data/Gui/Authorize/ExitDialog.xml</ext_path>\n"
@@ -112,12 +112,12 @@ DEMO_STEP(main_menu) {
         "      <name>exit_question</name>\n"
         "      <id>1</id>\n"
         "      <pos x=\"0\" y=\"12\"/>\n"
-        "      <size x=\"256\" y=\"40\"/>\n"
+        "      <size x=\"320\" y=\"40\"/>\n"
         "      <font_name>fnt_main</font_name>\n"
         "      <default_text>DemoExitQuestion</default_text>\n"
         "      <align>2</align>\n"
         "    </ctrl>\n" +
-        demo::MenuCloseLookButtonCtrl(3, 80, 62, "Stay", "", "button_cancel") + demo::ExitConfirmButtonCtrl(2, 80, 110) +
+        demo::MenuCloseLookButtonCtrl(3, 112, 62, "Stay", "", "button_cancel") + demo::ExitConfirmButtonCtrl(2, 112, 110) +
         "  </ctrls>\n"
         "</gui>\n";
     const char* history =

@@ -77,20 +77,21 @@ std::string PromoTile(const std::string& name, int id, int y) {
     std::string looks;
     for (int look = 0; look < 5; ++look) looks += "<spt>spt_promo_" + name + "</spt>";
     return "    <ctrl>\n      <class_name>CButton</class_name>\n      <type>Button</type>\n      <name>" + name + "</name>\n"
-           "      <id>" + std::to_string(id) + "</id>\n      " + PromoPos(30, y) + "\n      " + PromoSize(kPromoTileW, kPromoTileH) +
+           "      <id>" + std::to_string(id) + "</id>\n      " + PromoPos(20, y) + "\n      " + PromoSize(kPromoTileW, kPromoTileH) +
            "\n      <sprites>" + looks + "</sprites>\n      <subtype>0</subtype>\n      <scrollable>1</scrollable>\n"
            "      <open_dialog_by_click>more_games_detail</open_dialog_by_click>\n"
            "      <open_dialog_by_click_param>" + name + "</open_dialog_by_click_param>\n    </ctrl>\n";
 }
 
-// The list: the clip from (20, 50), 280 x 300, holds the two tiles; "Up" and "Down" at the right.
+// The list: the clip from (20, 50), 280 x 300, holds the two tiles; "Up" and "Down" at the right,
+// 12 px inside the plate's edge.
 std::string PromoListLayout() {
     return std::string("<gui name=\"more_games\">\n  <Resources>") + kPromoFolder + "/MoreGames.res</Resources>\n  <ctrls>\n" +
            PromoBackGround("promo_plate", 1, 0, 0, kPromoPlateW, kPromoPlateH, "spt_promo_plate") + PromoTitle(2, "PromoTitle") +
            PromoBackGround("begin_render_clip", 3, 0, 0, 1, 1, "") + PromoTile("tile_a", 4, 60) + PromoTile("tile_b", 5, 210) +
            PromoBackGround("end_render_clip", 6, 0, 0, 1, 1, "") +
-           demo::MenuCloseLookButtonCtrl(7, 304, 60, "PromoUp", "", "button_up") +
-           demo::MenuCloseLookButtonCtrl(8, 304, 322, "PromoDown", "", "button_down") +
+           demo::MenuCloseLookButtonCtrl(7, 292, 60, "PromoUp", "", "button_up") +
+           demo::MenuCloseLookButtonCtrl(8, 292, 322, "PromoDown", "", "button_down") +
            demo::MenuCloseLookButtonCtrl(9, 152, 400, "ExtraClose",
                                          "      <close_dialog_by_click>more_games_dialog</close_dialog_by_click>\n",
                                          "btn_promo_close") +

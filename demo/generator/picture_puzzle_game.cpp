@@ -1,11 +1,14 @@
 // The painting's game: a small painting hangs in the garden's upper left; its click opens game 21,
 // a 3 x 3 picture puzzle (game type 5) in the mini window. The picture is a quilt of nine coloured
-// patches cut from a generated image in three looks: bright when a patch is home, dim when it is
-// not, pale while it is under the pointer or picked. Two picked patches trade places in two flights
+// patches with a landscape stitched across them in dark thread (the sun, the hills, a house and a
+// tree), so that a patch away from home breaks its lines; it is cut from a generated image in three
+// looks: bright when a patch is home, dim when it is not, pale while it is under the pointer or
+// picked. Two picked patches trade places in two flights
 // with a sparkle each; swaps score with "click_score" and "double_swap_bonus", and the finishing
 // time earns one of three bonuses. Runs after the garden's steps and adds to their files.
 #include <stb_image_write.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,31 @@ PatchColour InLook(const PatchColour& c, Look look) {
     return c;
 }
 
-// The quilt: each patch flat with a darker 6-pixel seam and a light stitch line across its top.
+// Whether the landscape's thread passes through (x, y) of the quilt: the sun's ring, the hills'
+// line, the house with its roof and door, the tree's crown and trunk, and a bird. The thread keeps
+// clear of each patch's middle (60, 70), where the demo test reads the patch's colour.
+bool OnLandscapeThread(int x, int y) {
+    const auto ring = [&](float cx, float cy, float r) {
+        return std::abs(std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) - r) <= 1.5f;
+    };
+    const auto segment = [&](float x0, float y0, float x1, float y1) {
+        const float dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+        const float t = ((x - x0) * dx + (y - y0) * dy) / (length * length);
+        if (t < 0 || t > 1) return false;
+        return std::abs((x - x0) * dy - (y - y0) * dx) / length <= 1.5f;
+    };
+    const float hill = 200.0f + 25.0f * std::sin(static_cast<float>(x) * 6.2831853f / kPuzzleSide);
+    const bool hills = std::abs(static_cast<float>(y) - hill) <= 1.5f && !(x > 80 && x < 220 && y > 225);
+    const bool house = segment(80, 270, 220, 270) || segment(80, 340, 220, 340) || segment(80, 270, 80, 340) ||
+                       segment(220, 270, 220, 340) || segment(70, 270, 150, 225) || segment(150, 225, 230, 270) ||
+                       segment(135, 300, 165, 300) || segment(135, 300, 135, 340) || segment(165, 300, 165, 340);
+    const bool tree = ring(305, 215, 30) || segment(300, 245, 300, 290) || segment(310, 245, 310, 290);
+    const bool bird = segment(40, 30, 55, 40) || segment(55, 40, 70, 30);
+    return ring(255, 75, 50) || hills || house || tree || bird;
+}
+
+// The quilt: each patch with a darker 6-pixel seam and a light stitch line across its top, and the
+// landscape's thread across all of them.
 bool WriteQuilt(const std::filesystem::path& path, Look look) {
     std::vector<unsigned char> px(static_cast<size_t>(kPuzzleSide) * kPuzzleSide * 4);
     for (int y = 0; y < kPuzzleSide; ++y)
@@ -46,6 +73,7 @@ bool WriteQuilt(const std::filesystem::path& path, Look look) {
             const int cx = x % kCell, cy = y % kCell;
             PatchColour c = InLook(kPatches[(y / kCell) * 3 + x / kCell], look);
             if (cx < 6 || cy < 6 || cx >= kCell - 6 || cy >= kCell - 6) c = {c.r * 7 / 10, c.g * 7 / 10, c.b * 7 / 10};
+            else if (OnLandscapeThread(x, y)) c = {c.r * 3 / 10, c.g * 3 / 10, c.b * 3 / 10};
             else if (cy >= 18 && cy < 21 && (cx / 6) % 2 == 0) c = {c.r + 50, c.g + 50, c.b + 50};
             unsigned char* p = &px[(static_cast<size_t>(y) * kPuzzleSide + x) * 4];
             p[0] = Channel(c.r), p[1] = Channel(c.g), p[2] = Channel(c.b), p[3] = 255;

@@ -57,6 +57,16 @@ TEST(DemoChestGame, TheChestOpensItsLatchGameAndTheThirdLatchEndsItAndClosesTheW
         EXPECT_TRUE(ChestGardenGreen(after.At(x, y))) << "the window has closed at " << x << ", " << y;
     }
     EXPECT_FALSE(ChestNear(after.At(420, 340), 250, 210, 80, 30)) << "the garden has not won: no win picture";
+
+    // The chest itself (900, 470, 48 x 48) stays shut while its game is played, only darkened with
+    // the garden under the window; the game's end opens it.
+    int changedAfter = 0;
+    for (int x = 905; x < 945; x += 4) {
+        const unsigned char *shut = before.At(x, 490), *playing = open.At(x, 490), *won = after.At(x, 490);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(playing[c] * 2, shut[c], 12) << "the chest during its game at " << x;
+        changedAfter += std::abs(won[0] - shut[0]) + std::abs(won[1] - shut[1]) + std::abs(won[2] - shut[2]) > 60;
+    }
+    EXPECT_GE(changedAfter, 3) << "the chest open once its game has ended";
 }
 
 }  // namespace

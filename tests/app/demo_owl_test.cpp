@@ -62,11 +62,13 @@ bool SameIn(const DemoShot& a, const DemoShot& b, int x0, int y0, int x1, int y1
     return true;
 }
 
-// The panel (250, 600)-(870, 690), its text from (270, 628); the portrait (40, 480), 192 across;
+// The panel (290, 600)-(870, 690), clear of the "Finds" button's right end (276), its text from
+// (310, 628); the portrait (40, 480), 192 across;
 // the skip button (880, 646), 96 x 28.
 void ExpectFirstLine(const DemoShot& shot, bool skipShown) {
-    EXPECT_GT(OwlCountIn(shot, 260, 610, 860, 680, PanelPlum), 30000) << "the speech panel";
-    EXPECT_GT(OwlCountIn(shot, 270, 630, 520, 648, OwlLight), 150) << "the owl's first line";
+    EXPECT_GT(OwlCountIn(shot, 300, 610, 860, 680, PanelPlum), 30000) << "the speech panel";
+    EXPECT_EQ(OwlCountIn(shot, 236, 600, 288, 690, PanelPlum), 0) << "the panel clear of \"Finds\"";
+    EXPECT_GT(OwlCountIn(shot, 310, 630, 560, 648, OwlLight), 150) << "the owl's first line";
     EXPECT_GT(OwlCountIn(shot, 100, 600, 180, 660, PortraitBelly), 1000) << "the portrait";
     EXPECT_TRUE(PortraitRim(shot.At(60, 520)));
     EXPECT_EQ(OwlCountIn(shot, 884, 650, 972, 670, SkipNavy) > 500, skipShown) << "the skip button";
@@ -82,7 +84,7 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
                    &found = shots[8];
 
     // Before the press: the garden, the owl on its perch.
-    EXPECT_EQ(OwlCountIn(before, 260, 610, 860, 680, PanelPlum), 0);
+    EXPECT_EQ(OwlCountIn(before, 300, 610, 860, 680, PanelPlum), 0);
     EXPECT_TRUE(OwlGardenGreen(before.At(136, 640)));
     EXPECT_GT(OwlCountIn(before, 380, 150, 436, 222, [](const unsigned char* p) { return Near(p, 250, 205, 60); }), 20)
         << "the owl's yellow eyes";
@@ -92,21 +94,21 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
     ExpectFirstLine(skipShown, true);
 
     // Three presses later: the second scene's narration, its portrait not yet faded in.
-    EXPECT_GT(OwlCountIn(narration, 260, 610, 860, 680, PanelPlum), 30000);
-    EXPECT_GT(OwlCountIn(narration, 270, 630, 560, 648, OwlLight), 150) << "the narration";
+    EXPECT_GT(OwlCountIn(narration, 300, 610, 860, 680, PanelPlum), 30000);
+    EXPECT_GT(OwlCountIn(narration, 310, 630, 600, 648, OwlLight), 150) << "the narration";
     EXPECT_TRUE(OwlGardenGreen(narration.At(136, 640))) << "the portrait waits for its start time";
 
     // The fourth press ends it without darkening: the garden at full brightness.
-    EXPECT_EQ(OwlCountIn(after, 260, 610, 860, 680, PanelPlum), 0);
+    EXPECT_EQ(OwlCountIn(after, 300, 610, 860, 680, PanelPlum), 0);
     EXPECT_TRUE(OwlGardenGreen(after.At(136, 640)));
     EXPECT_TRUE(SameIn(before, after, 0, 300, 240, 470)) << "nothing dims the garden";
 
     // Asked again, the owl starts from its first line and draws it the same.
     ExpectFirstLine(againLine, false);
     ExpectFirstLine(againSkip, true);
-    EXPECT_TRUE(SameIn(firstLine, againLine, 250, 600, 870, 690)) << "the panel and its text";
+    EXPECT_TRUE(SameIn(firstLine, againLine, 290, 600, 870, 690)) << "the panel and its text";
     EXPECT_TRUE(SameIn(firstLine, againLine, 40, 530, 232, 672)) << "the portrait";
-    EXPECT_EQ(OwlCountIn(againAfter, 260, 610, 860, 680, PanelPlum), 0);
+    EXPECT_EQ(OwlCountIn(againAfter, 300, 610, 860, 680, PanelPlum), 0);
 
     // The garden plays on: the shell's find greys its list entry.
     EXPECT_LT(OwlBrightestIn(found, 308, 722, 345, 738) + 60, OwlBrightestIn(found, 308, 744, 360, 760))

@@ -6,6 +6,7 @@
 // garden and a restart of the program on the same player data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -64,6 +65,21 @@ std::string CellClick(int frame, int cell) {
            std::to_string(kQuiltTop + (cell / 3) * kQuiltCell + 60);
 }
 
+// The pixels of a cell, inside its seams, that are much darker than the cell's patch: the thread of
+// the picture stitched across the quilt.
+int ThreadPixelsIn(const DemoShot& shot, int cell) {
+    const int left = kQuiltLeft + (cell % 3) * kQuiltCell, top = kQuiltTop + (cell / 3) * kQuiltCell;
+    const unsigned char* sample = shot.At(left + 60, top + 70);
+    const int patch = std::max({sample[0], sample[1], sample[2]});
+    int count = 0;
+    for (int y = top + 8; y < top + kQuiltCell - 8; ++y)
+        for (int x = left + 8; x < left + kQuiltCell - 8; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            count += std::max({p[0], p[1], p[2]}) * 100 < patch * 45;
+        }
+    return count;
+}
+
 bool PuzzleGardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 
 TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisitAndClosesOnceSolved) {
@@ -79,6 +95,8 @@ TEST(DemoPicturePuzzle, ThePaintingOpensADealtPuzzleThatKeepsItsSwapsAcrossAVisi
         EXPECT_FALSE(seen[deal[cell]]) << "patch " << deal[cell] << " dealt twice";
         seen[deal[cell]] = true;
     }
+    // The patches carry a picture, not flat colours: its lines cross every patch.
+    for (int cell = 0; cell < 9; ++cell) EXPECT_GT(ThreadPixelsIn(dealt[0], cell), 20) << "no picture in cell " << cell;
     if (HasFatalFailure() || HasFailure()) return;
 
     // Each swap brings the patch of the first wrong cell home.

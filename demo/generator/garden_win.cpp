@@ -10,22 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "BlockLetters.h"
 #include "DemoStep.h"
 
 namespace {
 
 
 
-// A golden ribbon with a darker border: the win picture.
+// A golden ribbon with a darker border and "WELL DONE" across it in brown block letters: the win
+// picture.
 bool WriteGardenWinPicture(const std::filesystem::path& path, int w, int h) {
     std::vector<unsigned char> px(size_t(w) * h * 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             unsigned char* p = &px[(size_t(y) * w + x) * 4];
             const bool border = x < 6 || y < 6 || x >= w - 6 || y >= h - 6;
-            p[0] = border ? 160 : 250;
-            p[1] = border ? 110 : 210;
-            p[2] = border ? 30 : 80;
+            const bool letter = !border && demo::rooms::BlockTextCentred("WELL DONE", 4, w, h, x, y);
+            p[0] = border ? 160 : letter ? 110 : 250;
+            p[1] = border ? 110 : letter ? 60 : 210;
+            p[2] = border ? 30 : letter ? 20 : 80;
             p[3] = 255;
         }
     std::filesystem::create_directories(path.parent_path());

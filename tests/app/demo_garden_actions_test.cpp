@@ -84,6 +84,14 @@ TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
     ASSERT_EQ(win.width, 1024);
     EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
     EXPECT_TRUE(Golden(win.At(500, 400)));
+    // Across its middle (the picture is 256 x 128 from (384, 320)) it says so in brown letters.
+    int letters = 0;
+    for (int y = 366; y < 402; ++y)
+        for (int x = 400; x < 624; ++x) {
+            const unsigned char* p = win.At(x, y);
+            letters += std::abs(p[0] - 110) < 25 && std::abs(p[1] - 60) < 25 && std::abs(p[2] - 20) < 25;
+        }
+    EXPECT_GT(letters, 400) << "the win picture's words";
     const DemoShot winAgain =
         RunDemoScreenshotDrawingEveryFrame("garden_find_win_again", 340, GardenPresses(kFindPresses));
     EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture, drawn on the way or not";

@@ -1,6 +1,7 @@
 // The real program on copies of the starter game (examples/starter) whose safe opens, in place of
 // the dial game, a game of another type written as that type's data keys describe it: the button
-// sequence (21) with its demonstration, the swap counters (24) and the energy chain (31). Each is
+// sequence (21) with its demonstration, the swap counters (24), the energy chain (31) and the
+// object-actions game (18) as the keys page's example gives it. Each is
 // played headless with the pointer brought onto a piece before each click, and its mini window
 // closes solved: the safe shows its set look in the hall.
 #include <gtest/gtest.h>
@@ -169,6 +170,25 @@ TEST(StarterGameTypes, AnElementTurnedAcrossTheJointsCarriesTheEnergyToTheTarget
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_TRUE(TypesNear(shots[0].At(417, 370), 200, 170, 40)) << "the element standing";
     EXPECT_TRUE(TypesNear(shots[0].At(447, 330), 70, 70, 70)) << "the first joint dark";
+    EXPECT_TRUE(TypesShowsHall(shots[1]));
+    EXPECT_TRUE(SafeIsSet(shots[1]));
+}
+
+TEST(StarterGameTypes, TheObjectActionsExampleIsDoneWhenItsLeverStandsInItsLastState) {
+    // The keys page's example: a scene file that places the hall's lever (492, 320, 48 x 48), whose
+    // click moves it on to its last state.
+    StarterCopy game("object_actions", 18,
+                     "<Scene><fields><field><index>0</index><objects>\n"
+                     "  <object><name>lever</name><position><x>492</x><y>320</y></position><visible>1</visible>"
+                     "</object>\n</objects></field></fields></Scene>\n");
+    // Untouched, the game waits for its lever; clicked, the lever ends it.
+    const std::vector<DemoShot> waiting = PlaySafeGame(game, "object_actions_waiting", {450}, {});
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(ShowsMiniWindow(waiting[0])) << "the lever's game stays open";
+    const std::vector<DemoShot> shots =
+        PlaySafeGame(game, "object_actions", {290, 450}, {"295:move:516,344", "300:click:516,344"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_TRUE(ShowsMiniWindow(shots[0])) << "the lever's game in the mini window";
     EXPECT_TRUE(TypesShowsHall(shots[1]));
     EXPECT_TRUE(SafeIsSet(shots[1]));
 }

@@ -8,11 +8,13 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kOpenSafeLeftButton = 1;
@@ -24,6 +26,25 @@ Sprite* OpenSafeOverImage(const TSpriteStates& sprite) {
     const std::vector<Sprite*>& over = sprite.m_vImages[TSpriteStates::kOverList];
     const int index = sprite.m_nStateIndex;
     return index >= 0 && static_cast<size_t>(index) < over.size() ? over[static_cast<size_t>(index)] : nullptr;
+}
+
+// A part of more than one state whose description names neither "need_state" nor "need_states"
+// needs state 0, where it starts, so the safe opens without it: the game log says so, once per
+// part, with the description's file. (The record reads an absent number as 0, so the file itself
+// is asked.)
+void OpenSafeReportPartsWithoutNeededState(const std::string& fileName) {
+    pugi::xml_document doc;
+    if (fileName.empty() || !LoadXmlDocument(doc, fileName.c_str())) return;
+    int index = 0;
+    for (const pugi::xml_node sprite : doc.first_child().child("Sprites_Desc_States").children("sprite")) {
+        const pugi::xml_node looks = sprite.child("States");
+        const bool turns = looks && looks.first_child() && looks.first_child().next_sibling();
+        if (turns && !sprite.child("need_state") && !sprite.child("need_states"))
+            ReportUnresolvedName("Part", std::to_string(index),
+                                 "has no \"need_state\", so it counts as set in state 0, where it starts",
+                                 fileName);
+        ++index;
+    }
 }
 }  // namespace
 
@@ -49,6 +70,7 @@ bool COpenSafeGame::InitFromDescription(const std::string& fileName) {
     ReleasePartMedia();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_nStateIndex = sprite.first_state;
+    if (read) OpenSafeReportPartsWithoutNeededState(fileName);
     return read;
 }
 

@@ -135,6 +135,27 @@ TEST(StarterMistakes, EachMistakeIsOneLineNamingItsFileAndTheGamePlaysOn) {
         EXPECT_EQ(LinesNaming(log, named).size(), 1u) << named.front() << "\n" << log;
 }
 
+// A dial of the safe's game without its "need_state" needs state 0, where it starts: one line in
+// the game log names the dial and the description's file, and the safe then opens when the other
+// dial alone is set.
+TEST(StarterMistakes, ADialWithoutItsNeededStateIsNamedAndTheSafeOpensWithoutIt) {
+    MistakenStarter game("need_state");
+    game.Replace("Data/Maps/hall/Subs/sub0/game2.xml", "<need_state>1</need_state><position><x>120</x>",
+                 "<position><x>120</x>");
+    DemoPlayerData player("starter_need_state", game.Folder());
+    // The finds, the box's game, the safe and its first dial only.
+    const std::vector<std::string> presses = {kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0], kBoxGame[1],
+                                              kSafeGame[0], kSafeGame[1]};
+    const std::vector<DemoShot> shots = player.Run("need_state", {1000}, DemoEvents(presses));
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots[0].width, 1024);
+    EXPECT_TRUE(ShowsStarterHall(shots[0]) && !ShowsStarterMiniWindow(shots[0])) << "one dial opened the safe";
+    const std::string log = player.GameLog();
+    EXPECT_EQ(LinesNaming(log, {"Part \"1\"", "Data/Maps/hall/Subs/sub0/game2.xml", "\"need_state\""}).size(), 1u)
+        << log;
+    EXPECT_TRUE(LinesNaming(log, {"Part \"0\""}).empty()) << "the first dial names its needed state\n" << log;
+}
+
 // The safe's game description cut in half: a click on the safe opens no window and says once
 // that the game is not opened, with its file; the box's game still plays and the door leads on.
 // Before, the window opened on a game with nothing in it, which counted as solved at once.

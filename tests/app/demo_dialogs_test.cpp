@@ -78,10 +78,10 @@ TEST(DemoDialogs, TheLeaveQuestionGrowsFromItsCentreDarkensTheMenuAndChimes) {
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot &before = shots[0], &halfway = shots[1], &open = shots[2];
 
-    // Half-way: half the size (256 x 160 at full), about the same centre, faded and a little dark.
+    // Half-way: half the size (320 x 160 at full), about the same centre, faded and a little dark.
     const DialogBox half = DialogBoxOver(before, halfway, 0.875f);
-    EXPECT_GT(half.Width(), 105);
-    EXPECT_LT(half.Width(), 155);
+    EXPECT_GT(half.Width(), 130);
+    EXPECT_LT(half.Width(), 190);
     EXPECT_NEAR((half.left + half.right) / 2.0, 512, 4);
     EXPECT_NEAR((half.top + half.bottom) / 2.0, 380, 8);
     const double halfDim = Dimming(before, halfway);
@@ -90,8 +90,8 @@ TEST(DemoDialogs, TheLeaveQuestionGrowsFromItsCentreDarkensTheMenuAndChimes) {
 
     // Open: full size at its place, the menu behind at about half brightness (blackout 128).
     const DialogBox full = DialogBoxOver(before, open, 0.5f);
-    EXPECT_EQ(full.left, 384);
-    EXPECT_EQ(full.right, 639);
+    EXPECT_EQ(full.left, 352);
+    EXPECT_EQ(full.right, 671);
     EXPECT_NEAR(full.top, 300, 1);
     EXPECT_NEAR(full.bottom, 459, 1);
     const double fullDim = Dimming(before, open);

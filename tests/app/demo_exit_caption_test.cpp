@@ -38,8 +38,8 @@ TEST(DemoExitCaption, AnExitWithoutItsOwnTextShowsTheMapsCaptionOfItsGame) {
     const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
     game.Replace("Data/Game_Param.xml", "<default_window_width>",
                  "<next_location_popup_name>popup_demo</next_location_popup_name>\n  <default_window_width>");
-    game.Replace("data/Maps/garden/Objects/chest.xml", "<mode>SwapSpriteStates</mode></states>",
-                 "<mode>SwapSpriteStates</mode><cursor>spt_cursor_hand</cursor></states>");
+    game.Replace("data/Maps/garden/Objects/chest.xml", "<sprite>spt_chest</sprite><mode>Wait</mode></states>",
+                 "<sprite>spt_chest</sprite><mode>Wait</mode><cursor>spt_cursor_hand</cursor></states>");
     game.Replace("data/Maps/garden/Objects/chest.xml", "</states>\n</Object>",
                  "</states>\n\t<force_show_text>1</force_show_text>\n"
                  "\t<delta_text_next_location><x>-200</x><y>-100</y></delta_text_next_location>\n</Object>");

@@ -35,6 +35,7 @@
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
 #include "player/SaveRecords.h"
+#include "player/VariantSet.h"
 #include "world/MovieManager.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -364,8 +365,9 @@ void CGameControlCenter::OnGlobalMapChosen() {
     }
     m_nCurrentSubLocation = subLocation;
     if (g_pLoadedLocation) g_pCurrentSubLocation = g_pLoadedLocation->FindSubLocation(subLocation);
+    // The names follow the variant each game plays in the sub-location now current.
     if (g_pCurrentSubLocation)
-        for (TGame& game : g_pCurrentSubLocation->Games) game.m_RunTimeName = std::to_string(game.n);
+        for (TGame& game : g_pCurrentSubLocation->Games) game.m_RunTimeName = TVariantSet(game).GetName();
     m_bSkipGlobalMapPhase = true;
     m_bPrepareObjects = true;
     Play(subLocation, result.game, false, false, false, false);

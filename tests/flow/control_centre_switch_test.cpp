@@ -494,3 +494,21 @@ TEST_F(SwitchTest, AdditionalGameSetsTheCursorOutsideItsCloseArea) {
 }
 
 }  // namespace
+
+// The map's choice names each game of the sub-location by the file of the variant it plays: its
+// own "path", or the hard phase of "diffuculty_phases" for a player on hard.
+TEST_F(SwitchTest, GlobalMapChoiceNamesTheGamesByTheirVariantFiles) {
+    InstallControlCentrePlayerHooks();
+    GameParams().global_map = true;
+    owner.difficulty = 2;
+    TGame& plain = location.Location[0].Games[0];
+    plain.path = "Subs/sub0/game1.xml";
+    TGame phased = main;
+    phased.n = 2;
+    phased.diffuculty_phases = {LevelPhase{"Subs/sub0/game2_easy.xml", "", "", ""},
+                                LevelPhase{"Subs/sub0/game2_hard.xml", "", "", ""}};
+    location.Location[0].Games.push_back(phased);
+    centre.OnGlobalMapChosen();
+    EXPECT_EQ(location.Location[0].Games[0].m_RunTimeName, "Subs/sub0/game1.xml");
+    EXPECT_EQ(location.Location[0].Games[1].m_RunTimeName, "Subs/sub0/game2_hard.xml");
+}

@@ -435,7 +435,7 @@ void CGoCatchCat::StepPhase(float dt, bool clicked) {
             m_bIntroPending = false;
             if (m_pIntroMovie) m_pIntroMovie->Update(dt);
             if (!m_pIntroMovie || m_pIntroMovie->IsFinished()) {
-                        DestroyGameMovie(m_pIntroMovie);
+                DestroyGameMovie(m_pIntroMovie);
                 m_nPhase = kPhaseTurn;
                 SetMiniWindowInterfaceOff();
             }
@@ -642,11 +642,8 @@ void CGoCatchCat::StepWon(float dt) {
             GetPlayHost().SetLocationZoomMode(0);
         }
     }
-    if (!m_pWinMovie || m_pWinMovie->IsFinished()) {
-        completeFlag = true;
-        // The window closes at once, as a game complete in the player's turn asks.
-        CloseAtOnce();
-    }
+    // Complete and staying here: the window shows its win and closes as any finished game.
+    if (!m_pWinMovie || m_pWinMovie->IsFinished()) completeFlag = true;
 }
 
 // ---- drawing ----

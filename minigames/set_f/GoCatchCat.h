@@ -8,7 +8,8 @@
 // then walks one cell along its nearest way to the edge, turning and walking with its videos. No
 // way out, or the cat on a special cell, wins (with "matrix_fill" a trapped cat loses); the cat on
 // the edge escapes: the lose dialog "steam_wrong_anim" or a new board. After the win the effect,
-// the win movie and the fade, then the window closes at once. The intro "back_translate_1" plays
+// the win movie and the fade, then the game is complete; one complete in the player's turn (a
+// restored one) closes its window at once. The intro "back_translate_1" plays
 // once. State: one number, 1 while the intro is still to show.
 // Data keys of CGoCatchCat:
 //   the location's game record:

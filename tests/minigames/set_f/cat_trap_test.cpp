@@ -71,14 +71,16 @@ TEST_F(CatTrapTest, TheMiddleCellTrapsTheCatAndAWrongCellLetsItEscapeToANewBoard
     EXPECT_EQ(At(2).state, CGoCatchCat::kCellFree);
     EXPECT_EQ(CountSound(*harness, "f_lose"), 1);
     EXPECT_FALSE(Completed());
-    // The middle cell: trapped, won; the window closes at once after the pause.
+    // The middle cell: trapped, won; complete after the pause, and the window closes.
     harness->frames(45);
     ClickCell(1);
     EXPECT_EQ(game->m_nPhase, CGoCatchCat::kPhaseWon);
     EXPECT_GE(FramesUntilClosed(60), 0);
 }
 
-TEST_F(CatTrapTest, TheWonGameClosesItsWindowAtOnceInsteadOfShowingItsWin) {
+// A won game stays in its win phase, complete, and its window shows the win for its "time_win";
+// only a game complete in the player's turn closes at once.
+TEST_F(CatTrapTest, TheWonGameShowsItsWinAndOnlyOneCompleteInThePlayersTurnClosesAtOnce) {
     MiniGameFixture fixture = set_f_fixture::Fixture(kCatTrapType, set_f_fixture::CatDescription());
     fixture.game.time_win = 2.0f;
     harness.reset();
@@ -89,8 +91,26 @@ TEST_F(CatTrapTest, TheWonGameClosesItsWindowAtOnceInsteadOfShowingItsWin) {
     harness->move(100, 700);
     harness->frames(50);
     ClickCell(1);
-    // The pause of 0.1 s, then the close at once: well within the two seconds of the win.
-    EXPECT_GE(FramesUntilClosed(20), 0);
+    ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseWon);
+    // The pause of 0.1 s without a win movie: complete, the phase stays.
+    harness->frames(12);
+    ASSERT_FALSE(Closed());
+    EXPECT_TRUE(game->completeFlag);
+    harness->frames(48);
+    ASSERT_FALSE(Closed()) << "one second into a win of two";
+    EXPECT_EQ(game->m_nPhase, CGoCatchCat::kPhaseWon);
+    EXPECT_GE(FramesUntilClosed(120), 0) << "closed once its win has been shown";
+
+    // Complete while it is the player's turn: the window closes at once, no win shown.
+    harness.reset();
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kCatTrapType, fixture));
+    game = dynamic_cast<CGoCatchCat*>(harness->game());
+    ASSERT_NE(game, nullptr);
+    harness->frames(50);
+    ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseTurn);
+    game->completeFlag = true;
+    EXPECT_GE(FramesUntilClosed(5), 0);
 }
 
 TEST_F(CatTrapTest, AStepOfOneBlocksEveryOrdinaryCellButTheCatsAndBelowOneNone) {

@@ -142,8 +142,9 @@ void CMagnets::Update(float dt) {
             m_CarrySound = sounds->Play(m_pDragObj->user_sound2, false, "");
         MoveMagnets(dt);
         CheckMagnets();
+    } else if (m_nPhase == kPhaseSolved) {
+        completeFlag = true;
     }
-    if (m_nPhase == kPhaseSolved) completeFlag = true;
     StepHintButton();
 }
 

@@ -48,6 +48,8 @@ TEST_F(MagnetsTest, TheCarriedPiecePushesTheMagnetOntoItsGoalAndThePutDownSolves
     Press({0, 0});
     EXPECT_EQ(CountSound(*harness, "f_drop"), 1);
     EXPECT_EQ(game->m_pDragObj, nullptr);
+    EXPECT_EQ(game->m_nPhase, CMagnets::kPhaseSolved);
+    EXPECT_FALSE(game->completeFlag) << "the solved phase sets the flag in the next update";
     harness->frame();
     EXPECT_TRUE(Completed());
     EXPECT_GE(FramesUntilClosed(*harness), 0);

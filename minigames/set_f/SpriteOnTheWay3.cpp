@@ -121,20 +121,21 @@ bool CSpriteOnTheWay_3::Skip() {
 std::optional<std::string> CSpriteOnTheWay_3::SaveState() {
     TSerializeEngVectorArray state;
     if (m_nPhase != kPhaseSkipPick && m_nPhase != kPhaseSkipMove)
-        for (const TSpriteStates* sprite : m_vSprites) state.eng_vec_array.push_back(sprite->position);
+        for (const TSpriteStates& sprite : words.Sprites_Desc_States) state.eng_vec_array.push_back(sprite.position);
     return SaveObjectToXmlString(state, "Serialize");
 }
 
 bool CSpriteOnTheWay_3::LoadState(const char* text) {
     TSerializeEngVectorArray state;
     if (!text || !LoadObjectFromXmlString(state, text)) return false;
-    const size_t count = std::min(m_vSprites.size(), state.eng_vec_array.size());
+    std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    const size_t count = std::min(sprites.size(), state.eng_vec_array.size());
     for (size_t i = 0; i < count; ++i) {
         const engVector& point = state.eng_vec_array[i];
         // A point that is no finite number within the data's range keeps the sprite where it is.
         if (std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) <= kLargestNumber &&
             std::fabs(point.y) <= kLargestNumber)
-            m_vSprites[i]->position = point;
+            sprites[i].position = point;
     }
     return true;
 }
@@ -369,7 +370,7 @@ void CSpriteOnTheWay_3::Update(float dt) {
         if (((it->visible && it->mutex != 0) || it->sequence != 0) && HitTestSprite(pointer, &*it, nullptr)) hint = &*it;
     m_pPointedSprite = nullptr;
     for (TSpriteStates* sprite : m_vSprites)
-        if (sprite->visible && HitTestSprite(pointer, sprite, nullptr)) {
+        if (HitTestSprite(pointer, sprite, nullptr)) {
             m_pPointedSprite = sprite;
             break;
         }
@@ -381,7 +382,7 @@ void CSpriteOnTheWay_3::Update(float dt) {
     }
     if (m_pPointedSprite && m_pPointedSprite->m_nImage < 2) {
         SetSpriteImage(m_pPointedSprite, kImageHover);
-        PlaySoundOnce(m_pPointedSprite->user_sound2, "m_TestVSprite->m_srUserSound2.c_str()");
+        PlayDataSound(m_pPointedSprite->user_sound2, "m_TestVSprite->m_srUserSound2.c_str()");
     }
     SetCursorFromSprite(m_pPointedSprite && m_pPointedSprite->mutex == kPieceMutex ? m_pPointedSprite : nullptr);
     if (m_pHoverSprite && m_pHoverSprite != m_pPointedSprite && m_pHoverSprite->m_nImage < 3)
@@ -421,7 +422,7 @@ void CSpriteOnTheWay_3::Update(float dt) {
                 if (MoveStep(m_pActiveSprite->position, target, AutoSpeed(), dt, "the automatic move")) break;
                 if (leaving) {
                     SetSpriteImage(m_pActiveSprite, kImageLeft);
-                    PlaySoundOnce(m_pActiveSprite->move_sound, "m_pActiveObject->m_srMoveSound.c_str()");
+                    PlayDataSound(m_pActiveSprite->move_sound, "m_pActiveObject->m_srMoveSound.c_str()");
                 }
                 m_pActiveSprite = nullptr;
                 m_nPhase = CheckGoal() ? kPhaseSolved : kPhasePlay;
@@ -438,11 +439,11 @@ void CSpriteOnTheWay_3::Update(float dt) {
                     m_nPhase = kPhaseSkipPick;
                 break;
             }
+            case kPhaseSolved:
+                StopDragSound();
+                completeFlag = true;
+                break;
             default: break;
-        }
-        if (m_nPhase == kPhaseSolved) {
-            StopDragSound();
-            completeFlag = true;
         }
     }
     StepHintButton();

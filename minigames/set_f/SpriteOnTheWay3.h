@@ -4,7 +4,7 @@
 // linked pieces follow, exits let a piece leave the field and slide out, a grid snaps released
 // pieces, layers forbid crossing a lower piece. Goals: every piece home, passed its target, near it,
 // the key's path clear on the grid, or the layers clear. A skip plays the solution script. State:
-// the pieces' positions.
+// every sprite's position in list order, scenery too (none while the skip plays).
 // Data keys of CSpriteOnTheWay_3:
 //   the location's game record:
 //     "path": file name of the game description (root "TWordsDesc"); required.

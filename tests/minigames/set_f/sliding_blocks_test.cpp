@@ -73,7 +73,9 @@ TEST_F(SlidingPiecesTest, ADragMovesAtMostStepAlongTheAxisAndAMoveIntoAnotherPie
     EXPECT_EQ(Sprite(0).position, (engVector{120, 50})) << "a step that touches without overlap is taken";
     Release();
     EXPECT_EQ(CountSound(*harness, "f_drop"), 1);
-    EXPECT_TRUE(Completed()) << "both pieces on their targets at the release";
+    EXPECT_EQ(game->m_nPhase, Game::kPhaseSolved) << "both pieces on their targets at the release";
+    harness->frame();
+    EXPECT_TRUE(Completed());
 }
 
 TEST_F(SlidingPiecesTest, OnlyASpriteOfNonZeroPaintBlocksAndALinkedPieceFollowsByItsRatio) {
@@ -137,6 +139,7 @@ TEST_F(SlidingPiecesTest, APieceWithAnExitBeyondTheFieldLeavesAndSlidesOutAnothe
     EXPECT_EQ(Sprite(0).position, (engVector{360, 20}));
     EXPECT_EQ(Sprite(0).m_nImage, Game::kImageLeft);
     EXPECT_EQ(CountSound(*harness, "f_out"), 1);
+    harness->frame();
     EXPECT_TRUE(Completed());
 }
 
@@ -318,6 +321,8 @@ TEST_F(SlidingPiecesTest, LayersRefuseAMoveAcrossALowerPieceAndTheNoDemoRuleKeep
         Pick(0);
         HeldAt({50, 50});
         EXPECT_FLOAT_EQ(Sprite(0).position.x, c.reached) << c.piece2y;
+        EXPECT_EQ(game->m_nPhase == Game::kPhaseSolved, c.solved) << c.piece2y;
+        harness->frame();
         EXPECT_EQ(Completed(), c.solved) << c.piece2y;
     }
     // "type_no_demo": piece 1 (start 40, target 120) never goes left of its start.
@@ -348,11 +353,72 @@ TEST_F(SlidingPiecesTest, ThePointerOnAPieceLightsItAndADragPlaysTheDragSound) {
     harness->move(At({250, 90}).x, At({250, 90}).y);
     harness->frame();
     EXPECT_EQ(Sprite(0).m_nImage, Game::kImageNormal) << "the pointer gone, the piece shows image 1 again";
+    harness->move(At({40, 50}).x, At({40, 50}).y);
+    harness->frame();
+    EXPECT_EQ(CountSound(*harness, "f_over"), 2) << "each coming onto the piece plays its sound";
+    harness->move(At({250, 90}).x, At({250, 90}).y);
+    harness->frame();
     Arm();
     Pick(0);
     EXPECT_EQ(CountSound(*harness, "f_drag"), 0) << "the pick alone drags nothing";
     HeldAt({44, 50});
     EXPECT_EQ(CountSound(*harness, "f_drag"), 1);
+}
+
+TEST_F(SlidingPiecesTest, AHiddenPieceIsPointedAtAsAnyOther) {
+    TWordsDesc description = f::SlidingPiecesDescription();
+    description.Sprites_Desc_States[1].visible = false;
+    ASSERT_TRUE(Make(kSlidingType, description));
+    harness->move(At({152, 50}).x, At({152, 50}).y);
+    harness->frame();
+    EXPECT_EQ(game->m_pPointedSprite, &Sprite(1));
+    EXPECT_EQ(Sprite(1).m_nImage, Game::kImageHover);
+}
+
+// The saved text holds every sprite of the description in its order, scenery too, whatever order
+// the pieces are drawn in; the restore hands the places back in the same order.
+TEST_F(SlidingPiecesTest, TheSavedTextFollowsTheDescriptionsOrderScenerySpritesIncluded) {
+    TWordsDesc description = f::SlidingPiecesDescription();
+    description.Sprites_Desc_States[0].first_state = 2;
+    description.Sprites_Desc_States[1].first_state = 1;
+    TSpriteStates scenery;
+    scenery.id = 9;
+    scenery.position = {5, 6};
+    scenery.States = {f::kPlain};
+    description.Sprites_Desc_States.insert(description.Sprites_Desc_States.begin(), scenery);
+    ASSERT_TRUE(Make(kSlidingType, description));
+    ASSERT_EQ(game->m_vSprites.front(), &Sprite(2)) << "drawn by \"first_state\"";
+    Sprite(1).position = {60, 50};
+    auto item = [](int x, int y) {
+        const std::string a = std::to_string(x), b = std::to_string(y);
+        return "<eng_vector x=\"" + a + "\" y=\"" + b + "\"><x>" + a + "</x><y>" + b + "</y></eng_vector>";
+    };
+    const std::string expected = "<Serialize><eng_vec_array size=\"3\">" + item(5, 6) + item(60, 50) + item(152, 50) +
+                                 "</eng_vec_array></Serialize>";
+    EXPECT_EQ(SavedRaw(), SetFRaw(expected));
+
+    ASSERT_TRUE(Make(kSlidingType, description));
+    const std::string moved = "<Serialize><eng_vec_array size=\"3\">" + item(7, 8) + item(70, 50) + item(152, 60) +
+                              "</eng_vec_array></Serialize>";
+    EXPECT_TRUE(game->LoadState(moved.c_str()));
+    EXPECT_EQ(Sprite(0).position, (engVector{7, 8}));
+    EXPECT_EQ(Sprite(1).position, (engVector{70, 50}));
+    EXPECT_EQ(Sprite(2).position, (engVector{152, 60}));
+}
+
+TEST_F(SlidingPiecesTest, TheSolvingReleaseSetsTheCompletionFlagInTheNextFrame) {
+    TWordsDesc description = f::SlidingPiecesDescription();
+    description.Sprites_Desc_States[0].need_position = {60, 50};
+    ASSERT_TRUE(Make(kSlidingType, description));
+    Arm();
+    Pick(0);
+    for (float x = 44; x <= 60; x += 4) HeldAt({x, 50});
+    ASSERT_EQ(Sprite(0).position, (engVector{60, 50}));
+    Release();
+    EXPECT_EQ(game->m_nPhase, Game::kPhaseSolved);
+    EXPECT_FALSE(game->completeFlag);
+    harness->frame();
+    EXPECT_TRUE(game->completeFlag);
 }
 
 }  // namespace

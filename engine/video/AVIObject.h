@@ -45,6 +45,7 @@ public:
 
     void SetScale(float x, float y) { scaleX_ = x, scaleY_ = y; }
     void SetRotation(float radians) { rotation_ = radians; }
+    float GetRotation() const { return rotation_; }
     void SetHotSpot(const engVector& point);
     void SetLoop(bool loop);
     void SetPosition(float x, float y) { x_ = x, y_ = y; }

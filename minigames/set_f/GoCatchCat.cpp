@@ -560,7 +560,7 @@ void CGoCatchCat::StartCatMove() {
         cat.accept_good_state = true;
         PlayDataSound(words.user_sound1, "m_srUserSound1.c_str()");
     }
-    cat.m_fAngle = facing;
+    // The move's video starts turned to the facing the cat turns from.
     if (cat.Animations.size() > static_cast<size_t>(index)) {
         m_pTurnVideo = std::make_unique<CAVIObject>();
         if (m_pTurnVideo->Open(cat.Animations[static_cast<size_t>(index)]) && m_pTurnVideo->IsOpened()) {
@@ -576,6 +576,7 @@ void CGoCatchCat::StartCatMove() {
         Loop(m_RotateSound, cat.user_sound_rotate, "m_pCat->m_srUserSoundRotate.c_str()");
     else
         StopChannel(m_RotateSound);
+    cat.m_fAngle = facing;
     if (m_pIdleVideo) PlaceVideo(*m_pIdleVideo, true);
     // A walk with no video of its own goes on without one (it waited for ever on the first frame).
     if (!m_pIdleVideo || (index == 0 && !m_pTurnVideo)) m_bCatWalking = true;
@@ -590,9 +591,9 @@ void CGoCatchCat::StepCatMove(float dt) {
     if (m_pTurnVideo) m_pTurnVideo->Update(dt);
     const bool walking = cat.accept_good_state || (!m_pTurnVideo && m_bCatWalking);
     if (!walking) {
+        // Once the turn has played, the next frame walks on (a cat without an idle video) or
+        // starts the walk afresh.
         if (!m_pTurnVideo || m_pTurnVideo->IsEnded()) m_pTurnVideo.reset();
-        // A turn with no video of its own: the walk begins in the next frame.
-        if (!m_pTurnVideo && m_bCatWalking) m_bCatWalking = false;
         return;
     }
     Loop(m_WalkSound, cat.move_sound, "m_pCat->m_srMoveSound.c_str()");

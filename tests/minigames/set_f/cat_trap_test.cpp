@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/video/AVIObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "minigames/set_f/GoCatchCat.h"
@@ -320,6 +321,32 @@ TEST_F(CatTrapTest, WithoutTheCatTheBoardIsInertAndACatWithoutMoveVideosWalksStr
     EXPECT_NEAR(walking - left(), 2 * 333.0f / 60, 0.05f);
     harness->frames(30);
     EXPECT_NE(game->m_nPhase, CGoCatchCat::kPhaseMove);
+}
+
+// A cat with move videos and no idle video: the turn's video starts turned to the facing the cat
+// turns from; once it has played the cat walks on at once, no walk set up afresh.
+TEST_F(CatTrapTest, ACatWithoutAnIdleVideoTurnsFromItsFacingAndWalksOnOnceTheTurnHasPlayed) {
+    TWordsDesc d = CatTrapBoard(3, 3, 1, 1);
+    d.user_sound1 = "f_walk_start";
+    TSpriteStates& cat = d.Sprites_Desc_States[1];
+    cat.first_angle = 10;
+    cat.Animations = {"f_cat_walk", "f_cat_turn1", "f_cat_turn2", "f_cat_turn3", "f_cat_turn4", "f_cat_turn5"};
+    ASSERT_NE(MakeCat(d), nullptr);
+    harness->frames(45);
+    const engVector at = CatTrapCellPoint(0, 1);
+    harness->click(at.x, at.y);
+    ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseMove);
+    ASSERT_NE(game->m_pTurnVideo, nullptr) << "a move that turns the cat";
+    EXPECT_FALSE(game->m_pCat->accept_good_state) << "turning, not walking";
+    EXPECT_NEAR(game->m_pTurnVideo->GetRotation(), 10 * 3.1415927f / 180, 1e-5f) << "turned as the cat stood";
+    EXPECT_NE(game->m_pCat->m_fAngle, 10 * 3.1415927f / 180) << "the cat's own facing is the new one";
+    harness->move(100, 700);  // the turn's video (one that cannot be read) has played
+    EXPECT_EQ(game->m_pTurnVideo, nullptr);
+    const engVector before = game->m_pCat->position;
+    harness->frame();
+    EXPECT_NE(game->m_pCat->position, before) << "walking in the next frame";
+    EXPECT_EQ(game->m_pTurnVideo, nullptr) << "no walk video set up afresh";
+    EXPECT_EQ(CountSound(*harness, "f_walk_start"), 0) << "the walk was never started as a move of its own";
 }
 
 }  // namespace

@@ -435,7 +435,6 @@ void CRotationAround_18::Reset() {
     m_vLinkedPairs.clear();
     m_vTurningPieces.clear();
     m_mArc.clear();
-    m_fTimer = Finite(words.pause_time);
 }
 
 std::optional<std::string> CRotationAround_18::SaveState() {

@@ -211,6 +211,27 @@ TEST_F(RingTurnTest, TheSolvingMoveCompletesPauseTimeLaterAndAWrongMoveDoesNot) 
     EXPECT_TRUE(Completed());
 }
 
+// The reset leaves the countdown where it stood: a game solved again after a reset in its
+// countdown completes once the rest of "pause_time" has run.
+TEST_F(RingTurnTest, AResetInTheCountdownLeavesItsRestForTheNextSolve) {
+    ASSERT_TRUE(Make(kRingTurnType, f::RingTurnDescription()));
+    auto solve = [this] {
+        Tap(0);
+        Tap(1);
+        for (int i = 0; i < 200 && game->m_nPhase != RingTurnGame::kPhaseSolved; ++i) harness->frame();
+    };
+    solve();
+    ASSERT_EQ(game->m_nPhase, RingTurnGame::kPhaseSolved);
+    harness->frames(4);
+    ASSERT_FALSE(Completed());
+    harness->reset();
+    ASSERT_EQ(game->m_nPhase, RingTurnGame::kPhasePlay);
+    solve();
+    ASSERT_EQ(game->m_nPhase, RingTurnGame::kPhaseSolved);
+    harness->frames(2);
+    EXPECT_TRUE(Completed()) << "well before a whole 0.1 s";
+}
+
 TEST_F(RingTurnTest, ASaveDuringAMoveStoresTheStateAfterIt) {
     ASSERT_TRUE(Make(kRingTurnType, f::RingTurnDescription()));
     Tap(0);

@@ -151,7 +151,7 @@ void COneTouchDraw::StepHoverLooks(TSpriteStates* pointed, bool reachable) {
         if (m_pHoverSprite->m_nImage > kImagePressed) SetSpriteImage(m_pHoverSprite, kImageVisited);
     }
     m_pHoverSprite = pointed;
-    if (pointed && reachable) SetCursorFromSprite(pointed);
+    if (IsNode(pointed) && reachable) SetCursorFromSprite(pointed);
 }
 
 void COneTouchDraw::Restart() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Vocabulary.h"
 #include "minigames/set_f/OneTouchDraw.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
@@ -281,6 +282,23 @@ TEST_F(OneStrokeTest, TheStateTextIsTheEmptyListAndTheResetStartsAgain) {
     harness->reset();
     EXPECT_TRUE(Restarted());
     EXPECT_EQ(Sprite(kOneStrokeNode2).m_nImage, OneStrokeGame::kImageNormal);
+}
+
+TEST_F(OneStrokeTest, OnlyAReachableNodeUnderThePointerGivesTheCursor) {
+    TWordsDesc d = f::OneStrokeDescription();
+    d.Sprites_Desc_States[kOneStrokeFirstSegment].cursor = "spt_cursor_hand-finger";
+    d.Sprites_Desc_States[kOneStrokeNode2].cursor = "spt_cursor_hand-finger";
+    ASSERT_TRUE(Make(kOneStrokeType, d));
+    const int hand = FindGameCursorIndex("spt_cursor_hand-finger");
+    ASSERT_NE(hand, 0);
+    game->m_nCursorKind = 0;
+    const engVector segment = f::OnScreen(Sprite(kOneStrokeFirstSegment).position);
+    harness->move(segment.x, segment.y);
+    ASSERT_EQ(game->m_pHoverSprite, &Sprite(kOneStrokeFirstSegment));
+    EXPECT_EQ(game->m_nCursorKind, 0) << "a segment is no node";
+    const engVector node = f::OnScreen(kOneStrokeAt2);
+    harness->move(node.x, node.y);
+    EXPECT_EQ(game->m_nCursorKind, hand);
 }
 
 }  // namespace

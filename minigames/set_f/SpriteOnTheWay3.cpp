@@ -328,7 +328,7 @@ void CSpriteOnTheWay_3::Release() {
         const float shift = ahead < behind ? ahead : -behind;
         (across ? target.x : target.y) += shift;
     }
-    if (target != piece.position && CanPlace(piece, target.x, target.y)) {
+    if (CanPlace(piece, target.x, target.y)) {
         piece.m_vTargetPosition = target;
         m_nPhase = kPhaseSnapping;
     } else {

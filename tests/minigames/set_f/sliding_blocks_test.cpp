@@ -146,9 +146,12 @@ TEST_F(SlidingPiecesTest, APieceWithAnExitBeyondTheFieldLeavesAndSlidesOutAnothe
 TEST_F(SlidingPiecesTest, OnTheGridAReleaseSnapsToTheNearerPointUnlessThatPlaceIsTaken) {
     struct Case {
         float x, piece2x, snapped;
+        bool snaps;
     };
-    // Points every 50 along row 1 (y 50); the piece's edges are 16 from its place.
-    for (const Case& c : {Case{40, 200, 16}, Case{70, 200, 66}, Case{80, 200, 84}, Case{80, 114, 80}}) {
+    // Points every 50 along row 1 (y 50); the piece's edges are 16 from its place. A piece whose
+    // edge lies on a point snaps in place.
+    for (const Case& c : {Case{40, 200, 16, true}, Case{70, 200, 66, true}, Case{80, 200, 84, true},
+                          Case{80, 114, 80, false}, Case{66, 200, 66, true}}) {
         TWordsDesc description = f::SlidingPiecesDescription();
         description.CheckButtonNeed = true;
         description.width = 6;
@@ -162,6 +165,7 @@ TEST_F(SlidingPiecesTest, OnTheGridAReleaseSnapsToTheNearerPointUnlessThatPlaceI
         Arm();
         Pick(0);
         Release();
+        EXPECT_EQ(game->m_nPhase == Game::kPhaseSnapping, c.snaps) << c.x << " by " << c.piece2x;
         harness->frames(10);
         EXPECT_EQ(Sprite(0).position, (engVector{c.snapped, 50})) << c.x << " by " << c.piece2x;
         EXPECT_EQ(game->m_nPhase, Game::kPhasePlay);

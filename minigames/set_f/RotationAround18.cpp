@@ -322,7 +322,8 @@ void CRotationAround_18::Update(float dt) {
         if (ISoundService* sounds = GetMediaServices().sound)
             m_LoopSound = sounds->Play(words.sound_win, true, "m_Description.m_srSoundWin.c_str()");
     if (m_nPhase == kPhasePlay && clicked && IsPiece(pointed)) ClickPiece(*pointed);
-    else StepMoves(dt);
+    // A move a click starts takes its first step in the same frame.
+    StepMoves(dt);
     if (m_nPhase == kPhaseSolved) {
         if (m_fTimer > 0.0f) {
             m_fTimer -= dt;

@@ -180,8 +180,15 @@ TEST_F(RingTurnTest, AGroupClickTurnsItsRingAndTheListedRingsTheOtherWayWithSequ
         d.Sprites_Desc_States[0].vector_int = {2};
         d.Sprites_Desc_States[0].sequence = sequence;
         ASSERT_TRUE(Make(kRingTurnType, d));
-        Tap(0);
+        const engVector at{f::kOriginX + Sprite(0).position.x, f::kOriginY + Sprite(0).position.y};
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(1, true);
+        harness->frame();
         ASSERT_EQ(game->m_nPhase, RingTurnGame::kPhaseTurning);
+        // "coeff_swap" 10 a second: the press's own frame already turns the ring by a sixtieth.
+        EXPECT_NEAR(Degrees(0), 90 + 10.0f / 60 / kRingTurnDegree, 0.01f);
+        harness->input().Hold(1, false);
+        harness->move(100, 700);
         UntilStill();
         EXPECT_NEAR(Degrees(0), 180, 1e-3);
         EXPECT_NEAR(Degrees(1), 270, 1e-3);

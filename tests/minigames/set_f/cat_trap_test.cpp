@@ -37,6 +37,13 @@ TWordsDesc CatTrapBoard(int width, int height, int catColumn, int catRow) {
 class CatTrapTest : public SetFTest<CGoCatchCat> {
 protected:
     CGoCatchCat* MakeCat(const TWordsDesc& description) { return Make(kCatTrapType, description); }
+    // A game of a fixture the test has changed, in a harness of its own.
+    CGoCatchCat* MakeCatFrom(const MiniGameFixture& fixture) {
+        harness.reset();  // the old harness's services go before the new one's come
+        harness = std::make_unique<MiniGameHarness>();
+        game = harness->make(kCatTrapType, fixture) ? dynamic_cast<CGoCatchCat*>(harness->game()) : nullptr;
+        return game;
+    }
     CGoCatchCat::CatCell& At(int column, int row = 0) { return *game->FindCellByColRow(column, row); }
     void ClickCell(int column, int row = 0) {
         const engVector at = CatTrapCellPoint(column, row);
@@ -84,11 +91,7 @@ TEST_F(CatTrapTest, TheMiddleCellTrapsTheCatAndAWrongCellLetsItEscapeToANewBoard
 TEST_F(CatTrapTest, TheWonGameShowsItsWinAndOnlyOneCompleteInThePlayersTurnClosesAtOnce) {
     MiniGameFixture fixture = set_f_fixture::Fixture(kCatTrapType, set_f_fixture::CatDescription());
     fixture.game.time_win = 2.0f;
-    harness.reset();
-    harness = std::make_unique<MiniGameHarness>();
-    ASSERT_TRUE(harness->make(kCatTrapType, fixture));
-    game = dynamic_cast<CGoCatchCat*>(harness->game());
-    ASSERT_NE(game, nullptr);
+    ASSERT_NE(MakeCatFrom(fixture), nullptr);
     harness->move(100, 700);
     harness->frames(50);
     ClickCell(1);
@@ -103,11 +106,7 @@ TEST_F(CatTrapTest, TheWonGameShowsItsWinAndOnlyOneCompleteInThePlayersTurnClose
     EXPECT_GE(FramesUntilClosed(120), 0) << "closed once its win has been shown";
 
     // Complete while it is the player's turn: the window closes at once, no win shown.
-    harness.reset();
-    harness = std::make_unique<MiniGameHarness>();
-    ASSERT_TRUE(harness->make(kCatTrapType, fixture));
-    game = dynamic_cast<CGoCatchCat*>(harness->game());
-    ASSERT_NE(game, nullptr);
+    ASSERT_NE(MakeCatFrom(fixture), nullptr);
     harness->frames(50);
     ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseTurn);
     game->completeFlag = true;
@@ -195,11 +194,7 @@ TEST_F(CatTrapTest, TheIntroPlaysOncePerSavedState) {
     TWordsDesc d = set_f_fixture::CatDescription();
     d.back_translate_1 = "f_movie";
     MiniGameFixture fixture = set_f_fixture::Fixture(kCatTrapType, d);
-    harness.reset();
-    harness = std::make_unique<MiniGameHarness>();
-    ASSERT_TRUE(harness->make(kCatTrapType, fixture));
-    game = dynamic_cast<CGoCatchCat*>(harness->game());
-    ASSERT_NE(game, nullptr);
+    ASSERT_NE(MakeCatFrom(fixture), nullptr);
     EXPECT_EQ(game->m_nPhase, CGoCatchCat::kPhaseIntro);
     EXPECT_EQ(SavedRaw(), "<Serialize><int_array size=\"1\"><param>1</param></int_array></Serialize>");
     harness->frames(50);

@@ -59,10 +59,14 @@ bool CRotationAround_17::InitFromDescription(const std::string& fileName) {
 }
 
 TSpriteStates* CRotationAround_17::FindSpriteUnder(const engVector& point) {
-    // A ball's "parent" names its ring, not a frame: every sprite is tested at its own place.
+    // The shared hit test, each sprite at its own place: a ball's "parent" names its ring, not a
+    // frame the ball's place would be counted from.
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-        if (it->mutex != 0 && it->visible && HitTestRotatedSprite(point - m_vFieldOrigin, &*it)) return &*it;
+    for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
+        if (it->mutex == 0 || !it->visible) continue;
+        Sprite* picture = HitPicture(*it, it->m_pMaskSprite ? it->m_pMaskSprite : StateImage(*it));
+        if (picture && PictureHit(picture, m_vFieldOrigin + it->position, point)) return &*it;
+    }
     return nullptr;
 }
 

@@ -92,6 +92,18 @@ TEST_F(RingBallsTest, TurningCarriesTheBandsBallsAndNeverSolvesByItself) {
     EXPECT_FALSE(Completed()) << "every ball in its band, but no glide ended";
 }
 
+// The pointer finds a ring by its picture as it stands unturned: a ring turned by 45 degrees is
+// still found at its picture's corner, outside the turned square.
+TEST_F(RingBallsTest, ARingIsFoundByItsUnturnedPicture) {
+    ASSERT_TRUE(Make(kRingBallsType, f::RingBallsDescription()));
+    harness->frames(45);
+    Sprite(0).m_fAngle = 3.1415927f / 4;
+    HoldAt({45, 45});  // 55 left of and above the centre: the corner of the 120 x 120 picture
+    EXPECT_EQ(game->m_pHoverSprite, &Sprite(0));
+    HoldAt({185, 100});  // a ball's own place, its ring's place not added
+    EXPECT_EQ(game->m_pHoverSprite, &Sprite(1));
+}
+
 TEST_F(RingBallsTest, AReleaseSnapsToTheNearerStepAndExactlyHalfWayDown) {
     struct Case {
         float angle, snapped;

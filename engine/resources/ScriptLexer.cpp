@@ -81,14 +81,8 @@ int ScriptLexer::Next() {
         return type = TTEND;
     }
     if (IsDigitLike(c)) {
+        // A value such as ./Data/a.res is a number and a name: paths are written in double quotes.
         while (IsDigitLike(*position)) ++position;
-        if (*position == '/' || *position == '\\') {
-            // A relative path such as ./Data/a.res is one text, not a number and a name.
-            while (!EndsIdentifier(*position)) ++position;
-            text.assign(start, position);
-            consumed_ = size_t(position - start);
-            return type = TTSTRING;
-        }
         type = TTNUMBER;
         if (IsHexLetter(*position)) {
             while (IsHexLetter(*position)) ++position;

@@ -53,7 +53,9 @@ TEST(ScriptLexer, TokensOfNumbersNamesQuotesKeywordsAndComments) {
         {"true false", {{4, "true"}, {4, "false"}}},
         {"\"open", {{3, "open"}}},
         {"ALPHABLEND ALPHA", {{55, "ALPHABLEND"}, {67, "ALPHA"}}},
-        {"./Data/a.res .\\b.res 1.5", {{3, "./Data/a.res"}, {3, ".\\b.res"}, {2, "1.5"}}},  // a path is one text
+        // An unquoted path after a dot is a number and a name; quoted, it is one text.
+        {"./Data/a.res .\\b.res 1.5 \"./c.res\"",
+         {{2, "."}, {3, "/Data/a.res"}, {2, "."}, {3, "\\b.res"}, {2, "1.5"}, {3, "./c.res"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Tokens(c.script), c.tokens) << c.script;
 }
@@ -322,7 +324,7 @@ TEST_F(ScriptParse, IncludeCyclesStopAndEveryScriptIsReadOnce) {
 // One script written in other ways ("./", "//", "..", another case) is the same script: the cycle
 // through those spellings stops at once, and each script is read once.
 TEST_F(ScriptParse, OtherSpellingsOfAScriptAreTheSameScript) {
-    Write("Data/main.res", "Include ./Data/a.res\nTexture tm { }");
+    Write("Data/main.res", "Include \"./Data/a.res\"\nTexture tm { }");
     Write("Data/a.res",
           "Include \"Data/./main.res\"\nInclude \"Data//A.RES\"\nInclude \"Data/../Data/a.res\"\n"
           "Include \"data\\main.res\"\nTexture ta { }");

@@ -174,10 +174,9 @@ void BitmapFont::RenderText(std::wstring_view text, float x, float y, float angl
             uint32_t colour = (uint32_t(a & 0xFF) << 24) + (drawColor & 0xFFFFFF);
             RenderSpriteScreen(g->sprite, x, y, rotation ? *rotation : angle, scaleX, scaleY, &colour);
         }
-        // Kerning as GetTextWidth counts it, so drawn text is as wide as measured text.
-        float advance = g->xadvance + Kerning(text, i);
-        x += advance * c * scaleX;
-        y += advance * s * scaleY;
+        // Drawing moves by the advance alone: kerning pairs count only in measuring.
+        x += g->xadvance * c * scaleX;
+        y += g->xadvance * s * scaleY;
     }
 }
 

@@ -113,9 +113,7 @@ void Font::ReadGlyph(const std::wstring& line) {
         code = uint32_t(line[pos + 1]);
         pos += 3;
     } else {
-        size_t digits = 0;
-        for (int d; pos < line.size() && (d = HexDigit(line[pos])) >= 0; ++pos, ++digits) code = code * 16 + uint32_t(d);
-        if (digits == 0) return;
+        for (int d; pos < line.size() && (d = HexDigit(line[pos])) >= 0; ++pos) code = code * 16 + uint32_t(d);
         code = DecodeFontCharCode(code);
     }
     int x = 0, y = 0, w = 0, h = 0, pre = 0, post = 0;
@@ -186,6 +184,7 @@ void Font::Render(float x, float y, int align, std::wstring_view text, int highl
             s.SetColor(highlighted && highlightAlpha >= 0 ? (uint32_t(highlightAlpha & 0xFF) << 24) + 0xFFFFFF : color);
             float along = pen - x;
             s.RenderEx(x + std::cos(rotation) * along, y + std::sin(rotation) * along, rotation, stretch, scale);
+            s.SetColor(color);  // a highlighted glyph is the font's colour again for every other user
             pen += (GetPostWidth(code) + s.GetWidth() + tracking) * stretch;
             if (highlighted) {
                 report();

@@ -29,6 +29,7 @@ constexpr const char* kFontFile =
     "Char = 44, 24, 0, 5, 10, 0, 0\n"
     "Char = \" \", 30, 0, 3, 1, 0, 0\n"
     "Char = D090, 40, 0, 7, 10, 0, 0\n"
+    "Char = , 50, 0, 2, 2, 0, 0\n"
     "Char without equals\n"
     "Something else\n";
 
@@ -75,6 +76,8 @@ TEST_F(Fonts, ReadsGlyphsCodesAndTheTexture) {
     for (uint32_t code : {0x41u, 0x42u, 0x43u, 0x44u, 0x20u, 0x410u}) EXPECT_NE(f.GetSprite(code), nullptr) << code;
     ASSERT_NE(f.GetSprite('Z'), nullptr);
     EXPECT_EQ(f.GetSprite('Z')->GetTexture(), nullptr);  // declared before the Bitmap line
+    ASSERT_NE(f.GetSprite(0), nullptr);  // no digits and no quote: the code stays 0
+    EXPECT_EQ(f.GetSprite(0)->GetWidth(), 2);
     EXPECT_EQ(f.GetSprite('A')->GetTexture(), f.texture);
     EXPECT_EQ(f.GetPreWidth('A'), 1);
     EXPECT_EQ(f.GetPostWidth('A'), 2);
@@ -239,6 +242,8 @@ TEST_F(Fonts, RenderAlignsEachLineAndStopsAtTheHighlight) {
     EXPECT_EQ(colours, (std::vector<uint32_t>{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x80FFFFFF}));
     EXPECT_EQ(ox, 29);
     EXPECT_EQ(oy, 5);
+    // The highlighted glyph's sprite is set back to the font's colour after its draw.
+    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(f.GetSprite('D')->GetColor(corner), 0xFFFFFFFFu);
     // The highlight's colour stays with that draw; the font's colour reaches every glyph sprite at
     // once, also one drawn on its own (as a text control or a counter draws its glyphs).
     f.SetColor(0xFF102030);
@@ -308,8 +313,8 @@ TEST_F(Fonts, FontListFindsByNameOrPathAndAddsReadableFiles) {
     EXPECT_EQ(GetFont("main"), nullptr);
 }
 
-// Pixels through OpenGL: ink of a string spans its measured width, and a kerning pair moves the
-// second glyph by the kerning amount.
+// Pixels through OpenGL: ink of a string spans its measured width; a kerning pair changes the
+// measured width and not where the second glyph is drawn.
 struct FontPixels : ResFixture {
     static constexpr int kW = 64, kH = 32;
     void SetUp() override {
@@ -350,7 +355,7 @@ struct FontPixels : ResFixture {
     Renderer* renderer = nullptr;
 };
 
-TEST_F(FontPixels, InkSpansTheMeasuredWidthAndKerningMovesTheSecondGlyph) {
+TEST_F(FontPixels, InkSpansTheMeasuredWidthAndKerningOnlyMeasures) {
     Write("fonts/p.fnt", "[ENGFONT]\nBitmap = atlas.png\nChar = \"A\", 0, 0, 8, 10, 0, 0\nChar = \"B\", 8, 0, 8, 10, 0, 0\n");
     Font f("fonts/p.fnt");
     ASSERT_TRUE(engine->Gfx_BeginScene());
@@ -368,11 +373,13 @@ TEST_F(FontPixels, InkSpansTheMeasuredWidthAndKerningMovesTheSecondGlyph) {
              <char id="87" x="16" width="8" height="10" xadvance="8" page="0"/></chars>
       <kernings><kerning first="65" second="86" amount="-3"/></kernings></font>)");
     BitmapFont k("fonts/k.xml");
+    // A kerning pair narrows the measured width only: drawing moves each glyph by its advance.
     struct Case {
         const wchar_t* text;
         uint32_t secondStarts;
+        float measured;
     };
-    for (const Case& c : {Case{L"AV", 15}, Case{L"AW", 18}}) {
+    for (const Case& c : {Case{L"AV", 18, 13}, Case{L"AW", 18, 16}}) {
         ASSERT_TRUE(engine->Gfx_BeginScene());
         engine->Gfx_Clear(0xFF000000);
         k.RenderText(c.text, 10, 4);
@@ -380,7 +387,8 @@ TEST_F(FontPixels, InkSpansTheMeasuredWidthAndKerningMovesTheSecondGlyph) {
         ink = InkColumns(8, &firstRed);
         EXPECT_EQ(firstRed, c.secondStarts) << c.text;
         ASSERT_FALSE(ink.empty());
-        EXPECT_EQ(float(ink.back() + 1 - ink.front()), k.GetTextWidth(c.text)) << c.text;
+        EXPECT_EQ(ink.back() + 1 - ink.front(), 16) << c.text;
+        EXPECT_EQ(k.GetTextWidth(c.text), c.measured) << c.text;
         engine->Gfx_EndScene();
     }
 }

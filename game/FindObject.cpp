@@ -66,24 +66,27 @@ void ShowFindObjectControl(const char* name, bool enable) {
     if (enable) control->SetEnable(true);
 }
 
-// "%d:%d:%d.%d : , %s \n" with the local time of day, formatted without a length limit.
-std::string FieldsBugLine(const std::string& text) {
+// "%d:%d:%d.%d : , %s \n" with the local time of day; cut to `limit` - 1 bytes when a limit is given.
+std::string FieldsBugLine(const std::string& text, size_t limit) {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
     const int millis = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" + std::to_string(local.tm_sec) +
-           "." + std::to_string(millis) + " : , " + text + " \n";
+    std::string line = std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
+                       std::to_string(local.tm_sec) + "." + std::to_string(millis) + " : , " + text + " \n";
+    if (limit != 0 && line.size() >= limit) line.resize(limit - 1);
+    return line;
 }
 
-void AppendFieldsBugLine(const std::string& folder, const std::string& text) {
+// Appends one line to the folder's "fields_bug.log"; a limit of 0 keeps the line whole.
+void AppendFieldsBugLine(const std::string& folder, const std::string& text, size_t limit = 0) {
     if (folder.empty()) return;
     const std::string path = folder + "fields_bug.log";
     std::FILE* file = std::fopen(path.c_str(), "a+");
     if (!file) return;
-    const std::string line = FieldsBugLine(text);
+    const std::string line = FieldsBugLine(text, limit);
     std::fwrite(line.data(), 1, line.size(), file);
     std::fclose(file);
 }
@@ -379,6 +382,22 @@ bool CFindObject::RestoreSceneFromText(const std::string& text) {
     }
     RestoreSceneFields(scene.fields, this, false, nullptr);
     return true;
+}
+
+bool ApplySceneFields(const std::string& text, CBaseGame* game) {
+    THOScene scene;
+    if (LoadHOSceneFromXmlString(scene, text.c_str(), "Scene")) {
+        RestoreSceneFields(scene.fields, game, false, nullptr);
+        return true;
+    }
+    if (!text.empty()) {
+        // Each line is formatted into 32,000 bytes; a longer text is cut to fit.
+        constexpr size_t kLineBytes = 32000;
+        const std::string folder = GetLocationHost().LogsFolder();
+        AppendFieldsBugLine(folder, "bad data:", kLineBytes);
+        AppendFieldsBugLine(folder, text, kLineBytes);
+    }
+    return false;
 }
 
 bool CFindObject::LoadSceneFile(TGame* variantSet) {

@@ -459,3 +459,8 @@ private:
 
 // Makes type 0 of the game factory (and every type whose class is CFindObject) a playable location.
 void RegisterFindObjectGame();
+
+// Reads a "Scene" text and gives its objects to the game as a saved scene places them (a scene that
+// names no object is read too). A text that does not read is written with the time and "bad data:"
+// to "fields_bug.log" of the logs folder, an empty text is not; false then.
+bool ApplySceneFields(const std::string& text, CBaseGame* game);

@@ -2,6 +2,7 @@
 
 #include "data/WorldObjectRecords.h"
 #include "flow/ScoreCounter.h"
+#include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -84,5 +85,5 @@ bool CFindPairMiniGame::SetDescriptionFields(GameStateRecord& record) {
 }
 
 bool CFindPairMiniGame::ApplyDescriptionFields(GameStateRecord& record, bool) {
-    return RestoreSceneFromText(record.m_srText3);
+    return ApplySceneFields(record.m_srText3, this);
 }

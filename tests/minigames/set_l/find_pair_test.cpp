@@ -4,6 +4,9 @@
 // counted over this game's own objects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,54 @@ TEST_F(FindPairTest, TheSceneIsKeptInTheThirdTextAndTheFirstIsEmptied) {
     ASSERT_TRUE(MakePairs());
     EXPECT_FALSE(game->CFindObject::ApplyDescriptionFields(record, false));
     EXPECT_TRUE(game->ApplyDescriptionFields(record, false));
+}
+
+// The third text is read as a "Scene" record: one that names no object is read too; one that does
+// not read is written to "fields_bug.log" of the logs folder as "bad data:" and the text, an empty
+// one is not written.
+TEST_F(FindPairTest, AnUnreadableSavedSceneIsWrittenToTheFieldsLog) {
+    auto logLines = [&] {
+        std::vector<std::string> lines;
+        std::ifstream in(harness->input().LogsFolder() + "fields_bug.log");
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+    struct Case {
+        const char* text;
+        bool read;
+        std::vector<std::string> logged;  // what follows each line's time
+    };
+    const Case cases[] = {
+        {"<Scene/>", true, {}},
+        {"", false, {}},
+        {"<Scene><field", false, {" : , bad data: ", " : , <Scene><field "}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MakePairs()) << c.text;
+        std::filesystem::create_directories(harness->input().LogsFolder());  // as the program's logs folder is
+        GameStateRecord record;
+        record.m_srText3 = c.text;
+        EXPECT_EQ(game->ApplyDescriptionFields(record, false), c.read) << c.text;
+        std::vector<std::string> lines = logLines();
+        ASSERT_EQ(lines.size(), c.logged.size()) << c.text;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const size_t cut = lines[i].find(" : , ");
+            ASSERT_NE(cut, std::string::npos) << lines[i];
+            EXPECT_EQ(lines[i].substr(cut), c.logged[i]) << c.text;
+        }
+    }
+    // Each line is formatted into 32,000 bytes: a longer text is cut to fit, its line end with it.
+    const std::string longText = "<Scene>" + std::string(40000, 'x');
+    std::filesystem::remove(harness->input().LogsFolder() + "fields_bug.log");
+    GameStateRecord record;
+    record.m_srText3 = longText;
+    EXPECT_FALSE(game->ApplyDescriptionFields(record, false));
+    std::ifstream in(harness->input().LogsFolder() + "fields_bug.log", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t lineStart = written.find('\n') + 1;  // after the "bad data:" line
+    ASSERT_NE(written.find("<Scene>", lineStart), std::string::npos);
+    EXPECT_EQ(written.size() - lineStart, 31999u);
+    EXPECT_EQ(written.back(), 'x');
 }
 
 TEST_F(FindPairTest, CompletionCountsOnlyThisGamesObjects) {

@@ -418,7 +418,10 @@ void CQuicklyPress::Render() {
             RenderSprite(image, m_vFieldOrigin.x + beam.m_fX, m_vFieldOrigin.y + beam.m_fY, beam.m_fRotation,
                          beam.m_fScaleX, beam.m_fScaleY, &colour);
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
+    // The layer movies go before their sprite in the walk over the visible sprites: a hidden sprite
+    // takes its layer's movie out with it.
     for (size_t i = 0; i < sprites.size(); ++i) {
+        if (!sprites[i].visible) continue;
         if (static_cast<int>(i) == m_nTrapLayer && m_nGameState == kLost && m_pTrapMovie && !m_pTrapMovie->IsFinished())
             QuicklyPressDrawMovie(m_pTrapMovie, words.arroy_pos, alpha);
         if (static_cast<int>(i) == m_nIdleLayer && idleShows) QuicklyPressDrawMovie(m_pIdleMovie, words.fire_position, alpha);

@@ -286,8 +286,10 @@ void CCollectLayers6::Render() {
         const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
         if (!images.empty() && images[0]) RenderSprite(images[0], at.x, at.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
     };
+    // The scenery walk takes only sprites with images: a scenery sprite without any draws no movie.
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.sequence != 0 || !sprite.vector_int.empty() || sprite.mutex == kTargetMutex) continue;
+        if (sprite.m_vImages[TSpriteStates::kStatesList].empty()) continue;
         draw(sprite, m_vFieldOrigin + sprite.position);
         if (sprite.mutex == kSceneryMutex && sprite.m_pMovie) DrawMovieAt(sprite.m_pMovie, m_vFieldOrigin + sprite.position);
     }

@@ -580,9 +580,9 @@ bool CMoveInPath_6::HandleObjectsUnderCamera(bool gatesOnly) {
             return false;
         } else if (sprite.m_nCounter != 0 && !m_pExtraGameLock && g_pGameControlCenter) {
             if (TSubGameDesc* item = g_pGameControlCenter->ActivateSceneItem(sprite.m_nCounter, CurrentSubLocationIndex())) {
+                // The lock's game runs on top; this update goes on with the other objects.
                 m_pExtraGameLock = &sprite;
                 g_pGameControlCenter->PlayAddlyGame(sprite.m_nCounter, item, false, false);
-                return false;
             }
         }
     }

@@ -17,7 +17,7 @@ std::vector<MiniGameFixture::Step> MiniGameFixture::ChangeScript() const {
 bool MiniGameFixture::SameDataAs(const MiniGameFixture& other) const {
     return files == other.files && objects == other.objects && sprites == other.sprites &&
            pictures == other.pictures && resources == other.resources && screenControls == other.screenControls &&
-           animationList == other.animationList && movies == other.movies;
+           animationList == other.animationList && movies == other.movies && movieScenes == other.movieScenes;
 }
 
 bool MiniGameFixture::SameResourcesAs(const MiniGameFixture& other) const {
@@ -28,6 +28,17 @@ bool MiniGameFixture::SameResourcesAs(const MiniGameFixture& other) const {
 
 MiniGameFixture& MiniGameFixture::PictureFile(const std::string& path, int width, int height, uint32_t rgba) {
     pictures[path] = Picture{width, height, rgba};
+    return *this;
+}
+
+MiniGameFixture& MiniGameFixture::PictureMovie(const std::string& name, float seconds, int width, int height,
+                                               uint32_t rgba) {
+    const std::string picture = "Data/Sprites/" + name + ".png";
+    PictureFile(picture, width, height, rgba);
+    const std::string life = "<life_time>" + std::to_string(seconds) + "</life_time>";
+    movieScenes[name] = life + "<Layers><Layer><resource>" + picture +
+                        "</resource><create_position x=\"0\" y=\"0\"/><enable_time>0</enable_time>" + life +
+                        "</Layer></Layers>";
     return *this;
 }
 

@@ -97,11 +97,19 @@ struct MiniGameFixture {
     // Movies the game's data names, declared to the movie manager with their length in seconds
     // (a movie of no layers that runs that long).
     std::map<std::string, float> movies;
+    // Movies of layers, declared to the movie manager as their files give them: the name and what
+    // the movie's "Scene" holds (its "life_time", its "Layers" with their "resource" pictures and
+    // "create_position"), as a data author writes it. A layer's picture is drawn where the movie is.
+    std::map<std::string, std::string> movieScenes;
     // Particle emitter names the data gives: the particle service makes emitters of these alone.
     std::set<std::string> emitters;
     // The "helper_game_number" of the plain location (game 0) of a mini-window game: "1" names the
     // game under test as the location's helper game (empty: none).
     std::string locationHelperGame;
+    // Numbers of further games of the sub-location, each a scene item of the plain location (game 0)
+    // opening in the mini window with no data of its own: what a game under test starts as an
+    // additional game by its number (a mini-window game only).
+    std::vector<int> sceneItems;
     // Animation names world objects of the data play (their turns): the animation service makes
     // animations of these alone.
     std::set<std::string> animations;
@@ -125,6 +133,11 @@ struct MiniGameFixture {
                             const std::string& extra = "");
     MiniGameFixture& Sprite(const std::string& name, int width, int height, uint32_t rgba = 0xFFFFFFFF);
     MiniGameFixture& PictureFile(const std::string& path, int width, int height, uint32_t rgba = 0xFFFFFFFF);
+    // A movie of `seconds` whose one layer shows a picture of its own ("Data/Sprites/<name>.png",
+    // width x height) from its top-left corner at the point the movie is drawn at: a drawing of the
+    // movie leaves that quad among the frame's draws.
+    MiniGameFixture& PictureMovie(const std::string& name, float seconds, int width, int height,
+                                  uint32_t rgba = 0xFFFF00FF);
     // One "states" item of a description: its sprite, its mode and extra elements.
     static std::string State(const std::string& sprite, const std::string& mode = "", const std::string& extra = "");
     // A scene file of one field placing the objects (name at x, y).

@@ -59,6 +59,7 @@
 #include "world/SpriteWorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "world/WorldSceneObjects.h"
+#include "xml/XmlFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -321,6 +322,13 @@ void MiniGameHarness::WriteGameFolder() {
         movie.life_time = seconds;
         GetMovieManager().DeclareMovie(name, movie);
     }
+    for (const auto& [name, scene] : fixture_.movieScenes) {
+        TTarvexMovie movie;
+        const std::string text = "<Scene>" + scene + "</Scene>";
+        // A scene that does not read is named in the log and declared empty (it draws nothing).
+        if (!LoadObjectFromXmlString(movie, text, "Scene")) CoreLog("harness: the movie %s does not read", name.c_str());
+        GetMovieManager().DeclareMovie(name, movie);
+    }
     std::string list = "<Objects>";
     for (const auto& [name, text] : fixture_.objects) {
         const std::string file = std::string(kMapFolder) + "Objects/" + name + ".xml";
@@ -447,8 +455,21 @@ CBaseGame* MiniGameHarness::StartLocation() {
         entry.mini_window = true;
         entry.sub_game_block = fixture_.window;
         plain.subgames.push_back(entry);
+        for (int number : fixture_.sceneItems) {
+            TSubGameDesc item;
+            item.game = number;
+            item.mini_window = true;
+            plain.subgames.push_back(item);
+        }
         sub.Games.push_back(plain);
         sub.Games.push_back(tested);
+        for (int number : fixture_.sceneItems) {
+            TGame further;
+            further.n = number;
+            further.game_type = 0;
+            further.game_behavior = {"game"};
+            sub.Games.push_back(further);
+        }
     }
     for (TGame& game : sub.Games) game.m_RunTimeName = TVariantSet(game).GetName();
     location->Location.push_back(sub);

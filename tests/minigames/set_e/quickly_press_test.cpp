@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
@@ -126,6 +127,34 @@ TEST_F(QuicklyPressTest, AWrongPressShowsTheLoseDialogOrResetsAfterTheWait) {
         EXPECT_EQ(game->GetSpriteById(2)->m_nImage, CQuicklyPress::kImageNormal);
         EXPECT_TRUE(game->m_vBeams.empty());
         ASSERT_TRUE(UntilPlayerTurn()) << "the order is shown again";
+    }
+}
+
+// The idle movie and the lose movie are drawn in the walk over the visible sprites, before the
+// sprite their layer group names: before a hidden sprite (the beam) neither is drawn.
+TEST_F(QuicklyPressTest, TheLayerMoviesAreDrawnBeforeTheirSpriteOnlyWhenItIsVisible) {
+    using namespace quickly_press_fixture;
+    auto movieDrawnAt = [this](engVector at) {
+        return DrawnQuadAt(harness->lastFrameDraws(), at.x, at.y, at.x + kMoviePicture.x, at.y + kMoviePicture.y);
+    };
+    for (const auto& [index, visible] : {std::pair{kFirstButtonIndex, true}, std::pair{kBeamIndex, false}}) {
+        SCOPED_TRACE(index);
+        PressLayout idle;
+        idle.idleLayer = index;
+        ASSERT_TRUE(Make(idle));
+        ASSERT_EQ(game->words.Sprites_Desc_States[static_cast<size_t>(index)].visible, visible);
+        harness->frame();
+        EXPECT_EQ(movieDrawnAt(kIdleMovieAt), visible) << "the idle movie";
+
+        PressLayout trap;
+        trap.trapLayer = index;
+        ASSERT_TRUE(Make(trap));
+        ASSERT_TRUE(UntilPlayerTurn());
+        EXPECT_FALSE(movieDrawnAt(kTrapMovieAt)) << "the lose movie waits for a wrong press";
+        Press(2);
+        ASSERT_EQ(game->m_nGameState, CQuicklyPress::kLost);
+        harness->frame();
+        EXPECT_EQ(movieDrawnAt(kTrapMovieAt), visible) << "the lose movie";
     }
 }
 

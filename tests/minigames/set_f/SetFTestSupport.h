@@ -48,10 +48,14 @@ protected:
 
     // The game made from `description`, past its gate, the pointer away from every sprite.
     Game* Make(int type, const TWordsDesc& description, int frames = 50) {
+        return Make(type, set_f_fixture::Fixture(type, description), frames);
+    }
+    // The same from a fixture made of such a description (with data of its own added).
+    Game* Make(int type, const MiniGameFixture& fixture, int frames = 50) {
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(type, set_f_fixture::Fixture(type, description))) return nullptr;
+        if (!harness->make(type, fixture)) return nullptr;
         game = dynamic_cast<Game*>(harness->game());
         harness->move(100, 700);
         harness->frames(frames);

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "data/LocationRecords.h"
+#include "flow/FlowGlobals.h"
+#include "game/BaseGame.h"
 #include "minigames/set_f/MoveInPath6.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "tests/minigames/harness/HarnessHosts.h"
+#include "tests/minigames/harness/MiniGameFixture.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
 namespace {
@@ -160,6 +165,35 @@ TEST_F(CableCameraTest, LocksOpenWithTheKeyHoldTheCameraBackAndCountTheirGamePla
     EXPECT_EQ(game->m_pExtraGameLock, nullptr);
     game->Reset();
     EXPECT_EQ(game->GetSpriteById(90)->m_nCounter, 7);
+}
+
+// A lock whose game is still to be played starts that game (scene item 2 of the location) and the
+// update goes on: a gate after the lock in the list, under the camera in the same update, is passed
+// in that update too.
+TEST_F(CableCameraTest, ALocksGameStartsAndTheSameUpdateGoesOnWithTheObjectsAfterTheLock) {
+    TWordsDesc d = set_f_fixture::CableCameraDescription();
+    TSpriteStates lock = CableObject(90, 500, {150, 84}, set_f_fixture::kPlain);
+    lock.brush = 5;
+    lock.first_state = 2;
+    d.Sprites_Desc_States.push_back(lock);
+    TSpriteStates gate = CableObject(91, 501, {150, 84}, set_f_fixture::kPlain);
+    gate.brush = 1;
+    gate.user_sound1 = "f_gate";
+    d.Sprites_Desc_States.push_back(gate);
+    MiniGameFixture fixture = set_f_fixture::Fixture(kCableType, d);
+    fixture.sceneItems = {2};
+    ASSERT_NE(Make(kCableType, fixture), nullptr);
+    ReleaseAt(316, 96);
+    for (int i = 0; i < 40 && !game->m_pExtraGameLock; ++i) harness->frame();
+    ASSERT_EQ(game->m_pExtraGameLock, game->GetSpriteById(90));
+    ASSERT_NE(g_pMainGameDesc, nullptr);
+    const auto& running = g_pMainGameDesc->m_AddlyGames;
+    EXPECT_TRUE(std::any_of(running.begin(), running.end(), [](const TGame* entry) {
+        return entry && entry->m_pGame && entry->m_pGame->GetGameNumber() == 2;
+    })) << "the lock's game runs beside the camera's";
+    EXPECT_FALSE(game->GetSpriteById(91)->visible) << "the gate passed in the update that started the game";
+    EXPECT_EQ(Camera().brush, 1);
+    EXPECT_EQ(CountSound(*harness, "f_gate"), 1);
 }
 
 TEST_F(CableCameraTest, TheDoorTurnsByItsAngleAButtonTheOtherWayAndNoSpeedEndsAtOnce) {

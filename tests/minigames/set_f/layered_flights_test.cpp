@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "data/LocationRecords.h"
+#include "engine/util/engVector.h"
 #include "minigames/set_f/CollectLayers6.h"
+#include "tests/minigames/harness/MiniGameFixture.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
 namespace {
@@ -181,6 +184,25 @@ TEST_F(LayeredFlightsTest, AResetStartsTheLoopingMovieAnew) {
         harness->frame();
         ASSERT_NE(game->m_pSteamMovie, nullptr);
         EXPECT_FALSE(game->m_pSteamMovie->IsFinished()) << frame;
+    }
+}
+
+// The scenery's movies are drawn in the walk over the scenery with images, after the image: a
+// scenery sprite without images draws no movie of its own.
+TEST_F(LayeredFlightsTest, TheSceneryMovieIsDrawnOnlyForSceneryWithImages) {
+    const engVector corner{set_f_fixture::kOriginX + 200, set_f_fixture::kOriginY + 200};
+    for (const bool images : {true, false}) {
+        SCOPED_TRACE(images);
+        TWordsDesc description = set_f_fixture::LayeredFlightsDescription();
+        TSpriteStates& scenery = description.Sprites_Desc_States[0];
+        ASSERT_EQ(scenery.mutex, 0);
+        scenery.movie = "f_scenery_mark";
+        if (!images) scenery.States.clear();
+        MiniGameFixture fixture = set_f_fixture::Fixture(kLayeredType, description);
+        fixture.PictureMovie("f_scenery_mark", 100.0f, 14, 10);
+        ASSERT_TRUE(Make(kLayeredType, fixture));
+        ASSERT_NE(Sprite(0).m_pMovie, nullptr);
+        EXPECT_EQ(DrawnQuadAt(harness->lastFrameDraws(), corner.x, corner.y, corner.x + 14, corner.y + 10), images);
     }
 }
 

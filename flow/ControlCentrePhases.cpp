@@ -42,6 +42,7 @@ constexpr int kPhaseStateGameOver = 6;
 constexpr int kPhaseObjectActionType = 18;
 constexpr int kPhaseHelpLayout = 2;
 constexpr int kPhaseMapLayout = 2;
+constexpr int kPhaseHintLayout = 2;
 
 // The phase number of a "game_behavior" entry (same length, same bytes); -1 for none.
 int PhaseNumberOfName(const std::string& entry) {
@@ -80,15 +81,26 @@ void LogMissingGlobalMapOnce(const char* dialog) {
         CoreLog("location %s: no \"%s\"; the global-map phase ends at once", location.c_str(), dialog);
 }
 
+// The hint message of the game screen stops being drawn by the interface and updated while a
+// before-game conversation runs (its manual render and manual update flags), and is freed again
+// when the game phase starts.
+void BlockHintMessage(bool blocked) {
+    if (CBaseGui* hint = GetGuiManager().GetDialog(kPhaseHintLayout, "hint_obj_dialog")) {
+        hint->manualRender = blocked;
+        hint->manualUpdate = blocked;
+    }
+}
+
 void SetChildText(CBaseGui* dialog, const char* name, const std::string& token) {
     if (CBaseGui* control = dialog->FindChild(name, true)) control->SetText(GetLocalization().GetText(token.c_str()));
 }
 
-// The game phase: the fade from dark, the started-game event of a hidden-object game, and the help
+// The game phase: the fade from dark, the hint message freed, the started-game event of a hidden-object game, and the help
 // page once per player, sub-location and game. True while the help page is shown (the phase ends
 // when it closes).
 bool RunGamePhaseOf(CGameControlCenter& centre) {
     if (centre.m_bPhaseFadeIn) centre.Start(true, true, false);
+    BlockHintMessage(false);
     TSaveLocation* save = PhaseSaveLocation();
     if (save && g_pMainGame && g_pMainGame->IsHiddenObjectMode()) {
         const TGame* desc = g_pMainGame->GetDescription();
@@ -167,6 +179,7 @@ void CGameControlCenter::RunPhase() {
             if (m_pPhaseCutScene) return;
         }
         if (!host.StartPhaseConversation(before, true)) break;
+        BlockHintMessage(true);
         return;
     }
     case kPhaseComics:

@@ -518,7 +518,9 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         auto* profile = dynamic_cast<Profile*>(PlayOwner());
         const float charge = profile ? profile->m_Options.m_fHintRechargeTime : GameParams().hint_charge_time;
         g_fHintCharge = charge + GameParams().first_hint_charge_time;
-        m_HintRecord.flag = true;  // the hint animation counts as stopped
+        if (IAnimationService* animations = GetMediaServices().animations; animations && g_nHintAnim != -1)
+            animations->StopAnimation(g_nHintAnim);
+        m_HintRecord.flag = true;  // the hint animation's stopped flag
     }
     // An object held across the switch is put away; the interface state, zoom, map and behaviour follow.
     if (heldObject) {

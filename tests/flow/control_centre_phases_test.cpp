@@ -2,6 +2,7 @@
 // game, and the runner over a recording play host, FakeGame and the real saved game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameStateQueries.h"
 #include "flow/PlayHost.h"
+#include "gui/GuiManager.h"
 #include "tests/support/NullPlayHost.h"
 #include "flow/ScreenHandlerHooks.h"
 #include "world/WorldObjectRegistry.h"
@@ -55,6 +57,15 @@ struct RecordingPhaseHost : NullPlayHost {
     std::function<void()> cutSceneClosed;
     std::vector<std::string> calls;
 };
+
+// The hint message is a modeless dialog: it never stands in the modal list.
+struct PhaseHintMessage : guitest::Recording<CXDialog> {
+    bool IsModeless() override { return true; }
+};
+CBaseGui* PhaseMakeControl(const char* className) {
+    if (className && std::string(className) == "PhaseHintMessage") return new PhaseHintMessage();
+    return guitest::MakeTestByClass(className);
+}
 
 struct PhaseTest : GuiFixture {
     void SetUp() override {
@@ -272,6 +283,34 @@ TEST_F(PhaseTest, SeenDialogBeforeIsRecordedForTheLocationAndGame) {
     centre.AdvancePhase();
     ASSERT_NE(PlayedPhases(), nullptr);
     EXPECT_EQ(centre.m_nPhase, 5);
+}
+
+// A hint message on screen when a before-game conversation starts is no longer drawn over it nor
+// moved on; the game phase gives it back to the screen.
+TEST_F(PhaseTest, ABeforeGameConversationHoldsTheHintMessageUntilTheGamePhase) {
+    GetGuiManager().SetControlMaker({PhaseMakeControl, guitest::MakeTestByType});
+    WriteLayout("screen.xml", Ctrl("hint_obj_dialog", "<type>Dialog</type><visible>1</visible>", "PhaseHintMessage"));
+    ASSERT_TRUE(Load(2, "screen.xml"));
+    ASSERT_FALSE(GetGuiManager().IsModalDialogOpen());
+    const auto hintCalls = [](const std::string& what) {
+        guitest::Calls().clear();
+        GetGuiManager().Update(0.1f);
+        GetGuiManager().RenderDialogs(0);
+        return std::count(guitest::Calls().begin(), guitest::Calls().end(), "hint_obj_dialog:" + what);
+    };
+    ASSERT_EQ(hintCalls("render"), 1);
+    ASSERT_EQ(hintCalls("update"), 1);
+    StartMainGame();
+    phaseHost.conversationDialog = true;
+    centre.m_PhaseList = {0, 4};
+    centre.StartPhases();
+    ASSERT_EQ(phaseHost.calls, (std::vector<std::string>{"before:intro"}));
+    EXPECT_EQ(hintCalls("render"), 0) << "held while the conversation runs";
+    EXPECT_EQ(hintCalls("update"), 0);
+    centre.AdvancePhase();  // the conversation closes; the game phase follows
+    EXPECT_EQ(centre.m_nPhase, 4);
+    EXPECT_EQ(hintCalls("render"), 1);
+    EXPECT_EQ(hintCalls("update"), 1);
 }
 
 TEST_F(PhaseTest, HelpPageOncePerPlayerSubLocationAndGame) {

@@ -493,6 +493,27 @@ TEST_F(ControlCentrePlayTest, AFirstVisitHandsOverToTheDefaultGameOnceAndACycleI
     EXPECT_NE(log[0].find("again"), std::string::npos);
 }
 
+// A game with "disable_hint" has its hint ready at once: the charge is full and the hint animation
+// stops; a game without it leaves the animation running.
+TEST_F(ControlCentrePlayTest, AGameThatDisablesTheHintStopsTheHintAnimation) {
+    FakeAnimations animations;
+    animations.known = {"hint_anim"};
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    location.FindSubLocation(0)->FindGame(4)->disable_hint = true;
+    GameParams().hint_charge_time = 30;
+    GameParams().first_hint_charge_time = 5;
+    g_nHintAnim = animations.CreateAnimation("hint_anim");
+    const std::string stop = "stop " + std::to_string(g_nHintAnim);
+    centre.Play(0, 0, false, false, false, false);
+    EXPECT_EQ(std::count(animations.calls.begin(), animations.calls.end(), stop), 0) << "game 0 allows hints";
+    centre.Play(0, 4, false, false, false, false);
+    EXPECT_EQ(std::count(animations.calls.begin(), animations.calls.end(), stop), 1);
+    EXPECT_TRUE(centre.m_HintRecord.flag);
+    EXPECT_FLOAT_EQ(g_fHintCharge, 35.0f);
+    animations.ReleaseAnimation(g_nHintAnim, false);
+}
+
 TEST_F(ControlCentrePlayTest, PlayStateThreeSurvivesAndAMissingGameRetiresTheOldOne) {
     EnterLocation();
     centre.m_bResidentFailed = true;

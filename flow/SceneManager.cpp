@@ -8,6 +8,7 @@
 #include "engine/system/Engine.h"
 #include "engine/system/InputEvent.h"
 #include "flow/PlayHost.h"
+#include "gui/BaseGui.h"
 #include "gui/ButtonFrameFlags.h"
 #include "gui/DeveloperControls.h"
 #include "gui/GuiHost.h"
@@ -30,6 +31,15 @@ const SceneKindFiles kSceneKindTable[] = {
 bool SceneKeyDown(int key) {
     Engine* engine = GetCoreEngine();
     return engine && engine->Input_KeyDown(key);
+}
+
+// While the player names or renames a profile, the letters typed give nothing away.
+bool SceneProfileDialogShown() {
+    CGuiManager* gui = GuiManagerIfAlive();
+    if (!gui) return false;
+    for (const char* name : {"new_profile_dialog", "edit_profile_dialog"})
+        if (CBaseGui* dialog = gui->GetDialog(gui->currentLayer, name); dialog && dialog->IsVisible()) return true;
+    return false;
 }
 
 }  // namespace
@@ -137,8 +147,8 @@ void CSceneManager::Update(float dt) {
 void CSceneManager::HandleDeveloperKeys() {
     PlayHost& host = GetPlayHost();
     if (SceneKeyDown(KEY_F1 + 11)) host.DeveloperGiveResources();
-    if (SceneKeyDown('Y')) host.DeveloperGivePets();
-    if (SceneKeyDown('U')) host.DeveloperOpenExtras();
+    if (SceneKeyDown('Y') && !SceneProfileDialogShown()) host.DeveloperGivePets();
+    if (SceneKeyDown('U') && !SceneProfileDialogShown()) host.DeveloperOpenExtras();
     // The save points, from the main menu with no modal dialog open: Z the previous one, X the next.
     if (currentKind_ == kMainMenuSceneKind && (SceneKeyDown('Z') || SceneKeyDown('X'))) {
         CGuiManager* gui = GuiManagerIfAlive();

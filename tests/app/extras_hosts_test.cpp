@@ -9,7 +9,16 @@
 
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
+#include <SDL.h>
+
+#include "engine/platform/SdlWindow.h"
+#include "engine/system/Engine_Impl.h"
+#include "engine/system/InputEvent.h"
+#include "flow/PlayHost.h"
+#include "flow/SceneManager.h"
+#include "gui/GuiManager.h"
 #include "tests/meta/ExtrasFixture.h"
+#include "tests/support/FakeGuiHost.h"
 
 namespace {
 
@@ -57,6 +66,49 @@ TEST_F(ExtrasHostsTest, ProfilesWorldObjectsAndTheDeveloperKeyReachTheManager) {
     Profile* twin = GetProfileManager().FindProfile(L"Anna.extra");
     ASSERT_NE(twin, nullptr) << "then the chapter's twin is made";
     EXPECT_EQ(twin->m_SaveLocation.m_srLevel, "chapter2");
+}
+
+// The developer's U in the scene manager's frame: while the main menu's new-profile or
+// edit-profile dialog is shown, the letter is the player's and opens nothing.
+TEST_F(ExtrasHostsTest, TheDeveloperUOpensNothingWhileAProfileDialogIsShown) {
+    ASSERT_NE(Player(L"Anna"), nullptr);
+    FakeGuiHost gui;
+    gui.cheat = true;
+    SetPlayHost(&host);
+    WriteLayout("menu.xml", Ctrl("new_profile_dialog", "<type>Dialog</type><visible>0</visible>", "TestDialog") +
+                                Ctrl("edit_profile_dialog", "<type>Dialog</type><visible>0</visible>", "TestDialog"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    // The window has the focus, so the engine takes key events.
+    auto* impl = static_cast<Engine_Impl*>(engine);
+    engine->System_SetStateBool(StateSplash, false);
+    engine->System_SetStateBool(StateWindowed, true);
+    ASSERT_TRUE(engine->System_Initiate()) << engine->System_GetErrorMessage();
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = SDL_GetWindowID(impl->Window()->Handle());
+    SDL_PushEvent(&focus);
+    engine->System_PumpMessages();
+    ASSERT_TRUE(impl->IsActive());
+    // A switcher of its own: no scene switch that another test asked for is pending in it.
+    CSceneManager scenes;
+    const auto pressU = [&] {
+        engine->Input_ClearKeys();
+        impl->BuildInputEvent(INPUT_KEYDOWN, 'U', 0, 0, 0);
+        scenes.Update(0.016f);
+    };
+    for (const char* name : {"new_profile_dialog", "edit_profile_dialog"}) {
+        CBaseGui* dialog = GetGuiManager().GetDialog(1, name);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetVisible(true);
+        pressU();
+        EXPECT_EQ(host.UnlockedExtraCount(ET_EXTRA_GAMEPLAY), 0) << name;
+        dialog->SetVisible(false);
+    }
+    pressU();
+    EXPECT_EQ(host.UnlockedExtraCount(ET_EXTRA_GAMEPLAY), 2) << "no profile dialog shown";
+    engine->Input_ClearKeys();
+    SetPlayHost(nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
 #include "engine/system/InputEvent.h"
+#include "tests/support/EngineFocus.h"
 
 namespace {
 
@@ -113,19 +114,7 @@ protected:
         DebugKeys::TearDown();
     }
     // Opens the window and gives it the focus, so the engine takes key events.
-    void Activate() {
-        engine->System_SetStateBool(StateSplash, false);
-        engine->System_SetStateBool(StateWindowed, true);
-        ASSERT_TRUE(engine->System_Initiate()) << engine->System_GetErrorMessage();
-        SDL_Event focus{};
-        focus.type = SDL_WINDOWEVENT;
-        focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-        focus.window.windowID = SDL_GetWindowID(static_cast<Engine_Impl*>(engine)->Window()->Handle());
-        SDL_PushEvent(&focus);
-        engine->System_PumpMessages();
-        ASSERT_TRUE(static_cast<Engine_Impl*>(engine)->IsActive());
-        engine->Input_ClearKeys();
-    }
+    void Activate() { FocusEngineWindow(engine); }
     // One frame's key event, as the engine's input would report it.
     void Event(int type, int key) { static_cast<Engine_Impl*>(engine)->BuildInputEvent(type, key, 0, 0, 0); }
     DeveloperServices services;

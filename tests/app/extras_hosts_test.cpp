@@ -9,15 +9,13 @@
 
 #include "app/GameServices.h"
 #include "app/ShellPlayHost.h"
-#include <SDL.h>
-
-#include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
 #include "engine/system/InputEvent.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/GuiManager.h"
 #include "tests/meta/ExtrasFixture.h"
+#include "tests/support/EngineFocus.h"
 #include "tests/support/FakeGuiHost.h"
 
 namespace {
@@ -79,17 +77,8 @@ TEST_F(ExtrasHostsTest, TheDeveloperUOpensNothingWhileAProfileDialogIsShown) {
                                 Ctrl("edit_profile_dialog", "<type>Dialog</type><visible>0</visible>", "TestDialog"));
     ASSERT_TRUE(Load(1, "menu.xml"));
     // The window has the focus, so the engine takes key events.
+    ASSERT_NO_FATAL_FAILURE(FocusEngineWindow(engine));
     auto* impl = static_cast<Engine_Impl*>(engine);
-    engine->System_SetStateBool(StateSplash, false);
-    engine->System_SetStateBool(StateWindowed, true);
-    ASSERT_TRUE(engine->System_Initiate()) << engine->System_GetErrorMessage();
-    SDL_Event focus{};
-    focus.type = SDL_WINDOWEVENT;
-    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    focus.window.windowID = SDL_GetWindowID(impl->Window()->Handle());
-    SDL_PushEvent(&focus);
-    engine->System_PumpMessages();
-    ASSERT_TRUE(impl->IsActive());
     // A switcher of its own: no scene switch that another test asked for is pending in it.
     CSceneManager scenes;
     const auto pressU = [&] {

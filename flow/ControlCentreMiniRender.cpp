@@ -215,8 +215,10 @@ void CGameControlCenter::DrawMiniWindowGameBody(TGame& entry, CBaseGame* game, b
     }
     // A match-3 game with a hint dialog draws its board over its stage.
     if (entry.game_type == kMiniMatch3Type && UsesHintDialog(game)) game->Render();
-    // The interface, the effect lists and the background, unscrolled.
+    // The interface, the effect lists (the upper scene life, the hint particles) and the background,
+    // unscrolled: the upper scene life stands over the game's field and objects.
     game->RenderInterface();
+    game->RenderSceneLifeTop();
     game->RenderHintParticles();
     game->RenderBackground();
     // The close button over an opening or closing window.

@@ -252,8 +252,9 @@ void CBaseGame::RenderLifeLists(std::vector<SceneLifeItem>& movies, std::vector<
     IParticleService* particles = GetMediaServices().particles;
     if (!particles) return;
     for (SceneLifeItem& item : emitters) {
+        particles->SetEmitterScale(item.emitter, item.scale * scale);
         particles->SetEmitterPosition(item.emitter, item.x + x, item.y + y, true);
-        particles->RenderEmitter(item.emitter);
+        particles->RenderEmitterCapped(item.emitter, a);
     }
 }
 

@@ -1,7 +1,8 @@
 // The real program on the demo data, headless: a click on the garden's chest opens its
 // first-family game in the mini window (a lid with three lock plates and three latches); each
 // latch, clicked, opens and takes a plate off the lid; the third ends the game, the lid opens and
-// the window closes over a garden that still has its find list to play.
+// the window closes over a garden that still has its find list to play. The game's scene life, a
+// sparkle of the upper layer, glitters over the lid while the window is open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,6 +24,16 @@ bool ChestNear(const unsigned char* p, int r, int g, int b, int tolerance = 12) 
 }
 
 bool ChestGardenGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
+
+// The pale yellow of the sparkle's stars: brighter than anything of the lid, its plates or the
+// window's back around them.
+int ChestSparklePixels(const DemoShot& shot, DemoRect r) {
+    int count = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (const unsigned char* p = shot.At(x, y); p[0] > 230 && p[1] > 190 && p[2] > 100) ++count;
+    return count;
+}
 
 TEST(DemoChestGame, TheChestOpensItsLatchGameAndTheThirdLatchEndsItAndClosesTheWindow) {
     const std::vector<DemoShot> shots = RunDemoScreenshots("chest_game", {205, 330, 400, 455, 540}, kChestGame);
@@ -67,6 +78,21 @@ TEST(DemoChestGame, TheChestOpensItsLatchGameAndTheThirdLatchEndsItAndClosesTheW
         changedAfter += std::abs(won[0] - shut[0]) + std::abs(won[1] - shut[1]) + std::abs(won[2] - shut[2]) > 60;
     }
     EXPECT_GE(changedAfter, 3) << "the chest open once its game has ended";
+}
+
+// The game's "scene_common_life" names a particle "sparkle" at (240, 120) in its upper layer
+// ("layer" 1): the window at (262, 144) shows it over the lid at about (502, 264), above the game's
+// objects. Its stars come and go, so two moments of the open window each show some of them.
+TEST(DemoChestGame, TheUpperSceneLifeOfTheWindowsGameSparklesOverTheLid) {
+    const std::vector<std::string> open(kChestGame.begin(), kChestGame.begin() + 6);
+    const std::vector<DemoShot> shots = RunDemoScreenshots("chest_scene_life", {205, 300, 330}, open);
+    ASSERT_EQ(shots.size(), 3u);
+    const DemoRect aroundTheSparkle{462, 214, 542, 304};
+    EXPECT_EQ(ChestSparklePixels(shots[0], aroundTheSparkle), 0) << "nothing sparkles before the window opens";
+    for (size_t i = 1; i < shots.size(); ++i) {
+        EXPECT_TRUE(ChestNear(shots[i].At(560, 250), 120, 75, 40)) << "the window shows the closed lid";
+        EXPECT_GE(ChestSparklePixels(shots[i], aroundTheSparkle), 10) << "shot " << i;
+    }
 }
 
 }  // namespace

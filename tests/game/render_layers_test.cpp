@@ -170,6 +170,48 @@ TEST_F(RenderLayersTest, SceneLifeKindsAreExact) {
     EXPECT_TRUE(particles.working.empty());
 }
 
+// Each pass draws its own list: an emitter of the lower list with the lower pass, of the upper list
+// with the top pass, at the game's place, with the game's scale and its effective alpha (the
+// override while it is 0 or more).
+TEST_F(RenderLayersTest, SceneLifeEmittersTakeTheGamesScaleAndEffectiveAlpha) {
+    FakeParticles particles;
+    particles.known = {"sparkle"};
+    CommonSceneLife below, above;
+    below.name = above.name = "sparkle";
+    below.content_type = above.content_type = "particle";
+    above.layer = 1;
+    below.delta_position = {5, 6};
+    above.delta_position = {240, 120};
+    game.SetSceneLife({below, above});
+    ASSERT_EQ(game.emittersBelow.size(), 1u);
+    ASSERT_EQ(game.emittersAbove.size(), 1u);
+    const int lower = game.emittersBelow[0].emitter, upper = game.emittersAbove[0].emitter;
+    game.x = 100;
+    game.y = 50;
+    game.scale = 2;
+    const struct {
+        float alpha, alphaOverride;
+        int cap;
+    } cases[] = {{200, -1, 200}, {200, 64, 64}, {255, 0, 0}};
+    for (const auto& c : cases) {
+        game.alpha = c.alpha;
+        game.alphaOverride = c.alphaOverride;
+        particles.rendered.clear();
+        game.RenderSceneLife();
+        EXPECT_EQ(particles.rendered, std::vector<int>{lower}) << c.alphaOverride;
+        game.RenderSceneLifeTop();
+        EXPECT_EQ(particles.rendered, (std::vector<int>{lower, upper})) << c.alphaOverride;
+        EXPECT_EQ(particles.caps[lower], c.cap);
+        EXPECT_EQ(particles.caps[upper], c.cap);
+    }
+    EXPECT_EQ(particles.positions[lower], (engVector{105, 56}));
+    EXPECT_EQ(particles.positions[upper], (engVector{340, 170}));
+    EXPECT_TRUE(particles.carried[upper]) << "the particles move with the emitter";
+    EXPECT_EQ(particles.scales[lower], 2.0f);
+    EXPECT_EQ(particles.scales[upper], 2.0f);
+    game.ClearSceneLife();
+}
+
 TEST_F(RenderLayersTest, ExitEffectLivesWhileTheHoverIsRenewed) {
     FakeParticles particles;
     particles.known = {"exit_fx"};

@@ -80,8 +80,9 @@ std::string FieldsBugLine(const std::string& text, size_t limit) {
     return line;
 }
 
-// Appends one line to the folder's "fields_bug.log"; a limit of 0 keeps the line whole.
-void AppendFieldsBugLine(const std::string& folder, const std::string& text, size_t limit = 0) {
+}  // namespace
+
+void AppendFieldsBugLine(const std::string& folder, const std::string& text, size_t limit) {
     if (folder.empty()) return;
     const std::string path = folder + "fields_bug.log";
     std::FILE* file = std::fopen(path.c_str(), "a+");
@@ -90,8 +91,6 @@ void AppendFieldsBugLine(const std::string& folder, const std::string& text, siz
     std::fwrite(line.data(), 1, line.size(), file);
     std::fclose(file);
 }
-
-}  // namespace
 
 CWorldObject*& CFindObject::HoveredObject() {
     static CWorldObject* object = nullptr;
@@ -322,25 +321,6 @@ void CFindObject::StartFindOpenEmitters() {
 }
 
 // ---- saved scene texts ----
-
-void CFindObject::RestoreSceneText(const TGame* game, GameStateRecord*) {
-    if (!game) return;
-    std::string first, second;
-    if (!GetLocationHost().SavedSceneTexts(game->n, &first, &second) || first.empty()) return;
-    THOScene scene;
-    if (LoadHOSceneFromXmlString(scene, first.c_str(), "Scene")) {
-        RestoreSceneFields(scene.fields, this, false, nullptr);
-        return;
-    }
-    THOScene fallback;
-    if (!second.empty() && LoadHOSceneFromXmlString(fallback, second.c_str(), "Scene")) {
-        RestoreSceneFields(fallback.fields, this, false, nullptr);
-        return;
-    }
-    const std::string folder = GetLocationHost().LogsFolder();
-    AppendFieldsBugLine(folder, "bad data inside:");
-    AppendFieldsBugLine(folder, first);
-}
 
 // The snapshot of the scene's objects goes into the first and the third text; without a text the
 // record keeps its texts.

@@ -44,6 +44,7 @@
 //     "disable_render_hint_arrow": text; default empty. Not empty, on a mini-game: no hint arrow to it.
 //   Worked example: demo/generator/garden.cpp; tests/minigames/harness/fixtures/FrameworkFixtures.cpp
 #pragma once
+#include <cstddef>
 #include <list>
 #include <map>
 #include <set>
@@ -163,7 +164,6 @@ public:
     // ---- Lookups and restoring. ----
     CWorldObject* FindObjectByName(const std::string& name);
     bool HasPendingSwaps();
-    void RestoreSceneText(const TGame* game, GameStateRecord* record);
     // The scene's objects as the saved scene text places them; false for an empty, unreadable or
     // empty scene (logged), when the scene file is read instead.
     bool RestoreSceneFromText(const std::string& text);
@@ -464,3 +464,6 @@ void RegisterFindObjectGame();
 // names no object is read too). A text that does not read is written with the time and "bad data:"
 // to "fields_bug.log" of the logs folder, an empty text is not; false then.
 bool ApplySceneFields(const std::string& text, CBaseGame* game);
+// Appends one line (the time of day, " : , " and the text) to "fields_bug.log" of the folder, the
+// file opened anew for it; a limit cuts the line to limit - 1 bytes, 0 keeps it whole.
+void AppendFieldsBugLine(const std::string& folder, const std::string& text, size_t limit = 0);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -74,7 +75,8 @@ bool HintAppendCached(const std::string& key, SavedSceneList& out) {
 }
 
 // The saved scene text of the game in the current sub-location; the second text when the first does
-// not parse.
+// not parse. When the second is there and does not parse either, the data author finds the first in
+// "fields_bug.log".
 bool HintReadSavedScene(int game, SavedSceneList& out) {
     std::string first, second;
     if (!GetLocationHost().SavedSceneTexts(game, &first, &second) || first.empty()) return false;
@@ -86,6 +88,10 @@ bool HintReadSavedScene(int game, SavedSceneList& out) {
             return true;
         }
     }
+    if (second.empty()) return false;
+    const std::string folder = GetLocationHost().LogsFolder();
+    AppendFieldsBugLine(folder, "bad data inside:");
+    AppendFieldsBugLine(folder, first);
     return false;
 }
 

@@ -17,15 +17,16 @@
 #include "tests/game/FindObjectFixture.h"
 #include "world/ObjectLoading.h"
 
-// Saved scene texts by game number.
+// Saved scene texts (the first and the second) by game number.
 struct HintLocationHost : FakeLocationHost {
     bool SavedSceneTexts(int game, std::string* a, std::string* b) override {
         auto found = scenes.find(game);
         *a = found == scenes.end() ? std::string() : found->second;
-        b->clear();
+        auto second = seconds.find(game);
+        *b = second == seconds.end() ? std::string() : second->second;
         return true;
     }
-    std::map<int, std::string> scenes;
+    std::map<int, std::string> scenes, seconds;
 };
 
 struct HintPlayHost : NullPlayHost {

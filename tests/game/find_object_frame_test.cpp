@@ -183,40 +183,6 @@ TEST_F(FindObjectTest, FadingObjectRunsDownBeforeTheRegistryDropsIt) {
     EXPECT_TRUE(game->fadingObjects.empty());
 }
 
-struct SceneTextCase {
-    std::string first, second;
-    size_t logLines;
-};
-
-TEST_F(FindObjectTest, UnreadableSavedSceneTextIsLoggedInTheLogsFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "find_object_logs";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    host.logsFolder = folder.string() + "/";
-    const std::string longText(40000, '<');  // longer than any fixed buffer
-    const SceneTextCase cases[] = {
-        {"<broken", "<Scene></Scene>", 0},
-        {"<Scene></Scene>", "<broken", 0},
-        {longText, "<also broken", 2},
-    };
-    for (const SceneTextCase& c : cases) {
-        std::filesystem::remove(folder / "fields_bug.log");
-        host.firstText = c.first;
-        host.secondText = c.second;
-        game->RestoreSceneText(&desc, nullptr);
-        std::vector<std::string> lines;
-        std::ifstream log(folder / "fields_bug.log");
-        for (std::string line; std::getline(log, line);) lines.push_back(line);
-        ASSERT_EQ(lines.size(), c.logLines) << c.first.substr(0, 20);
-        if (c.logLines) {
-            EXPECT_NE(lines[0].find(" : , bad data inside: "), std::string::npos);
-            EXPECT_NE(lines[1].find(longText), std::string::npos);
-        }
-    }
-    EXPECT_FALSE(std::filesystem::exists("fields_bug.log"));
-    std::filesystem::remove_all(folder);
-}
-
 }  // namespace
 
 namespace {

@@ -308,4 +308,43 @@ TEST_F(HintTest, SavedSceneTextComesBeforeTheFile) {
     EXPECT_FALSE(LoadSavedGameScenes(6, scenes));
 }
 
+// A saved text that does not read falls back on the second; when that does not read either, the
+// first goes to "fields_bug.log" of the logs folder (never the working folder), whatever its length,
+// and the game's scene file is read instead.
+TEST_F(HintTest, UnreadableSavedSceneTextsAreLoggedInTheLogsFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hint_scene_logs";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    hintHost.logsFolder = folder.string() + "/";
+    AddGame(7, 0).path = "never_there.xml";
+    const std::string longText(40000, '<');  // longer than any fixed buffer
+    const struct {
+        std::string first, second;
+        bool read;
+        size_t logLines;
+    } cases[] = {
+        {"<broken", Scene({{"second", 1}}), true, 0},
+        {Scene({{"first", 1}}), "<broken", true, 0},
+        {"<broken", "", false, 0},
+        {longText, "<also broken", false, 2},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder / "fields_bug.log");
+        hintHost.scenes[7] = c.first;
+        hintHost.seconds[7] = c.second;
+        SavedSceneList scenes;
+        EXPECT_EQ(LoadSavedGameScenes(7, scenes), c.read) << c.first.substr(0, 20);
+        std::vector<std::string> lines;
+        std::ifstream log(folder / "fields_bug.log");
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.logLines) << c.first.substr(0, 20);
+        if (c.logLines) {
+            EXPECT_NE(lines[0].find(" : , bad data inside: "), std::string::npos);
+            EXPECT_NE(lines[1].find(longText), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("fields_bug.log"));
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

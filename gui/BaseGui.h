@@ -242,7 +242,6 @@ public:
     std::vector<CParticleRef> particlesManual;  // "particles" / "instance_manual"
     std::string tooltip;
     int mapLevel = -1;                      // "map_level"
-    GuiDrawHook preDrawHook;
     GuiDrawHook postDrawHook;
     engVector tweenPivot;
     TweensPool* tweenTemplate = nullptr;      // "TweenTemplate", not owned

@@ -120,7 +120,6 @@ void CBaseGui::CopyFrom(const CBaseGui& s) {
     particlesManual = CopyParticleSettings(s.particlesManual);
     tooltip = s.tooltip;
     mapLevel = s.mapLevel;
-    preDrawHook = s.preDrawHook;
     postDrawHook = s.postDrawHook;
     tweenPivot = s.tweenPivot;
     tweenTemplate = s.tweenTemplate;

@@ -104,7 +104,6 @@ void CInterface::RenderControl(CBaseGui* control) {
     // Only the scale the parents hand down moves the place; the control's own scale (a pulse, a
     // hover) scales it about that place, where its hit test answers too.
     control->position = {position.x + saved.x * g.x, position.y + saved.y * g.y};
-    if (control->preDrawHook) control->preDrawHook(control);
     if (control->IsVisible()) {
         if (!owner || owner->ShouldRenderChild(control)) {
             control->RenderParticlesUnder();

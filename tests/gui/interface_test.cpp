@@ -15,12 +15,11 @@ TEST_F(InterfaceTest, HooksRunForHiddenControlsAndPositionsComeBackExactly) {
     CBaseGui* hidden = Top(1, "hidden");
     CBaseGui* flat = Top(1, "flat");
     std::vector<std::string> hooks;
-    hidden->preDrawHook = [&](CBaseGui* c) { hooks.push_back("pre:" + c->name); };
     hidden->SetUserCallback([&](CBaseGui* c) { hooks.push_back("post:" + c->name); });
     flat->scale = {0, 0.3f};  // a zero scale must not lose the position
     Calls().clear();
     for (int frame = 0; frame < 3; ++frame) GetGuiManager().Render();
-    EXPECT_EQ(hooks.size(), 6u);
+    EXPECT_EQ(hooks.size(), 3u);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"flat:render", "flat:render", "flat:render"}));
     EXPECT_EQ(flat->position.x, 7.3f);
     EXPECT_EQ(flat->position.y, 9.1f);
@@ -38,8 +37,9 @@ TEST_F(InterfaceTest, AControlsOwnScaleLeavesItsPlaceWhileTheHandedDownScaleMove
     CBaseGui* child = parent->FindChild("child", false);
     ASSERT_NE(child, nullptr);
     engVector parentAt, childAt;
-    parent->preDrawHook = [&](CBaseGui* c) { parentAt = c->position; };
-    child->preDrawHook = [&](CBaseGui* c) { childAt = c->position; };
+    // The post-draw hook sees the control at the place it was drawn.
+    parent->SetUserCallback([&](CBaseGui* c) { parentAt = c->position; });
+    child->SetUserCallback([&](CBaseGui* c) { childAt = c->position; });
     const struct {
         engVector own, handedDown;
         engVector parentAt, childAt;

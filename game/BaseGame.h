@@ -82,8 +82,6 @@ public:
     virtual bool Init();
     virtual bool LoadBehavior() { return true; }
     virtual bool IsMatch3Board() { return false; }
-    // How many parts of the object the fixed inventory needs; the base keeps its description's count.
-    virtual int GetNeededCount(const std::string& objectName, int need) { return need; }
     virtual bool Reinit() { return true; }
     virtual void Update(float dt);
     virtual void UpdateEffects(float dt);

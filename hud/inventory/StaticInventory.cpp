@@ -33,11 +33,6 @@ ItemList* StaticItems() {
     return profile ? &profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items : nullptr;
 }
 
-// The needed count of an object's parts, which the main game may replace.
-int StaticNeed(const THidingObjectDesc& desc, const std::string& name) {
-    return g_pMainGame ? g_pMainGame->GetNeededCount(name, desc.inventory_need_cnt) : desc.inventory_need_cnt;
-}
-
 // The game runs: the main game, the mini window's game or a running parallel game.
 bool StaticGameRunning(const CBaseGame* game) {
     if (!game) return false;
@@ -204,7 +199,7 @@ bool CStaticInventory::CanTake(int index) {
     ItemList* items = StaticItems();
     const Item* item = items ? FindItem(*items, name) : nullptr;
     if (!item) return true;
-    if (item->count < StaticNeed(*desc, name) && item->reserved == 0) return false;
+    if (item->count < desc->inventory_need_cnt && item->reserved == 0) return false;
     int inSlot = 0;
     for (const Item& other : *items)
         if (const THidingObjectDesc* od = InventoryGlobalObject(other.name); od && od->inventory_slot == index) ++inSlot;
@@ -220,7 +215,7 @@ float CStaticInventory::GetFillPercent(int index) {
     ItemList* items = StaticItems();
     Item* item = items ? FindItem(*items, name) : nullptr;
     if (!item) return 0;
-    const int need = StaticNeed(*desc, name);
+    const int need = desc->inventory_need_cnt;
     if (need != 0) return static_cast<float>(item->count) / static_cast<float>(need) * 100.0f;
     item->fValueD = item->fValueE = 100;
     return 100;

@@ -140,7 +140,7 @@ bool AchievementList::Increment(const std::string& name) {
 void AchievementList::AwardAll() {
     for (AchievementEntry& entry : entries_) {
         if (!Increment(entry.name)) continue;
-        if (std::map<std::string, int>* table = AwardTable()) (*table)[entry.name] = entry.count;
+        if (SaveLocationOwner* profile = GetProfileQueries().CurrentProfile()) profile->SetSaveValue(entry.name, entry.count);
     }
 }
 

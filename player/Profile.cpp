@@ -292,8 +292,6 @@ bool Profile::CopyToNewName(const std::wstring& oldName, const std::wstring& new
     return true;
 }
 
-void Profile::SetSaveValue(const std::string& name, int value) { GetActiveSaveLocation().m_mapAchievements[name] = value; }
-
 void ApplyProfileOptions(Profile* profile) {
     if (!profile) return;
     const ProfileOptions& o = profile->m_Options;

@@ -40,7 +40,6 @@ public:
     // Deletes "{base}/Profiles/{name}" with its content (ProfileManager::RemovePlayerFolder).
     bool RemoveFolder() const;
 
-    void SetSaveValue(const std::string& name, int value);
     MiniGamePanelRecord* FindMiniGamePanelRecord(bool /*flag*/) { return nullptr; }
     MiniGameDialogRecord* FindMiniGameDialogRecord() { return nullptr; }
 

@@ -219,7 +219,7 @@ void WorldObjectLinks::AwardStateAchievement(const std::string& name) {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     if (!MainGame() || !profile) return;
     int id = 0;
-    if (GetPlayHost().AwardStateAchievement(name, &id)) profile->GetActiveSaveLocation().m_mapAchievements[name] = id;
+    if (GetPlayHost().AwardStateAchievement(name, &id)) profile->SetSaveValue(name, id);
 }
 
 void WorldObjectLinks::SetTutorialLastIterated(const std::string& type) { RecordTutorialIteratedType(type); }

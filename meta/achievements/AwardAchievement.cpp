@@ -6,7 +6,6 @@
 #include "flow/AchievementList.h"
 #include "meta/achievements/AchievementPopupManager.h"
 #include "player/ProfileQueries.h"
-#include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
 
 bool AwardAchievement(const std::string& name, bool) {
@@ -18,7 +17,7 @@ bool AwardAchievement(const std::string& name, bool) {
     const int count = entry->count;
     ProfileQueries& profiles = GetProfileQueries();
     if (SaveLocationOwner* profile = profiles.CurrentProfile()) {
-        profile->GetActiveSaveLocation().m_mapAchievements[name] = count;
+        profile->SetSaveValue(name, count);
         char line[512];
         std::snprintf(line, sizeof line, "Achievement added: %s n:%d", name.c_str(), count);
         profiles.WriteSaveTrace(line);

@@ -187,9 +187,9 @@ public:
                              std::set<int>& layerCells);
     void ReportUncoveredObjects();
     void ReportPiecesOverObjects();
-    void PlayBonusUseEffects(CWorldObject* object, const engVector& screenPoint);
-    // The same for a description, at a point in design coordinates.
-    void PlayBonusUseEffectsAt(const THidingObjectDesc* desc, const engVector& at);
+    // The effects of a used bonus object (its description): its "accepted" animation and first
+    // particle, at the screen point turned into design coordinates.
+    void PlayBonusUseEffects(const THidingObjectDesc* object, const engVector& screenPoint);
 
     // ---- Inventory bonuses ----
     // Whether the description is an artefact or falls out of the board; false for none.

@@ -196,12 +196,9 @@ bool CMatch3Board::CollectPiecesAround(const engVector& point, int radius, std::
     return !pieces.empty() || !layerCells.empty();
 }
 
-void CMatch3Board::PlayBonusUseEffects(CWorldObject* object, const engVector& screenPoint) {
-    PlayBonusUseEffectsAt(object ? object->GetDescription() : nullptr, GetScreenTransform().ScreenToDesign(screenPoint));
-}
-
-void CMatch3Board::PlayBonusUseEffectsAt(const THidingObjectDesc* d, const engVector& at) {
+void CMatch3Board::PlayBonusUseEffects(const THidingObjectDesc* d, const engVector& screenPoint) {
     if (!d) return;
+    const engVector at = GetScreenTransform().ScreenToDesign(screenPoint);
     for (const TWorldAnimBind& bind : d->animation_descs) {
         if (bind.name != "accepted" || bind.states.empty()) continue;
         CAnimationManager& animations = GetAnimationManager();

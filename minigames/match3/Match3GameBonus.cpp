@@ -112,7 +112,7 @@ bool CMatch3::UseBonus(Match3Bonus kind, const engVector& mouse) {
         }
     }
     layerHitQueue.insert(layerHitQueue.end(), bonusLayers.begin(), bonusLayers.end());
-    if (!leanBonuses) b.PlayBonusUseEffectsAt(m_pTakenObjectDesc, mouse);
+    if (!leanBonuses) b.PlayBonusUseEffects(m_pTakenObjectDesc, mouse);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/MediaServices.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameScreenLookups.h"
 #include "game/FindObject.h"
@@ -26,6 +27,7 @@
 #include "player/SaveLocation.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/support/FakeMedia.h"
 #include "world/Match3WorldObject.h"
 #include "world/ObjectLoading.h"
 
@@ -53,8 +55,15 @@ MiniGameFixture BonusFixture(int type, bool withPanel = true) {
         {"rocket", ""}, {"tri", ""}, {"destroyer", "<radius_effect>2</radius_effect>"}, {"color_destroy", ""},
         {"pebble", ""}};
     for (const auto& [name, extra] : bonuses) f.Object(name, MiniGameFixture::State("spt_bonus"), 1100, extra);
-    // "bomb0" is a bomb of radius 0.
+    // "bomb0" is a bomb of radius 0; "spark_bomb" a bomb whose use starts its particle.
     f.objects["bomb0"].replace(f.objects["bomb0"].find("<type>bomb0</type>"), 18, "<type>bomb</type>");
+    f.Object("spark_bomb",
+             MiniGameFixture::State("spt_bonus", "",
+                                    "<particles_array size=\"1\"><particle><particle>bomb_spark</particle></particle>"
+                                    "</particles_array>"),
+             1100, "<radius_effect>1</radius_effect>");
+    f.objects["spark_bomb"].replace(f.objects["spark_bomb"].find("<type>spark_bomb</type>"), 23, "<type>bomb</type>");
+    f.emitters.insert("bomb_spark");
     if (withPanel) f.screenControls = kBonusPanelControl;
     return f;
 }
@@ -295,6 +304,29 @@ TEST_F(BonusTest, TheLeanerGameBlastsInTheFrameOfTheDrop) {
     for (CMatch3WorldObject* piece : taken) EXPECT_EQ(b.GetCellOfPiece(piece), -1);
     EXPECT_EQ(b.score, score + 9 * b.onePieceScore);
     EXPECT_TRUE(b.pointAnimations.empty());
+}
+
+// The drop of a bonus plays its use effects where the pointer let it go: its first particle starts
+// there; the leaner game plays none.
+TEST_F(BonusTest, ADroppedBonusStartsItsParticleWhereItWasLetGo) {
+    for (int type : {14, 51}) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(Start(type), nullptr);
+        const engVector at = match3_fixture::Match3CellCentre(2, 1);
+        Carry("spark_bomb", at);
+        Drop(at);
+        EXPECT_EQ(Sounds("bomb_explode"), 1);
+        const std::vector<int>& emitters = game->board->runningEmitters;
+        if (type == 51) {
+            EXPECT_TRUE(emitters.empty());
+            continue;
+        }
+        ASSERT_EQ(emitters.size(), 1u);
+        auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+        ASSERT_NE(particles, nullptr);
+        EXPECT_TRUE(particles->IsWorking(emitters[0]));
+        EXPECT_EQ(particles->positions[emitters[0]], at);
+    }
 }
 
 // ---------------------------------------------------------------- the bomb's cells

@@ -215,10 +215,7 @@ TEST_F(CellHitsTest, ABonusUsePlaysItsAcceptedAnimationAndFirstParticleAtThePoin
     bomb.states.resize(1);
     bomb.states[0].particles_array.resize(1);
     bomb.states[0].particles_array[0].particle = "spark";
-    auto* object = new FakeWorldObject("bomb", "bomb", &game);
-    WorldObjectRef hold(object);
-    object->desc = bomb;
-    board->PlayBonusUseEffects(object, {300, 200});
+    board->PlayBonusUseEffects(&bomb, {300, 200});
     ASSERT_EQ(board->pointAnimations.size(), 1u);
     EXPECT_EQ(board->pointAnimations[0].position, (engVector{300, 200}));
     EXPECT_EQ(GetAnimationManager().GetInstanceEntry(board->pointAnimations[0].animation)->decl->parts.at(0), "gone");

@@ -7,7 +7,9 @@
 #include "data/GameParams.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
+#include "flow/LocationLookups.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -41,18 +43,11 @@ void BindSenderValue(EventSender sender, uintptr_t data) {
 }
 
 void BindingNothing(EventSender, uintptr_t) {}
-void BindingRotateLeft(EventSender, uintptr_t) {
-    if (g_pMainGame) g_pMainGame->RotateField(1);
-}
-void BindingRotateRight(EventSender, uintptr_t) {
-    if (g_pMainGame) g_pMainGame->RotateField(0);
-}
-void BindingShowMoveLocation(EventSender, uintptr_t) {
-    if (g_pMainGame) g_pMainGame->RefreshSceneItems();
-}
-void BindingRestartBoard(EventSender, uintptr_t) {
-    if (g_pMainGame) g_pMainGame->RestartBoard();
-}
+// The main-game forwarders of the game screen's buttons and the restart splash.
+void BindingRotateLeft(EventSender, uintptr_t) { OnLeftRotate(); }
+void BindingRotateRight(EventSender, uintptr_t) { OnRightRotate(); }
+void BindingShowMoveLocation(EventSender, uintptr_t) { OnShowMoveLocation(); }
+void BindingRestartBoard(EventSender, uintptr_t) { OnRestartSplashClosed(); }
 
 using C = CGameControlCenter;
 using S = BindingSender;

@@ -45,7 +45,6 @@ constexpr int kMiniHintKeepsAlphaType = 65;
 constexpr int kMiniSceneEffectLayer = 1;
 constexpr int kMiniZoomClosing = 3;
 constexpr int kMiniZoomOpen = 2;
-const char* const kMiniMatch3Buttons[] = {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"};
 
 bool MiniHasParam(const TGame& game, const char* entry) {
     for (const std::string& param : game.game_params)
@@ -103,8 +102,7 @@ void CGameControlCenter::RenderMiniWindows() {
     if (g_pAdditionalGame) {
         const bool match3 = g_pMainGameDesc && g_pMainGameDesc->game_type == kMiniMatch3Type;
         const uint8_t alpha = match3 ? MiniAlphaByte(kMiniFullAlpha - g_pAdditionalGame->EffectiveAlpha()) : 0;
-        for (const char* name : kMiniMatch3Buttons)
-            if (CBaseGui* button = FindGuiObject(name)) button->SetAlpha(alpha);
+        SetModeButtonsAlpha(alpha);
     }
     SetMiniWindowButtonAlphas();
     AdvanceMiniWindowFades(anyShown);

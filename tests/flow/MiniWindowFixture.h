@@ -97,7 +97,9 @@ struct Fixture : GuiFixture {
         WriteLayout("screen.xml", MiniCtrl("CloseMiniWindowBtn") + MiniCtrl("SkipMiniWindowBtn") + MiniCtrl("ButtonHint") +
                                       MiniCtrl("ShowMoveLocation") + MiniCtrl("dialog_dialogs") +
                                       MiniCtrl("ButtonSwitchToHelperGame") + MiniCtrl("ButtonSwitchToHelperMatch3") +
-                                      MiniCtrl("ButtonSwitchToHiddenGame"));
+                                      MiniCtrl("ButtonSwitchToHiddenGame") + MiniCtrl("classic_btn") +
+                                      MiniCtrl("group_btn") + MiniCtrl("gun_btn") + MiniCtrl("spend_btn") +
+                                      MiniCtrl("stretch_btn"));
         ASSERT_TRUE(Load(2, "screen.xml"));
         FindGuiObject("dialog_dialogs")->SetVisible(false);
 

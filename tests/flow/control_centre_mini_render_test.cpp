@@ -183,6 +183,28 @@ TEST_F(MiniRenderTest, AWinShownLongEnoughFadesTheWindowOutAndDisablesItsButtons
     EXPECT_EQ(Control("ButtonHint")->GetAlpha(), 255 - 235);
 }
 
+// Over a match-3 main game the five mode buttons fade out as the window fades in; over any other
+// main game they stay invisible.
+TEST_F(MiniRenderTest, TheModeButtonsOfAMatch3MainGameGiveWayToTheWindow) {
+    miniwindow::MarkerGame* game = Start(1);
+    centre.m_nMiniEffectState = 0;  // opened
+    const struct {
+        int mainType;
+        float alpha;
+        int buttons;
+    } cases[] = {{14, 100, 155}, {14, 255, 0}, {0, 100, 0}};
+    for (const auto& c : cases) {
+        Game(0).game_type = c.mainType;
+        game->SetGameAlpha(c.alpha);
+        for (const char* name : {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"})
+            Control(name)->SetAlpha(77);
+        RenderPass();
+        for (const char* name : {"classic_btn", "group_btn", "gun_btn", "spend_btn", "stretch_btn"})
+            EXPECT_EQ(Control(name)->GetAlpha(), c.buttons) << name << " over type " << c.mainType << " at " << c.alpha;
+    }
+    Game(0).game_type = 0;
+}
+
 TEST_F(MiniRenderTest, NoFadeMovesWhileTheDelayRuns) {
     miniwindow::MarkerGame* game = Start(1);
     g_fMiniWindowDelay = 0.5f;

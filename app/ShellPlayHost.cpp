@@ -176,7 +176,7 @@ CCutSceneDialog* ShellPlayHost::ShowCutScene(const std::string& movie) { return 
 
 bool ShellPlayHost::CutSceneRunning(CCutSceneDialog* dialog) { return CutSceneDialogRunning(dialog); }
 
-bool ShellPlayHost::CurrentCutSceneFollowUp(std::string* name) { return CurrentCutSceneEndEffect(name); }
+bool ShellPlayHost::CurrentCutSceneEndEffectNone(bool* none) { return ::CurrentCutSceneEndEffectNone(none); }
 
 bool ShellPlayHost::CreateCrucible() { return CreateShownCrucible(); }
 bool ShellPlayHost::CrucibleExists() { return CrucibleIsMade(); }

@@ -190,7 +190,7 @@ public:
     void DropPhaseCutScene(CCutSceneDialog* dialog) override;
     CCutSceneDialog* ShowCutScene(const std::string& movie) override;
     bool CutSceneRunning(CCutSceneDialog* dialog) override;
-    bool CurrentCutSceneFollowUp(std::string* name) override;
+    bool CurrentCutSceneEndEffectNone(bool* none) override;
     bool DebugSkipKey() override;
 
     // The crucible (game/minigames/Tiegel.h).

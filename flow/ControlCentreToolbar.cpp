@@ -85,12 +85,11 @@ void CGameControlCenter::StartAfterGameConversation(const TGame* game) {
 
 void CGameControlCenter::OnConversationClosed(CBaseGui*) {
     if (m_nPhase == kToolbarPhaseDialogBefore || m_nPhase == kToolbarPhaseDialogAfter) {
+        // A current cut scene decides by its end effect, else the conversation's last line.
         bool direct = false;
-        std::string followUp;
-        if (GetPlayHost().CurrentCutSceneFollowUp(&followUp))
-            direct = followUp == "none";
-        else if (CBaseGui* talk = FindGuiObject("dialog_dialogs"))
-            direct = GetPlayHost().ConversationContinuesDirectly(talk);
+        const bool cutScene = GetPlayHost().CurrentCutSceneEndEffectNone(&direct);
+        if (!cutScene)
+            if (CBaseGui* talk = FindGuiObject("dialog_dialogs")) direct = GetPlayHost().ConversationContinuesDirectly(talk);
         if (direct) {
             NoFadeAfterConversation() = true;
             LevelBlur() = 0;

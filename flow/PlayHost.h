@@ -148,8 +148,9 @@ public:
     virtual void StartConversation(CBaseGui* dialog, const std::string& name, bool restartFade) = 0;
     // The last line of the dialog's conversation continues directly with the next scene.
     virtual bool ConversationContinuesDirectly(CBaseGui* dialog) = 0;
-    // The follow-up name of the current cut-scene dialog; false when no cut scene is current.
-    virtual bool CurrentCutSceneFollowUp(std::string* name) = 0;
+    // Whether the current cut-scene dialog's end effect is "none" (the next scene follows it without
+    // a fade); false when no cut scene is current.
+    virtual bool CurrentCutSceneEndEffectNone(bool* none) = 0;
     // The developer's skip key went down this frame (cheat mode).
     virtual bool DebugSkipKey() = 0;
     // "notepad_dialog": switches to its notes section; its second notepad-button byte; sets its

@@ -192,9 +192,9 @@ bool CutSceneDialogRunning(const CCutSceneDialog* dialog) {
     return state == CXDialog::Opening || state == CXDialog::Shown || state == CXDialog::WaitingToClose;
 }
 
-bool CurrentCutSceneEndEffect(std::string* effect) {
+bool CurrentCutSceneEndEffectNone(bool* none) {
     CCutSceneDialog* dialog = CCutSceneDialog::GetInstance();
     if (!dialog) return false;
-    if (effect) *effect = dialog->EndEffect();
+    if (none) *none = dialog->IsEndEffectNone();
     return true;
 }

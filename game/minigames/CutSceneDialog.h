@@ -59,12 +59,12 @@ private:
 
 // What the flow's hooks ask (flow/PlayHost.h): the cut scene of "GBM_PLAYCUTSCENE" (null and one log
 // line for an undeclared movie), the opening phase's cut scene with its end effect and closed
-// listener, and the end effect of the current cut scene (false without one).
+// listener, and whether the current cut scene's end effect is "none" (false without one).
 CCutSceneDialog* ShowCutSceneOfMessage(const std::string& movie);
 CCutSceneDialog* ShowPhaseCutSceneDialog(const std::string& movie, const std::string& endEffect,
                                          std::function<void()> onClosed);
 void DropPhaseCutSceneDialog(CCutSceneDialog* dialog);
-bool CurrentCutSceneEndEffect(std::string* effect);
+bool CurrentCutSceneEndEffectNone(bool* none);
 // The dialog is the current cut-scene dialog and still plays (opening or shown): a dialog played
 // out, skipped or closed, or one its layout took away, does not.
 bool CutSceneDialogRunning(const CCutSceneDialog* dialog);

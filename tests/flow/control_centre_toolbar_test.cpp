@@ -27,9 +27,9 @@ struct ToolbarHost : NullPlayHost {
         conversations.push_back(dialog->name + ":" + name + (restartFade ? ":fade" : ""));
     }
     bool ConversationContinuesDirectly(CBaseGui*) override { return direct; }
-    bool CurrentCutSceneFollowUp(std::string* name) override {
+    bool CurrentCutSceneEndEffectNone(bool* none) override {
         if (!cutScene) return false;
-        *name = followUp;
+        *none = endsDirectly;
         return true;
     }
     bool FindCrucible(CrucibleView* view) override {
@@ -43,7 +43,7 @@ struct ToolbarHost : NullPlayHost {
     int popupsHidden = 0, refreshed = 0;
     std::vector<std::string> conversations;
     bool direct = false, cutScene = false;
-    std::string followUp;
+    bool endsDirectly = false;
     bool crucibleExists = true;
     CrucibleView crucible;
 };
@@ -68,17 +68,17 @@ TEST_F(ToolbarTest, AClosedConversationAdvancesThePhaseWithAFadeUnlessItContinue
         const char* what;
         int phase;
         bool cutScene;
-        const char* followUp;
+        bool endsDirectly;  // the cut scene's end effect is "none"
         bool lastLineDirect, noFadeBefore;
         bool fades;
     };
     const Case cases[] = {
-        {"game phase", 4, false, "", false, false, true},
-        {"game phase after a direct conversation", 4, false, "", false, true, false},
-        {"game phase: the continuation flag counts only around a game", 4, false, "", true, false, true},
-        {"cut scene followed by none", 0, true, "none", false, false, false},
-        {"cut scene followed by a name", 0, true, "scene_2", false, false, true},
-        {"conversation whose last line continues", 5, false, "", true, false, false},
+        {"game phase", 4, false, false, false, false, true},
+        {"game phase after a direct conversation", 4, false, false, false, true, false},
+        {"game phase: the continuation flag counts only around a game", 4, false, false, true, false, true},
+        {"cut scene ending without an effect", 0, true, true, false, false, false},
+        {"cut scene with an end effect", 0, true, false, false, false, true},
+        {"conversation whose last line continues", 5, false, false, true, false, false},
     };
     for (const Case& c : cases) {
         centre.state = CBlackBlender::Idle;
@@ -86,7 +86,7 @@ TEST_F(ToolbarTest, AClosedConversationAdvancesThePhaseWithAFadeUnlessItContinue
         centre.m_PhaseList = {6};  // the next phase: the dialog after the global map, which ends at once
         NoFadeAfterConversation() = c.noFadeBefore;
         host.cutScene = c.cutScene;
-        host.followUp = c.followUp;
+        host.endsDirectly = c.endsDirectly;
         host.direct = c.lastLineDirect;
         LevelBlur() = 90;
         centre.OnConversationClosed(Top(2, "dialog_dialogs"));

@@ -64,7 +64,7 @@ public:
     void CloseMapLevelFrames(CBaseGui* mapDialog) override {}
     void StartConversation(CBaseGui* dialog, const std::string& name, bool restartFade) override {}
     bool ConversationContinuesDirectly(CBaseGui* dialog) override { return false; }
-    bool CurrentCutSceneFollowUp(std::string* name) override { return false; }
+    bool CurrentCutSceneEndEffectNone(bool* none) override { return false; }
     bool DebugSkipKey() override { return false; }
     void OpenNotepadNotes(CBaseGui* dialog) override {}
     bool NotepadSecondButtonByte(CBaseGui* dialog) override { return false; }

@@ -75,7 +75,7 @@ public:
     HOOK(void, StartConversation, (CBaseGui* dialog, const std::string& name, bool restartFade),
          (dialog, name, restartFade))
     HOOK(bool, ConversationContinuesDirectly, (CBaseGui* dialog), (dialog))
-    HOOK(bool, CurrentCutSceneFollowUp, (std::string* name), (name))
+    HOOK(bool, CurrentCutSceneEndEffectNone, (bool* none), (none))
     HOOK(void, OpenNotepadNotes, (CBaseGui* dialog), (dialog))
     HOOK(bool, NotepadSecondButtonByte, (CBaseGui* dialog), (dialog))
     HOOK(void, SetNotepadButtonFlag, (CBaseGui* dialog), (dialog))

@@ -65,9 +65,9 @@ TEST(CutSceneDialog, MovieThatEndsClosesWithCodeOneAndHidesBothButtons) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->HasMovie());
     EXPECT_TRUE(CutSceneShown(dialog));
-    std::string effect;
-    EXPECT_TRUE(CurrentCutSceneEndEffect(&effect));
-    EXPECT_EQ(effect, "none");
+    bool none = false;
+    EXPECT_TRUE(CurrentCutSceneEndEffectNone(&none));
+    EXPECT_TRUE(none);
     dialog->SkipButton()->SetVisible(true);
     dialog->ContinueButton()->SetVisible(true);
     int frames = 0;

@@ -70,6 +70,9 @@ public:
     // The plain placement: the emitter's own file decides whether its live particles go along
     // (its position mode). Services without position modes place it as the plain form above.
     virtual void PlaceEmitter(int emitter, float x, float y) { SetEmitterPosition(emitter, x, y); }
+    // Where the emitter stands now; false (and `at` left alone) for an emitter the service does not
+    // know.
+    virtual bool GetEmitterPosition(int emitter, engVector* at) { return false; }
     virtual void RenderEmitter(int emitter) {}
     // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
     // that has the diagram enabled.

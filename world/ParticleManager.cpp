@@ -341,11 +341,12 @@ void CParticleManager::PlaceEmitter(int h, const engVector& p) {
     if (MP_Emitter* e = h == -1 ? nullptr : library_->GetEmitter(h)) e->SetPosition(p.x, p.y, 0);
 }
 
-void CParticleManager::GetEmitterPosition(int h, engVector* p) {
+bool CParticleManager::GetEmitterPosition(int h, engVector* p) {
     MP_Emitter* e = h == -1 ? nullptr : library_->GetEmitter(h);
-    if (!e || !p) return;
+    if (!e || !p) return false;
     float z;
     e->GetPosition(p->x, p->y, z);
+    return true;
 }
 
 void CParticleManager::SetEmitterDirection(int h, float angle) {

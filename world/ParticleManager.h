@@ -99,7 +99,7 @@ public:
 
     void SetEmitterPosition(int h, const engVector& p, bool moveParticles);
     void PlaceEmitter(int h, const engVector& p);
-    void GetEmitterPosition(int h, engVector* p);
+    bool GetEmitterPosition(int h, engVector* p);  // false for an unknown emitter
     void SetEmitterDirection(int h, float angle);
     void SetEmitterDirectionMode(int h, float angle, bool mode);
     void SetEmitterLoopMode(int h, bool loop);

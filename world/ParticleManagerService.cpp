@@ -29,6 +29,10 @@ void ParticleManagerService::SetEmitterPosition(int emitter, float x, float y) {
 
 void ParticleManagerService::PlaceEmitter(int emitter, float x, float y) { manager_.PlaceEmitter(emitter, {x, y}); }
 
+bool ParticleManagerService::GetEmitterPosition(int emitter, engVector* at) {
+    return manager_.GetEmitterPosition(emitter, at);
+}
+
 void ParticleManagerService::RenderEmitter(int emitter) { manager_.RenderEmitter(emitter, nullptr, true); }
 
 void ParticleManagerService::SetEmitterDiagramFactor(int emitter, int diagram, float factor) {

@@ -21,6 +21,7 @@ public:
     void SetEmitterPosition(int emitter, float x, float y) override;
     // The particle manager's plain position call, which honours the emitter file's position mode.
     void PlaceEmitter(int emitter, float x, float y) override;
+    bool GetEmitterPosition(int emitter, engVector* at) override;
     // Drawn to the screen through the design-to-screen view.
     void RenderEmitter(int emitter) override;
     // A particle bar sets the factor of a numbered diagram on every type that has it.

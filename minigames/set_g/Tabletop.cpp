@@ -118,8 +118,8 @@ void CTabletop::Reset() {
         m_RingEmitter = particles->CreateEmitter(words.fire_anim);
         if (m_RingEmitter >= 0) {
             particles->StartEmitter(m_RingEmitter);
-            m_vRingEmitterPos = {Finite(words.fire_position.x), Finite(words.fire_position.y)};
-            particles->SetEmitterPosition(m_RingEmitter, m_vRingEmitterPos.x, m_vRingEmitterPos.y, true);
+            particles->SetEmitterPosition(m_RingEmitter, Finite(words.fire_position.x), Finite(words.fire_position.y),
+                                          true);
         }
     }
     m_iState = kFree;
@@ -254,8 +254,11 @@ void CTabletop::TurnRing(const engVector& mouse) {
         if (IParticleService* particles = GetMediaServices().particles) {
             particles->SetEmitterDirectionMode(m_RingEmitter, words.arroy_rotation - m_pRing->m_fAngle * kTabletopDegrees, false);
             const engVector r = AbsolutePosition(words.Sprites_Desc_States, *m_pRing);
-            m_vRingEmitterPos = TabletopTurned(m_vRingEmitterPos, r, d);
-            particles->SetEmitterPosition(m_RingEmitter, m_vRingEmitterPos.x, m_vRingEmitterPos.y, true);
+            // The emitter turns from where it stands now.
+            engVector at;
+            particles->GetEmitterPosition(m_RingEmitter, &at);
+            at = TabletopTurned(at, r, d);
+            particles->SetEmitterPosition(m_RingEmitter, at.x, at.y, true);
         }
     m_GravityPoint = TabletopTurned(m_GravityPoint, m_pRing->position, d);
 }

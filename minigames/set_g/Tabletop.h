@@ -77,7 +77,6 @@ public:
     engVector m_FallDir;
     CBaseGui* m_pLoseDialog = nullptr;
     int m_RingEmitter = -1;
-    engVector m_vRingEmitterPos;  // where the ring's emitter stands (this game alone moves it)
     IMoviePlayer* m_pLoseMovie = nullptr;
 
 private:

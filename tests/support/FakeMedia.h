@@ -81,6 +81,11 @@ struct FakeParticles : IParticleService {
     bool IsWorking(int emitter) override { return working.count(emitter) && working[emitter]; }
     void UpdateEmitter(int emitter, float) override {}
     void SetEmitterPosition(int emitter, float x, float y) override { positions[emitter] = {x, y}; }
+    bool GetEmitterPosition(int emitter, engVector* at) override {
+        if (!working.count(emitter)) return false;
+        *at = positions.count(emitter) ? positions[emitter] : engVector{};
+        return true;
+    }
     void RenderEmitter(int emitter) override { rendered.push_back(emitter); }
     void Finish(int emitter) { working[emitter] = false; }
     std::set<std::string> known;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/XDialog.h"
 #include "minigames/set_g/Tabletop.h"
@@ -16,6 +17,7 @@
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
 #include "tests/minigames/set_g/SetGGameTest.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -43,6 +45,21 @@ TEST_F(TabletopTest, AQuarterTurnDropsTheBallOntoTheExit) {
     for (int frames = 0; frames < 120 && game->m_iState != CTabletop::kSolved; ++frames) harness->frame();
     ASSERT_EQ(game->m_iState, CTabletop::kSolved);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
+}
+
+// The ring's emitter turns with the ring from wherever it stands when the turn begins: moved 20 to
+// the right of its "fire_position" (150, 120), a quarter turn takes it below the ring at (120, 120).
+TEST_F(TabletopTest, TheRingsEmitterTurnsWithTheRingFromWhereItStands) {
+    ASSERT_TRUE(Make());
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_NE(particles, nullptr);
+    const int ring = game->m_RingEmitter;
+    ASSERT_GE(ring, 0);
+    EXPECT_EQ(particles->positions[ring], (engVector{150, 120}));
+    particles->SetEmitterPosition(ring, 170, 120, true);
+    TabletopTurn(0, 90);
+    EXPECT_NEAR(particles->positions[ring].x, 120.0f, 2.0f);
+    EXPECT_NEAR(particles->positions[ring].y, 170.0f, 2.0f);
 }
 
 TEST_F(TabletopTest, HalfATurnRollsTheBallIntoTheHole) {

@@ -2,7 +2,7 @@
 // several names is declared once under each.
 #include "data/LocationRecords.h"
 
-#include "data/ParamLookup.h"
+#include "engine/util/StringSplit.h"
 
 void pugi::XmlRecord<TLocation>::Declare(pugi::MemberPuXmlBinding<TLocation>& b) {
     b.AddElementMember("TechName", &TLocation::TechName);
@@ -344,7 +344,16 @@ const TPlayerBlockDesc* TLocation::FindPlayerBlock(int index) const {
     return const_cast<TLocation*>(this)->FindPlayerBlock(index);
 }
 
-std::string TGame::GetGameParam(const std::string& name) const { return GetParam(game_params, name.c_str()); }
+// An entry "key:value" cut at ":" as the string splitter cuts (so "key:" has the pieces "key" and
+// ""): the first entry of two pieces or more whose first is the name gives its second.
+std::string TGame::GetGameParam(const std::string& name) const {
+    for (const std::string& entry : game_params) {
+        std::vector<std::string> pieces;
+        SplitString(pieces, entry, ":");
+        if (pieces.size() >= 2 && pieces[0] == name) return pieces[1];
+    }
+    return {};
+}
 
 // Lookups of the location play.
 bool TSubGameDesc::IsInStateList(int value) const {

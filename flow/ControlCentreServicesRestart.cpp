@@ -62,10 +62,7 @@ void CGameControlCenter::RestartGame(CBaseGame* game) {
     game->SetMode(0);
     ReloadRestartedGame(*game);
     if (own && !GetGameFamilyTests().isFirstFamilyPuzzle(own)) ReloadRestartedGame(*own);
-    // Saved as after a change of a world object.
-    StoreRunningGameTexts(-1);
-    StoreGlobalObjectFindCounts();
-    SaveGameProgress(0);
+    SaveAfterObjectChange();
     Engine* engine = GetCoreEngine();
     const float dt = engine ? engine->Timer_GetDelta(0) : 0.0f;
     StepRestartedGame(*game, dt);

@@ -46,3 +46,9 @@ void CGameControlCenter::StoreRunningGameTexts(int blank) {
             if (CBaseGame* own = parallel->m_pGame->OwnAdditionalGame()) StoreGameTexts(*own, *state, blank);
         }
 }
+
+void CGameControlCenter::SaveAfterObjectChange() {
+    StoreRunningGameTexts(-1);
+    StoreGlobalObjectFindCounts();
+    SaveGameProgress(0);
+}

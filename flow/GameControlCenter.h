@@ -277,6 +277,8 @@ public:
     void StartLocationMusic();
     // Running-game snapshots and restart.
     void StoreRunningGameTexts(int game);
+    // The running games' texts, the find counts and the progress, saved after a world object changed.
+    void SaveAfterObjectChange();
     void StorePlayedGamesText();
     void RestartGame();
 

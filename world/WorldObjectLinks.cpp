@@ -111,7 +111,7 @@ void WorldObjectLinks::SetBlackout(float value) {
     if (g_pGameControlCenter) g_pGameControlCenter->alpha = value;
 }
 void WorldObjectLinks::SaveGameNow() {
-    if (g_pGameControlCenter) g_pGameControlCenter->SaveGameProgress(0);
+    if (g_pGameControlCenter) g_pGameControlCenter->SaveAfterObjectChange();
 }
 void WorldObjectLinks::StartNextLevelMove(int kind) {
     if (g_pGameControlCenter) g_pGameControlCenter->StartNextLevelMove(kind != 0);

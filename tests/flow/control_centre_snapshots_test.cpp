@@ -9,7 +9,9 @@
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "player/SaveLocation.h"
 #include "player/SaveRecords.h"
+#include "world/WorldObject.h"
 
 namespace {
 
@@ -93,6 +95,33 @@ TEST_F(SnapshotTest, ARunningGamesOwnAdditionalGameIsStoredUnderItsNumberToo) {
     EXPECT_EQ(state.m_mapTexts1.at(9), "") << "blanked";
     EXPECT_EQ(state.m_mapTexts3.at(9), "i4");
     EXPECT_EQ(state.m_mapTexts1.at(5), "f1");
+}
+
+// A world object's state with "save_game" saves as after any object change: the running games'
+// texts and the global-object find counts go into the save with the progress.
+TEST_F(SnapshotTest, AnObjectStateThatSavesTheGameStoresTheRunningGamesFirst) {
+    GameStateRecord& state = owner.mainRecord.m_mapGames[2];
+    g_pGameControlCenter = &centre;
+    centre.m_GlobalObjectFind.resize(2);
+    centre.m_GlobalObjectFind[0].found = 3;
+    centre.m_GlobalObjectFind[1].found = 1;
+    THidingObjectDesc desc;
+    desc.name = "lever";
+    desc.type = "lever";
+    desc.states.resize(2);
+    desc.states[0].mode = "Click";
+    desc.states[0].save_game = true;
+    desc.states[1].mode = "Click";
+    intrusive_ptr<CWorldObject> lever(new CWorldObject(nullptr));
+    lever->InitFromDescription(&desc);
+    lever->stateIndex = 0;
+    lever->IterateState(-1, false);
+    EXPECT_EQ(lever->stateIndex, 1);
+    ASSERT_EQ(state.m_mapTexts1.count(5), 1u) << "the running games' texts go into the save";
+    EXPECT_EQ(state.m_mapTexts1.at(5), "f1");
+    EXPECT_EQ(state.m_mapTexts2.at(7), "sb7");
+    EXPECT_EQ(state.m_mapTexts3.at(7), "s4");
+    EXPECT_EQ(owner.mainRecord.m_srControlCentreNumbers, "3|1|");
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ TEST(TextUtils, SplittingAndGameParameters) {
     EXPECT_EQ(trimmed, (std::vector<std::string>{"a ", " b"}));
 
     TGame game;
-    game.game_params = {"Disable_Back_Sound", "time", "level:7:extra", "level:8", "empty:"};
+    game.game_params = {"Disable_Back_Sound", "time", "level:7:extra", "level:8", "empty:", "empty:5"};
     EXPECT_EQ(game.GetGameParam("level"), "7");  // the first match; pieces after the value ignored
     EXPECT_EQ(game.GetGameParam("time"), "");    // no ":" never matches
     EXPECT_EQ(game.GetGameParam("Disable_Back_Sound"), "");
-    EXPECT_EQ(game.GetGameParam("empty"), "");
+    EXPECT_EQ(game.GetGameParam("empty"), "") << "\"empty:\" has two pieces, the second empty: the later entry is not read";
     EXPECT_EQ(game.GetGameParam("none"), "");
 }
 

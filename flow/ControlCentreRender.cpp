@@ -233,8 +233,12 @@ void CGameControlCenter::RenderInterfaceLayer() {
     // The close button and the expanding frame hang under the additional game's stage.
     CBaseGui* close = g_pCloseMiniWindowBtn ? g_pCloseMiniWindowBtn : FindGuiObject("CloseMiniWindowBtn");
     if (close && close->IsVisible() && g_pAdditionalGame) {
-        TGame* addlyDesc = g_pAdditionalGame->GetDescription();
-        TSubGameDesc* item = addlyDesc ? ActivateSceneItem(addlyDesc->n, m_nCurrentSubLocation) : nullptr;
+        // The game's item in the current sub-location decides the layers, else its partner's.
+        TSubGameDesc* item = nullptr;
+        for (CBaseGame* game : {g_pAdditionalGame, g_pAdditionalGame->linkedGame}) {
+            const TGame* desc = game ? game->GetDescription() : nullptr;
+            if (desc && (item = ActivateSceneItem(desc->n, CurrentSubLocationIndex()))) break;
+        }
         intrusive_ptr<GameStage> stage = GetGameStage(g_pAdditionalGame);
         if (item) {
             if (item->sub_game_block.button_close_layer != -1)

@@ -19,6 +19,7 @@
 #include "game/BaseGame.h"
 #include "player/ItemList.h"
 #include "player/ProfileQueries.h"
+#include "player/VariantSet.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
 #include "world/WorldObjectRegistry.h"
@@ -223,7 +224,8 @@ bool CGameControlCenter::ReadGameStateRecord(int game, GameStateRecord& record) 
     record.m_srText4 = texts[1];
     record.m_srText5 = texts[2];
     record.m_srText6 = texts[3];
-    if (TGame* desc = FindCurrentSubLocationGame(game)) record.m_srNameDescGlobal = desc->path;
+    // The scene is the game's current phase "path" (its own without difficulty phases).
+    if (TGame* desc = FindCurrentSubLocationGame(game)) record.m_srNameDescGlobal = TVariantSet(*desc).GetName();
     return true;
 }
 

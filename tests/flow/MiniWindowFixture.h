@@ -62,7 +62,12 @@ struct MarkerGame : FakeGame {
         told.push_back(number);
         return true;
     }
+    bool ApplyDescriptionFields(GameStateRecord& record, bool) override {
+        restoredFrom = record;
+        return true;
+    }
     Sprite* marker = nullptr;
+    GameStateRecord restoredFrom;  // the saved state the start handed over
     bool skipAnswer = true;
     int skips = 0;
     std::vector<int> told;

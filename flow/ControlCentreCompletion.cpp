@@ -343,12 +343,13 @@ void CGameControlCenter::UpdateAddlyGameEndedState(float dt) {
         g_pMainGame->Update(dt);
         if (g_pMainGame) g_pMainGame->UpdateEffects(dt);
     }
-    // The game-end wait is handed to the delay once the delay has run out, then kept used up.
+    // The game-end wait becomes the delay when the game's own delay has already run out; either
+    // way it is used up in this first frame.
     if (m_fGameEndWait > 0 && g_fMiniWindowDelay <= 0) {
         g_fMiniWindowDelay = m_fGameEndWait;
         m_fGameEndWait = 0;
     }
-    if (m_fGameEndWait <= 0) m_fGameEndWait = -1.0f - dt;
+    m_fGameEndWait = -1.0f - dt;
     // The games' effects; the top game runs in its window, where a click may close it.
     if (g_pMainGameDesc) {
         const std::vector<TGame*> games = g_pMainGameDesc->m_AddlyGames;

@@ -128,6 +128,31 @@ TEST_F(CompletionTest, PlayStateFiveClosesNothingUntilTheDelayHasRunOut) {
     EXPECT_FALSE(Control("SkipMiniWindowBtn")->IsVisible());
 }
 
+TEST_F(CompletionTest, TheEndedWindowWaitsForItsOwnDelayOrElseForTheGameEndWait) {
+    // "wait_time_for_game_end" 2 s: it is the wait only of a game without "mini_game_wait_time".
+    const struct {
+        float ownDelay;
+        int framesOpen;  // frames of 0.1 s in state 5 before the window closes
+    } cases[] = {{0.25f, 2}, {0.0f, 20}};
+    GameParams().wait_time_for_game_end = 2.0f;
+    for (const auto& c : cases) {
+        Game(1).mini_game_wait_time = c.ownDelay;
+        miniwindow::MarkerGame* game = Start(1);
+        SetState(1, 3);
+        centre.UpdateAdditionalGameCompletion(0.1f);
+        ASSERT_EQ(centre.m_nPlayState, 5) << c.ownDelay;
+        game->SetGameAlpha(0);
+        int frames = 0;
+        while (!Game(0).m_AddlyGames.empty() && frames < 40) {
+            centre.UpdateAddlyGameEndedState(0.1f);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesOpen + 1) << "own delay " << c.ownDelay;
+        EXPECT_LT(centre.m_fGameEndWait, 0) << "used up";
+        centre.m_nPlayState = 2;
+    }
+}
+
 TEST_F(CompletionTest, AQueuedGameStartsWhenTheEndedWindowCloses) {
     miniwindow::MarkerGame* game = Start(1);
     SetState(1, 3);

@@ -760,6 +760,7 @@ public:
         if (g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(result);
     }
     bool MenuDialogVisible() override { return MovieDialogVisible("menu_dialog") || MovieDialogVisible("setting_dialog"); }
+    bool LocationReplay() override { return g_bReplayMode; }
     // The frame's cursor-visible switch; the next frame sets it again.
     void ShowCursor(bool on) override { FrameCursorShown() = on; }
     void RestoreLocationFrame() override { MovieRestoreLocationFrame(); }

@@ -56,6 +56,13 @@ void Stage::StepLevelBlur(IFrameLayers* layers, bool hintReady, bool blackScreen
 }
 
 bool Stage::RenderFrame(bool hintReady, bool blackScreen) {
+    // The game-start flag lasts until the frame that shows the started game has been drawn.
+    struct StartHoldEnd {
+        bool root;
+        ~StartHoldEnd() {
+            if (root) GameStartHold() = false;
+        }
+    } startHoldEnd{isRoot};
     IFrameLayers* layers = Layers();
     // A stage that is not the root, or a root before the program installed its layers, draws only
     // its own tree.

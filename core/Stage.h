@@ -33,7 +33,8 @@ IFrameLayers* GetFrameLayers();
 float& LevelBlur();
 // The application flag that is clear while a location loads.
 bool& GameRunning();
-// Set while a game is being started: the conversation dialog draws nothing meanwhile.
+// Set when a game starts playing and cleared by the next frame render: the conversation dialog
+// draws nothing meanwhile, and movies other than the top video run and draw beside it.
 bool& GameStartHold();
 // The request for a picture of the current screen (set by game code and the render callback),
 // cleared by the frame render that takes it.

@@ -216,12 +216,8 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
         int& depth;
         ~DepthGuard() { --depth; }
     } depthGuard{m_nPlayDepth};
-    // Nothing that draws a conversation shows a half-started game.
-    struct StartHold {
-        bool before = GameStartHold();
-        StartHold() { GameStartHold() = true; }
-        ~StartHold() { GameStartHold() = before; }
-    } startHold;
+    // Nothing that draws a conversation shows a half-started game; the next frame render clears it.
+    GameStartHold() = true;
 
     PlayHost& host = GetPlayHost();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

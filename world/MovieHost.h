@@ -36,6 +36,8 @@ public:
     virtual bool ProfileSoundVolume(int* volume) = 0;
     // "menu_dialog" or "setting_dialog" is visible (the mouse-idle tracker waits then).
     virtual bool MenuDialogVisible() = 0;
+    // The current location is replayed from the extras.
+    virtual bool LocationReplay() = 0;
     // The game cursor by index (also stored as the current main game's cursor).
     virtual void SetGameCursor(int index) = 0;
     // Where the named sprites of buttons and answer icons come from.

@@ -6,6 +6,7 @@
 #include "core/DebugDraw.h"
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
+#include "core/Stage.h"
 #include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
@@ -48,6 +49,8 @@ CHidingObjectsScene* LeaveZoomForTopVideo(const CMoviePlayer* player) {
 bool CMoviePlayer::Drawable() const {
     if (finished || !playing || !record) return false;
     const MovieGlobals& g = GetMovieGlobals();
+    // While a game starts playing outside a replay, the top video and cut scenes give way to the rest.
+    if (GameStartHold() && !GetMovieHost().LocationReplay()) return g.topVideo != this && !record->cut_scene;
     return !g.topVideo || g.topVideo == this;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CoreEngine.h"
+#include "core/Stage.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
@@ -103,7 +104,9 @@ void CMoviePlayer::Step(float dt) {
     if (!started) FirstStep(dt);
     MovieGlobals& g = GetMovieGlobals();
     if (g.topVideo == this && roles.playTime > roles.endTime - kMovieTopVideoMargin) g.topVideo = nullptr;
-    bool mayRun = !g.topVideo || g.topVideo == this;
+    // While a game starts playing outside a replay, every movie runs beside the top video.
+    bool gameStarting = GameStartHold() && !GetMovieHost().LocationReplay();
+    bool mayRun = !g.topVideo || g.topVideo == this || gameStarting;
     if (mayRun && (!finished || IsRepeating())) MainBlock(dt);
     if (finished && IsRepeating()) Reset(false);
 }

@@ -8,7 +8,10 @@ namespace {
 
 struct RecordingLayers : IFrameLayers {
     void RenderBackgroundLayer() override { calls.push_back("background"); }
-    void RenderSceneLayer() override { calls.push_back("scene"); }
+    void RenderSceneLayer() override {
+        calls.push_back("scene");
+        startingInScene = GameStartHold();
+    }
     void RenderHintDialog() override { calls.push_back("hint"); }
     void RenderGameLayer() override { calls.push_back("game"); }
     void RenderGui() override { calls.push_back("gui"); }
@@ -25,6 +28,7 @@ struct RecordingLayers : IFrameLayers {
     std::vector<std::string> calls;
     bool replay = false;
     int blurCleared = 0;
+    bool startingInScene = false;
 };
 
 struct TreeProbe : BaseObject {
@@ -77,6 +81,26 @@ TEST_F(StageFixture, NonRootStageDrawsOnlyItsTree) {
     stage->isRoot = false;
     EXPECT_TRUE(stage->RenderFrame(true, true));
     EXPECT_EQ(layers.calls, (std::vector<std::string>{"tree"}));
+}
+
+// The game-start flag is seen by everything the root frame draws and is gone after it, also when a
+// screen capture ends the frame early; a stage that is not the root leaves it alone.
+TEST_F(StageFixture, TheRootFrameClearsTheGameStartFlagAfterDrawing) {
+    struct Case {
+        bool root, capture;
+    };
+    for (const Case& c : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "root " << c.root << ", capture " << c.capture);
+        stage->isRoot = c.root;
+        ScreenCaptureRequested() = c.capture;
+        layers.startingInScene = false;
+        GameStartHold() = true;
+        stage->RenderFrame(false, false);
+        EXPECT_EQ(layers.startingInScene, c.root);
+        EXPECT_EQ(GameStartHold(), !c.root);
+    }
+    GameStartHold() = false;
+    ScreenCaptureRequested() = false;
 }
 
 TEST_F(StageFixture, LevelBlurFollowsTheHintStateOnTimerOne) {

@@ -29,6 +29,7 @@ public:
     bool ProfileMusicVolume(int* volume) override { return MovieProfileMusicVolume(volume); }
     bool ProfileSoundVolume(int* volume) override { return MovieProfileSoundVolume(volume); }
     bool MenuDialogVisible() override { return false; }
+    bool LocationReplay() override { return false; }
     void SetGameCursor(int index) override { MovieSetGameCursor(index); }
     ISpriteSource* Sprites() override { return nullptr; }
     bool LeftButtonReleased() override { return EngineLeftButtonReleased(); }

@@ -25,8 +25,10 @@ struct MovieTestHost : NullMovieHost {
     void OpenHintDialogByName(const std::string&) override {}
     void SetGameCursor(int) override {}
     bool LeftButtonReleased() override { return released; }
+    bool LocationReplay() override { return replay; }
     std::vector<std::string> triggers;
     bool released = false;
+    bool replay = false;
 };
 
 struct MovieFixture : ResFixture {

@@ -8,6 +8,7 @@
 
 #include "tests/world/movie_fixture.h"
 #include "core/RenderContext.h"
+#include "core/Stage.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/Material.h"
@@ -228,6 +229,43 @@ TEST_F(MovieRenderTest, OverAZoomedLocationATopVideoIsDrawnWithoutTheZoom) {
         });
         EXPECT_EQ(scales, (std::vector<float>{2, top ? 1.0f : 2.0f, 2})) << name;
         manager.DestroyMovie(p);
+        GetMovieGlobals().topVideo = nullptr;
+    }
+}
+
+// While a game starts playing outside a replay, a movie beside the top video runs and is drawn,
+// while the top video and cut scenes are not drawn; in a replay, or once the flag is gone, the top
+// video holds the others back as usual.
+TEST_F(MovieRenderTest, WhileAGameStartsTheMoviesBesideTheTopVideoRunAndDraw) {
+    Declare("top", "<top_video>1</top_video><life_time>5</life_time>" + Layers(SpriteLayer(10, 20)));
+    Declare("plain", "<life_time>5</life_time>" + Layers(SpriteLayer(10, 20)));
+    Declare("cut", "<cut_scene>1</cut_scene><life_time>5</life_time>" + Layers(SpriteLayer(10, 20)));
+    struct Case {
+        bool starting, replay;
+        bool plainRuns, topDrawn, cutDrawn;
+    };
+    for (const Case& c : {Case{false, false, false, true, false}, Case{true, false, true, false, false},
+                          Case{true, true, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "starting " << c.starting << ", replay " << c.replay);
+        CMoviePlayer* top = manager.Create("top");
+        CMoviePlayer* plain = manager.Create("plain");
+        CMoviePlayer* cut = manager.Create("cut");
+        Steps(top, 1, 0.25f);
+        ASSERT_EQ(GetMovieGlobals().topVideo, top);
+        // Both others get their layers going while a game starts.
+        GameStartHold() = true;
+        Steps(plain, 1, 0.25f);
+        Steps(cut, 1, 0.25f);
+        GameStartHold() = c.starting;
+        host.replay = c.replay;
+        Steps(plain, 1, 0.25f);
+        EXPECT_FLOAT_EQ(plain->ElapsedTime(), c.plainRuns ? 0.5f : 0.25f);
+        EXPECT_EQ(!Draw(plain).empty(), c.plainRuns);
+        EXPECT_EQ(!Draw(top).empty(), c.topDrawn);
+        EXPECT_EQ(!Draw(cut).empty(), c.cutDrawn);
+        GameStartHold() = false;
+        host.replay = false;
+        manager.DestroyAllMovies();
         GetMovieGlobals().topVideo = nullptr;
     }
 }

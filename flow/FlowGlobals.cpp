@@ -1,5 +1,6 @@
 #include "flow/FlowGlobals.h"
 
+#include "core/Stage.h"
 #include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/ExtrasPlayRequest.h"
@@ -88,6 +89,7 @@ void ResetFlowGlobals() {
     g_nFadeAction = 0;
     g_bLocationLoaded = false;
     g_bReplayMode = false;
+    GameStartHold() = false;
     g_bSavingEnabled = true;
     g_sStartLevel.clear();
     g_nReplayStep = 0;

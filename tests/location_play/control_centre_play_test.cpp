@@ -21,6 +21,7 @@
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
+#include "core/Stage.h"
 #include "data/CommonRecords.h"
 #include "data/GameParamsGlobal.h"
 #include "data/GlobalMapRecords.h"
@@ -460,6 +461,20 @@ TEST_F(ControlCentrePlayTest, TheResidentGameIsBuiltOnceBeforeTheFirstGameEvenWh
     other.Play(0, 4, false, false, false, false);
     EXPECT_EQ(made.size(), before + 1);
     other.ReleaseGames();
+}
+
+// A game that starts playing raises the game-start flag, and it stays up until the root stage has
+// drawn the next frame.
+TEST_F(ControlCentrePlayTest, TheGameStartFlagLastsFromPlayToTheNextFrameDrawing) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    ASSERT_FALSE(GameStartHold());
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(g_pMainGame, nullptr);
+    EXPECT_TRUE(GameStartHold());
+    intrusive_ptr<Stage> root(new Stage);
+    root->RenderFrame(false, false);
+    EXPECT_FALSE(GameStartHold());
 }
 
 TEST_F(ControlCentrePlayTest, PlayOfTheResidentNumberMakesNoDisplayNodes) {

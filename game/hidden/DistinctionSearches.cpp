@@ -8,9 +8,9 @@
 #include "player/SaveRecords.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/text/Localization.h"
-#include "engine/text/Utf8.h"
 #include "flow/GameCursor.h"
 #include "flow/GameScreenLookups.h"
 #include "game/GameWorldQueries.h"
@@ -188,7 +188,13 @@ bool CFindSilhouette::AddFindListItem(const THidingObjectDesc* desc, CBaseListBo
     CountObjectsOfDescription(desc, found);
     const int lines = std::min(found, count - GetFoundCount(desc));
     if (lines <= 0) return false;
-    const std::wstring name = ToWide(desc->name_desc);
+    // "name_desc" is a localisation token, as on every other find list: the line shows its text,
+    // not the token.
+    std::wstring name;
+    {
+        const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(desc));
+        name = GetLocalization().GetText(desc->name_desc.c_str());
+    }
     CListBoxBaseElement* element = box->AddItem(name, const_cast<THidingObjectDesc*>(desc));
     if (!element) return false;
     element->icon = parts->silhouette;

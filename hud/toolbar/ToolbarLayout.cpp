@@ -99,6 +99,12 @@ bool LayoutDifficulty(const CBaseGame* game, const TGame* desc) {
     return !desc->diffuculty_phases.empty() || (game && game->phaseValue != 0);
 }
 
+// A find list with entries of its own or in its child list.
+bool LayoutListHoldsEntries(CBaseListBox* list) {
+    CBaseListBox* child = list ? list->GetChildListBox() : nullptr;
+    return list && (list->GetItemCount() > 0 || (child && child->GetItemCount() > 0));
+}
+
 bool LayoutSubGameOrSearch(const CBaseGame* game) {
     return game && (game->IsHiddenObjectMode() || (game->GetDescription() && game->GetDescription()->sub_game));
 }
@@ -146,9 +152,7 @@ void CToolbarPanel::LayOutFindList(CBaseGame* game) {
     if (inventory && inventory->GetTakeState() == CMultiElement::Returning) inventory->SetEnable(true);
     if (GameRunning())
         if (ISoundService* sound = GetMediaServices().sound) sound->Play("hidden_play", false, "hidden_play");
-    CBaseListBox* child = list->GetChildListBox();
-    const bool empty = list->GetItemCount() == 0 && (!child || child->GetItemCount() == 0);
-    if (empty) {
+    if (!LayoutListHoldsEntries(list)) {
         if (!LayoutFirstKillPending()) {
             HideAtOnce(list);
             ClosePanel(kFindList, false);
@@ -367,7 +371,12 @@ void CToolbarPanel::OnMiniGameClosed(const TGame* desc) {
     const bool fixed = InventoryDialogMode();
     if (!fixed) FadeOut(GetPanel(kDescription));
     ClosePanel(kDescription, false);
-    HideAtOnce(GetPanel(kFindList));
+    // The bar returns to the list: a list that still holds entries is shown again (hidden, it would
+    // stay blank for the rest of the location, nothing else bringing it back); an empty one stays
+    // hidden.
+    auto* list = dynamic_cast<CBaseListBox*>(GetPanel(kFindList));
+    if (LayoutListHoldsEntries(list) && !fixed) ShowAtOnce(list);
+    else HideAtOnce(GetPanel(kFindList));
     OpenPanel(kFindList, false, false);
     m_bHoverToggle = true;
     if (!fixed) FadeIn(GetPanel(kInventory));

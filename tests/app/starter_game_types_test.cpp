@@ -53,6 +53,13 @@ public:
     }
     ~StarterCopy() { fs::remove_all(folder_); }
     fs::path hall() const { return folder_ / "Data/Maps/hall"; }
+    // The first `from` of a file of the copy (a path in the game folder) becomes `to`.
+    void Replace(const std::string& file, const std::string& from, const std::string& to) const {
+        std::string text = TypesReadText(folder_ / file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in " << file;
+        TypesWriteText(folder_ / file, text.replace(at, from.size(), to));
+    }
     std::string folder() const { return folder_.string(); }
 
     // A picture of one colour, with its texture and its sprite "spt_NAME" added to the hall's
@@ -91,6 +98,15 @@ std::vector<DemoShot> PlaySafeGame(const StarterCopy& game, const std::string& t
     std::vector<std::string> args = DemoEvents(presses);
     args.push_back("--draw-kept-frames-only");
     return player.Run(tag, frames, args);
+}
+
+// The find list's names ("Key", "Cup", "Apple", light on the dark bar at the bottom left).
+int TypesListLetterPixels(const DemoShot& shot) {
+    int light = 0;
+    for (int y = 680; y < 760; ++y)
+        for (int x = 30; x < 220; ++x)
+            if (const unsigned char* p = shot.At(x, y); p[0] > 170 && p[1] > 170 && p[2] > 170) ++light;
+    return light;
 }
 
 // The two buttons, pieces or dials of the starter's safe game stand at (392, 300) and (512, 300),
@@ -191,4 +207,60 @@ TEST(StarterGameTypes, TheObjectActionsExampleIsDoneWhenItsLeverStandsInItsLastS
     EXPECT_TRUE(ShowsMiniWindow(shots[0])) << "the lever's game in the mini window";
     EXPECT_TRUE(TypesShowsHall(shots[1]));
     EXPECT_TRUE(SafeIsSet(shots[1]));
+}
+
+TEST(StarterGameTypes, AGameClosedUnsolvedByAClickOutsideGivesTheHallItsFindListBack) {
+    // The starter's own dial game, and the button sequence still demonstrating: a click outside
+    // the window at frame 400 closes either unsolved.
+    const std::string dial = TypesReadText(TypesStarterSource() / "Data/Maps/hall/Subs/sub0/game2.xml");
+    const std::string buttons =
+        std::string("<TWordsDesc>") + kOrigin +
+        "<words>1 0</words><pause_time>0.5</pause_time><wait_demo_step>0.5</wait_demo_step>"
+        "<wait_press_demo>0.3</wait_press_demo><Sprites_Desc_States>"
+        "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
+        "</States_Press><position><x>0</x><y>0</y></position></sprite>"
+        "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
+        "</States_Press><position><x>120</x><y>0</y></position></sprite>"
+        "</Sprites_Desc_States></TWordsDesc>";
+    const struct {
+        const char* tag;
+        int type;
+        const std::string& description;
+    } cases[] = {{"closed-dial", 17, dial}, {"closed-buttons", 21, buttons}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        StarterCopy game(c.tag, c.type, c.description);
+        const std::vector<DemoShot> shots = PlaySafeGame(game, c.tag, {300, 560}, {"400:click:100,100"});
+        ASSERT_EQ(shots.size(), 2u);
+        EXPECT_TRUE(ShowsMiniWindow(shots[0]));
+        EXPECT_TRUE(TypesShowsHall(shots[1]));
+        EXPECT_FALSE(SafeIsSet(shots[1])) << "closed unsolved";
+        EXPECT_GT(TypesListLetterPixels(shots[1]), 40) << "the list back after the close";
+    }
+}
+
+TEST(StarterGameTypes, TheSilhouetteSearchListsEachPictureWithTheLocalisedNameOfItsObject) {
+    // The hall played as a silhouette search: each object to find gets its own picture as its
+    // silhouette, and the key's name token a long localised text.
+    const std::string dial = TypesReadText(TypesStarterSource() / "Data/Maps/hall/Subs/sub0/game2.xml");
+    StarterCopy game("silhouettes", 17, dial);
+    game.Replace("Data/Maps/hall/main.xml", "<game_type>0</game_type>", "<game_type>2</game_type>");
+    for (const char* object : {"key", "cup", "apple"})
+        game.Replace(std::string("Data/Maps/hall/Objects/") + object + ".xml", "</name_desc>",
+                     std::string("</name_desc><sprite_silhouette>spt_") + object + "</sprite_silhouette>");
+    game.Replace("Data/Scripts/System/Localization.xml", "<Text>Key</Text>", "<Text>Key of the old front door</Text>");
+    DemoPlayerData player("silhouettes", game.folder());
+    std::vector<std::string> args = DemoEvents({"70:click:512,320"});
+    args.push_back("--draw-kept-frames-only");
+    const std::vector<DemoShot> shots = player.Run("silhouettes", {200}, args);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(TypesShowsHall(shots[0]));
+    // The key's silhouette leads the list; its line's text, 70 right of it, runs on well past the
+    // three letters of the token.
+    EXPECT_TRUE(TypesNear(shots[0].At(60, 705), 220, 190, 40, 40)) << "the key's picture";
+    int light = 0;
+    for (int y = 690; y < 720; ++y)
+        for (int x = 180; x < 420; ++x)
+            if (const unsigned char* p = shots[0].At(x, y); p[0] > 170 && p[1] > 170 && p[2] > 170) ++light;
+    EXPECT_GT(light, 60) << "the localised name, not the token";
 }

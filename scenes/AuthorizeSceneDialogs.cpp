@@ -35,6 +35,12 @@ void AuthorizeOnClose(const char* dialogName, int code, CAuthorizeScene* scene, 
                                   callback, true);
 }
 
+bool AuthorizeStoryFinished(Profile* profile) {
+    if (!profile) return false;
+    if (profile->GetActiveSaveLocation().m_bGameFinished) return true;
+    Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName);
+    return twin && twin->GetActiveSaveLocation().m_bGameFinished;
+}
 }  // namespace
 
 bool CAuthorizeScene::s_singleProfile_ = false;
@@ -85,7 +91,7 @@ void CAuthorizeScene::OnProfileChanged() {
         play->SetEnable(!profile->GetActiveSaveLocation().m_bGameFinished);
     }
     if (CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeDialogLayer, "FreePlay"))
-        freePlay->SetEnable(StoryOrBonusFinished(profile));
+        freePlay->SetEnable(AuthorizeStoryFinished(profile));
 }
 
 void CAuthorizeScene::OnNewProfileOk() {
@@ -132,7 +138,7 @@ void CAuthorizeScene::OpenStartupDialog() {
 void CAuthorizeScene::RefreshFreePlay(Profile* profile) {
     CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeDialogLayer, "FreePlay");
     if (!freePlay || !profile) return;
-    freePlay->SetEnable(StoryOrBonusFinished(profile) || GameParams().inventory_type == 2);
+    freePlay->SetEnable(AuthorizeStoryFinished(profile) || GameParams().inventory_type == 2);
 }
 
 void CAuthorizeScene::ShowCustomDifficulty() {

@@ -113,18 +113,22 @@ int TypesListLetterPixels(const DemoShot& shot) {
 // 60 x 60 each.
 constexpr const char* kOrigin = "<Puzzle><field_data><position><x>392</x><y>300</y></position></field_data></Puzzle>";
 
+// The button sequence on the safe's two buttons: the demonstration presses button 1, then button 0.
+std::string ButtonSequenceDescription() {
+    return std::string("<TWordsDesc>") + kOrigin +
+           "<words>1 0</words><pause_time>0.5</pause_time><wait_demo_step>0.5</wait_demo_step>"
+           "<wait_press_demo>0.3</wait_press_demo><Sprites_Desc_States>"
+           "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
+           "</States_Press><position><x>0</x><y>0</y></position></sprite>"
+           "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
+           "</States_Press><position><x>120</x><y>0</y></position></sprite>"
+           "</Sprites_Desc_States></TWordsDesc>";
+}
+
 }  // namespace
 
 TEST(StarterGameTypes, TheButtonSequenceDemonstratesAndThePlayerRepeatsIt) {
-    StarterCopy game("buttons", 21,
-                     std::string("<TWordsDesc>") + kOrigin +
-                         "<words>1 0</words><pause_time>0.5</pause_time><wait_demo_step>0.5</wait_demo_step>"
-                         "<wait_press_demo>0.3</wait_press_demo><Sprites_Desc_States>"
-                         "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
-                         "</States_Press><position><x>0</x><y>0</y></position></sprite>"
-                         "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
-                         "</States_Press><position><x>120</x><y>0</y></position></sprite>"
-                         "</Sprites_Desc_States></TWordsDesc>");
+    StarterCopy game("buttons", 21, ButtonSequenceDescription());
     // A click on a button the pointer was not over only brings its over look: the game stays.
     const std::vector<DemoShot> clicks =
         PlaySafeGame(game, "buttons-clicks", {560}, {"400:click:542,330", "440:click:422,330"});
@@ -213,15 +217,7 @@ TEST(StarterGameTypes, AGameClosedUnsolvedByAClickOutsideGivesTheHallItsFindList
     // The starter's own dial game, and the button sequence still demonstrating: a click outside
     // the window at frame 400 closes either unsolved.
     const std::string dial = TypesReadText(TypesStarterSource() / "Data/Maps/hall/Subs/sub0/game2.xml");
-    const std::string buttons =
-        std::string("<TWordsDesc>") + kOrigin +
-        "<words>1 0</words><pause_time>0.5</pause_time><wait_demo_step>0.5</wait_demo_step>"
-        "<wait_press_demo>0.3</wait_press_demo><Sprites_Desc_States>"
-        "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
-        "</States_Press><position><x>0</x><y>0</y></position></sprite>"
-        "<sprite><States><action>spt_dial</action></States><States_Press><action>spt_dial_set</action>"
-        "</States_Press><position><x>120</x><y>0</y></position></sprite>"
-        "</Sprites_Desc_States></TWordsDesc>";
+    const std::string buttons = ButtonSequenceDescription();
     const struct {
         const char* tag;
         int type;

@@ -1,5 +1,6 @@
 #include "dialogs/NotepadWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DebugDraw.h"
@@ -115,14 +116,23 @@ void NotepadWidget::LoadChildren(const pugi::xml_node& childs, const NotepadWidg
     }
 }
 
+namespace {
+// The text box's whole-number extent of a size the data gives: a size that is not finite is 0, and
+// one beyond a screen many times over is held at 1048576 (the conversion would be undefined).
+int NotepadTextExtent(float value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(std::clamp(value, -1048576.0f, 1048576.0f));
+}
+}  // namespace
+
 void NotepadWidget::SetText(const std::string& token, const std::string& font, const std::string& textStyle,
                             const engVector& size, const engVector& offset, float rotationRadians) {
     textToken = token;
     if (!textBox) textBox = new CTextBox();
     textBox->SetParamValue("font", font.c_str());
     textBox->SetStyleFlags(textStyle);
-    textBox->layoutBounds.right = static_cast<int>(size.x);
-    textBox->layoutBounds.bottom = static_cast<int>(size.y);
+    textBox->layoutBounds.right = NotepadTextExtent(size.x);
+    textBox->layoutBounds.bottom = NotepadTextExtent(size.y);
     textBox->SetSize(static_cast<float>(textBox->layoutBounds.right), static_cast<float>(textBox->layoutBounds.bottom));
     textBox->LoadParams();
     textBox->SetText(GetLocalization().GetText(token.c_str()));

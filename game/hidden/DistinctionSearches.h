@@ -16,6 +16,8 @@
 //   the keys of CFindObject (game/FindObject.h), and in each object description to find:
 //     "sprite_silhouette": sprite name; required: the picture its find-list line shows (a description
 //     without one is not listed); one line stands for every object of the description, four lines at a time.
+//     The lines stand 75 pixels apart whatever "list_game_height_step" says, so the location's find
+//     list box wants about 4 x 75 = 300 pixels of height to show all four.
 //   Worked example: tests/minigames/harness/fixtures/HiddenObjectFixtures.cpp
 #pragma once
 #include <vector>

@@ -29,6 +29,13 @@ engVector WidgetPoint(const pugi::xml_node& element) {
     return {element.attribute("x").as_float(), element.attribute("y").as_float()};
 }
 
+// The text box's whole-number extent of a size the data gives: a size that is not finite is 0, and
+// one beyond a screen many times over is held at 1048576 (the conversion would be undefined).
+int NotepadTextExtent(float value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(std::clamp(value, -1048576.0f, 1048576.0f));
+}
+
 }  // namespace
 
 NotepadWidget::NotepadWidget() { LiveWidgets().insert(this); }
@@ -115,15 +122,6 @@ void NotepadWidget::LoadChildren(const pugi::xml_node& childs, const NotepadWidg
         made->Load(element, source, depth + 1);
     }
 }
-
-namespace {
-// The text box's whole-number extent of a size the data gives: a size that is not finite is 0, and
-// one beyond a screen many times over is held at 1048576 (the conversion would be undefined).
-int NotepadTextExtent(float value) {
-    if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::clamp(value, -1048576.0f, 1048576.0f));
-}
-}  // namespace
 
 void NotepadWidget::SetText(const std::string& token, const std::string& font, const std::string& textStyle,
                             const engVector& size, const engVector& offset, float rotationRadians) {

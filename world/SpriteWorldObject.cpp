@@ -336,9 +336,11 @@ void CSpriteWorldObject::UpdateFlip(float dt) {
 void CSpriteWorldObject::AdvanceSwap(float dt, const StateView& view, const engVector& target) {
     const TStateHidingObjDesc* st = view.st;
     const float offsetSpeed = st ? st->swap_sprite_pos_offset_speed : 300.0f;
-    // A speed of 0 or less would never arrive: the slide completes at once.
+    // The slide goes straight at the speed's 333 units a second per unit. A speed of 0 or less
+    // would never arrive (and the crossfade, which waits for it, would never end): it completes at
+    // once.
     if (offsetSpeed <= 0.0f) swapOffset = target;
-    else ApproachValueLinear(swapOffset.x, target.x, offsetSpeed, dt), ApproachValueLinear(swapOffset.y, target.y, offsetSpeed, dt);
+    else MoveTowards(swapOffset, target, offsetSpeed, &dt);
 
     IMovieService* movies = GetMediaServices().movies;
     if (swapMovie) {

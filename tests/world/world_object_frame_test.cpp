@@ -369,7 +369,7 @@ TEST_F(WorldObjectFrameTest, VisibilityFadesEndInvisibleAtZeroAndVisibleAtFull) 
 TEST_F(WorldObjectFrameTest, QuietObjectInItsSecondLookStillSlidesToTheOffset) {
     TStateHidingObjDesc st = FrameState("SwapSpriteStates");
     st.swap_sprite_pos_offset = {30, -12};
-    st.swap_sprite_pos_offset_speed = 100.0f;
+    st.swap_sprite_pos_offset_speed = 0.1f;  // 33.3 units a second
     auto o = MakeObject<CSpriteWorldObject>({st});
     o->m_bGeneralState = false;
     o->swapAlpha = 0.0f;
@@ -383,6 +383,34 @@ TEST_F(WorldObjectFrameTest, QuietObjectInItsSecondLookStillSlidesToTheOffset) {
     o->m_bGeneralState = true;
     o->Update(0.1f);
     EXPECT_LT(o->swapOffset.x, 30.0f) << "back in the first look it slides home";
+}
+
+// The swap slide goes straight toward the second look's offset at its speed times 333 units a
+// second, and back the same way: both axes arrive together.
+TEST_F(WorldObjectFrameTest, SwapSlideGoesStraightAtItsSpeedTimes333) {
+    TStateHidingObjDesc st = FrameState("SwapSpriteStates");
+    st.swap_sprite_pos_offset = {300, 400};    // 500 units away
+    st.swap_sprite_pos_offset_speed = 1.5f;    // 499.5 units a second
+    st.swap_fast_iterate = true;
+    auto o = MakeObject<CSpriteWorldObject>({st});
+    o->GetDescRuntime()->states[0].sprite = &first;
+    o->GetDescRuntime()->states[0].secondSprite = &second;
+    o->OnStateSwap(false);
+    ASSERT_FALSE(o->m_bGeneralState);
+    for (int frame = 0; frame < 5; ++frame) o->Update(0.1f);
+    EXPECT_NEAR(o->swapOffset.x, 149.85f, 0.05f) << "half a second: 249.75 units along the line";
+    EXPECT_NEAR(o->swapOffset.y, 199.8f, 0.05f);
+    EXPECT_TRUE(o->HasPendingSwap()) << "the crossfade waits for the slide";
+    for (int frame = 0; frame < 6; ++frame) o->Update(0.1f);
+    EXPECT_EQ(o->swapOffset.x, 300.0f);
+    EXPECT_EQ(o->swapOffset.y, 400.0f);
+    EXPECT_FALSE(o->HasPendingSwap());
+    o->OnStateSwap(false);
+    ASSERT_TRUE(o->m_bGeneralState);
+    EXPECT_EQ(o->swapOffset.x, 300.0f) << "the way back starts at the offset";
+    for (int frame = 0; frame < 2; ++frame) o->Update(0.1f);
+    EXPECT_NEAR(o->swapOffset.x, 240.06f, 0.05f);
+    EXPECT_NEAR(o->swapOffset.y, 320.08f, 0.05f);
 }
 
 // The state a frame works with is the current one clamped to the last, none before the first or

@@ -232,7 +232,8 @@ engVector CScaleFadeEffect::TargetPoint() const {
 
 void CScaleFadeEffect::RenderTexts(const engVector& at, float s, float rotation, const engVector& hot) {
     const uint8_t a = uint8_t(drawColour >> 24);
-    const engVector base = at - hot * s;
+    // The texts' corner turns with the sprite about the draw point (the display node's sense).
+    const engVector base = RotatePoint(at - hot * s, at, -rotation);
     auto draw = [&](CTextBlock* text) {
         const float ownScale = text->scale;
         text->scale = s;

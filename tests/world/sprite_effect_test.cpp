@@ -300,8 +300,10 @@ TEST(ScaleFadeEffect, TextsAndTheSecondEmitterAreDrawnWithTheSpriteAtItsScale) {
     ASSERT_EQ(font.draws.size(), 1u);
     EXPECT_FLOAT_EQ(font.draws[0].scale, 0.5f);
     EXPECT_FLOAT_EQ(font.draws[0].rotation, 0.75f);
-    EXPECT_FLOAT_EQ(font.draws[0].x, 110) << "the centre hot spot times the scale is taken off again";
-    EXPECT_FLOAT_EQ(font.draws[0].y, 105);
+    // The centre hot spot times the scale is taken off again, (-10, -5) from the sprite's centre at
+    // (120, 110), and that corner turns with the sprite by 0.75 (clockwise on the screen).
+    EXPECT_NEAR(font.draws[0].x, 120 - 10 * std::cos(0.75f) + 5 * std::sin(0.75f), 1e-3f);
+    EXPECT_NEAR(font.draws[0].y, 110 - 10 * std::sin(0.75f) - 5 * std::cos(0.75f), 1e-3f);
     EXPECT_EQ(label.scale, 3) << "the text keeps its own scale";
     EXPECT_FLOAT_EQ(particles.positions[effect.secondEmitter].x, 110 + 10 + 5);
     EXPECT_FLOAT_EQ(particles.positions[effect.secondEmitter].y, 105 + 5 - 2);

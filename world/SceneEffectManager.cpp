@@ -4,12 +4,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/DebugDraw.h"
 #include "data/LocationRecords.h"
 #include "engine/files/GameLog.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/util/StringSplit.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
 #include "game/BaseGame.h"
@@ -19,19 +19,6 @@
 #include "xml/XmlFiles.h"
 
 namespace {
-
-// Numbers separated by "|"; at most `limit` of them.
-std::vector<int> SceneEffectSplitInts(const std::string& text, int limit) {
-    std::vector<int> out;
-    size_t start = 0;
-    while (start <= text.size() && int(out.size()) < limit) {
-        size_t bar = text.find('|', start);
-        if (bar == std::string::npos) bar = text.size();
-        if (bar > start) out.push_back(std::atoi(text.substr(start, bar - start).c_str()));
-        start = bar + 1;
-    }
-    return out;
-}
 
 void SceneEffectShadeQuad(float x, float y, float w, float h, uint8_t alpha) {
     Quad quad;
@@ -122,7 +109,7 @@ void CSceneEffectManager::ReadEffect(const pugi::xml_node& node) {
     auto layerIt = renderLayers_.find(layer);
     auto effect = std::make_unique<CSceneEffectFlashlight>(name, typeIt->second,
                                                            layerIt == renderLayers_.end() ? 0 : layerIt->second);
-    effect->clipNumbers = SceneEffectSplitInts(node.child("clipping_points").text().get(), kMaxClipNumbers);
+    SplitToInts(effect->clipNumbers, node.child("clipping_points").text().get(), "|");
     effect->cursorActive = !node.child("cursor_active").text().empty();
     effect->resources = resources_.get();
     effect->hooks = &hooks_;

@@ -12,7 +12,6 @@ class CSceneEffectManager {
 public:
     static constexpr const char* kListPath = "Data/Scripts/Game/SceneEffects.xml";
     static constexpr int kGameTypeWithoutEffects = 65;
-    static constexpr int kMaxClipNumbers = 16;
 
     CSceneEffectManager();
     ~CSceneEffectManager();

@@ -42,6 +42,8 @@ struct SceneEffectTest : ::testing::Test {
             "</scene_effect>"
             "<scene_effect><name>three</name><type>FLASHLIGHT</type><render_layer>RENDER_BEFORE_SCENE_OBJECTS"
             "</render_layer><clipping_points>1|2|3</clipping_points></scene_effect>"
+            "<scene_effect><name>trailing</name><type>FLASHLIGHT</type><render_layer>RENDER_BEFORE_SCENE_OBJECTS"
+            "</render_layer><clipping_points>10|20|300|200|</clipping_points></scene_effect>"
             "<scene_effect><name>odd</name><type>FOG</type><render_layer>RENDER_AFTER_SCENE_OBJECTS"
             "</render_layer></scene_effect>"
             "<scene_effect><name>nolayer</name><type>FLASHLIGHT</type></scene_effect>"
@@ -63,6 +65,9 @@ TEST_F(SceneEffectTest, TheListKeepsFlashlightsWithTheirSettings) {
     EXPECT_EQ(lamp->renderLayer, 2);
     EXPECT_TRUE(lamp->cursorActive);
     EXPECT_EQ(lamp->clipNumbers, (std::vector<int>{10, 20, 300, 200}));
+    // The numbers are cut at every bar: a trailing bar gives a fifth number, 0.
+    EXPECT_EQ(static_cast<CSceneEffectFlashlight*>(effects.FindEffect("trailing"))->clipNumbers,
+              (std::vector<int>{10, 20, 300, 200, 0}));
     EXPECT_EQ(lamp->quadAlpha, 200);
     EXPECT_EQ(lamp->particleOffset.x, 3);
     EXPECT_EQ(lamp->particleOffset.y, 4);

@@ -5,8 +5,11 @@
 
 #include "core/RenderContext.h"
 #include "flow/SceneScroll.h"
+#include "game/BaseGame.h"
 #include "world/AnimationManager.h"
 #include "world/ObjectLoading.h"
+#include "world/SpriteWorldObject.h"
+#include "world/WorldObjectLinks.h"
 
 namespace {
 // The mode names whose first-layer (second-layer) animations loop and become the shown ones.
@@ -111,7 +114,11 @@ void CAnimWorldObject::DrawAt(const engVector& at, uint8_t alpha) {
 void CAnimWorldObject::Render() {
     const engVector scroll = GetSceneScroll().offset;  // drawn at (x - sx, y + sy)
     const engVector& at = *GetPosition();
-    DrawAt({at.x - scroll.x, at.y + scroll.y}, GetAlpha());
+    // While games draw with their own alpha (the mini window shows), at most the current game's.
+    int alpha = GetAlpha();
+    if (CBaseGame* game = WorldObjectLinks::MainGame(); game && CSpriteWorldObject::GamesDrawOwnAlpha())
+        alpha = std::clamp(std::min(alpha, game->GetGameAlpha()), 0, 255);
+    DrawAt({at.x - scroll.x, at.y + scroll.y}, static_cast<uint8_t>(alpha));
 }
 
 void CAnimWorldObject::DrawSelf(const CRenderContext* ctx) {

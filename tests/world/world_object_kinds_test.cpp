@@ -22,6 +22,7 @@
 #include "world/Match3WorldObject.h"
 #include "world/MovieWorldObject.h"
 #include "world/ObjectLoading.h"
+#include "world/SpriteWorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -233,6 +234,43 @@ TEST_F(KindsTest, AStartDelayHoldsTheFirstFrameAndBothLayersDrawAtTheScrolledPos
         EXPECT_FLOAT_EQ(q[1], 50 + 6 + 5);
     }
     ResetSceneScroll();
+}
+
+// While the program draws games with their own alpha (the mini window shows), an animated object
+// is drawn with at most the current game's alpha; otherwise with its own.
+TEST_F(KindsTest, WhileGamesDrawWithTheirOwnAlphaTheObjectTakesAtMostTheCurrentGames) {
+    desc.animation_descs = {Bind("idle", {"a"}, {"b"})};
+    CAnimWorldObject object;
+    ASSERT_TRUE(object.InitFromDescription(&desc));
+    object.SetAlpha(200);
+    FakeGame game;
+    game.SetGameAlpha(90);
+    g_pMainGame = &game;
+    auto alphas = [&] {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        object.Render();
+        engine->Gfx_EndScene();
+        std::vector<uint32_t> out;
+        for (const RecordedDraw& d : device->draws)
+            if (d.call.texture != 0)
+                for (const Vertex& v : d.vertices) out.push_back(v.col >> 24);
+        return out;
+    };
+    struct Case {
+        bool ownAlpha;
+        float gameAlpha;
+        uint32_t drawn;
+    };
+    for (const Case& c : {Case{false, 90, 200}, Case{true, 90, 90}, Case{true, 255, 200}}) {
+        CSpriteWorldObject::GamesDrawOwnAlpha() = c.ownAlpha;
+        game.SetGameAlpha(c.gameAlpha);
+        const std::vector<uint32_t> drawn = alphas();
+        ASSERT_EQ(drawn.size(), 8u) << "both layers";
+        for (uint32_t a : drawn) EXPECT_EQ(a, c.drawn) << c.ownAlpha << " " << c.gameAlpha;
+    }
+    CSpriteWorldObject::GamesDrawOwnAlpha() = false;
+    g_pMainGame = nullptr;
 }
 
 // ---------------------------------------------------------------- match-3 piece

@@ -284,7 +284,10 @@ void CSpriteWorldObject::UpdateMouseParticle(float dt, const StateView& view) {
         float x = 0, y = 0;
         if (IActionServices* actions = GetActionServices()) actions->GetGameMousePos(&x, &y);
         const engVector mouse{x, y};
-        const engVector at = (st->particle_go ? mouse : *GetPosition()) + st->particle_om_pos;
+        engVector at = (st->particle_go ? mouse : *GetPosition()) + st->particle_om_pos;
+        // Linked to the inventory panel, it keeps with the panel's slide off its second position.
+        if (!st->particle_go && st->particle_link_inventory_panel)
+            if (CBaseGui* panel = GetInventoryPanel()) at += panel->GetSecondPositionOffset();
         particles->SetEmitterPosition(mouseEmitter, at.x, at.y);
         if (!particles->IsWorking(mouseEmitter)) particles->StartEmitter(mouseEmitter);
         particles->UpdateEmitter(mouseEmitter, dt);

@@ -3,6 +3,7 @@
 // fades, over recording media fakes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 #include "engine/system/Engine_Impl.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameCursor.h"
+#include "flow/GameScreenLookups.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
+#include "gui/Interface.h"
 #include "engine/gfx/Sprite.h"
 #include "tests/support/FakeGuiHost.h"
 #include "tests/support/FakeMedia.h"
@@ -157,6 +162,41 @@ TEST_F(WorldObjectFrameTest, MouseParticleLivesWhileTheObjectIsUnderTheCursor) {
     o->Update(0.1f);
     EXPECT_EQ(o->mouseEmitter, -1) << "a state without the particle keeps none";
     CSpriteWorldObject::HoveredObject() = nullptr;
+}
+
+// Linked to the inventory panel, the mouse particle is placed off the object by the panel's
+// second position offset (how far the panel stands from its second position); with "particle_go"
+// it follows the mouse alone.
+TEST_F(WorldObjectFrameTest, AMouseParticleLinkedToTheInventoryPanelKeepsWithThePanel) {
+    CBaseGui panel;
+    panel.name = "inventory";
+    panel.basePosition = {0, 0};
+    panel.secondOffset = {0, -40};
+    panel.position = {10, 0};  // 10 right of and 40 below its second position
+    GetGuiManager().GetLayer(2)->controls.push_back(&panel);
+    SetInventoryDialogMode(true);
+    TStateHidingObjDesc st = FrameState();
+    st.particle_on_mouse = "dust";
+    st.particle_om_pos = {5, 6};
+    struct Case {
+        bool linked, go;
+        engVector at;
+    };
+    for (const Case& c : {Case{false, false, {105, 56}}, Case{true, false, {115, 96}}, Case{true, true, {305, 206}}}) {
+        st.particle_link_inventory_panel = c.linked;
+        st.particle_go = c.go;
+        auto o = MakeObject<CSpriteWorldObject>({st});
+        o->SetPosition(100, 50);
+        CSpriteWorldObject::HoveredObject() = o.get();
+        o->Update(0.1f);
+        ASSERT_NE(o->mouseEmitter, -1);
+        EXPECT_FLOAT_EQ(particles.positions[o->mouseEmitter].x, c.at.x) << c.linked << c.go;
+        EXPECT_FLOAT_EQ(particles.positions[o->mouseEmitter].y, c.at.y) << c.linked << c.go;
+        CSpriteWorldObject::HoveredObject() = nullptr;
+    }
+    SetInventoryDialogMode(false);
+    auto& controls = GetGuiManager().GetLayer(2)->controls;
+    controls.erase(std::remove(controls.begin(), controls.end(), &panel), controls.end());
 }
 
 TEST_F(WorldObjectFrameTest, InactiveObjectBurstsAndItsParticleArrayStaysOff) {

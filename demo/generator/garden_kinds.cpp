@@ -1,7 +1,7 @@
-// The garden's animated and movie objects (after the "garden_objects" and "scenes_animations"
-// steps, whose files it extends; the step's name sorts after both and after "movies"): a fire drawn
-// by an animated object from a generated flame strip, and an outdoor film screen on two legs over
-// the lawn, on which a movie object plays the garden's own loop (the demo clip, looping). And
+// The garden's animated object and its film screen (after the "garden_objects" and
+// "scenes_animations" steps, whose files it extends; the step's name sorts after both and after
+// "movies"): a fire drawn by an animated object from a generated flame strip, and an outdoor film
+// screen on two legs over the lawn, which plays the demo clip once each time it is clicked. And
 // the hint particle's travel parameters on the game screen's hint button, once the game screen's
 // layout (written by "scenes_loading") has a control "ButtonHint".
 #include <stb_image_write.h>
@@ -59,14 +59,12 @@ const char* kGardenFireDescription =
     "\t<animation_descs>\n\t\t<animation><name>idle</name><states><action>garden_fire</action></states></animation>\n"
     "\t</animation_descs>\n</Object>\n";
 
-// The scene's new objects: the fire (kind 1) by the lamp, the film screen and the movie (kind 3)
-// playing on it.
+// The scene's new objects: the fire (kind 1) by the lamp and the film screen, which plays its clip
+// when it is clicked.
 const char* kGardenKindsScene =
     "\t\t\t\t<object><name>fire</name><type>1</type><position><x>420</x><y>520</y></position>"
     "<visible>1</visible></object>\n"
-    "\t\t\t\t<object><name>film_screen</name><position><x>628</x><y>108</y></position></object>\n"
-    "\t\t\t\t<object><name>garden_loop</name><type>3</type><loop>1</loop><position><x>640</x><y>120</y></position>"
-    "<visible>1</visible></object>\n";
+    "\t\t\t\t<object><name>film_screen</name><position><x>628</x><y>108</y></position></object>\n";
 
 // The film screen: a dark wooden frame round a slate-grey sheet, on two legs; the clip (128 x 96)
 // plays on the sheet, 12 pixels inside the frame's outer edge.
@@ -84,27 +82,29 @@ bool WriteGardenFilmScreen(const std::filesystem::path& file) {
     return canvas.WritePicture(file);
 }
 
+// A click on the screen plays the clip once (its click animation); a click while it plays is let be.
 const char* const kGardenFilmScreenDescription =
     "<Object>\n\t<name>film_screen</name>\n\t<type>film_screen</type>\n\t<layer>0</layer>\n"
-    "\t<states size=\"1\">\n\t\t<states>\n\t\t\t<sprite>spt_film_screen</sprite>\n\t\t</states>\n"
+    "\t<states size=\"1\">\n\t\t<states>\n\t\t\t<sprite>spt_film_screen</sprite>\n"
+    "\t\t\t<click_anim>garden_clip</click_anim>\n\t\t</states>\n"
     "\t</states>\n</Object>\n";
 
 const char* const kGardenFilmScreenSprite =
     "Texture tex_film_screen\n{\n  filename = \"data/Maps/garden/Textures/film_screen.png\"\n}\n\n"
     "Sprite spt_film_screen\n{\n  texture = tex_film_screen\n  rect = 0, 0, 152, 140\n}\n\n";
 
-// The garden's loop: the demo's loop movie without the turning star, which would read as a stray
-// coloured square beside the screen.
-bool WriteGardenLoopMovie(const std::filesystem::path& movies) {
-    std::string loop;
-    if (!demo::ReadText(movies / "demo_loop.xml", loop)) return false;
-    const size_t star = loop.find("<Layer><resource>Data/Textures/Movies/star.png");
-    const size_t end = loop.find("</Layers>");
-    if (star == std::string::npos || end == std::string::npos || end < star) return false;
-    loop.erase(star, end - star);
-    return demo::WriteText(movies / "garden_loop.xml", loop) &&
+// The garden's clip: the demo clip with its alpha companion (its corners transparent) played once,
+// its two seconds, on the screen's sheet 12 pixels inside the frame.
+const char* const kGardenClipMovie =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Scene><life_time>2</life_time><Layers>"
+    "<Layer><movie_avi>Data/Video/demo_clip.mkv</movie_avi><create_anim_position x=\"12\" y=\"12\"/>"
+    "<virtual_video_size x=\"128\" y=\"96\"/><enable_time>0</enable_time><life_time>2</life_time>"
+    "<alpha_enable_coeff>5000</alpha_enable_coeff></Layer></Layers></Scene>\n";
+
+bool WriteGardenClipMovie(const std::filesystem::path& movies) {
+    return demo::WriteText(movies / "garden_clip.xml", kGardenClipMovie) &&
            demo::InsertBeforeLast(movies / "Declared.xml", "</Movies_array>",
-                                  "<Movie><Name>garden_loop</Name><Dir>Data/Scripts/Objects/Tarvex_Movie/garden_loop.xml"
+                                  "<Movie><Name>garden_clip</Name><Dir>Data/Scripts/Objects/Tarvex_Movie/garden_clip.xml"
                                   "</Dir></Movie>");
 }
 
@@ -148,7 +148,7 @@ DEMO_STEP(scenes_animations_garden) {
     if (!demo::ReadText(garden / "Objects.res", objectsRes)) return false;
     return WriteGardenFireStrip(animations / "garden_fire.png") &&
            WriteGardenFilmScreen(garden / "Textures/film_screen.png") &&
-           WriteGardenLoopMovie(root / "Data/Scripts/Objects/Tarvex_Movie") &&
+           WriteGardenClipMovie(root / "Data/Scripts/Objects/Tarvex_Movie") &&
            demo::WriteText(garden / "Objects.res", objectsRes + kGardenFilmScreenSprite) &&
            demo::WriteText(garden / "Objects/film_screen.xml", kGardenFilmScreenDescription) &&
            demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",

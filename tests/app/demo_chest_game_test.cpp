@@ -59,7 +59,7 @@ TEST(DemoChestGame, TheChestOpensItsLatchGameAndTheThirdLatchEndsItAndClosesTheW
     for (int x : {342, 480, 618}) EXPECT_GT(ended.At(x, 440)[0], 150) << "every latch open at " << x;
     EXPECT_LT(ended.At(560, 330)[0], 70) << "the final object, the lid, opens onto the chest's dark inside";
 
-    // The window's corners (its upper right below the looping clip) and the lid's and middle latch's
+    // The window's corners (its upper right below the film screen) and the lid's and middle latch's
     // places show the garden again.
     const DemoShot& after = shots[4];
     for (auto [x, y] : {std::pair{300, 200}, std::pair{700, 260}, std::pair{300, 580}, std::pair{720, 560},

@@ -1,6 +1,8 @@
-// The garden's animated fire and its looping movie object, drawn by the real program in the
-// location's display tree: both at their places and both moving. The checks read the fire's
-// flame colours and the clip's known colours, not the pictures of the garden's other objects.
+// The garden's animated fire and its film screen, drawn by the real program in the location's
+// display tree: the fire moving at its place, the screen playing the demo clip once when it is
+// clicked, and the garden's mini windows showing their close cross while no film plays. The checks
+// read the fire's flame colours, the clip's known colours and the cross's red, not the pictures of
+// the garden's other objects.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -53,24 +55,62 @@ bool SameArea(const DemoShot& a, const DemoShot& b, int left, int top, int right
     return true;
 }
 
-TEST(DemoGardenKinds, TheFireAndTheLoopingClipShowAtTheirPlacesAndMove) {
-    // "Play", then the tutorial's "Skip"; the fire stands at (420, 520) on its bottom middle, the
-    // clip's 128 x 96 picture has its top-left corner at (640, 120).
-    const std::vector<std::string> events = {"--event", "70:click:512,322", "--event", "190:click:802,510"};
-    const std::vector<DemoShot> shots = RunDemoScreenshots("garden_kinds", {290, 300}, events);
-    ASSERT_EQ(shots.size(), 2u);
+// The screen's slate-grey sheet, where the clip plays.
+bool KindsSheet(const unsigned char* p) { return NearColour(p, 0x2C323C, 8); }
+
+// The red of the window's close button, around its white cross.
+bool KindsCloseRed(const unsigned char* p) { return NearColour(p, 0xAA3C3C, 30); }
+
+// "Play", then the tutorial's "Skip".
+const std::vector<std::string> kKindsGarden = {"--event", "70:click:512,322", "--event", "190:click:802,510"};
+
+TEST(DemoGardenKinds, TheFireMovesAndTheFilmScreenPlaysItsClipOnceWhenClicked) {
+    // The fire stands at (420, 520) on its bottom middle; the screen at (628, 108), its clip's
+    // 128 x 96 picture with its top-left corner at (640, 120). The screen is clicked at frame 220
+    // (60 frames a second); the clip lasts two seconds.
+    std::vector<std::string> events = kKindsGarden;
+    events.insert(events.end(), {"--event", "220:click:704,160"});
+    const std::vector<DemoShot> shots = RunDemoScreenshots("garden_kinds", {210, 245, 275, 420}, events);
+    ASSERT_EQ(shots.size(), 4u);
     for (const DemoShot& shot : shots) {
         ASSERT_EQ(shot.width, 1024);
         EXPECT_GT(FlamePixels(shot), 60) << "a flame stands where the fire is";
-        const unsigned char* middle = shot.At(704, 168);
-        EXPECT_TRUE(IsClipColour(middle)) << "a frame of the clip in the movie object's rectangle: " << int(middle[0])
-                                          << ", " << int(middle[1]) << ", " << int(middle[2]);
-        const unsigned char* corner = shot.At(644, 124);
-        EXPECT_FALSE(NearColour(corner, Rgb(middle), 6))
-            << "the clip's transparent corner lets the garden through";
     }
-    EXPECT_FALSE(SameArea(shots[0], shots[1], 404, 472, 436, 520)) << "the fire's frames change";
-    EXPECT_FALSE(NearColour(shots[0].At(704, 168), Rgb(shots[1].At(704, 168)), 6)) << "the clip plays on";
+    EXPECT_FALSE(SameArea(shots[0], shots[1], 404, 472, 436, 520)) << "the fire's frames change (35 frames apart)";
+
+    EXPECT_TRUE(KindsSheet(shots[0].At(704, 168))) << "before the click the screen shows its bare sheet";
+    for (int i : {1, 2}) {
+        const unsigned char* middle = shots[i].At(704, 168);
+        EXPECT_TRUE(IsClipColour(middle)) << "shot " << i << ", a frame of the clip on the sheet: " << int(middle[0])
+                                          << ", " << int(middle[1]) << ", " << int(middle[2]);
+        EXPECT_FALSE(NearColour(shots[i].At(644, 124), Rgb(middle), 6)) << "the clip's transparent corner";
+    }
+    EXPECT_FALSE(NearColour(shots[1].At(704, 168), Rgb(shots[2].At(704, 168)), 6)) << "the clip plays on";
+    EXPECT_TRUE(KindsSheet(shots[3].At(704, 168))) << "once played the clip stops: the bare sheet again";
+}
+
+TEST(DemoGardenKinds, TheGardensWindowShowsItsCloseCrossWhileNoFilmPlays) {
+    // The chest (900, 470) opens its game in the mini window, whose close button stands at its
+    // upper right (716, 166): red round a white cross.
+    std::vector<std::string> untouched = kKindsGarden;
+    untouched.insert(untouched.end(), {"--event", "210:click:924,494"});
+    const std::vector<DemoShot> shots = RunDemoScreenshots("garden_kinds_cross", {330, 400}, untouched);
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) {
+        ASSERT_EQ(shot.width, 1024);
+        EXPECT_TRUE(KindsCloseRed(shot.At(706, 157))) << "the close button's red";
+        const unsigned char* cross = shot.At(716, 166);
+        EXPECT_TRUE(cross[0] > 200 && cross[1] > 200 && cross[2] > 200) << "the white cross";
+    }
+
+    // The film clicked just before the chest: the window opens while the clip plays and shows its
+    // cross once the clip has ended.
+    std::vector<std::string> filmFirst = kKindsGarden;
+    filmFirst.insert(filmFirst.end(), {"--event", "220:click:704,160", "--event", "232:click:924,494"});
+    const std::vector<DemoShot> film = RunDemoScreenshots("garden_kinds_film_cross", {330, 400}, filmFirst);
+    ASSERT_EQ(film.size(), 2u);
+    EXPECT_FALSE(KindsCloseRed(film[0].At(706, 157))) << "no cross while the film plays";
+    EXPECT_TRUE(KindsCloseRed(film[1].At(706, 157))) << "the cross once the film has ended";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: how the garden's screen reads to a player. The
 // right menu's score and "Relax Mode" stand on their plate, clear of the film screen and the table
 // (also in the kitchen, whose tiles are white); the find list lies on a plate of its own and the
-// toolbar's switches say "BAG" and "LIST"; the film screen frames its clip with no stray square
+// toolbar's switches say "BAG" and "LIST"; the film screen stands on its legs with no stray square
 // beside it; the chapter map names its games; the cut scene's line of text leaves the find list
 // alone; the staged search's pictures stand on a plate in the strip, not on the stepping stones; the
 // laboratory covers the banners of the lamp and the winch, which come back when it closes; and the
@@ -93,7 +93,7 @@ void LookExpectTheGardensStrip(const DemoShot& shot, const std::string& when) {
 
 TEST(DemoGardenLook, TheMenuThePlatesTheSwitchesAndTheFilmScreenReadOnEveryVisit) {
     DemoPlayerData player("garden_look");
-    // 200-290: the garden, the loop's half seconds apart; 300 "BAG": the inventory in the list's
+    // 200-290: the garden, half a second apart; 300 "BAG": the inventory in the list's
     // place; 340 "LIST"; 400 "Menu", 440 "MainMenu", 600 "Play" again: the garden at 720.
     const std::vector<DemoShot> first = player.Run(
         "first", {200, 230, 260, 290, 330, 380, 720},

@@ -317,9 +317,9 @@ void CGameControlCenter::UpdateSkipButtonCharge() {
     if (g_pAdditionalGame && GetGameState(g_pAdditionalGame->GetGameNumber()) != 1) return;
     CBaseGui* skip = FindGuiObject("SkipMiniWindowBtn");
     if (!skip) return;
-    // Without a player profile the skip stays allowed, as when the window's buttons were placed.
+    // The skip is the player's option: without a profile there is none to allow it.
     auto* profile = dynamic_cast<Profile*>(GetProfileQueries().CurrentProfile());
-    const bool on = g_fSkipChargePercent >= kCompletionFullCharge && (!profile || profile->m_Options.m_bSkipEnabled);
+    const bool on = g_fSkipChargePercent >= kCompletionFullCharge && profile && profile->m_Options.m_bSkipEnabled;
     const bool wasWaiting = !skip->IsEnabled() && skip->IsVisible();
     skip->SetEnable(on);
     if (on && wasWaiting) StartSkipParticle();

@@ -3,6 +3,7 @@
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/PlayHost.h"
 #include "game/BaseGame.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -115,7 +116,8 @@ void IncrementGameState(int n, bool single) {
             if (game->hard_game != -1) IncrementGameState(game->hard_game, true);
         }
     }
-    if (g_pGameControlCenter && g_pGameControlCenter->m_pToolbarPanel) g_pGameControlCenter->RefreshPuzzleToolbar();
+    // The toolbar's mini-game line follows the additional game, whatever its family.
+    if (g_pGameControlCenter && g_pGameControlCenter->m_pToolbarPanel) GetPlayHost().RefreshToolbarForGame(g_pAdditionalGame);
 }
 
 bool IsGameFieldShown(CBaseGame* game) {

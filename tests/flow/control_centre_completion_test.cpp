@@ -3,14 +3,30 @@
 // button's charge.
 #include <algorithm>
 
+#include "player/Profile.h"
+#include "player/ProfileQueries.h"
+
 #include "tests/flow/MiniWindowFixture.h"
+#include "tests/support/FakeProfiles.h"
 
 namespace {
+
+// The current profile a test chooses (a real player profile among them), installed while it
+// lives in place of the fixture's records.
+struct CompletionPlayerQueries : FakeProfileQueries {
+    SaveLocationOwner* player = nullptr;
+    SaveLocationOwner* CurrentProfile() override { return player; }
+};
 
 struct CompletionTest : miniwindow::Fixture {
     void SetUp() override {
         miniwindow::Fixture::SetUp();
         centre.m_nPlayState = 2;
+    }
+    // The fixture's records answer again once a test's own choice has gone.
+    void TearDown() override {
+        SetProfileQueries(&profiles);
+        miniwindow::Fixture::TearDown();
     }
     // Frames of the whole update until the main game was told of `count` games (at most 20).
     int FramesUntilTold(size_t count) {
@@ -174,6 +190,12 @@ TEST_F(CompletionTest, TheSkipButtonTurnsOnWhenChargedWithItsReadyEffectOnce) {
     particles.known = {"skip_fx"};
     centre.m_nSkipLoadingParticle = particles.CreateEmitter("skip_fx");
     Start(1);
+    // A player whose skip option is on, holding the running game's saved state.
+    Profile player;
+    player.GetActiveSaveLocation() = owner.GetActiveSaveLocation();
+    player.m_Options.m_bSkipEnabled = true;
+    CompletionPlayerQueries queries;
+    queries.player = &player;
     CBaseGui* skip = Control("SkipMiniWindowBtn");
     skip->SetVisible(true);
     skip->SetEnable(false);
@@ -187,6 +209,35 @@ TEST_F(CompletionTest, TheSkipButtonTurnsOnWhenChargedWithItsReadyEffectOnce) {
     centre.UpdateAdditionalGameCompletion(0.1f);
     EXPECT_TRUE(skip->IsEnabled());
     EXPECT_EQ(particles.starts[centre.m_nSkipLoadingParticle], 1);
+}
+
+// The charge alone does not allow the skip: the player's skip option must be on; a current record
+// that is no player profile has no option to allow it.
+TEST_F(CompletionTest, AFullChargeEnablesTheSkipOnlyForAPlayerWhoseSkipOptionIsOn) {
+    Start(1);
+    Profile player;
+    player.GetActiveSaveLocation() = owner.GetActiveSaveLocation();
+    CBaseGui* skip = Control("SkipMiniWindowBtn");
+    skip->SetVisible(true);
+    g_fSkipChargePercent = 100;
+    struct Case {
+        const char* who;
+        SaveLocationOwner* current;
+        bool skipOption, enabled;
+    };
+    const Case cases[] = {
+        {"option on", &player, true, true},
+        {"option off", &player, false, false},
+        {"a record that is no player profile", &owner, true, false},
+    };
+    CompletionPlayerQueries queries;
+    for (const Case& c : cases) {
+        skip->SetEnable(false);
+        player.m_Options.m_bSkipEnabled = c.skipOption;
+        queries.player = c.current;
+        centre.UpdateAdditionalGameCompletion(0.1f);
+        EXPECT_EQ(skip->IsEnabled(), c.enabled) << c.who;
+    }
 }
 
 TEST_F(CompletionTest, TheHintChargeGrowsToItsChargeTimeAndStops) {

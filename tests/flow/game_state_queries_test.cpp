@@ -9,6 +9,7 @@
 
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/NullPlayHost.h"
 
 #include "data/LocationRecords.h"
 #include "flow/FlowGlobals.h"
@@ -162,6 +163,32 @@ TEST(GameStateQueriesTest, IncrementGameStateOnlyGrowsStoredStates) {
     m_nCurrentSubLocation = 0;
     IncrementGameState(1, false);
     EXPECT_EQ(w.State(0, 1), 2);
+}
+
+// The play host that records the games whose toolbar line it is asked to refresh.
+struct QueryToolbarHost : NullPlayHost {
+    void RefreshToolbarForGame(CBaseGame* game) override { refreshed.push_back(game); }
+    std::vector<CBaseGame*> refreshed;
+};
+
+TEST(GameStateQueriesTest, AGrownStateRefreshesTheToolbarsLineForTheAdditionalGameOfAnyKind) {
+    QueryWorld w;
+    m_nCurrentSubLocation = 0;
+    QueryToolbarHost host;
+    SetPlayHost(&host);
+    CGameControlCenter centre;
+    FakeGame mini;  // an additional game that is no puzzle
+    g_pAdditionalGame = &mini;
+    IncrementGameState(7, true);
+    EXPECT_TRUE(host.refreshed.empty()) << "no toolbar panel";
+    centre.m_pToolbarPanel = reinterpret_cast<CToolbarPanel*>(&host);  // only tested for presence
+    IncrementGameState(7, true);
+    EXPECT_EQ(host.refreshed, std::vector<CBaseGame*>{&mini});
+    IncrementGameState(8, true);  // no stored state: nothing changes, nothing refreshes
+    EXPECT_EQ(host.refreshed.size(), 1u);
+    centre.m_pToolbarPanel = nullptr;
+    g_pAdditionalGame = nullptr;
+    SetPlayHost(nullptr);
 }
 
 TEST(GameStateQueriesTest, ActiveGameAndMorphingGameFollowTheAdditionalGames) {

@@ -2,7 +2,9 @@
 // scene layer, the after-interface nodes of the games in the overlay layer, the location
 // interface in the front layer (with the skip charge and the location's cursor), and the test
 // whether the mouse is over a game's exit area.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/BaseObject.h"
@@ -143,7 +145,9 @@ void CGameControlCenter::RenderGameFrames() {
                                  GameParams().trans_area_ignore_inventory != 0;
     if (ignoreInventory && g_pMainGameDesc && g_pMainGameDesc->sub_game && g_pMainGame) g_pMainGame->UpdateCursor();
     if (m_pDebugFont && m_bObjectsFlagA) {
-        m_pDebugFont->SetColor(kDuplicatesTextColour);
+        // Red, faded with the centre's alpha value.
+        const auto alpha = static_cast<uint32_t>(std::clamp(m_fFrameAlpha, 0.0f, 255.0f));
+        m_pDebugFont->SetColor((alpha << 24) | (kDuplicatesTextColour & 0x00FFFFFFu));
         m_pDebugFont->SetScale(4.0f);
         m_pDebugFont->Render(50, 300, 0, std::string_view("!!!Check copies of objects in the LogGame.txt!!!"));
     }
@@ -194,7 +198,8 @@ bool CGameControlCenter::IsMouseOverGameExit(CBaseGame* game, bool showPopup) {
     } else {
         game->StartFade(true);
     }
-    if (showPopup && !text.empty() && !g_bReplayMode)
+    // The popup follows the test every time it is asked for: an empty text hides it.
+    if (showPopup && !g_bReplayMode)
         if (PopupController* popups = GetPopupController()) popups->SetText("show_exit_popup", text);
     return hit;
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CoreLog.h"
 #include "core/Stage.h"
+#include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
@@ -357,6 +359,26 @@ TEST_F(SwitchTest, GameFramesDrawTheAfterGuiNodes) {
     centre.ForgetGame(addly);
 }
 
+// The developer's warning about duplicated objects is red with the centre's alpha value (which the
+// world objects' main-alpha action sets).
+TEST_F(SwitchTest, TheDuplicatedObjectsWarningIsRedWithTheCentresAlphaValue) {
+    Start(main);
+    Font font("switch_no_such_font.fnt");  // draws nothing; its colour is what the warning takes
+    centre.m_pDebugFont = &font;
+    font.SetColor(0xFF00FF00u);
+    centre.RenderGameFrames();
+    EXPECT_EQ(font.GetColor(), 0xFF00FF00u) << "no duplicates found: no warning";
+    centre.m_bObjectsFlagA = true;
+    for (const auto& [alpha, colour] : {std::pair{255.0f, 0xFFFF0000u}, std::pair{128.0f, 0x80FF0000u},
+                                        std::pair{0.0f, 0x00FF0000u}}) {
+        centre.m_fFrameAlpha = alpha;
+        centre.RenderGameFrames();
+        EXPECT_EQ(font.GetColor(), colour) << alpha;
+    }
+    centre.m_pDebugFont = nullptr;
+    centre.m_bObjectsFlagA = false;
+}
+
 TEST_F(SwitchTest, OutgoingGameDrawsItsInterfaceAndCursorAtItsOwnScroll) {
     // A game fading out after a switch keeps the scroll it was left at; the new main game keeps
     // the scene's.
@@ -428,17 +450,17 @@ TEST_F(SwitchTest, ExitAreaByStateWithItsSignAndPopup) {
         float mouseX;
         bool open, replay;
         bool hit, signOn;
-        const wchar_t* popup;
+        const wchar_t* popup;  // the popup's text; null: no popup request at all
     };
     const Case cases[] = {
         {"running, over the plain mask", 1, -1, 105, true, false, true, true, L"Back"},
-        {"running, over the before mask only", 1, -1, 205, true, false, false, false, nullptr},
+        {"running, over the before mask only: the empty text hides the popup", 1, -1, 205, true, false, false, false, L""},
         {"not started uses the before mask", 0, -1, 205, true, false, true, true, L"Back"},
         {"done falls back to the plain mask at the after place", 2, -1, 305, true, false, true, true, L"Back"},
         {"a puzzle inside its range uses the plain mask", 0, 1, 105, true, false, true, true, L"Back"},
         {"a puzzle below its range uses the before mask", 1, 0, 205, true, false, true, true, L"Back"},
         {"replay answers and lights the sign without the popup", 1, -1, 105, true, true, true, true, nullptr},
-        {"without an open game the hit switches the sign off", 1, -1, 105, false, false, true, false, nullptr},
+        {"without an open game the hit switches the sign off and hides the popup", 1, -1, 105, false, false, true, false, L""},
     };
     host.mouseX = 105;
     host.mouseY = 105;

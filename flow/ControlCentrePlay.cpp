@@ -113,10 +113,15 @@ int StoredGameOf(int s, bool& startInMapState) {
     int game = save->GetObjectState(s);
     if (!GameParams().global_map && record->m_bFlagA) startInMapState = true;
     if (game == -1) {
-        // Nothing stored yet: each player's block gives its start game.
-        for (int player = 0; player <= 1; ++player)
-            if (const TPlayerBlockDesc* other = PlayPlayerBlock(player); other && other->start_game != kNoGame)
-                record->m_mapPartGame[player] = other->start_game;
+        // Nothing stored at all: each player's block gives its start game. A player with no game
+        // of its own beside the other's stored one starts at its block's start game (rather than
+        // finding none and playing nothing); the other player's game stays as it was stored.
+        const bool nothingStored = record->m_mapPartGame.empty();
+        for (int player = 0; player <= 1; ++player) {
+            if (!nothingStored && player != g_nCurrentPlayer) continue;
+            if (const TPlayerBlockDesc* own = PlayPlayerBlock(player); own && own->start_game != kNoGame)
+                record->m_mapPartGame[player] = own->start_game;
+        }
         game = blockStart;
     }
     return game;
@@ -398,6 +403,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     if (block) game->timeLimit = block->game_time;
     game->levelTime = static_cast<float>(desc->level_time);
     if (!desc->game_desc_local.empty()) game->localDescription = GetLocalization().GetText(desc->game_desc_local.c_str());
+    game->subGameFlag = desc->sub_game;
     // The move-location button and the game list follow the game.
     if (CBaseGui* move = FindGuiObject("ShowMoveLocation"); move && game->IsHiddenObjectMode())
         move->SetEnable(false);

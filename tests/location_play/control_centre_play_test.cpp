@@ -529,6 +529,37 @@ TEST_F(ControlCentrePlayTest, AGameThatDisablesTheHintStopsTheHintAnimation) {
     animations.ReleaseAnimation(g_nHintAnim, false);
 }
 
+// Play of the sub-location's stored game (-1): the current player's stored game; with nothing
+// stored at all both players' blocks give their start games; a player without a game of its own
+// beside the other player's stored one starts at its own block's start game and leaves the
+// other's alone.
+TEST_F(ControlCentrePlayTest, TheStoredGameOfASubLocationComesFromThePlayerOrItsBlock) {
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    location.FindPlayerBlock(0)->start_game = 4;
+    location.FindPlayerBlock(1)->start_game = 7;
+    struct Case {
+        const char* what;
+        std::map<int, int> stored;
+        int played;
+        std::map<int, int> after;
+    };
+    const Case cases[] = {
+        {"nothing stored", {}, 4, {{0, 4}, {1, 7}}},
+        {"only the other player's game", {{1, 0}}, 4, {{0, 4}, {1, 0}}},
+        {"the player's own game", {{0, 7}, {1, 0}}, 7, {{0, 7}, {1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        owner.mainRecord.m_mapGames[0].m_mapPartGame = c.stored;
+        centre.Play(0, -1, false, false, false, false);
+        ASSERT_NE(g_pMainGame, nullptr);
+        EXPECT_EQ(g_pMainGame->GetDescription()->n, c.played);
+        EXPECT_EQ(owner.mainRecord.m_mapGames[0].m_mapPartGame, c.after);
+        EXPECT_EQ(g_pMainGame->subGameFlag, c.played == 7) << "the game takes its record's \"sub_game\"";
+    }
+}
+
 TEST_F(ControlCentrePlayTest, PlayStateThreeSurvivesAndAMissingGameRetiresTheOldOne) {
     EnterLocation();
     centre.m_bResidentFailed = true;

@@ -111,9 +111,10 @@ void IncrementGameState(int n, bool single) {
     if (!record || !record->m_mapGameInts.count(n)) return;
     IncrementStoredGameState(*record, n);
     if (!single) {
+        // The two difficulty variants grow with it, each once; the toolbar refreshes once below.
         if (TGame* game = FindCurrentSubLocationGame(n)) {
-            if (game->easy_game != -1) IncrementGameState(game->easy_game, true);
-            if (game->hard_game != -1) IncrementGameState(game->hard_game, true);
+            if (game->easy_game != -1) IncrementStoredGameState(*record, game->easy_game);
+            if (game->hard_game != -1) IncrementStoredGameState(*record, game->hard_game);
         }
     }
     // The toolbar's mini-game line follows the additional game, whatever its family.

@@ -186,6 +186,9 @@ TEST(GameStateQueriesTest, AGrownStateRefreshesTheToolbarsLineForTheAdditionalGa
     EXPECT_EQ(host.refreshed, std::vector<CBaseGame*>{&mini});
     IncrementGameState(8, true);  // no stored state: nothing changes, nothing refreshes
     EXPECT_EQ(host.refreshed.size(), 1u);
+    IncrementGameState(7, false);  // with its hard variant 9: one refresh for the whole step
+    EXPECT_EQ(w.State(0, 9), 5);
+    EXPECT_EQ(host.refreshed.size(), 2u);
     centre.m_pToolbarPanel = nullptr;
     g_pAdditionalGame = nullptr;
     SetPlayHost(nullptr);

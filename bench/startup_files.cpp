@@ -5,6 +5,9 @@
 // once, most opened first, then the opens and distinct files of each kind (resource scripts, XML
 // files, pictures, others) and the resource scripts opened more than once, the figure the start-up
 // keeps at 0. Files outside the game folder (libraries, drivers, player files) are counted apart.
+// A picture whose pixels the start needs shows two opens: one for its size when a sprite names it,
+// one for its pixels when they are first needed (a draw, a hit test, a particle atlas); a picture
+// only named shows the first.
 //
 // Run from the build folder: bench/bench_startup_files [-- GAME ARGS...] (strace must be installed;
 // for example "-- " alone measures the start on the logos instead of the menu).

@@ -26,13 +26,6 @@
 
 namespace {
 
-bool HintStateListed(const TSubGameDesc& sub, int state) {
-    if (sub.states.empty()) return sub.state == state || sub.state == 0;
-    for (int s : sub.states)
-        if (s == state) return true;
-    return false;
-}
-
 uint8_t HintAlphaByte(float timeLeft) { return static_cast<uint8_t>(std::lround(timeLeft) & 0xFF); }
 
 }  // namespace
@@ -76,7 +69,7 @@ void CFindObject::RefreshSceneItems() {
         CWorldObject* exit = nullptr;
         for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
             if (object && object->GetTypeName() == sub.clk_object) exit = object;
-        if (!exit || !HintStateListed(sub, exit->GetStateIndex())) continue;
+        if (!exit || !sub.IsInStateList(exit->GetStateIndex())) continue;
         const TStateHidingObjDesc* state = exit->GetCurrentState();
         if (!state) continue;
         bool refreshed = false;
@@ -203,7 +196,7 @@ void CFindObject::ShowObjectText(CWorldObject* object, bool force) {
 bool CFindObject::IsExitObject(CWorldObject* object) {
     if (!object || !description || !g_pCurrentSubLocation) return false;
     for (const TSubGameDesc& sub : description->subgames) {
-        if (sub.clk_object != object->GetTypeName() || !HintStateListed(sub, object->GetStateIndex())) continue;
+        if (sub.clk_object != object->GetTypeName() || !sub.IsInStateList(object->GetStateIndex())) continue;
         const TGame* target = g_pCurrentSubLocation->FindGame(sub.game);
         if (!target) continue;
         if (sub.mini_window && !HasGlobalHint(target, false)) continue;

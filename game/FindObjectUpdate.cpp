@@ -738,10 +738,8 @@ bool CFindObject::TutorialGate(CWorldObject* object) {
         if (!step.param3.empty()) return name == step.param3;
         const int state = object->GetStateIndex();
         for (const TSubGameDesc& sub : subGames) {
-            if (sub.clk_object != object->GetTypeName()) continue;
-            bool inState = sub.states.empty();
-            for (int s : sub.states) inState = inState || s == state;
-            if (inState && (sub.game == step.game1 || sub.game == step.game2)) return true;
+            if (sub.clk_object != object->GetTypeName() || !sub.IsInStateList(state)) continue;
+            if (sub.game == step.game1 || sub.game == step.game2) return true;
         }
         return false;
     }

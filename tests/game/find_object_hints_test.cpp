@@ -80,6 +80,30 @@ TEST_F(FindObjectExitTest, OpenExitKeepsLocationIncomplete) {
     EXPECT_FALSE(game->IsExitObject(nullptr));
 }
 
+// A sub-game entry applies to the states of its "states" list, or without one to its "state"
+// alone: an exit left at "state" 0 stops leading anywhere once its object moves on, so it shows no
+// marker, is no exit and keeps no location open.
+TEST_F(FindObjectExitTest, AnExitLeadsOnlyFromTheStatesItsEntryGives) {
+    door->AddState();
+    door->desc.states[1].arrow_hint_pos = {40, 50};
+    const struct {
+        std::vector<int> states;
+        int doorState;
+        bool exit;
+    } cases[] = {
+        {{}, 0, true}, {{}, 1, false}, {{1}, 1, true}, {{1}, 0, false}, {{3, 1}, 1, true},
+    };
+    for (const auto& c : cases) {
+        desc.subgames[0].states = c.states;
+        door->stateIndex = c.doorState;
+        game->hintMarkers.clear();
+        game->RefreshSceneItems();
+        EXPECT_EQ(game->hintMarkers.size(), c.exit ? 1u : 0u) << "door state " << c.doorState;
+        EXPECT_EQ(game->IsExitObject(door), c.exit) << "door state " << c.doorState;
+        EXPECT_EQ(game->HasOpenGames(nullptr), c.exit) << "door state " << c.doorState;
+    }
+}
+
 TEST_F(FindObjectTest, ExpiredMarkerIsNotDrawnButKept) {
     FakeAnimations animations;
     animations.known = {"hint_arrow"};
@@ -292,6 +316,29 @@ TEST_F(FindObjectTest, TutorialGateFollowsTheStepKind) {
     EXPECT_TRUE(game->TutorialGate(nullptr));
     host.hasStep = false;
     EXPECT_TRUE(game->TutorialGate(key));
+}
+
+// A "start game" tutorial step lets through the object whose sub-game, in the object's state,
+// starts one of the step's games: an entry without "states" applies to its "state" only.
+TEST_F(FindObjectTest, TheStartGameTutorialStepTakesTheEntryOnlyInItsState) {
+    FakeWorldObject* chest = Place("chest", 0, 0);
+    chest->AddState();
+    TSubGameDesc opens;
+    opens.clk_object = "chest";
+    opens.game = 4;
+    game->subGames = {opens};
+    host.hasStep = true;
+    host.step.kind = 23;
+    host.step.game1 = 4;
+    chest->stateIndex = 0;
+    EXPECT_TRUE(game->TutorialGate(chest));
+    chest->stateIndex = 1;
+    EXPECT_FALSE(game->TutorialGate(chest));
+    game->subGames[0].states = {1};
+    EXPECT_TRUE(game->TutorialGate(chest));
+    host.step.game1 = 7;
+    EXPECT_FALSE(game->TutorialGate(chest));
+    host.hasStep = false;
 }
 
 TEST_F(FindObjectTest, ClickGateRefusesObjectsInAnEffect) {

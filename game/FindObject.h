@@ -443,8 +443,10 @@ private:
                                         std::vector<TSubGameDesc>& subGames,
                                         std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback);
     // atOnce (when given) tells whether a scene object gives a hint that needs no visible opener.
-    bool SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts,
-                              const std::vector<std::vector<SavedSceneObject>>* read = nullptr, bool* atOnce = nullptr);
+    // liveStates: the objects of game n, while it runs, give their own states.
+    bool SceneObjectsHaveHint(int gameNumber, const std::map<std::string, int>& guiItems, bool lastStateCounts,
+                              const std::vector<std::vector<SavedSceneObject>>* read = nullptr, bool* atOnce = nullptr,
+                              bool liveStates = false);
     void AimSecondParticle(const engVector& target, int phase);
     void OpenInventoryForHint();
     bool HintPressEarlyEnds(int secondPhase);

@@ -110,11 +110,6 @@ const TGame* HintLevelGame(int n) {
     return games.empty() ? nullptr : games.front();
 }
 
-int HintResolveForGame(const THidingObjectDesc* desc, int state) {
-    if (!desc || state < 0 || state >= static_cast<int>(desc->states.size())) return -1;
-    return state;
-}
-
 bool HintProfilePresentHere() { return GetProfileQueries().CurrentProfile() != nullptr; }
 
 int HintDifficultyNumber(int n) {
@@ -176,7 +171,7 @@ bool CFindObject::HasHintInOtherGame(int n) {
     if (!game) game = HintLevelGame(n);
 
     // The scene objects of the game.
-    const std::vector<std::string> guiNames = HintCollectGuiNames();
+    const HintGuiSkins guiNames = HintCollectGuiSkins();
     SavedSceneList scenes;
     const bool readable = LoadSavedGameScenes(n, scenes);
     if (readable && HintProfilePresentHere() && SceneObjectsHaveHint(n, guiNames, false, &scenes)) return true;
@@ -190,9 +185,10 @@ bool CFindObject::HasHintInOtherGame(int n) {
                 const THidingObjectDesc* desc = GetDescriptionByName(object.name);
                 const std::string type = desc ? desc->type : object.name;
                 if (type != entry.clk_object && object.name != entry.clk_object) continue;
-                const int index = HintResolveForGame(desc, object.state);
-                const bool qualifies = !desc || index < 0 || !desc->states[index].no_hint;
-                if (!qualifies || !entry.IsInStateList(object.state)) continue;
+                const int index = ResolveObjectStateForGame(desc, n, object.state);
+                const bool inStates = desc && index >= 0 && index < static_cast<int>(desc->states.size());
+                const bool qualifies = !inStates || !desc->states[index].no_hint;
+                if (!qualifies || !entry.IsInStateList(index)) continue;
                 const TGame* target = FindCurrentSubLocationGame(entry.game);
                 if (!entry.mini_window) {
                     if (!target || target->Location) continue;
@@ -239,7 +235,8 @@ void CFindObject::GetGameLinks(int a, std::set<int>& out) {
                 for (const SavedSceneObject& object : scene) {
                     const THidingObjectDesc* desc = GetDescriptionByName(object.name);
                     const std::string type = desc ? desc->type : object.name;
-                    if ((type == entry.clk_object || object.name == entry.clk_object) && entry.IsInStateList(object.state))
+                    if ((type == entry.clk_object || object.name == entry.clk_object) &&
+                        entry.IsInStateList(ResolveObjectStateForGame(desc, a, object.state)))
                         open = true;
                 }
         }

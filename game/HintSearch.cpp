@@ -3,6 +3,7 @@
 // interface items, game buttons, mini-window games, a running game's top view), with the
 // revealing object of an invisible candidate as the fallback. Also the small tests it shares with
 // the hints across games.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -153,12 +154,17 @@ const std::vector<Item>* HintInventoryItems() {
 
 // ---- shared tests ----
 
-std::vector<std::string> HintCollectGuiNames() {
+HintGuiSkins HintCollectGuiSkins() {
     std::map<std::string, CBaseGui*> items;
     if (CGuiManager* gui = GuiManagerIfAlive()) HintCollectGuiItems(gui->GetLayer(2), items, 0);
-    std::vector<std::string> names;
-    for (auto& [name, control] : items) names.push_back(name);
-    return names;
+    HintGuiSkins skins;
+    for (auto& [name, control] : items) skins[name] = control->currentSkin;
+    return skins;
+}
+
+int ResolveObjectStateForGame(const THidingObjectDesc* desc, int game, int state) {
+    if (!desc || !g_pGameControlCenter) return state;
+    return g_pGameControlCenter->GetExpectedObjectState(desc->type, state, game);
 }
 
 bool HintGameBehaviourMet(const TGame& game) {
@@ -514,7 +520,7 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
 CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CWorldObject*>& objects,
                                                  std::vector<TSubGameDesc>& subGames,
                                                  std::map<int, CWorldObject*>& proxyOfGame, CWorldObject*& fallback) {
-    const std::vector<std::string> guiNames = HintCollectGuiNames();
+    const HintGuiSkins guiNames = HintCollectGuiSkins();
     for (const TSubGameDesc& entry : subGames) {
         if (!entry.mini_window) continue;
         auto applies = [&](CWorldObject* v, bool checkNoHint) {
@@ -528,7 +534,7 @@ CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CW
         for (CWorldObject* v : objects) {
             if (!applies(v, true)) continue;
             bool atOnce = false;
-            if (!SceneObjectsHaveHint(number, guiNames, true, nullptr, &atOnce)) continue;
+            if (!SceneObjectsHaveHint(number, guiNames, true, nullptr, &atOnce, true)) continue;
             // A waiting action or a hinted state there points at the opener, visible or not.
             if (atOnce || v->IsVisible() || out.IsProxy(v)) return v;
             fallback = RevealerOf(v);
@@ -549,8 +555,8 @@ CWorldObject* CFindObject::SearchMiniWindowGames(HintTarget& out, std::vector<CW
 // object at its last state counts too when lastStateCounts is set. False when the scenes cannot be
 // read. A state that waits for an action, a hinted state, or a state leading to a game with a hint
 // sets atOnce: the mini-window step then needs no visible opener.
-bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::string>& guiItems, bool lastStateCounts,
-                                       const SavedSceneList* read, bool* atOnce) {
+bool CFindObject::SceneObjectsHaveHint(int gameNumber, const HintGuiSkins& guiItems, bool lastStateCounts,
+                                       const SavedSceneList* read, bool* atOnce, bool liveStates) {
     SavedSceneList loaded;
     if (!read && !LoadSavedGameScenes(gameNumber, loaded)) return false;
     const SavedSceneList& scenes = read ? *read : loaded;
@@ -560,17 +566,34 @@ bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::st
     std::vector<const SavedSceneObject*> all;
     for (const auto& scene : scenes)
         for (const SavedSceneObject& object : scene) all.push_back(&object);
+    // The objects of game n while it runs, which know their states better than its saved scenes.
+    std::vector<CWorldObject*> live;
+    if (liveStates)
+        for (const auto& [number, entry] : GetWorldObjectRegistry().Entries())
+            if (entry && entry->game && entry->game->GetGameNumber() == gameNumber)
+                entry->objects.for_each([&](const WorldObjectRef& object) {
+                    if (object) live.push_back(object.get());
+                });
+    auto stateOf = [&](const SavedSceneObject& o, const THidingObjectDesc* desc) {
+        if (!desc) return o.state;
+        for (CWorldObject* object : live)
+            if (const THidingObjectDesc* own = object->GetDescription(); own && own->name == desc->name)
+                return object->GetStateIndex();
+        return ResolveObjectStateForGame(desc, gameNumber, o.state);
+    };
     for (const SavedSceneObject* o : all) {
         const THidingObjectDesc* desc = GetDescriptionByName(o->name);
         if (!desc || desc->states.empty()) continue;
-        int index = o->state;
+        int index = stateOf(*o, desc);
         // "ITERATE_OBJECT" waiting for another scene object already in its state: the next state.
         if (index >= 0 && index < static_cast<int>(desc->states.size())) {
             const TStateHidingObjDesc& waiting = desc->states[index];
             const std::vector<std::string> parts = SplitStateList(waiting.event_parameters, "|");
             if (waiting.event == "ITERATE_OBJECT" && parts.size() >= 2)
                 for (const SavedSceneObject* other : all)
-                    if (other->name == parts[0] && other->state == CBaseGame::ParamNumber(parts[1])) ++index;
+                    if (other->name == parts[0] &&
+                        stateOf(*other, GetDescriptionByName(other->name)) == CBaseGame::ParamNumber(parts[1]))
+                        ++index;
         }
         if (index < 0 || index >= static_cast<int>(desc->states.size())) continue;
         if (index != static_cast<int>(desc->states.size()) - 1) everyLast = false;
@@ -583,13 +606,20 @@ bool CFindObject::SceneObjectsHaveHint(int gameNumber, const std::vector<std::st
         }
         if (s.no_hint || desc->no_check) continue;
         if (s.iterate_tiegel && HintCrucibleActive()) found = true;
-        if (items)
+        // An item usable here is one the state's "event" list names.
+        if (items) {
+            const std::vector<std::string> events = SplitStateList(s.event, "|");
             for (const Item& item : *items)
-                if (HintItemHeldEnough(item, desc->type) && HintStateListsItem(&s, item.name)) found = true;
+                if (HintItemHeldEnough(item, desc->type) &&
+                    std::find(events.begin(), events.end(), item.name) != events.end())
+                    found = true;
+        }
         if (HasDragTargetInState(&s)) found = true;
-        for (const std::string& name : HintGuiItemNames(s))
-            for (const std::string& collected : guiItems)
-                if (collected == name) found = true;
+        for (const std::string& name : HintGuiItemNames(s)) {
+            auto collected = guiItems.find(name);
+            if (collected != guiItems.end() && (s.iterate_gui_item_skin == -1 || s.iterate_gui_item_skin == collected->second))
+                found = true;
+        }
         if (s.mode == "SwapSpriteStates" && ParamNumber(s.mode_param2) == 1)
             for (const SavedSceneObject* other : all) {
                 const THidingObjectDesc* otherDesc = GetDescriptionByName(other->name);

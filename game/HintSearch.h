@@ -3,11 +3,13 @@
 // and the small tests of items and game paths that the target search and the hints across games
 // both ask.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
 struct Item;
 struct TGame;
+struct THidingObjectDesc;
 struct TStateHidingObjDesc;
 
 // One object of a game's scene as the saved state or the scene file holds it.
@@ -34,8 +36,14 @@ bool HintStateListsItem(const TStateHidingObjDesc* state, const std::string& ite
 // The item is held with at least its global object's needed count and is usable on objects of
 // the type.
 bool HintItemHeldEnough(const Item& item, const std::string& typeName);
-// The names of the live interface items of the location layout that objects may iterate.
-std::vector<std::string> HintCollectGuiNames();
+// The live interface items of the location layout that objects may iterate, by name, with their
+// current skins.
+using HintGuiSkins = std::map<std::string, int>;
+HintGuiSkins HintCollectGuiSkins();
+// The state index a saved object of the description has for game n: its saved index with the
+// changes recorded for the game applied (through the description's type); the index as given
+// without a description.
+int ResolveObjectStateForGame(const THidingObjectDesc* desc, int game, int state);
 // Whether a first-family game's behaviour is met: a running game's conditions, else its saved scenes
 // against its behaviour file.
 bool HintGameBehaviourMet(const TGame& game);

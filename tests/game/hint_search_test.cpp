@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "flow/GameControlCenter.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
 #include "gui/IterateGuiObject.h"
@@ -257,6 +258,46 @@ TEST_F(HintTest, MiniWindowOpenerIsTheAnswerVisibleOrNotForAWaitingAction) {
         ClearGameSceneFileCache();
         EXPECT_EQ(game->FindHintTarget(true, -1).object, c.answer);
     }
+}
+
+// The objects of a mini-window game are judged in the state they have for that game: a change
+// recorded for the game while it did not run moves its saved object on, and while the game runs
+// its live object answers for itself.
+TEST_F(HintTest, AMiniWindowGamesObjectsAnswerInTheirStatesForThatGame) {
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    TSubGameDesc window;
+    window.clk_object = "chest";
+    window.game = 6;
+    window.mini_window = true;
+    OwnGame().subgames.push_back(window);
+    AddGame(6, 20);
+    FakeWorldObject* chest = Obj("chest", "Wait");
+    Known("key", {"Nothing", "Click", "Nothing"});
+    hintHost.scenes[6] = Scene({{"key", 0}, {"stone", 0}});
+    Known("stone", {"Nothing", "Nothing"});
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, nullptr) << "the key waits for nothing";
+    IterateRequest moved;
+    moved.nSecond = 1;
+    profile.mainRecord.m_mapNeedIterate[6]["key"] = moved;
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, chest) << "the key moved on for game 6";
+    profile.mainRecord.m_mapNeedIterate.clear();
+
+    // Game 6 running: its live key, in the clicking state, counts over the saved one.
+    TGame running;
+    running.n = 6;
+    CFindObject other;
+    other.SetDescription(&running);
+    GameEntry* otherEntry = registry.RegisterGame(0, 0, 100, 100, &other);
+    auto* liveKey = new FakeWorldObject("key", "key", &other);
+    liveKey->AddState().AddState();
+    liveKey->stateIndex = 1;
+    otherEntry->objects.push_back(WorldObjectRef(liveKey));
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, chest);
+    liveKey->stateIndex = 2;
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, nullptr);
+    registry.RemoveGame(&other);
+    g_pGameControlCenter = nullptr;
 }
 
 TEST_F(HintTest, SubGameExitCountsForHiddenObjectGames) {

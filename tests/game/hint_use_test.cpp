@@ -2,13 +2,19 @@
 // game, the other player's button, the nothing-to-hint message, a second target that ends the
 // press, the route arrow and the mini window's exit arrow; the games asked once per question,
 // scene files and the links between games.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/game/HintFixture.h"
 
 #include "engine/media/DebugInfo.h"
+#include "flow/GameControlCenter.h"
 #include "game/ParticleHintHooks.h"
+#include "gui/GuiManager.h"
+#include "gui/Interface.h"
+#include "gui/IterateGuiObject.h"
 #include "world/ParticleHint.h"
 
 namespace {
@@ -221,6 +227,82 @@ TEST_F(HintTest, AvailabilityOutsideAPressEndsOverCyclesOfGames) {
     hintHost.scenes[2] = Scene({{"cog2", 0}});
     EXPECT_TRUE(game->HasHintInGame(2));
     EXPECT_TRUE(game->IsHintAvailable());
+}
+
+// Another game's saved objects are judged in the state they have for that game (a change
+// recorded for it while it did not run moves them on); an item counts for a state whose "event"
+// list names it, and an iterated interface item only in the skin the state waits for.
+TEST_F(HintTest, AnotherGamesObjectsAnswerInTheirStatesForThatGame) {
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    AddGame(2, 0);
+    Known("cog", {"Wait", "Click"});
+    THidingObjectDesc& lock = Known("lock", {"Wait"});
+    Known("key", {});
+    GiveItem("key");
+    CInterface* layer = GetGuiManager().GetLayer(2);
+    ASSERT_NE(layer, nullptr);
+    auto* dial = new CIterateGuiObject();
+    dial->name = "dial";
+    dial->guiType = 11;
+    dial->SetVisible(true);
+    dial->SetEnable(true);
+    dial->currentSkin = 1;
+    layer->controls.push_back(dial);
+    const struct {
+        const char* what;
+        const char* object;
+        int moved;  // the recorded change of game 2's cog, 0 for none
+        const char* event;
+        const char* castObject;
+        std::string guiItem;
+        int skin;
+        bool hint;
+    } cases[] = {
+        {"a waiting cog", "cog", 0, "", "", "", -1, false},
+        {"the cog moved on", "cog", 1, "", "", "", -1, true},
+        {"the key in the event list", "lock", 0, "oil|key", "", "", -1, true},
+        {"the key listed as cast only", "lock", 0, "", "key", "", -1, false},
+        {"the dial in another skin", "lock", 0, "", "", "dial", 2, false},
+        {"the dial in its skin", "lock", 0, "", "", "dial", 1, true},
+        {"the dial in any skin", "lock", 0, "", "", "dial", -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile.mainRecord.m_mapNeedIterate.clear();
+        if (c.moved) profile.mainRecord.m_mapNeedIterate[2]["cog"].nSecond = c.moved;
+        lock.states[0].event = c.event;
+        lock.states[0].inventory_cast_obj = c.castObject;
+        lock.states[0].iterate_gui_item = c.guiItem;
+        lock.states[0].iterate_gui_item_skin = c.skin;
+        hintHost.scenes[2] = Scene({{c.object, 0}});
+        EXPECT_EQ(game->HasHintInOtherGame(2), c.hint);
+    }
+    layer->controls.erase(std::find(layer->controls.begin(), layer->controls.end(), dial));
+    delete dial;
+    g_pGameControlCenter = nullptr;
+}
+
+// A location links to another through an exit whose saved object stands, for that location, in a
+// state its entry accepts.
+TEST_F(HintTest, GameLinksTakeTheExitsStateForItsGame) {
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    TSubGameDesc toFour;
+    toFour.clk_object = "gate";
+    toFour.game = 4;
+    toFour.states = {1};
+    AddGame(3, 0, true).subgames.push_back(toFour);
+    AddGame(4, 0, true);
+    Known("gate", {"Wait", "Wait"});
+    hintHost.scenes[3] = Scene({{"gate", 0}});
+    std::set<int> links;
+    game->GetGameLinks(3, links);
+    EXPECT_TRUE(links.empty());
+    profile.mainRecord.m_mapNeedIterate[3]["gate"].nSecond = 1;
+    game->GetGameLinks(3, links);
+    EXPECT_EQ(links, (std::set<int>{4}));
+    g_pGameControlCenter = nullptr;
 }
 
 TEST_F(HintTest, UnreadableScenesCountOnlyForMiniGameTypes) {

@@ -12,6 +12,7 @@
 #include "core/Motion.h"
 #include "core/Stage.h"
 #include "core/TimeText.h"
+#include "core/TutorialEvents.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
@@ -196,6 +197,9 @@ void CGameControlCenter::Update(float dt) {
     } inside(m_bInsideUpdate);
     // Pending finish and close requests.
     if (!g_pGameControlCenter) return;
+    // The level runs on: the tutorial's "accept level" condition holds until its next pass (a
+    // match-3 game clears it as it starts).
+    GetTutorialEvents().acceptLevel = true;
     if (m_pFinishRequest) {
         FinishAdditionalGame(m_pFinishRequest);
         m_pFinishRequest = nullptr;

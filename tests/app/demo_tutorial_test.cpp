@@ -5,8 +5,14 @@
 // opens the in-game menu over it (the menu's buttons are outside every step's reach), and a press
 // on "Hint" closes it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/DemoScreenshot.h"
 
@@ -104,3 +110,30 @@ TEST(DemoTutorial, AfterTheCoinTheSplashAsksForTheHintButton) {
 }
 
 }  // namespace
+
+// A data author's step that waits for "ET_ACCEPT_LEVEL" in place of its half second: it shows once
+// the garden runs, as the timed one does.
+TEST(DemoTutorial, AStepWaitingForTheAcceptedLevelShowsInTheRunningGarden) {
+    namespace fs = std::filesystem;
+    const char* binaryDir = std::getenv("CORVANE_BINARY_DIR");
+    ASSERT_NE(binaryDir, nullptr);
+    const fs::path copy = fs::path(binaryDir) / "test-home" / ("accept_level_game_" + std::to_string(getpid()));
+    fs::remove_all(copy);
+    fs::create_directories(copy.parent_path());
+    fs::copy(fs::path(binaryDir) / "demo/game", copy, fs::copy_options::recursive);
+    const fs::path hints = copy / "data/Maps/garden/Hints/hints.xml";
+    std::ostringstream read;
+    read << std::ifstream(hints, std::ios::binary).rdbuf();
+    std::string text = read.str();
+    const std::string timed = "<type_action>ET_TIME</type_action>\n\t\t\t\t\t<param1>0.5</param1>";
+    const size_t at = text.find(timed);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, timed.size(), "<type_action>ET_ACCEPT_LEVEL</type_action>");
+    std::ofstream(hints, std::ios::binary | std::ios::trunc) << text;
+    DemoPlayerData player("tutorial_accept_level", copy.string());
+    const std::vector<DemoShot> shots = player.Run("accept_level", {199}, {"--event", kTutorialPlay});
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots[0].width, 1024);
+    EXPECT_TRUE(TutorialSplashInShot(shots[0]));
+    if (!HasFailure()) fs::remove_all(copy);
+}

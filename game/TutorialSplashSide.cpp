@@ -6,6 +6,7 @@
 #include "core/TutorialEvents.h"
 #include "data/LocationRecords.h"
 #include "flow/PlayHost.h"
+#include "flow/SceneScroll.h"
 #include "flow/TutorialSplash.h"
 #include "game/TutorialHost.h"
 #include "game/TutorialManager.h"
@@ -27,8 +28,10 @@ void CTutorialManager::ShowStep(TStepHint& step, bool show) {
         placement.y = desc.back_positions.y;
         float itemX = 0.0f, itemY = 0.0f;
         if (!step.pos_inventory_object.empty() && host.InventoryItemPosition(step.pos_inventory_object, &itemX, &itemY)) {
-            placement.x += std::floor(itemX);
-            placement.y += std::floor(itemY);
+            // The item's place in the scene, moved with the scene's scroll.
+            const engVector scroll = GetSceneScroll().offset;
+            placement.x += std::floor(itemX) + scroll.x;
+            placement.y += std::floor(itemY) + scroll.y;
         }
         placement.text = host.Localize(desc.text);
         placement.placeButtons = !host.NewTutorialSettings();

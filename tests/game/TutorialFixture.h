@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TutorialEvents.h"
@@ -33,6 +34,13 @@ public:
     bool CrucibleCreated() override { return crucible; }
     bool IsInInventory(const std::string& item) override { return inventory.count(item) != 0; }
     int InventoryCount(const std::string& item) override { return inventory.count(item) ? inventory[item] : 0; }
+    bool InventoryItemPosition(const std::string& item, float* x, float* y) override {
+        auto found = itemPositions.find(item);
+        if (found == itemPositions.end()) return false;
+        *x = found->second.first;
+        *y = found->second.second;
+        return true;
+    }
     bool DialogExists(const std::string& name) override { return visibleDialogs.count(name) != 0; }
     bool DialogEnabled(const std::string& name) override { return enabledDialogs.count(name) != 0; }
     bool DialogVisible(const std::string& name) override { return visibleDialogs.count(name) != 0; }
@@ -79,6 +87,7 @@ public:
     float mouseX = 0, mouseY = 0, delta = 0.1f;
     int mainGame = 1, additionalGame = -1, upperGame = -1;
     std::map<std::string, int> counters, inventory, controlUsable, required;
+    std::map<std::string, std::pair<float, float>> itemPositions;  // the panel's item places on screen
     std::map<int, int> positions, gameStates;
     std::map<int, std::vector<int>> finished;
     std::set<int> savedStates;

@@ -2,6 +2,8 @@
 // control filter.
 #include "tests/game/TutorialFixture.h"
 
+#include "flow/SceneScroll.h"
+
 namespace {
 
 TEST_F(TutorialTest, ShownStepPlacementAndHiding) {
@@ -24,6 +26,20 @@ TEST_F(TutorialTest, ShownStepPlacementAndHiding) {
     EXPECT_EQ(play.splash.state, 3);
     EXPECT_EQ(host.enabledControls.count("right_menu/NotepadBtn"), 1u);
     EXPECT_EQ(host.triggers, (std::vector<std::string>{"5:a", "6:a"}));
+}
+
+// A step placed by an inventory item stands at "back_positions" from the item's place, rounded
+// down, in a scene scrolled by the global scene offset.
+TEST_F(TutorialTest, AStepByAnInventoryItemStandsFromTheItemInTheScrolledScene) {
+    ASSERT_TRUE(Load(Behaviour(Step("a", "ET_TIME_MOD", "ET_OK", "<pos_inventory_object>key</pos_inventory_object>"))));
+    BlockStep(0).hint_desc.back_positions = {10, 20};
+    host.itemPositions["key"] = {100.7f, 40.2f};
+    GetSceneScroll().offset = {300, -50};
+    manager.Update(0.1f);
+    ResetSceneScroll();
+    ASSERT_EQ(play.splash.shows, 1);
+    EXPECT_FLOAT_EQ(play.splash.shownPlacement.x, 410.0f);
+    EXPECT_FLOAT_EQ(play.splash.shownPlacement.y, 10.0f);
 }
 
 TEST_F(TutorialTest, AnswerNoLeavesOnlyOfflineAndSpecialSteps) {

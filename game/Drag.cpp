@@ -60,29 +60,38 @@ bool DragStateNamesUse(const TStateHidingObjDesc* state, const std::string& name
 }  // namespace
 
 void CFindObject::StartDrag(CWorldObject* object) {
+    if (!object) PlayDragPressEffects(nullptr);
+    if (draggedObject && draggedObject != object) draggedObject->beingDragged = false;
+    draggedObject = object;
+    SetDraggedObject(object);
+    if (!object) return;
+    object->beingDragged = true;
+    PlayDragPressEffects(object);
+}
+
+// A press on a drag object: its drag particle, its press sound, trigger 17 and the tutorial's
+// pressed-drag text; without an object the drag particle goes and the grab offset is zeroed.
+void CFindObject::PlayDragPressEffects(CWorldObject* object) {
     IParticleService* particles = GetMediaServices().particles;
     if (!object) {
         if (particles && dragEmitter != -1) particles->DestroyEmitter(dragEmitter);
         dragEmitter = -1;
         grabOffsetX = grabOffsetY = 0.0f;
-    } else if (const THidingObjectDesc* desc = object->GetDescription();
-               particles && dragEmitter == -1 && desc && !desc->particle_in_drag.empty()) {
+        return;
+    }
+    const THidingObjectDesc* desc = object->GetDescription();
+    if (particles && dragEmitter == -1 && desc && !desc->particle_in_drag.empty()) {
         dragEmitter = particles->CreateEmitter(desc->particle_in_drag);
         if (dragEmitter != -1) {
             particles->StartEmitter(dragEmitter);
             particles->SetEmitterPosition(dragEmitter, desc->particle_in_drag_pos.x, desc->particle_in_drag_pos.y);
         }
     }
-    if (draggedObject && draggedObject != object) draggedObject->beingDragged = false;
-    draggedObject = object;
-    SetDraggedObject(object);
-    if (!object) return;
-    object->beingDragged = true;
     const TStateHidingObjDesc* state = object->GetCurrentState();
     if (state && !state->drag_obj_press_sound.empty())
         GetLocationHost().PlaySound(state->drag_obj_press_sound, "pObjState->m_srDragObjPressSoundFx.c_str()");
     GetWorldObjectRegistry().FireTrigger(kDragPressedTrigger, object->GetName(), "");
-    if (const THidingObjectDesc* desc = object->GetDescription()) RecordTutorialDragPressed(desc->name);
+    if (desc) RecordTutorialDragPressed(desc->name);
 }
 
 void CFindObject::ResetDragPress() {

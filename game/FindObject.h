@@ -189,7 +189,7 @@ public:
     // ---- What world objects ask of the location. ----
     void ProcessFound(CWorldObject* object, bool byPlayer, int quick, int unused) override;
     void ResetFoundFlags(bool all) override;
-    void PlayDragPressEffects(CWorldObject* object) override {}
+    void PlayDragPressEffects(CWorldObject* object) override;
     void ResetDragPress() override;
     void SetPlayerSwitchCountdown(float seconds) override { playerSwitchCountdown = seconds; }
 

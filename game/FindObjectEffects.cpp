@@ -124,11 +124,8 @@ void CFindObject::UpdateEffects(float dt) {
     CBaseGui* menu = GetGuiHost().FindGuiObject("menu_dialog");
     if (menu && menu->IsVisible()) {
         if (!draggedObject) return;
-        PlayDragPressEffects(nullptr);
-        draggedObject->beingDragged = false;
-        draggedObject = nullptr;
+        StartDrag(nullptr);
         dragReturning = false;
-        SetDraggedObject(nullptr);
     }
     // The emitter of a dragged object.
     if (draggedObject && particles && dragEmitter != -1) particles->UpdateEmitter(dragEmitter, dt);

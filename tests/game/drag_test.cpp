@@ -1,10 +1,12 @@
 // Dragging an object onto its target and using held inventory items: the target's states, where
 // the dropped object stays, the glide back, the in-game menu dropping a held object, use counts,
 // removal of items nothing needs, and the combination of two items.
+#include "core/TutorialEvents.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
 #include "player/ItemList.h"
 #include "tests/game/HintFixture.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -115,9 +117,14 @@ TEST_F(DragTest, BothDebugParticleSwitchesSkipTheOverlapTest) {
 }
 
 TEST_F(DragTest, MenuOpenDropsTheHeldObject) {
+    FakeParticles particles;
+    particles.known = {"sparks"};
+    crank->desc.particle_in_drag = "sparks";
     CBaseGui menu;
     gui.controls["menu_dialog"] = &menu;
     game->StartDrag(crank);
+    const int sparks = game->dragEmitter;
+    ASSERT_NE(sparks, -1);
     menu.SetVisible(false);
     game->UpdateEffects(0.1f);
     EXPECT_EQ(game->draggedObject, crank);
@@ -125,6 +132,39 @@ TEST_F(DragTest, MenuOpenDropsTheHeldObject) {
     game->UpdateEffects(0.1f);
     EXPECT_EQ(game->draggedObject, nullptr);
     EXPECT_EQ(GetDraggedObject(), nullptr);
+    EXPECT_EQ(particles.destroyed, std::vector<int>{sparks}) << "the drag's particle goes with it";
+    EXPECT_EQ(game->dragEmitter, -1);
+}
+
+// An object entering an "ActiveDrag" state with "active_drag_auto_use" in the running location
+// plays the press of a drag: its press sound, its drag particle and the tutorial's pressed-drag
+// text; it is not taken into the hand.
+TEST_F(DragTest, AnAutoUseDragStatePlaysThePressOfADrag) {
+    FakeParticles particles;
+    particles.known = {"sparks"};
+    THidingObjectDesc lever;
+    lever.name = "lever";
+    lever.type = "lever";
+    lever.particle_in_drag = "sparks";
+    lever.states.resize(2);
+    lever.states[0].mode = "Wait";
+    lever.states[1].mode = "ActiveDrag";
+    lever.states[1].active_drag_auto_use = true;
+    lever.states[1].drag_obj_press_sound = "creak";
+    auto* object = new CWorldObject(game.get());
+    object->InitFromDescription(&lever);
+    entry->objects.push_back(WorldObjectRef(object));
+    g_pMainGame = game.get();
+    GetTutorialEvents().pressedDragObject.clear();
+    hintHost.sounds.clear();
+    object->IterateState(-1, false);
+    g_pMainGame = nullptr;
+    EXPECT_EQ(object->GetStateIndex(), 1);
+    EXPECT_EQ(hintHost.sounds, std::vector<std::string>{"creak"});
+    EXPECT_NE(game->dragEmitter, -1);
+    EXPECT_EQ(GetTutorialEvents().pressedDragObject, "lever");
+    EXPECT_EQ(game->draggedObject, nullptr);
+    GetTutorialEvents().pressedDragObject.clear();
 }
 
 struct InventoryUseTest : HintTest {

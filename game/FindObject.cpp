@@ -18,6 +18,7 @@
 #include "data/LocationRecords.h"
 #include "engine/files/NameReport.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
 #include "flow/TextUtils.h"
 #include "game/LocationHost.h"
@@ -192,6 +193,9 @@ bool CFindObject::Init() {
         hintEmitter = particles->CreateEmitter(params.particle_hint_scene);
     if (particles && description && !description->particle_win.empty() && description->m_nParticleWin == -1)
         description->m_nParticleWin = particles->CreateEmitter(description->particle_win);
+    // The game the control centre was asked to start has started.
+    if (g_pGameControlCenter && g_pGameControlCenter->m_nNextGame == GetGameNumber())
+        g_pGameControlCenter->m_nNextGame = -1;
 
     const std::string effect = GetParam("active_scene_effect");
     if (!effect.empty()) host.ActivateSceneEffect(effect);

@@ -3,6 +3,8 @@
 // from a saved scene text, and the texts its scene snapshot is saved into.
 #include "tests/game/FindObjectFixture.h"
 
+#include <utility>
+
 #include "core/CoreLog.h"
 #include "flow/GameControlCenter.h"
 #include "flow/GameFactory.h"
@@ -86,6 +88,19 @@ TEST_F(FindObjectTest, PressOnHiddenObjectFindsItOnce) {
     EXPECT_EQ(host.completedMarks, 1);
     EXPECT_EQ(CGameControlCenter::s_sFoundGlobalObject, "key");
     CGameControlCenter::s_sFoundGlobalObject.clear();
+}
+
+// The control centre's game to start is taken once that game sets itself up; another number stays.
+TEST_F(FindObjectTest, InitTakesTheGameToStartWhenItIsThisOne) {
+    CGameControlCenter centre;
+    g_pGameControlCenter = &centre;
+    desc.n = 4;
+    for (const auto& [asked, after] : {std::pair{4, -1}, std::pair{7, 7}}) {
+        centre.m_nNextGame = asked;
+        game->Init();
+        EXPECT_EQ(centre.m_nNextGame, after) << asked;
+    }
+    g_pGameControlCenter = nullptr;
 }
 
 TEST_F(FindObjectTest, ButtonHeldAtInitIsNoPress) {

@@ -148,7 +148,7 @@ void CFindCrossObject::ApplyInPlace(CWorldObject* object) {
 }
 
 CFindCrossObject::~CFindCrossObject() {
-    SetHintButtonOverride(kHintOverrideNone);
+    SetHintButtonState(0);
     for (CStatusCheck* slider : {m_pSliderX, m_pSliderY})
         if (slider) slider->SetVisible(false);
 }

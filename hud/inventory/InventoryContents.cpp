@@ -168,8 +168,7 @@ void CInventory::UpdateCanCastFlags() {
                 }
         }
     }
-    // Elements are matched by their item's name: the description key they also carry is a text
-    // token, never an object's name.
-    for (const intrusive_ptr<TOleContainers>& element : m_vElements)
-        if (usable.count(element->m_strName)) element->m_bCanCast = true;
+    // Each name of the list marks the first element whose description key is that name.
+    for (const std::string& name : usable)
+        if (TOleContainers* element = FindElementByName(name)) element->m_bCanCast = true;
 }

@@ -3,6 +3,8 @@
 // (flights, kinds, repeated names, the scroll) and the inventory messages of the control centre.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/system/Engine.h"
@@ -436,11 +438,38 @@ TEST_F(InventoryMessagesTest, AddDeleteAndReplaceReachTheRealPanel) {
 
 namespace {
 
+// The objects' list names the items they can take; an element is marked when its description key
+// ("name_desc") is such a name, whatever its item is called.
+TEST_F(InventoryTest, AnElementIsMarkedWhenItsDescriptionKeyIsANameTheObjectsCanTake) {
+    const std::pair<const char*, const char*> keys[] = {{"key", "key"}, {"coin", "coin_desc"}, {"token", "coin"}};
+    for (const auto& [name, key] : keys) {
+        THidingObjectDesc& desc = Describe(name);
+        desc.inventory_obj_can_cast_movie = "glint";
+        desc.name_desc = key;
+        AddOwned(name);
+    }
+    MakeCurrentGame(0);
+    FakeWorldObject till("till", "till", &game);
+    till.AddState().EnterState(0);
+    till.desc.states[0].inventory_cast_obj = "coin:coin;1|key:key;1";
+    world.objects[&game] = {&till};
+    inventory->UpdateCanCastFlags();
+    auto marked = [&](const char* name) { return panel->m_vElements[panel->FindElementIndex(name)]->m_bCanCast; };
+    EXPECT_TRUE(marked("key")) << "its key is its name";
+    EXPECT_FALSE(marked("coin")) << "its key is \"coin_desc\"";
+    EXPECT_TRUE(marked("token")) << "its key is \"coin\"";
+    world.objects.clear();
+}
+
 // Once a second the items that an object can take now are marked: the main game's objects count,
 // and while a parallel game runs so do the objects of the main game's running sub-games and the
 // saved scene of a mini-window sub-game that is not running (its scene file while nothing is saved).
 TEST_F(InventoryTest, ItemsTheRunningSubGamesCanTakeAreMarkedWhileAParallelGameRuns) {
-    for (const char* name : {"key", "rope", "lamp"}) Describe(name).inventory_obj_can_cast_movie = "glint";
+    for (const char* name : {"key", "rope", "lamp"}) {
+        THidingObjectDesc& desc = Describe(name);
+        desc.inventory_obj_can_cast_movie = "glint";
+        desc.name_desc = name;  // the description key the panel marks by
+    }
     AddOwned("key");
     AddOwned("rope");
     AddOwned("lamp");

@@ -230,6 +230,7 @@ void ApplyDeveloperDisplaySwitches() {
     LocationDeveloperSwitches& location = GetLocationHost().DeveloperSwitches();
     location.debugLines = g_bCheatMode && g_bShowFrameList;
     location.debugText = g_bCheatMode && g_bDebugInfo;
+    location.fillReserved = g_bCheatMode && g_bDebugA;
     MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
 }
 void UpdateEngineGui(float dt) { g_GameCursor.Update(dt); }

@@ -29,6 +29,9 @@ struct LocationDeveloperSwitches {
     bool debugLines = false;
     bool debugText = false;
     bool fillInventory = false;
+    // The developer fill switch: a fixed inventory over a match-3 board counts its items as reserved
+    // in plenty.
+    bool fillReserved = false;
     bool replayEdit = false;
     bool developerPick = false;
     bool allFound = false;

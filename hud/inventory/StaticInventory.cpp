@@ -14,6 +14,8 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameScreenLookups.h"
 #include "game/BaseGame.h"
+#include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
 #include "gui/GuiManager.h"
 #include "hud/inventory/InventoryDescriptions.h"
 #include "hud/inventory/OleContainers.h"
@@ -206,6 +208,11 @@ bool CStaticInventory::CanTake(int index) {
     return inSlot > desc->inventory_max_parts;
 }
 
+bool CStaticInventory::IsMatch3Game() const {
+    CBaseGame* main = GetGameWorldQueries().MainGame();
+    return main && main->IsMatch3Board();
+}
+
 float CStaticInventory::GetFillPercent(int index) {
     if (index < 0 || index >= GetElementCount()) return 0;
     const std::string& name = m_vElements[static_cast<size_t>(index)]->m_strName;
@@ -216,6 +223,7 @@ float CStaticInventory::GetFillPercent(int index) {
     Item* item = items ? FindItem(*items, name) : nullptr;
     if (!item) return 0;
     const int need = desc->inventory_need_cnt;
+    if (IsMatch3Game() && GetLocationHost().DeveloperSwitches().fillReserved) item->reserved = 10000;
     if (need != 0) return static_cast<float>(item->count) / static_cast<float>(need) * 100.0f;
     item->fValueD = item->fValueE = 100;
     return 100;

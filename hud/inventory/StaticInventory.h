@@ -21,6 +21,8 @@ public:
     // The empty slots, each with the background of the object that belongs there.
     void CreateReservedSlots();
     Sprite* SlotBackground(int slot);
+    // The main game is a match-3 board (false without one).
+    bool IsMatch3Game() const;
 
     int m_nReserve = 0;  // "reserve_elements"
 };

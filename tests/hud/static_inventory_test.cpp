@@ -160,6 +160,28 @@ TEST_F(StaticInventoryTest, TheFillFollowsCountOverNeedAndNeedZeroIsFull) {
     EXPECT_FLOAT_EQ(fixed->GetFillPercent(7), 0) << "no such slot";
 }
 
+// The developer fill switch over a match-3 board counts the slot's item as reserved in plenty, so
+// the slot can be taken before its parts are all there; the fill still shows count over need.
+TEST_F(StaticInventoryTest, TheDeveloperFillSwitchReservesTheItemOverAMatchThreeBoard) {
+    GetDescriptionByName("part0")->inventory_need_cnt = 4;
+    const struct {
+        bool board, fillSwitch;
+        int reserved;
+    } cases[] = {{true, true, 10000}, {true, false, 0}, {false, true, 0}};
+    for (const auto& c : cases) {
+        Items().clear();
+        Own("part0", 1);
+        fixed->OnContentChanged();
+        game.match3 = c.board;
+        keys.switches.fillReserved = c.fillSwitch;
+        EXPECT_FLOAT_EQ(fixed->GetFillPercent(0), 25) << c.board << c.fillSwitch;
+        EXPECT_EQ(FindItem(Items(), "part0")->reserved, c.reserved) << c.board << c.fillSwitch;
+        EXPECT_EQ(fixed->CanTake(0), c.reserved != 0) << c.board << c.fillSwitch;
+    }
+    game.match3 = false;
+    keys.switches.fillReserved = false;
+}
+
 TEST_F(StaticInventoryTest, TheOwnDialogAnswersOnlyForTheFixedInventory) {
     float x = 0, y = 0;
     EXPECT_TRUE(hud::InventoryOwnDialog(nullptr, &x, &y));

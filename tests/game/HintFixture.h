@@ -112,6 +112,15 @@ struct HintTest : FindObjectTest {
         return sub->Games.back();
     }
     TGame& OwnGame() { return *sub->FindGame(1); }
+    // A mini-window sub-game of this game, opened by objects of that type.
+    TSubGameDesc& MiniWindowEntry(const std::string& opener, int game) {
+        TSubGameDesc window;
+        window.clk_object = opener;
+        window.game = game;
+        window.mini_window = true;
+        OwnGame().subgames.push_back(window);
+        return OwnGame().subgames.back();
+    }
     // An object of this game with one state of that mode.
     FakeWorldObject* Obj(const std::string& type, const std::string& mode = "", bool visible = true) {
         FakeWorldObject* object = Place(type, 0, 0);

@@ -225,11 +225,7 @@ TEST_F(HintTest, RunningGameWithTopViewAnswersItsElementKind) {
 }
 
 TEST_F(HintTest, MiniWindowOpenerIsTheAnswerVisibleOrNotForAWaitingAction) {
-    TSubGameDesc window;
-    window.clk_object = "chest";
-    window.game = 6;
-    window.mini_window = true;
-    OwnGame().subgames.push_back(window);
+    MiniWindowEntry("chest", 6);
     AddGame(6, 20);
     AddGame(7, 20);  // no scene to read: a mini-game type counts as having a hint
     FakeWorldObject* chest = Obj("chest", "Wait", false);
@@ -266,11 +262,7 @@ TEST_F(HintTest, MiniWindowOpenerIsTheAnswerVisibleOrNotForAWaitingAction) {
 TEST_F(HintTest, AMiniWindowGamesObjectsAnswerInTheirStatesForThatGame) {
     CGameControlCenter centre;
     g_pGameControlCenter = &centre;
-    TSubGameDesc window;
-    window.clk_object = "chest";
-    window.game = 6;
-    window.mini_window = true;
-    OwnGame().subgames.push_back(window);
+    MiniWindowEntry("chest", 6);
     AddGame(6, 20);
     FakeWorldObject* chest = Obj("chest", "Wait");
     Known("key", {"Nothing", "Click", "Nothing"});

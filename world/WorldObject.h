@@ -199,8 +199,8 @@ public:
     bool drawDescriptionSprite = false;
     bool modeMovieDrawn = false;
     bool moving = false;
-    // Set while the extra update of a "Scaling" state runs (it runs at most once per frame).
-    bool inScalingUpdate = false;
+    // Nesting of the extra updates of a chain of "Scaling" states within one frame.
+    int scalingDepth = 0;
     int stateIndex = 0;
     int effectMode = 0;
     int visibilityFade = 0;

@@ -277,14 +277,18 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
             particles->UpdateEmitter(rt->secondEmitter, dt);
     }
 
-    // A "Scaling" state hands the object on and updates the new state once; the extra update
-    // does not chain further (the next state's turn comes next frame).
-    if (st && rt && rt->actionType == ActionScaling && !inScalingUpdate) {
-        ProcessByRunningGame();
+    // A "Scaling" state has the main game process the object, hands it on and updates it once
+    // more for the new state, which may be "Scaling" again. The chain stops at a new index past
+    // the last state (the last state, shown again, would hand on without end) and after one pass
+    // through the states (a loop of "jump_to_state"). The rest of this update ran in the extra one.
+    const bool chainGoesOn =
+        scalingDepth == 0 || (stateIndex >= 0 && stateIndex < GetStateCount() && scalingDepth <= GetStateCount());
+    if (st && rt && rt->actionType == ActionScaling && chainGoesOn) {
+        if (CBaseGame* main = WorldObjectLinks::MainGame()) WorldObjectLinks::ActionForObjects(main, this);
         IterateState(-1, false);
-        inScalingUpdate = true;
+        ++scalingDepth;
         Update(dt);
-        inScalingUpdate = false;
+        --scalingDepth;
         return;
     }
 

@@ -228,17 +228,33 @@ TEST_F(WorldObjectFrameTest, AutoMouseFollowsTheMouseLessTheDragDelta) {
     }
 }
 
-TEST_F(WorldObjectFrameTest, ScalingChainMovesOneStatePerFrame) {
+// A "Scaling" state is processed by the main game, hands the object on and updates it again for
+// the new state: a chain of them runs through in one frame. Past the last state (shown again) and
+// around a loop of "jump_to_state" the chain stops, one step a frame resp. one pass through the list.
+TEST_F(WorldObjectFrameTest, ScalingChainRunsThroughInOneFrameProcessedByTheMainGame) {
+    RegistryTestGame mainGame, miniGame;
+    g_pMainGame = &mainGame;
+    g_pAdditionalGame = &miniGame;
     auto chain = MakeObject({FrameState("Scaling"), FrameState("Scaling"), FrameState("Scaling"), FrameState()});
     chain->Update(0.016f);
-    EXPECT_EQ(chain->stateIndex, 1) << "the extra update does not iterate again";
+    EXPECT_EQ(chain->stateIndex, 3);
+    EXPECT_EQ(mainGame.actions, (std::vector<CWorldObject*>(3, chain.get())));
+    EXPECT_TRUE(miniGame.actions.empty()) << "the running mini-game does not process a Scaling state";
     chain->Update(0.016f);
-    EXPECT_EQ(chain->stateIndex, 2);
-    // A last "Scaling" state stays "Scaling" whatever the index: each frame moves on once and ends.
-    auto self = MakeObject({FrameState("Scaling")});
-    for (int frame = 0; frame < 3; ++frame) self->Update(0.016f);
-    EXPECT_EQ(self->stateIndex, 3);
-    EXPECT_FALSE(self->inScalingUpdate);
+    EXPECT_EQ(chain->stateIndex, 3) << "the state after the chain stays";
+    g_pAdditionalGame = nullptr;
+    g_pMainGame = nullptr;
+
+    auto last = MakeObject({FrameState("Scaling")});
+    for (int frame = 0; frame < 3; ++frame) last->Update(0.016f);
+    EXPECT_EQ(last->stateIndex, 3) << "a last Scaling state hands on once a frame";
+    EXPECT_EQ(last->scalingDepth, 0);
+
+    TStateHidingObjDesc back = FrameState("Scaling");
+    back.jump_to_state = 0;
+    auto loop = MakeObject({FrameState("Scaling"), back});
+    loop->Update(0.016f);
+    EXPECT_EQ(loop->stateIndex, 1) << "0 -> 1 -> 0 -> 1, then the next frame";
 }
 
 // A child node that counts its frame updates.

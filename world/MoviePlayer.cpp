@@ -58,6 +58,12 @@ const CMovieParam* MovieParamEntry(unsigned index) {
     return index < list.size() ? &list[index] : nullptr;
 }
 
+// Whichever box the layer got, its own "resource_text_pos_offset", when given, is the offset.
+void ApplyMovieLayerTextOffset(CLayer& layer, const TLayerMovie& rec) {
+    if (rec.resource_text_pos_offset.x != 0 || rec.resource_text_pos_offset.y != 0)
+        layer.textOffset = rec.resource_text_pos_offset;
+}
+
 void MovieClickToContinueCallback(EventSender, uintptr_t data) {
     reinterpret_cast<CMoviePlayer*>(data)->OnClickToContinue();
 }
@@ -274,6 +280,7 @@ void CMoviePlayer::BuildLayerText(CLayer& layer, const TLayerMovie& rec) {
         if (lines >= 1 && lines <= offsets.size()) layer.textOffset = offsets[lines - 1];
         if (MovieBothNonZero(rec.resource_text_pos_offset)) layer.textOffset = rec.resource_text_pos_offset;
         layer.textBox = rich;
+        ApplyMovieLayerTextOffset(layer, rec);
         return;
     }
     auto* box = new CTextBox();
@@ -302,6 +309,7 @@ void CMoviePlayer::BuildLayerText(CLayer& layer, const TLayerMovie& rec) {
     box->SetText(MovieText(rec.resource_text));
     box->SetRotation(rotation);
     layer.textBox = box;
+    ApplyMovieLayerTextOffset(layer, rec);
 }
 
 void CMoviePlayer::BuildClickButton() {

@@ -42,13 +42,15 @@ TEST_F(MoviePlayerTest, ALayerWithoutItsOwnParamEntryUsesTheMovies) {
                             "<value>120</value></CParams></textbox>";
     Declare("m", "<life_time>9</life_time><param_movie>1</param_movie>" +
                      Layers(Layer(box) + Layer(box + "<param_movie>2</param_movie>") +
-                            Layer(box + "<param_movie>7</param_movie>")));
+                            Layer(box + "<param_movie>7</param_movie>") +
+                            Layer(box + "<param_movie>2</param_movie>" + Point("resource_text_pos_offset", 5, 0))));
     CMoviePlayer* p = manager.Create("m");
-    ASSERT_EQ(p->LayerCount(), 3);
-    for (size_t i = 0; i < 3; ++i) ASSERT_NE(dynamic_cast<CTextBox*>(p->Layer(i).textBox), nullptr) << i;
+    ASSERT_EQ(p->LayerCount(), 4);
+    for (size_t i = 0; i < 4; ++i) ASSERT_NE(dynamic_cast<CTextBox*>(p->Layer(i).textBox), nullptr) << i;
     EXPECT_EQ(p->Layer(0).textOffset, (engVector{1, 10}));
     EXPECT_EQ(p->Layer(1).textOffset, (engVector{2, 20}));
     EXPECT_EQ(p->Layer(2).textOffset, (engVector{0, 0}));  // beyond the list: ignored
+    EXPECT_EQ(p->Layer(3).textOffset, (engVector{5, 0}));  // the layer's own offset comes last
     EXPECT_FLOAT_EQ(p->Layer(0).textBox->GetWidth(), 120);
 }
 

@@ -287,11 +287,12 @@ void CWorldObject::SetState(int index, bool silent) {
 
 void CWorldObject::ApplyState() {
     previousStateIndex = -1;
-    if (description && description->decorate)
-        for (int i = std::max(stateIndex, 0); i < GetStateCount(); ++i)
-            description->states[static_cast<size_t>(i)].no_hint = true;
     TStateHidingObjDesc* st = GetCurrentState();
     if (!st) return;
+    // From the current state, the last one for an index past the list, to the last.
+    if (description->decorate)
+        for (size_t i = static_cast<size_t>(st - description->states.data()); i < description->states.size(); ++i)
+            description->states[i].no_hint = true;
     WorldObjectLinks::DeclareTrigger(this, st->event, eventParamsOverride.empty() ? st->event_parameters
                                                                                   : eventParamsOverride,
                                      st->event_parameters_any);

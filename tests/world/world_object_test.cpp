@@ -266,6 +266,22 @@ TEST_F(WorldObjectTest, ApplyStateDeclaresTheTriggerWithTheOverrideAndAppliesEna
     EXPECT_EQ(door->stateIndex, 0) << "the override replaced the state's conditions";
     registry.FireTriggerInt(TriggerIterateObject, "lamp", 7);
     EXPECT_EQ(door->stateIndex, 1);
+
+    // A decoration marks its states from the current one on: past the list that is the last one
+    // (the object went on from its last state), and without a current state none.
+    const struct {
+        int index;
+        std::vector<bool> noHint;
+    } cases[] = {{1, {false, true, true}}, {5, {false, false, true}}, {-1, {false, false, false}}};
+    for (const auto& c : cases) {
+        Made shelf = MakeObject("shelf", {MakeState(), MakeState(), MakeState()});
+        shelf.desc->decorate = true;
+        shelf->stateIndex = c.index;
+        shelf->ApplyState();
+        std::vector<bool> marked;
+        for (const TStateHidingObjDesc& state : shelf.desc->states) marked.push_back(state.no_hint);
+        EXPECT_EQ(marked, c.noHint) << "index " << c.index;
+    }
 }
 
 // ---- messages ----

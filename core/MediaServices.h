@@ -170,6 +170,9 @@ public:
     virtual int LayerCount() { return 0; }
     virtual bool GetLayerPlacement(int index, LayerPlacement& out) { return false; }
     virtual void SetLayerPlacement(int index, const LayerPlacement& placement) {}
+    // The horizontal and vertical flips the layers' videos are drawn with (a world object hands
+    // its own to the movies it draws).
+    virtual void SetVideoFlips(bool horizontal, bool vertical) {}
 };
 
 class IMovieService {

@@ -61,6 +61,10 @@ public:
     int LayerCount() override { return static_cast<int>(layers.size()); }
     bool GetLayerPlacement(int index, LayerPlacement& out) override;
     void SetLayerPlacement(int index, const LayerPlacement& placement) override;
+    void SetVideoFlips(bool horizontal, bool vertical) override {
+        videoOptions[0] = horizontal;
+        videoOptions[1] = vertical;
+    }
 
     void Step(float dt);
     // Undoes the movie's effects; the first stop after a start also tells the game (trigger 1,

@@ -187,16 +187,12 @@ bool CWorldObject::TestObjectOverObject(CWorldObject* p, CWorldObject* q, float 
     TStateRuntime* qr = q->GetCurrentStateRuntime();
     if (!ps || !qs || !qr) return false;
     Sprite* sprite = nullptr;
-    engVector maskPos;
-    if (!qs->mask_sprite.empty() && qr->maskSprite) {
-        sprite = qr->maskSprite;
-        maskPos = qs->mask_pos;
-    } else if (!qs->sprite.empty()) {
-        sprite = qr->sprite;
-    }
+    if (!qs->mask_sprite.empty() && qr->maskSprite) sprite = qr->maskSprite;
+    else if (!qs->sprite.empty()) sprite = qr->sprite;
     if (!sprite) return false;
+    // q's mask position of the sprite state it shows, whichever sprite is tested.
     const engVector qPos = *q->GetPosition();
-    const engVector origin = qPos - engVector{sprite->hotX, sprite->hotY} + maskPos;
+    const engVector origin = qPos - engVector{sprite->hotX, sprite->hotY} + q->GetMaskPos();
     const engVector rotated = RotatePoint(*p->GetPosition(), qPos, q->GetRotation());
     const engVector point = rotated - origin + engVector{dx, dy};
     return TestSpritePixelHit(sprite, point, q->GetRotation(), 0.1f, false, 0, 0);

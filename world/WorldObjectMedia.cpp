@@ -36,6 +36,13 @@ void MediaDrawPlayer(IMoviePlayer* player, const CRenderContext& ctx, uint8_t al
     player->RenderWithContext(&local);
 }
 
+// A movie of the state drawn with the node's two flips.
+void MediaDrawFlipped(IMoviePlayer* player, const CRenderContext& ctx, uint8_t alpha, const BaseObject& node) {
+    if (!player) return;
+    player->SetVideoFlips(node.flipX, node.flipY);
+    MediaDrawPlayer(player, ctx, alpha);
+}
+
 bool MediaControlShown(const char* name) {
     CBaseGui* control = GetGuiManager().FindControl(2, name);
     return control && control->IsVisibleInTree(true);
@@ -45,6 +52,13 @@ void MediaDrawEmitterAt(IParticleService* particles, int emitter, const engVecto
     if (!particles || emitter == -1) return;
     particles->SetEmitterPosition(emitter, at.x, at.y);
     particles->RenderEmitter(emitter);
+}
+
+// The direct drawing scales each emitter by the object's scale.
+void MediaDrawEmitterScaled(IParticleService* particles, int emitter, const engVector& at, float scale) {
+    if (!particles || emitter == -1) return;
+    particles->SetEmitterScale(emitter, scale);
+    MediaDrawEmitterAt(particles, emitter, at);
 }
 
 // "hint_splash" hides the emitters of particles flagged for it; the dialogs' screens hide those of
@@ -140,11 +154,11 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog& entry, IMoviePlayer*) {
         blocked |= &entry == &st->specific_dlg || !entry.hide_only_sprite;
     });
-    if (rt->movie && !blocked) MediaDrawPlayer(rt->movie, *ctx, ctx->alpha);
+    if (rt->movie && !blocked) MediaDrawFlipped(rt->movie, *ctx, ctx->alpha, *this);
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer* player) {
-        MediaDrawPlayer(player, *ctx, ctx->alpha);
+        MediaDrawFlipped(player, *ctx, ctx->alpha, *this);
     });
-    if (movie) MediaDrawPlayer(movie, *ctx, ctx->alpha);
+    if (movie) MediaDrawFlipped(movie, *ctx, ctx->alpha, *this);
 
     // The video, the movie's skip buttons and the movie references.
     DrawStateMediaTail(*ctx, *st, *rt, GetPosition());
@@ -157,6 +171,7 @@ void CWorldObject::DrawStateMediaTail(const CRenderContext& ctx, const TStateHid
         CRenderContext local = ctx;
         local.m.tx += st.mode_delta.x;
         local.m.ty += st.mode_delta.y;
+        rt.video->SetFlip(flipX, flipY);
         rt.video->RenderWithMatrix(&local);
     }
     // The skip buttons of the object's movie, under the plain letter-box transform when the
@@ -204,8 +219,9 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
     if (particles && rt->emitter != -1 && IsStateParticleBlocked(*st, *rt)) particles->DestroyEmitter(rt->emitter);
     if (particles) {
         if (rt->emitter != -1 && effectMode != 1 && IsVisible() && !MediaEmittersHidden(*st, *rt))
-            MediaDrawEmitterAt(particles, rt->emitter,
-                               {position.x + st->particle_pos.x * scale, position.y + st->particle_pos.y * scale});
+            MediaDrawEmitterScaled(particles, rt->emitter,
+                                   {position.x + st->particle_pos.x * scale, position.y + st->particle_pos.y * scale},
+                                   scale);
         for (size_t k = 0; k < st->particles_array.size() && k < rt->particles.size(); ++k) {
             TParticleRuntime& prt = rt->particles[k];
             const TObjectParticles& entry = st->particles_array[k];
@@ -214,18 +230,21 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
                 if (prt.emitter != -1) particles->StopEmitter(prt.emitter, true);
                 prt.waitTime = MediaRandom(entry.particle_wait_min_limit, entry.particle_wait_max_limit);
             } else {
-                MediaDrawEmitterAt(particles, prt.emitter,
-                                   {position.x + entry.particle_pos.x * scale, position.y + entry.particle_pos.y * scale});
+                MediaDrawEmitterScaled(particles, prt.emitter,
+                                       {position.x + entry.particle_pos.x * scale, position.y + entry.particle_pos.y * scale},
+                                       scale);
             }
         }
         if (rt->secondEmitter != -1 && particles->IsWorking(rt->secondEmitter))
-            MediaDrawEmitterAt(particles, rt->secondEmitter,
-                               {position.x + st->particle_second_state_pos.x * scale,
-                                position.y + st->particle_second_state_pos.y * scale});
+            MediaDrawEmitterScaled(particles, rt->secondEmitter,
+                                   {position.x + st->particle_second_state_pos.x * scale,
+                                    position.y + st->particle_second_state_pos.y * scale},
+                                   scale);
         if (translateEmitter != -1)
-            MediaDrawEmitterAt(particles, translateEmitter,
-                               {position.x + translateEmitterOffset.x * scale,
-                                position.y + translateEmitterOffset.y * scale});
+            MediaDrawEmitterScaled(particles, translateEmitter,
+                                   {position.x + translateEmitterOffset.x * scale,
+                                    position.y + translateEmitterOffset.y * scale},
+                                   scale);
     }
 
     if (!st->movie.empty() && !rt->movie)
@@ -234,11 +253,11 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
     bool blocked = false;
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer*) { blocked = true; });
     const uint8_t movieAlpha = givenAlpha ? *givenAlpha : 255;
-    if (rt->movie && !blocked) MediaDrawPlayer(rt->movie, ctx, movieAlpha);
+    if (rt->movie && !blocked) MediaDrawFlipped(rt->movie, ctx, movieAlpha, *this);
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer* player) {
-        MediaDrawPlayer(player, ctx, 255);
+        MediaDrawFlipped(player, ctx, 255, *this);
     });
-    if (movie) MediaDrawPlayer(movie, ctx, 255);
+    if (movie) MediaDrawFlipped(movie, ctx, 255, *this);
 
     DrawStateMediaTail(ctx, *st, *rt, &designPosition);
 }

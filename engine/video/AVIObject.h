@@ -50,6 +50,8 @@ public:
     void SetLoop(bool loop);
     void SetPosition(float x, float y) { x_ = x, y_ = y; }
     void SetFlip(bool horizontal, bool vertical) { flipX_ = horizontal, flipY_ = vertical; }
+    bool FlippedX() const { return flipX_; }
+    bool FlippedY() const { return flipY_; }
     void SetMaskSprite(Sprite* mask) { mask_ = mask; }
     engVector GetVirtualSizeScale(const engVector& virtualSize) const;
 

@@ -11,6 +11,7 @@
 #include "core/ScreenTransform.h"
 #include "flow/FlowGlobals.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/video/AVIObject.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/RecordingEngine.h"
 #include "tests/world/registry_test_support.h"
@@ -123,6 +124,41 @@ TEST_F(WorldObjectDrawTest, ModeMovieAndTypeOneCrossAnimationStandForTheRestOfTh
         EXPECT_EQ(EmitterDrawn(rt.emitter), c.expectEmitterAndMovie) << c.what;
         EXPECT_EQ(rt.movie != nullptr, c.expectEmitterAndMovie) << c.what;
     }
+}
+
+// The state's movie, the object's movie and the state's video are drawn with the object's two
+// flips; the direct drawing also scales the state emitter by the object's scale.
+TEST_F(WorldObjectDrawTest, StateMoviesAndVideoTakeTheNodesFlipsAndDirectEmittersItsScale) {
+    TStateHidingObjDesc st = MediaState();
+    st.movie.clear();
+    auto o = MakeObject({st});
+    TStateRuntime& rt = *o->GetCurrentStateRuntime();
+    TTarvexMovie record;
+    CMoviePlayer stateMovie, ownMovie;
+    stateMovie.record = ownMovie.record = &record;
+    rt.movie = &stateMovie;
+    o->movie = &ownMovie;
+    rt.video = std::make_shared<CAVIObject>();
+    for (const auto& [x, y] : {std::pair{true, false}, std::pair{false, true}}) {
+        o->flipX = x;
+        o->flipY = y;
+        o->DrawStateMedia(&ctx);
+        for (CMoviePlayer* player : {&stateMovie, &ownMovie})
+            EXPECT_EQ(std::pair(player->videoOptions[0] != 0, player->videoOptions[1] != 0), std::pair(x, y));
+        EXPECT_EQ(std::pair(rt.video->FlippedX(), rt.video->FlippedY()), std::pair(x, y));
+    }
+    o->flipX = o->flipY = false;
+    o->DrawStateMediaAt({0, 0}, nullptr);
+    EXPECT_EQ(stateMovie.videoOptions[0], 0) << "the direct drawing hands them over too";
+
+    rt.emitter = particles.CreateEmitter("spark");
+    o->SetUniformScale(2.0f);
+    o->DrawStateMediaAt({0, 0}, nullptr);
+    ASSERT_TRUE(EmitterDrawn(rt.emitter));
+    EXPECT_FLOAT_EQ(particles.scales[rt.emitter], 2.0f);
+    rt.movie = nullptr;
+    o->movie = nullptr;
+    rt.video.reset();
 }
 
 TEST_F(WorldObjectDrawTest, HintSplashFlagAndForeignMiniWindowHideTheStateEmitter) {
@@ -623,6 +659,56 @@ TEST_F(SpriteObjectRenderTest, HoverTakesOneOverSoundAndYieldsToABlockingMovie) 
     EXPECT_EQ(o->overSoundsPlayed, 2) << "a new hover, a new over sound";
     GetMovieManager().Destroy(blocker);
     engine->Timer_SetDelta(0);
+    SetCoreEngine(previousCore);
+    engine->Texture_Free(tex);
+}
+
+// One object stands over another when its position lies on a set pixel of the other's test
+// sprite, placed at the other's position less the hot spot plus its mask position of the sprite
+// state it shows (with or without a mask sprite).
+TEST_F(SpriteObjectRenderTest, ObjectOverObjectPlacesTheTestSpriteAtTheMaskPositionOfTheShownState) {
+    std::vector<uint32_t> pixels(64, 0);  // 8x8, opaque in its left half only
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) pixels[size_t(y * 8 + x)] = 0xFFFFFFFFu;
+    std::vector<unsigned char> png;
+    auto append = [](void* out, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        auto* to = static_cast<std::vector<unsigned char>*>(out);
+        to->insert(to->end(), bytes, bytes + size);
+    };
+    ASSERT_TRUE(stbi_write_png_to_func(append, &png, 8, 8, 4, pixels.data(), 8 * 4));
+    HTEXTURE tex = engine->Texture_LoadFromMemory(png.data(), static_cast<uint32_t>(png.size()), nullptr, "w42_half");
+    ASSERT_NE(tex, nullptr);
+    Sprite half{tex, 0, 0, 8, 8};
+    TStateHidingObjDesc board;
+    board.mode = "Click";
+    board.sprite = "half";
+    auto q = MakeObject({board});
+    q->GetDescRuntime()->states[0].sprite = &half;
+    q->SetPosition(100, 100);
+    auto p = MakeObject({MediaState()});
+    Engine* previousCore = GetCoreEngine();
+    SetCoreEngine(engine);
+    const struct {
+        const char* what;
+        engVector maskPos, secondMaskPos;
+        bool firstSpriteState;
+        float x;
+        bool over;
+    } cases[] = {
+        {"on the opaque half", {0, 0}, {0, 0}, true, 102, true},
+        {"on the clear half", {0, 0}, {0, 0}, true, 106, false},
+        {"\"mask_pos\" moves the picture under the point", {4, 0}, {0, 0}, true, 106, true},
+        {"the second sprite state's \"mask_second_state_pos\"", {0, 0}, {4, 0}, false, 106, true},
+        {"\"mask_pos\" unused while the second sprite state shows", {4, 0}, {0, 0}, false, 106, false},
+    };
+    for (const auto& c : cases) {
+        descriptions[0]->states[0].mask_pos = c.maskPos;
+        descriptions[0]->states[0].mask_second_state_pos = c.secondMaskPos;
+        q->m_bGeneralState = c.firstSpriteState;
+        p->SetPosition(c.x, 101);
+        EXPECT_EQ(CWorldObject::TestObjectOverObject(p.get(), q.get(), 0, 0), c.over) << c.what;
+    }
     SetCoreEngine(previousCore);
     engine->Texture_Free(tex);
 }

@@ -285,11 +285,19 @@ void CAnimationManager::SaveState(AnimationInstanceState& state) {
 
 
 void CAnimationManager::NextPart(AnimationDecl& decl, float dt) {
+    // The part that ran out hands its time on: the next one starts that far before its first
+    // frame time. The delay a shared part was left with (by another instance) does not hold it.
+    // The first part of a loop starts its clock afresh instead: handed the time and advanced by
+    // this update's time once more, it would skip its first frame every round (a one-part loop of
+    // two frames would stand on its second).
+    const Animation* old = decl.Part(decl.currentPart);
+    const float handedTime = old ? -old->clock : 0.0f;
     if (decl.currentPart < decl.LastPart()) {
         ++decl.currentPart;
         if (Animation* next = decl.Part(decl.currentPart)) {
             next->mode = DirectedMode(next->mode, decl.forward);
             next->Play();
+            next->clock = handedTime;
             next->delay = 0;
         }
         return;

@@ -32,6 +32,7 @@ struct AnimManagerTest : ResFixture {
         Write("wide.xml",
               "<Animation><Resource path=\"anims.res\"><part><name>wide</name></part>"
               "<part><name>flash</name></part></Resource></Animation>");
+        Write("blink.xml", "<Animation><Resource path=\"anims.res\"><part><name>flash</name></part></Resource></Animation>");
         Write("once.xml", "<Animation><Resource path=\"anims.res\"><part><name>once</name></part></Resource></Animation>");
         Write("nameless.xml",
               "<Animation><Resource path=\"anims.res\"><part/><part><name></name></part></Resource></Animation>");
@@ -40,6 +41,7 @@ struct AnimManagerTest : ResFixture {
               "<Animation><name>coin</name><path>coin.xml</path></Animation>"
               "<Animation><name>coin</name><path>once.xml</path></Animation>"
               "<Animation><name>once</name><path>once.xml</path></Animation>"
+              "<Animation><name>blink</name><path>blink.xml</path></Animation>"
               "<Animation><name>wide</name><path>wide.xml</path></Animation>"
               "<Animation><name>nameless</name><path>nameless.xml</path></Animation>"
               "<Animation><name>missing</name><path>missing.xml</path></Animation>"
@@ -262,10 +264,21 @@ TEST_F(AnimManagerTest, LoopingTwoPartAnimationWrapsWithTheFinishedFlag) {
         if (service.UpdateAnimation(id, 0.1f)) finishedAt.push_back(update);
         parts.push_back(Part(id));
     }
-    // The first part (4 frames, after one update that starts its clock), the second (2 frames), the first again.
-    EXPECT_EQ(parts, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0}));
-    EXPECT_EQ(finishedAt, (std::vector<int>{8, 15}));
+    // The first part (4 frames, after one update that starts its clock), the second (2 frames: it
+    // takes the time the first one ran out with, so each frame stands one update), the first again
+    // (its clock started afresh).
+    EXPECT_EQ(parts, (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(finishedAt, (std::vector<int>{7, 13}));
     EXPECT_FALSE(manager.IsAnimationFinished(id));
+
+    // A loop of one part shows every frame of it each round.
+    const int blink = Start("blink");
+    std::vector<int> frames;
+    for (int update = 1; update <= 7; ++update) {
+        manager.UpdateAnimation(blink, 0.1f);
+        frames.push_back(Frame(blink));
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 0, 1, 0, 1, 0}));
 }
 
 TEST_F(AnimManagerTest, PlayOnceStopsOnItsLastFrame) {

@@ -583,6 +583,18 @@ TEST_F(WorldObjectDrawTest, SwapAddsItsNotebookPageOnce) {
 
 namespace {
 
+// An 8x8 texture of the given RGBA words, loaded from a PNG made in memory; null when it fails.
+HTEXTURE DrawTestEightByEight(Engine* engine, const std::vector<uint32_t>& pixels, const char* name) {
+    std::vector<unsigned char> png;
+    auto append = [](void* out, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        auto* to = static_cast<std::vector<unsigned char>*>(out);
+        to->insert(to->end(), bytes, bytes + size);
+    };
+    if (pixels.size() != 64 || !stbi_write_png_to_func(append, &png, 8, 8, 4, pixels.data(), 8 * 4)) return nullptr;
+    return engine->Texture_LoadFromMemory(png.data(), static_cast<uint32_t>(png.size()), nullptr, name);
+}
+
 // A click movie whose declared movie locks the drawing of objects stands for the object while it
 // shows: neither the sprite nor the mouse emitter is drawn, by either road; an unlocked or
 // finished one leaves the object as it is.
@@ -617,14 +629,7 @@ TEST_F(SpriteObjectRenderTest, ClickMovieLockingObjectsStandsForTheObject) {
 // takes the pointer from objects drawn through the tree until it finishes.
 TEST_F(SpriteObjectRenderTest, HoverTakesOneOverSoundAndYieldsToABlockingMovie) {
     std::vector<uint32_t> pixels(64, 0xFFFFFFFFu);
-    std::vector<unsigned char> png;
-    auto append = [](void* out, void* data, int size) {
-        auto* bytes = static_cast<unsigned char*>(data);
-        auto* to = static_cast<std::vector<unsigned char>*>(out);
-        to->insert(to->end(), bytes, bytes + size);
-    };
-    ASSERT_TRUE(stbi_write_png_to_func(append, &png, 8, 8, 4, pixels.data(), 8 * 4));
-    HTEXTURE tex = engine->Texture_LoadFromMemory(png.data(), static_cast<uint32_t>(png.size()), nullptr, "w42_opaque");
+    HTEXTURE tex = DrawTestEightByEight(engine, pixels, "w42_opaque");
     ASSERT_NE(tex, nullptr);
     Sprite opaque{tex, 0, 0, 8, 8}, over{tex, 0, 0, 8, 8};
     TStateHidingObjDesc click;
@@ -670,14 +675,7 @@ TEST_F(SpriteObjectRenderTest, ObjectOverObjectPlacesTheTestSpriteAtTheMaskPosit
     std::vector<uint32_t> pixels(64, 0);  // 8x8, opaque in its left half only
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 4; ++x) pixels[size_t(y * 8 + x)] = 0xFFFFFFFFu;
-    std::vector<unsigned char> png;
-    auto append = [](void* out, void* data, int size) {
-        auto* bytes = static_cast<unsigned char*>(data);
-        auto* to = static_cast<std::vector<unsigned char>*>(out);
-        to->insert(to->end(), bytes, bytes + size);
-    };
-    ASSERT_TRUE(stbi_write_png_to_func(append, &png, 8, 8, 4, pixels.data(), 8 * 4));
-    HTEXTURE tex = engine->Texture_LoadFromMemory(png.data(), static_cast<uint32_t>(png.size()), nullptr, "w42_half");
+    HTEXTURE tex = DrawTestEightByEight(engine, pixels, "w42_half");
     ASSERT_NE(tex, nullptr);
     Sprite half{tex, 0, 0, 8, 8};
     TStateHidingObjDesc board;

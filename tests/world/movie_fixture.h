@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AnimObject.h"
 #include "core/CoreEngine.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/NullMovieHost.h"
 #include "tests/support/RecordingEvents.h"
@@ -26,6 +28,15 @@ struct MovieTestHost : NullMovieHost {
     void SetGameCursor(int) override {}
     bool LeftButtonReleased() override { return released; }
     bool LocationReplay() override { return replay; }
+    ISpriteSource* Sprites() override { return &sprites; }
+    // The interface's sprites: "btn" (40 x 20) and "btn_over" (50 x 30), over no texture.
+    struct NamedSprites : ISpriteSource {
+        Sprite* GetSprite(const std::string& name) override {
+            if (name == "btn") return &button;
+            return name == "btn_over" ? &over : nullptr;
+        }
+        Sprite button{nullptr, 0, 0, 40, 20}, over{nullptr, 0, 0, 50, 30};
+    } sprites;
     std::vector<std::string> triggers;
     bool released = false;
     bool replay = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/resources/BitmapFont.h"
+#include "gui/Button.h"
 #include "gui/GuiManager.h"
 #include "gui/RichText.h"
 #include "gui/TextBox.h"
@@ -276,6 +277,24 @@ TEST_F(MoviePlayerTest, ASkipButtonOfAction2ShowsOnlyAfterTheSkipDelay) {
     gui.currentLayer = 2;
     gui.ResetLayout();
     gui.currentLayer = -1;
+}
+
+// The click-to-continue button of a movie with a layer that waits on a click: its sprites give
+// its states, "x" and "y" its place, and its bounds are the size of its first sprite.
+TEST_F(MoviePlayerTest, TheClickToContinueButtonTakesItsBoundsFromItsFirstSprite) {
+    auto param = [](const char* name, const char* value) {
+        return std::string("<CParams><parameter>") + name + "</parameter><value>" + value + "</value></CParams>";
+    };
+    Declare("m", "<life_time>9</life_time><btn_click_to_continue>" + param("spt", "btn") + param("spt", "btn_over") +
+                     param("x", "100") + param("y", "50") + param("width", "7") + "</btn_click_to_continue>" +
+                     Layers(Layer("<click_to_continue>1</click_to_continue>")));
+    CMoviePlayer* p = manager.Create("m");
+    CButton* button = p->ClickToContinueButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->states.size(), 2u);
+    EXPECT_EQ(*button->GetPosition(), (engVector{100, 50}));
+    EXPECT_FLOAT_EQ(button->GetWidth(), 40);
+    EXPECT_FLOAT_EQ(button->GetHeight(), 20);
 }
 
 // A movie that waits on a click: layer 0 waits until 4 s, layer 1 follows it, layer 2 runs beside.

@@ -4,6 +4,7 @@
 #include "data/CommonRecords.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "game/FindObject.h"
 #include "gui/GuiHost.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -59,4 +60,8 @@ bool MovieProfileSoundVolume(int* volume) {
 
 void MovieRecordStopped(const std::string& name) { TutorialRecordMovieEnd(name); }
 
-void MovieSetGameCursor(int index) { GetGuiHost().ShowGameCursor(index); }
+// The cursor of a movie layer is shown and becomes the current main game's cursor.
+void MovieSetGameCursor(int index) {
+    GetGuiHost().ShowGameCursor(index);
+    if (auto* location = dynamic_cast<CFindObject*>(g_pMainGame)) location->cursor = index;
+}

@@ -9,16 +9,21 @@
 #include "tests/world/movie_fixture.h"
 #include "core/RenderContext.h"
 #include "core/Stage.h"
+#include "data/Vocabulary.h"
 #include "data/WorldObjectRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/media/Material.h"
 #include "flow/FlowGlobals.h"
 #include "flow/SceneManager.h"
+#include "game/FindObject.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "scenes/HidingObjectsScene.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/NullGuiHost.h"
 #include "world/ParticleManager.h"
+#include "world/MovieHostAnswers.h"
 #include "world/WorldObject.h"
 
 namespace {
@@ -145,6 +150,35 @@ TEST_F(MovieRenderTest, UnderAParentTransformTheSpriteIsPlacedByTheMatrix) {
     ASSERT_EQ(SpriteCorners(draws).size(), 1u);
     EXPECT_EQ(SpriteCorners(draws).front(), (engVector{120, 90}));
     EXPECT_FLOAT_EQ(draws.front().vertices[2].x, 128);  // 4 pixels wide, doubled
+}
+
+// A layer whose click cursor is one of the game cursors, drawn under a parent transform, shows
+// that cursor and makes it the main game's cursor; a name of no game cursor changes nothing.
+TEST_F(MovieRenderTest, ALayersGameCursorBecomesTheMainGamesCursor) {
+    struct CursorHost : MovieTestHost {
+        void SetGameCursor(int index) override { MovieSetGameCursor(index); }
+    } cursorHost;
+    SetMovieHost(&cursorHost);
+    NullGuiHost gui;
+    SetGuiHost(&gui);
+    CFindObject location;
+    CBaseGame* mainBefore = g_pMainGame;
+    g_pMainGame = &location;
+    Declare("m", "<life_time>9</life_time>" +
+                     Layers(SpriteLayer(10, 20, "<click_to_continue_cursor>spt_cursor_hand</click_to_continue_cursor>") +
+                            SpriteLayer(10, 20, "<click_to_continue_cursor>no_such_cursor</click_to_continue_cursor>")));
+    CMoviePlayer* p = manager.Create("m");
+    Steps(p, 1, 0.1f);
+    STDMaterial material;
+    CRenderContext ctx;
+    ctx.material = &material;
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    p->RenderWithContext(&ctx);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(location.cursor, FindGameCursorIndex("spt_cursor_hand"));
+    g_pMainGame = mainBefore;
+    SetGuiHost(nullptr);
+    SetMovieHost(&host);
 }
 
 TEST_F(MovieRenderTest, AnAnswerMovieRunsNestedAndItsEndContinuesTheDialog) {

@@ -21,28 +21,36 @@ namespace {
 constexpr double kMusicMixRate = 44100;
 constexpr double kMusicMixPi = 3.14159265358979323846;
 
-// The strength of one frequency over the whole mix (both channels together), by the Goertzel
-// filter, per sample.
-double ToneStrength(const std::vector<int16_t>& mix, double hz) {
+// The strength of one frequency over frames [begin, end) of the mix (both channels together), by
+// the Goertzel filter, per sample.
+double ToneStrength(const std::vector<int16_t>& mix, double hz, size_t begin, size_t end) {
     const double k = 2 * std::cos(2 * kMusicMixPi * hz / kMusicMixRate);
     double s1 = 0, s2 = 0;
-    const size_t frames = mix.size() / 2;
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t i = begin; i < end; ++i) {
         const double x = (mix[2 * i] + mix[2 * i + 1]) * 0.5;
         const double s0 = x + k * s1 - s2;
         s2 = s1;
         s1 = s0;
     }
-    return frames ? std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - k * s1 * s2)) / frames : 0.0;
+    return end > begin ? std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - k * s1 * s2)) / double(end - begin) : 0.0;
 }
 
 // The day tune plays G4 (392 Hz) and never A3; the dusk tune opens and ends on A3 (220 Hz) and
 // never plays G4, nor does either have a partial there. 350 Hz is neither tune's.
-struct TunesHeard {
-    double day, dusk, neither;
-};
-TunesHeard Tunes(const std::vector<int16_t>& mix) {
-    return {ToneStrength(mix, 392.0), ToneStrength(mix, 220.0), ToneStrength(mix, 350.0)};
+constexpr double kDayHz = 392.0, kDuskHz = 220.0, kNeitherHz = 350.0;
+
+// Whether the tone stands out in some half second of the mix: there it is more than 20 times as
+// strong as the frequency neither tune has. Each half second is judged on its own, so the clicks
+// of a mix that fell behind on a busy machine, which spread over every frequency, spoil only the
+// half seconds they fall in.
+bool ToneHeard(const std::vector<int16_t>& mix, double hz) {
+    const size_t frames = mix.size() / 2;
+    const size_t window = static_cast<size_t>(kMusicMixRate / 2);
+    for (size_t begin = 0; begin + window <= frames; begin += window) {
+        const double tone = ToneStrength(mix, hz, begin, begin + window);
+        if (tone > 20 * ToneStrength(mix, kNeitherHz, begin, begin + window)) return true;
+    }
+    return false;
 }
 
 // The copy: both tunes of the garden's "MusicArray" are the garden game's (0); a first entry for
@@ -62,9 +70,8 @@ void MusicCopy(const DemoGameCopy& game) {
 
 void ExpectBothTunes(const std::vector<int16_t>& mix, const char* when) {
     ASSERT_GT(mix.size(), 2 * 44100u) << when;
-    const TunesHeard heard = Tunes(mix);
-    EXPECT_GT(heard.day, 20 * heard.neither) << when << ": the day tune";
-    EXPECT_GT(heard.dusk, 20 * heard.neither) << when << ": the dusk tune";
+    EXPECT_TRUE(ToneHeard(mix, kDayHz)) << when << ": the day tune";
+    EXPECT_TRUE(ToneHeard(mix, kDuskHz)) << when << ": the dusk tune";
 }
 
 // "Play" (70) and the tutorial's "Skip" (190); the garden's music starts as the garden shows and

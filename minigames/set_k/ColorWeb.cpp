@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -250,7 +251,7 @@ void CColorWeb::Render() {
         if (&sprite != m_pActiveSprite) draw(sprite);
     if (m_pActiveSprite) draw(*m_pActiveSprite);
     if (IParticleService* particles = GetMediaServices().particles; particles && m_hWinEmitter >= 0)
-        particles->RenderEmitter(m_hWinEmitter);
+        particles->RenderEmitterCapped(m_hWinEmitter, static_cast<uint8_t>(colour >> 24));
 }
 
 void CColorWeb::Reset() {

@@ -246,7 +246,8 @@ void CGameSprings::Render() {
     if (!particles) return;
     for (TSpriteStates* top : m_vTops)
         for (int emitter : {top->particleFxEmitter, top->particleFxHighlightEmitter})
-            if (emitter >= 0 && particles->IsWorking(emitter)) particles->RenderEmitter(emitter);
+            if (emitter >= 0 && particles->IsWorking(emitter))
+                particles->RenderEmitterCapped(emitter, static_cast<uint8_t>(colour >> 24));
 }
 
 void CGameSprings::Reset() {

@@ -11,6 +11,7 @@
 #include "minigames/set_k/ColorWeb.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -79,6 +80,14 @@ TEST_F(ColorWebTest, SkipPlaysTheWinEffectThenCompletes) {
     EXPECT_EQ(game->m_nState, CColorWeb::kSolved);
     harness->frames(3);
     EXPECT_FALSE(game->GetIsComplete()) << "the effect still plays";
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_TRUE(particles);
+    const int alphaWas = game->GetGameAlpha();
+    game->SetGameAlpha(96);
+    game->Render();
+    ASSERT_TRUE(particles->caps.count(game->m_hWinEmitter)) << "the effect fades with the window";
+    EXPECT_EQ(particles->caps[game->m_hWinEmitter], 96);
+    game->SetGameAlpha(alphaWas);
     // The effect stopped: the flag at the next update, and the window closes.
     GetMediaServices().particles->StopEmitter(game->m_hWinEmitter, true);
     EXPECT_GE(FramesUntilClosed(*harness, 30), 0);

@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_k/GameSprings.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -78,6 +80,29 @@ TEST_F(SpringsTest, AReleaseAsDealtFailsAndTheSameSpringTwiceCancelsTheChoice) {
     Click(kSpringsLever);
     EXPECT_EQ(FramesUntilClosed(*harness, kSpringsStretchFrames), -1) << "B outruns A";
     EXPECT_EQ(Sprite(kSpringAIndex).position, kSpringA);
+}
+
+TEST_F(SpringsTest, TheTopsEffectsAreDrawnAtTheGameAlpha) {
+    MiniGameFixture f = set_k_fixture::SpringsFixture([](TWordsDesc& d) {
+        d.Sprites_Desc_States[kSpringAIndex].max_height = 0.9f;
+        for (int top : {kTop0Index, kTop1Index}) d.Sprites_Desc_States[top].particle_fx_highlight = "springs_fail";
+    });
+    f.emitters = {"springs_fail"};
+    ASSERT_TRUE(Make(kSpringsType, f));
+    Swap();
+    Click(kSpringsLever);
+    harness->frames(10);
+    ASSERT_EQ(game->m_nState, CGameSprings::kFailurePause);
+    const int emitter = Sprite(kTop0Index).particleFxHighlightEmitter;
+    ASSERT_GE(emitter, 0);
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_TRUE(particles);
+    const int alphaWas = game->GetGameAlpha();
+    game->SetGameAlpha(96);
+    game->Render();
+    ASSERT_TRUE(particles->caps.count(emitter)) << "the failure effect fades with the window";
+    EXPECT_EQ(particles->caps[emitter], 96);
+    game->SetGameAlpha(alphaWas);
 }
 
 TEST_F(SpringsTest, SpringsAlreadyAtTheirTargetArriveInTheFirstStretchingFrame) {

@@ -66,8 +66,8 @@ bool CLinkPointGame::Continues(const TSpriteStates& dot) const {
 
 void CLinkPointGame::Click(TSpriteStates& dot) {
     if (!Continues(dot)) {
-        // Without a stamp record a stamp would never be drawn nor removed: none is kept.
-        if (dot.m_nImage < kImageLit && m_pStampRecord && m_Stamps.size() < kMostListItems)
+        // Without a stamp record the stamps stay in their list, never drawn nor removed.
+        if (dot.m_nImage < kImageLit && m_Stamps.size() < kMostListItems)
             m_Stamps.push_back({dot.position, CoreMilliseconds()});
         return;
     }
@@ -135,13 +135,14 @@ void CLinkPointGame::Render() {
     }
 }
 
+// The lines, the stamps, the current figure and its last dot stay: the player goes on from where
+// the line stands, with every dot back in its normal look.
 void CLinkPointGame::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
     }
-    m_pHoverPoint = nullptr;
-    StartOver();
+    m_nState = kPlaying;
 }
 
 TSpriteStates* CLinkPointGame::FindSpriteAtPosition(const engVector& at) {

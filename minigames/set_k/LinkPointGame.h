@@ -48,8 +48,8 @@ public:
     bool InitFromDescription(const std::string& fileName) override;
     void Update(float dt) override;
     void Render() override;
-    // Starts over: every dot home with image 1, the lines and stamps cleared, the first dot lit and
-    // figure 0 current; the completion flag stays.
+    // Every dot home with image 1 and the game playing again; the lines, the stamps, the current
+    // figure and its last dot stay, and so does the completion flag.
     void Reset() override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;

@@ -1,7 +1,7 @@
 // The dots joined in order (56) on the harness: the 300 ms gate, a dot continues the line only after
 // its predecessor, another figure's dot leaves a stamp, a lit dot changes nothing, the next figure
-// starts by itself, the flag one update after the last dot; stamps live their whole seconds and are
-// not kept without a stamp record; the state text of lines and its restore; the reset starts over.
+// starts by itself, the flag one update after the last dot; stamps live their whole seconds and stay
+// listed without a stamp record; the state text of lines and its restore; the reset keeps the lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,7 +94,7 @@ TEST_F(LinkPointTest, TheFirst300MillisecondsIgnoreThePointer) {
     EXPECT_EQ(Sprite(1).m_nImage, CLinkPointGame::kImageLit);
 }
 
-TEST_F(LinkPointTest, StampsLiveTheirWholeSecondsAndNoneIsKeptWithoutAStampRecord) {
+TEST_F(LinkPointTest, StampsLiveTheirWholeSecondsAndWithoutAStampRecordStayListed) {
     ASSERT_TRUE(MakeDots());
     Press(4);
     ASSERT_EQ(game->m_Stamps.size(), 1u);
@@ -111,10 +111,12 @@ TEST_F(LinkPointTest, StampsLiveTheirWholeSecondsAndNoneIsKeptWithoutAStampRecor
     ASSERT_TRUE(MakeDots([](TWordsDesc& d) { d.Sprites_Desc_States.pop_back(); }));
     Press(4);
     Press(2);
-    EXPECT_TRUE(game->m_Stamps.empty());
+    harness->move(700, 700);
+    harness->frames(70);
+    EXPECT_EQ(game->m_Stamps.size(), 2u) << "kept, never drawn nor removed";
 }
 
-TEST_F(LinkPointTest, ARestoreRedrawsTheLinesAndTheResetStartsOver) {
+TEST_F(LinkPointTest, ARestoreRedrawsTheLinesAndTheResetKeepsThemToGoOn) {
     ASSERT_TRUE(MakeDots());
     Press(1);
     Press(2);
@@ -138,12 +140,18 @@ TEST_F(LinkPointTest, ARestoreRedrawsTheLinesAndTheResetStartsOver) {
     ASSERT_TRUE(MakeDots());
     Press(1);
     Press(4);
+    harness->move(700, 700);
     harness->reset();
     harness->frame();
-    EXPECT_EQ(State(), DotLines({{{0, 0}}}));
-    EXPECT_TRUE(game->m_Stamps.empty());
-    EXPECT_EQ(Sprite(0).m_nImage, CLinkPointGame::kImageLit);
+    EXPECT_EQ(State(), DotLines({{{0, 0}, {60, 0}}})) << "the line stays";
+    EXPECT_EQ(game->m_Stamps.size(), 1u) << "and so does the stamp";
+    EXPECT_EQ(Sprite(0).m_nImage, CLinkPointGame::kImageNormal) << "every dot back to its normal look";
     EXPECT_EQ(Sprite(1).m_nImage, CLinkPointGame::kImageNormal);
+    harness->frame();
+    EXPECT_TRUE(DotLineDrawn(harness->lastFrameDraws(), origin, origin + engVector{60, 0})) << "still drawn";
+    Press(2);
+    EXPECT_EQ(game->m_nFigureIndex, 1) << "dot 2 goes on from dot 1, the last dot clicked";
+    EXPECT_EQ(State(), DotLines({{{0, 0}, {60, 0}, {120, 0}}, {{0, 80}}}));
 }
 
 }  // namespace

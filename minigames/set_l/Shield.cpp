@@ -462,11 +462,8 @@ void CShield::StepSkipGlide(float dt) {
     bool moving = false;
     for (TSpriteStates& bar : words.Sprites_Desc_States) {
         if (!IsBar(&bar)) continue;
-        // A bar slides along its axis only.
-        engVector target = bar.position;
-        Along(target) = Along(bar.need_position);
         const float speed = SpeedOf(bar.speed);
-        if (MoveTowards(bar.position, target, speed == 0.0f ? 1.0f : speed, &dt)) moving = true;
+        if (MoveTowards(bar.position, bar.need_position, speed == 0.0f ? 1.0f : speed, &dt)) moving = true;
     }
     if (!moving) {
         m_nState = kSolved;

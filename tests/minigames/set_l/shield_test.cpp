@@ -242,6 +242,7 @@ TEST_F(ShieldTest, LampsDecideTheWinWhenAsked) {
 TEST_F(ShieldTest, TheSkipGlidesTheBarsHomeThenCompletesAfterThePause) {
     ASSERT_TRUE(Make(kShieldType, set_l_fixture::ShieldDescription()));
     Piece(0).speed = 0.0f;
+    Piece(0).need_position.y = 41.0f;  // off the bar's axis
     EXPECT_FALSE(game->Skip());
     EXPECT_EQ(game->m_nState, CShield::kSkipGlide);
     harness->frame();
@@ -249,7 +250,7 @@ TEST_F(ShieldTest, TheSkipGlidesTheBarsHomeThenCompletesAfterThePause) {
     EXPECT_NEAR(Piece(0).position.x, 40.0f + 333.0f / 60.0f, 0.1f);
     harness->frames(4);
     EXPECT_FLOAT_EQ(Piece(0).position.x, 60.0f);
-    EXPECT_FLOAT_EQ(Piece(0).position.y, 40.0f);
+    EXPECT_FLOAT_EQ(Piece(0).position.y, 41.0f) << "straight to its need_position";
     EXPECT_EQ(game->m_nState, CShield::kSolved);
     harness->frames(8);
     EXPECT_FALSE(game->completeFlag) << "the pause of 0.2 s";

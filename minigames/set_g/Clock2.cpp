@@ -247,12 +247,11 @@ void CClock2::Update(float dt) {
             if (!m_bRunnerMoving) break;
             if (MoveTowards(m_pRunner->position, m_pRunner->m_vTargetPosition, kClock2RunnerSpeed, &dt)) break;
             m_bRunnerMoving = false;
-            // A pass-through point at the path's end stops the run there; the highlights show the
-            // station the runner came to.
-            if (m_StepDir == 0 || !Step(m_StepDir)) {
-                m_iState = kIdle;
-                UpdateHighlights();
-            }
+            // The highlights were set where each step began; the arrival leaves them. A pass-through
+            // point at the path's end stops the run there (a mend: the step that cannot be taken
+            // would leave the runner still in state 3 with nothing moving, and no click is taken
+            // outside state 0).
+            if (m_StepDir == 0 || !Step(m_StepDir)) m_iState = kIdle;
             break;
         case kTravelling: {
             if (m_FromIndex < 0 || m_FromIndex == m_ToIndex) {

@@ -49,7 +49,8 @@ TEST_F(Clock2Test, AStationATurnAStepAndATurnBackSolve) {
     Press(101);
     Settle();
     EXPECT_EQ(Index(), 3);
-    EXPECT_EQ(Sprite(12).m_nImage, 3) << "station 602's gear lit";
+    EXPECT_EQ(Sprite(11).m_nImage, 3) << "lit where the step began, at station 601";
+    EXPECT_EQ(Sprite(12).m_nImage, 1) << "the arrival at station 602 leaves the highlights";
     Press(104);
     Settle();
     EXPECT_NEAR(Sprite(12).m_fAngle, kClockPi / 2, 1e-5f);
@@ -65,11 +66,13 @@ TEST_F(Clock2Test, StepsRunThroughPassThroughPointsAndStopAtThePathsEnd) {
     Settle();
     EXPECT_EQ(Index(), 2) << "502 passed through";
     EXPECT_EQ(Sprite(777).position, clock2_fixture::kPointAt[2]);
-    EXPECT_EQ(Sprite(11).m_nImage, 3) << "highlights follow the steps";
+    EXPECT_EQ(Sprite(11).m_nImage, 1) << "the steps began at 501 and 502, neither a station";
     Press(102);
+    harness->frame();
+    EXPECT_EQ(Sprite(11).m_nImage, 3) << "the step back begins at station 601";
     Settle();
     EXPECT_EQ(Index(), 0);
-    EXPECT_EQ(Sprite(11).m_nImage, 1);
+    EXPECT_EQ(Sprite(11).m_nImage, 1) << "and the next one at 502";
     Press(102);
     EXPECT_EQ(game->m_iState, CClock2::kIdle) << "no point before the first";
 

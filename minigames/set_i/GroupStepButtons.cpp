@@ -282,10 +282,9 @@ void CPuzzleAround::Render() {
 std::optional<std::string> CPuzzleAround::SaveState() { return SaveSpriteImageIndexes(words.Sprites_Desc_States); }
 
 bool CPuzzleAround::LoadState(const char* text) {
-    // A piece's state 0 counts as 1; buttons, indicators and scenery take their index as saved, so
-    // that a look never set (0) restores as it was saved.
+    // A value of 0 counts as 1, for every sprite.
     const bool read = LoadSpriteInts(text, words.Sprites_Desc_States, [this](TSpriteStates& sprite, int image) {
-        SetSpriteImage(&sprite, IsPiece(sprite) ? GroupStepAtLeastOne(image) : image);
+        SetSpriteImage(&sprite, GroupStepAtLeastOne(image));
     });
     CheckGroups();
     return read;

@@ -323,12 +323,9 @@ void CHeightControl2::Render() {
 
 std::optional<std::string> CHeightControl2::SaveState() {
     TSerializeEngVectorArray state;
-    // A slider's look is written as the restore sets it again (placed or not): the looks of the
-    // pointer and the drag are not kept, so that a restored game saves the same text.
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         state.eng_vec_array.push_back(sprite.position);
-        const int look = sprite.mutex == 0 ? sprite.m_nImage : Placed(sprite) ? kLookPlaced : kLookNormal;
-        state.eng_vec_array.push_back({static_cast<float>(look), 0.0f});
+        state.eng_vec_array.push_back({static_cast<float>(sprite.m_nImage), 0.0f});
     }
     return SaveObjectToXmlString(state, "Serialize");
 }

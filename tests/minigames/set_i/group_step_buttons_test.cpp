@@ -152,6 +152,8 @@ TEST_F(GroupStepButtonsTest, TheStateIsTheImageIndicesAndResetShowsTheStartState
     EXPECT_FALSE(restored->LoadState("garbage"));
     EXPECT_TRUE(restored->LoadState(set_i_test::IntsText({0, 3}).c_str()));
     EXPECT_EQ(Pieces(), std::vector<int>({1, 3, 2})) << "a piece's 0 reads as 1";
+    EXPECT_TRUE(restored->LoadState(set_i_test::IntsText({1, 2, 2, 0}).c_str()));
+    EXPECT_EQ(play.Sprite(3).m_nImage, 1) << "and so does a button's";
     restored->Reset();
     EXPECT_EQ(Pieces(), std::vector<int>({1, 1, 1}));
     EXPECT_EQ(restored->m_nGameState, CPuzzleAround::kWaiting);

@@ -150,6 +150,11 @@ TEST_F(LinkedHeightSlidersTest, TheStateIsEachPositionThenItsLook) {
     EXPECT_EQ(B().position.y, 60);
     EXPECT_EQ(play.game->SaveState(), text);
     EXPECT_FALSE(play.game->LoadState("<Serialize><eng"));
+    // The look is written as it stands, the one under the pointer too.
+    Step(set_i_fixture::OnScreen({0, 40}), false);
+    ASSERT_EQ(A().m_nImage, 2);
+    EXPECT_EQ(RawStateText(*play.game->SaveState()),
+              set_i_test::VectorsText({{0, 40}, {2, 0}, {100, 60}, {1, 0}, {200, 0}, {3, 0}}));
     play.game->Reset();
     EXPECT_EQ(A().position.y, 50);
     EXPECT_EQ(play.game->m_nGameState, CHeightControl2::kWaiting);

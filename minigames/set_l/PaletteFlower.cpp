@@ -35,13 +35,6 @@ bool CPaletteFlower::InitFromDescription(const std::string& fileName) {
     return read;
 }
 
-void CPaletteFlower::Reset() {
-    CPressButtonsGame::Reset();
-    m_nStage = 0;
-    m_bRestored = false;
-    BuildStageSequence(-1);
-}
-
 bool CPaletteFlower::IsSpriteClickable(const TSpriteStates* sprite) {
     if (!sprite) return false;
     CGuiManager* gui = GuiManagerIfAlive();
@@ -87,7 +80,8 @@ bool CPaletteFlower::FinishStage() {
 }
 
 bool CPaletteFlower::IsSolved() {
-    // The last stage done: no further stage is passed over.
+    // The completion flag after the stage test (a mend: answering true for every finished stage,
+    // the template's update would take it for the end of the game after the first stage).
     if (!completeFlag) FinishStage();
     return completeFlag;
 }

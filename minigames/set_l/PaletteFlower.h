@@ -27,7 +27,6 @@ public:
 
     bool Init() override;
     bool InitFromDescription(const std::string& fileName) override;
-    void Reset() override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
     // The completion flag after the stage test: true once the last stage is done.

@@ -111,8 +111,9 @@ TEST_F(PaletteFlowerTest, TheSavedStateKeepsTheColouredPartsOfTheStage) {
               "<Serialize><current>0</current><disabled><int_array size=\"1\"><param>0</param></int_array></disabled></Serialize>")
         << saved.texts[0];
     harness->reset();
-    EXPECT_EQ(Piece(0).m_nLook, CTemplateMiniGame::kLookNormal) << "the reset starts the colouring again";
+    EXPECT_EQ(Piece(0).m_nLook, CTemplateMiniGame::kLookFinished) << "the button game's reset keeps the colours";
     EXPECT_EQ(game->m_nStage, 0);
+    EXPECT_TRUE(game->m_vInput.empty());
     ASSERT_TRUE(game->LoadState(RawStateText(saved.texts[0]).c_str()));
     EXPECT_EQ(Piece(0).m_nLook, CTemplateMiniGame::kLookFinished) << "restored coloured";
     EXPECT_EQ(game->m_vSequence, (std::vector<int>{0, 1})) << "the stage's full order";

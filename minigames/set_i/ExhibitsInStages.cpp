@@ -89,10 +89,12 @@ bool CExposition::InitFromDescription(const std::string& fileName) {
             sprite.icon_position = sprite.position;
             continue;
         }
-        // A stage's place is the "Points" entry plus the field origin, kept in the position.
+        // A stage's place is its "Points" entry, kept in the position as every position is: from
+        // the field origin (a mend: kept with the origin added, as written, the record is drawn one
+        // origin off its place, and an object snapped into a moving slot never equals its
+        // "need_position", so its stage could never end).
         const long entry = sprite.sequence < m_nStage ? 2 : sprite.sequence == m_nStage ? 1 : 0;
-        if (entry < static_cast<long>(sprite.Points.size()))
-            sprite.position = m_vFieldOrigin + PointAt(sprite.Points, entry);
+        if (entry < static_cast<long>(sprite.Points.size())) sprite.position = PointAt(sprite.Points, entry);
     }
     for (size_t i = 0; i < sprites.size(); ++i) m_mapStartPositions[static_cast<int>(i)] = sprites[i].position;
     return read;
@@ -141,7 +143,7 @@ std::optional<engVector> CExposition::StageTarget(const TSpriteStates& sprite) c
     if (sprite.sequence < m_nStage) entry = 2;
     else if (sprite.sequence == m_nStage && sprite.mutex != kObjectMutex) entry = 1;
     if (entry < 0 || entry >= static_cast<long>(sprite.Points.size())) return std::nullopt;
-    return m_vFieldOrigin + PointAt(sprite.Points, entry);
+    return PointAt(sprite.Points, entry);
 }
 
 bool CExposition::OccupiedSlot(const TSpriteStates& slot) const {
@@ -281,7 +283,9 @@ void CExposition::StepStageChange(float dt) {
 }
 
 void CExposition::StepGlideBack(float dt) {
-    if (!m_pDragObject || !MoveTowards(m_pDragObject->position, m_vFieldOrigin + m_vReturnPoint, kReturnSpeed, &dt)) {
+    // The return point as it is, in the frame of the position it is taken from (a mend, as above: a
+    // target with the field origin added would stop the object one origin off its home).
+    if (!m_pDragObject || !MoveTowards(m_pDragObject->position, m_vReturnPoint, kReturnSpeed, &dt)) {
         m_pDragObject = nullptr;
         m_nGameState = kIdle;
     }
@@ -328,7 +332,7 @@ void CExposition::Render() {
 
 engVector CExposition::SavedPosition(const TSpriteStates& sprite) const {
     if (m_nGameState == kCarrying && &sprite == m_pDragObject) return sprite.m_vStartPosition;
-    if (m_nGameState == kGlidingBack && &sprite == m_pDragObject) return m_vFieldOrigin + m_vReturnPoint;
+    if (m_nGameState == kGlidingBack && &sprite == m_pDragObject) return m_vReturnPoint;
     if (m_nGameState == kStageChange)
         if (const std::optional<engVector> target = StageTarget(sprite)) return *target;
     return sprite.position;

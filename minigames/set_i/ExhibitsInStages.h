@@ -87,9 +87,9 @@ public:
     // The topmost record of the drawing order with a "mutex" under the point; an object on its place
     // counts as none.
     TSpriteStates* PickAt(const engVector& point);
-    // Where the stage change moves the record: the field origin plus entry 2 of "Points" for a stage
-    // before the current one, plus entry 1 for a non-object of the current stage; none without that
-    // entry.
+    // Where the stage change moves the record: entry 2 of "Points" for a stage before the current
+    // one, entry 1 for a non-object of the current stage (from the field origin, as positions are);
+    // none without that entry.
     std::optional<engVector> StageTarget(const TSpriteStates& sprite) const;
     // The label made for the record on its first draw (null before or without a "dialog").
     CRichText* LabelOf(const TSpriteStates& sprite) const;
@@ -100,7 +100,7 @@ public:
     TSpriteStates* m_pHoverSprite = nullptr;
     TSpriteStates* m_pDragObject = nullptr;
     engVector m_vGrabOffset;
-    engVector m_vReturnPoint;                    // where the object glides back, less the field origin
+    engVector m_vReturnPoint;                    // where the object glides back, from the field origin
     std::map<int, engVector> m_mapStartPositions;  // by description index, after the set-up
     std::vector<size_t> m_vOrder;                // drawing and picking order: description indexes
 

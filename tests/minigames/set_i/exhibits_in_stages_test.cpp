@@ -1,8 +1,9 @@
 // The exhibits placed into slots stage by stage (121) on the harness: the solving script through
 // both stages with the decorations' glide at a known time, the slot choice (the earlier of two at
 // one distance, the reach's boundary, a foreign slot), an object on its place not picked, the return
-// areas, the label's attribute text and its drawing, the drawing order kept apart from the records,
-// the state with its golden text, a restore of a damaged order, and reset.
+// areas, a slot that moves with the stages and holds its object on its place, the label's attribute
+// text and its drawing, the drawing order kept apart from the records, the state with its golden
+// text, a restore of a damaged order, and reset.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,9 +26,6 @@ constexpr int kExhibitsType = 121;
 const engVector kFirstAt{0, 0}, kFirstPlace{100, 0}, kForeignSlot{200, 0}, kSecondAt{0, 60}, kSecondPlace{200, 100};
 // Drops a little off the places: an object let go exactly on a slot holds that slot itself.
 const engVector kNearFirstPlace{98, 1}, kNearSecondPlace{199, 101};
-// The field origin: decorations stand at it plus their "Points" entries, and objects glide back to
-// it plus their return points.
-const engVector kOrigin{set_i_fixture::kOriginX, set_i_fixture::kOriginY};
 
 class ExhibitsInStagesTest : public ::testing::Test {
 protected:
@@ -55,7 +53,7 @@ protected:
 
 TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtItsSpeed) {
     ASSERT_TRUE(Make());
-    EXPECT_EQ(Decoration().position, (kOrigin + engVector{400, 0})) << "before its stage: entry 0";
+    EXPECT_EQ(Decoration().position, (engVector{400, 0})) << "before its stage: entry 0";
     EXPECT_EQ(play.game->m_nLastStage, 2);
     play.StepWithButton(kFirstAt, true);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << "a press alone does not pick";
@@ -77,11 +75,11 @@ TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtI
 
     // 2.5 x 333 units a second: after 0.06 s the decoration is 50 of its 100 units on.
     play.game->Update(0.06f);
-    EXPECT_NEAR(Decoration().position.y, kOrigin.y + 49.95f, 0.01f);
+    EXPECT_NEAR(Decoration().position.y, 49.95f, 0.01f);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kStageChange);
     Frames(4);  // the rest of its way
     EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << "the glide's end";
-    EXPECT_EQ(Decoration().position, (kOrigin + engVector{400, 100}));
+    EXPECT_EQ(Decoration().position, (engVector{400, 100}));
     EXPECT_FALSE(play.game->GetIsComplete());
 
     Carry(kSecondAt, kNearSecondPlace);
@@ -90,6 +88,18 @@ TEST_F(ExhibitsInStagesTest, BothStagesSolvedInTurnWithTheDecorationGlidingOnAtI
     EXPECT_TRUE(play.game->GetIsComplete());
     EXPECT_EQ(CountSound(*play.harness, "exhibit_win"), 1);
     EXPECT_EQ(CountSound(*play.harness, "exhibit_stage"), 1) << "no stage sound at the last stage";
+}
+
+TEST_F(ExhibitsInStagesTest, ASlotThatMovesWithTheStagesHoldsItsObjectOnTheObjectsPlace) {
+    ExhibitsLayout layout;
+    layout.records[0].points = {{100, -100}, {100, 0}, {100, 100}};  // stage 1's slot, at entry 1 now
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(SlotA().position, kFirstPlace) << "its entry, from the field origin like every position";
+    Carry(kFirstAt, kNearFirstPlace);
+    EXPECT_EQ(First().position, kFirstPlace);
+    EXPECT_EQ(play.game->m_nGameState, CExposition::kStageChange) << "the object is on its place: stage 1 ends";
+    Frames(30);
+    EXPECT_EQ(SlotA().position, (engVector{100, 100})) << "to entry 2 after its stage";
 }
 
 TEST_F(ExhibitsInStagesTest, ADropSnapsIntoTheNearestFreeSlotWithinItsReachElseGoesHome) {
@@ -103,11 +113,11 @@ TEST_F(ExhibitsInStagesTest, ADropSnapsIntoTheNearestFreeSlotWithinItsReachElseG
     const Case cases[] = {
         {"the object's own slot", 30, {90, 0}, kFirstPlace, CExposition::kStageChange},
         {"exactly at the reach", 30, {130, 0}, kFirstPlace, CExposition::kStageChange},
-        {"one past the reach", 30, {131, 0}, kOrigin + kFirstAt, CExposition::kGlidingBack},
+        {"one past the reach", 30, {131, 0}, kFirstAt, CExposition::kGlidingBack},
         {"midway: the earlier slot of two", 50, {150, 0}, kFirstPlace, CExposition::kStageChange},
         {"a foreign slot", 30, {195, 0}, kForeignSlot, CExposition::kIdle},
-        {"a slot of the next stage is not free", 30, {198, 100}, kOrigin + kFirstAt, CExposition::kGlidingBack},
-        {"exactly on a free slot: the carried object holds it", 30, kForeignSlot, kOrigin + kFirstAt,
+        {"a slot of the next stage is not free", 30, {198, 100}, kFirstAt, CExposition::kGlidingBack},
+        {"exactly on a free slot: the carried object holds it", 30, kForeignSlot, kFirstAt,
          CExposition::kGlidingBack},
     };
     for (const Case& c : cases) {
@@ -167,7 +177,7 @@ TEST_F(ExhibitsInStagesTest, ADropInsideAReturnAreaSendsTheObjectToItsIconPlace)
         EXPECT_EQ(play.game->m_nGameState, CExposition::kGlidingBack) << c.what;
         EXPECT_EQ(First().m_nImage, CExposition::kLookNormal) << c.what;
         Frames(40);
-        EXPECT_EQ(First().position, kOrigin + c.lands) << c.what << ": the glide ends at the field origin plus the point";
+        EXPECT_EQ(First().position, c.lands) << c.what << ": the glide ends on the point, from the field origin as positions are";
         EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle) << c.what;
         EXPECT_EQ(CountSound(*play.harness, "exhibit_back"), c.backSounds) << c.what;
     }
@@ -207,16 +217,15 @@ TEST_F(ExhibitsInStagesTest, TheLabelIsMadeOnTheFirstDrawAndItsTextDrawnAtTheSpr
     EXPECT_EQ(label->layoutBounds.bottom, 40);
     EXPECT_EQ(label->textOffset, (engVector{4, 2}));
     EXPECT_EQ(label->CopyText(), L"ab");
-    // The decoration's position holds the field origin plus its entry; it is drawn at the origin
-    // plus its position.
-    EXPECT_EQ(label->position, (engVector{300 + 300 + 400, 200 + 200}));
+    // The decoration's position holds its entry; it is drawn at the field origin plus its position.
+    EXPECT_EQ(label->position, (engVector{300 + 400, 200}));
     EXPECT_EQ(play.game->LabelOf(First()), nullptr) << "no dialog, no label";
     // The two letters' quads at the decoration's place plus the text offset.
     int letters = 0;
     for (const RecordedDraw& draw : play.Drawn())
         for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
-            if (std::fabs(draw.vertices[q].y - 402.0f) < 0.5f && draw.vertices[q].x >= 1003.5f &&
-                draw.vertices[q].x < 1020.0f)
+            if (std::fabs(draw.vertices[q].y - 202.0f) < 0.5f && draw.vertices[q].x >= 703.5f &&
+                draw.vertices[q].x < 720.0f)
                 ++letters;
     EXPECT_EQ(letters, 2);
     play.harness->frames(2);
@@ -258,7 +267,7 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
                                                              {2, 2}, {200, 100},
                                                              {3, 3}, {0, 0},
                                                              {4, 4}, {0, 60},
-                                                             {5, 5}, {700, 200}}));
+                                                             {5, 5}, {400, 0}}));
     // While carrying, the carried object saves its home; during the stage change the glide's target.
     Release(kFirstAt);
     play.StepWithButton({60, 40}, true);
@@ -273,7 +282,7 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
                                                                 {2, 2}, {200, 100},
                                                                 {3, 3}, {100, 0},
                                                                 {4, 4}, {0, 60},
-                                                                {5, 5}, {700, 300}}));
+                                                                {5, 5}, {400, 100}}));
     ASSERT_TRUE(Make());
     ASSERT_TRUE(play.game->LoadState(changing->c_str()));
     EXPECT_EQ(play.game->m_nStage, 2);
@@ -299,7 +308,7 @@ TEST_F(ExhibitsInStagesTest, TheStateIsTheStageThenEachRecordsPlaceAndPosition) 
     EXPECT_EQ(First().m_nImage, CExposition::kLookNormal);
     EXPECT_EQ(play.game->m_nStage, 1);
     EXPECT_EQ(play.game->m_nGameState, CExposition::kIdle);
-    EXPECT_EQ(Decoration().position, (kOrigin + engVector{400, 0}));
+    EXPECT_EQ(Decoration().position, (engVector{400, 0}));
 }
 
 }  // namespace

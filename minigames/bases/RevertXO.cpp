@@ -62,7 +62,8 @@ bool CRevertXO::Init() {
         if (ItemList* items = LocationItems()) items->clear();
     CFindObject::Init();
     // Held until the game goes (the location's destructor lets go of its listeners), not only until
-    // the next scene switch: the location switches to its screen after its set-up.
+    // the next scene switch (a mend: the location switches to its screen after its set-up, so a
+    // listener dropped there would hear no item leave, and the game could never complete).
     GetEventManager().AddListener(kRevertGameEvents, kRevertItemLeftEvent, kAnySender, reinterpret_cast<uintptr_t>(this),
                                   &CRevertXO::OnItemRemoved);
     const std::string title = GetParam("inventory_title");

@@ -151,6 +151,8 @@ void CCollectSprites_2::StepSlide(float dt) {
     }
     const TSpriteStates* receiver = GetSpriteById(kReceiverId);
     if (!receiver) {
+        // The description leaves this open: the token slides back, and the game takes clicks again
+        // (waiting at its out point would hold the game in its slide for good).
         NoteBadData("no receiver (id 102): a pushed-out token slides back");
         m_bSlidingOut = false;
         return;

@@ -147,7 +147,9 @@ void CPopBubbles::Update(float dt) {
     if (under && under->mutex != 0 && under->m_nImage < 2) SetSpriteImage(under, 2);
     if (m_pHoverSprite && m_pHoverSprite != under && m_pHoverSprite->m_nImage < 3) SetSpriteImage(m_pHoverSprite, 1);
     m_pHoverSprite = under;
-    // The pointer in the field's coordinates, where the sprites stand.
+    // The pointer in the field's coordinates, where the sprites stand: the cat aims there (a mend:
+    // aimed at the pointer as it stands, a cat drawn at its place plus the field origin would stop
+    // one origin off the point the player let go at).
     const engVector mouse = pointer - m_vFieldOrigin;
     switch (m_nPhase) {
         case kWaiting:

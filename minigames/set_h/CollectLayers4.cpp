@@ -257,7 +257,10 @@ bool CCollectLayers4::LoadState(const char* text) {
     const std::vector<engVector>& saved = state.eng_vec_array;
     if (!saved.empty()) {
         m_iCurrentLayer = CollectLayers4Whole(saved[0].x);
-        // The layers below the restored one were done before the save: they are played no more.
+        // The layers below the restored one were done before the save: they are played no more (a
+        // mend: kept, each finish would drop the smallest of them and set the restored layer up
+        // from its start cells again, so its solved layout is lost and it is played once more for
+        // every layer below it).
         m_Layers.erase(m_Layers.begin(), m_Layers.lower_bound(m_iCurrentLayer));
         SetUpLayer();
     }

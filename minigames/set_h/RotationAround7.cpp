@@ -219,7 +219,9 @@ void CRotationAround7::Render() {
 // ---- state ----
 
 std::optional<std::string> CRotationAround7::SaveState() {
-    // A running turn is stored as ended, and ends so: the object on its target angle with its pieces.
+    // A running turn is stored as ended, and ends so: the object on its target angle with its pieces,
+    // the turn over (a mend: kept turning, a turn that places stage 1 would leave state 2 in stage
+    // 2, whose update never steps a turn and takes the pushers only in state 0: the game would hang).
     if (m_iState == kTurning && m_pPressObject) {
         const float before = m_pPressObject->m_fAngle;
         m_pPressObject->m_fAngle = m_pPressObject->m_fTargetAngle;

@@ -84,7 +84,9 @@ void CMoveWind::Update(float dt) {
         TSpriteStates* pick = FindRotatedSpriteAt(pointer);
         SetCursorFromSprite(pick);
         // A fan pressed on another level than the object's shows its pressed look only while the
-        // pointer stays on it.
+        // pointer stays on it, and image 1 once the pointer leaves (a mend: the hover step alone
+        // leaves looks from image 3 up, so such a fan would look pressed for good after a press
+        // that did nothing).
         if (IsFan(m_pHoverSprite) && m_pHoverSprite != pick && m_pHoverSprite != m_pHeldSprite &&
             m_pHoverSprite->m_nImage == kImagePressed)
             SetSpriteImage(m_pHoverSprite, kImageNormal);

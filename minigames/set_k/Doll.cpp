@@ -78,8 +78,9 @@ void CDoll::Reset() {
 std::optional<std::string> CDoll::SaveState() { return SaveSpriteStateIndexes(words.Sprites_Desc_States); }
 
 bool CDoll::LoadState(const char* text) {
-    // A part shown outside its pictures could never be clicked again (the pick tests the picture
-    // shown): such a value is passed over and the part keeps its picture.
+    // A value outside the part's pictures is passed over and the part keeps its picture (a mend:
+    // the pick tests the picture shown, so such a part could never be clicked back into range, and
+    // a doll that needs it could never be won).
     return LoadSpriteInts(text, words.Sprites_Desc_States, [](TSpriteStates& sprite, int value) {
         if (value >= 0 && static_cast<size_t>(value) < sprite.m_vImages[TSpriteStates::kStatesList].size())
             sprite.m_nStateIndex = value;

@@ -25,7 +25,8 @@ uint32_t GameCardWhite(float alpha) {
 
 bool CGameCard::Init() {
     m_bCheckPending = true;
-    // The flow restores a saved state before it calls Init: a reset then would lose it.
+    // The flow restores a saved state before it calls Init (a mend: the reset Init runs would wipe
+    // the restore, and the player's cleared pairs would be dealt again).
     if (!m_bStateRestored) Reset();
     return TemplateGameInit(*this);
 }

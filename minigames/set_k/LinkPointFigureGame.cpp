@@ -146,7 +146,8 @@ void CLinkPointFigureGame::OnPointClicked(TLinkPoint& clicked) {
 }
 
 void CLinkPointFigureGame::Update(float dt) {
-    // No gate of its own; input waits only behind an open modal dialog.
+    // No gate of its own; input waits only behind an open modal dialog (a mend, house rule (A): the
+    // click that closes the dialog would otherwise light or mark the point beneath it).
     if (ModalDialogStops()) {
         StepHintButton();
         return;

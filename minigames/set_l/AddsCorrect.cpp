@@ -61,7 +61,8 @@ void CAddsCorrect::StopEmitter(int which) {
 
 void CAddsCorrect::StartEmitter(int which) {
     IParticleService* particles = GetMediaServices().particles;
-    // A working emitter goes on as it is: starting it again every frame would restart its effect.
+    // A working emitter goes on as it is (a mend: effect state 0 starts emitter 1 in every frame,
+    // and every start plays the emitter's sound again, sixty times a second).
     if (particles && m_aEmitters[which] >= 0 && !particles->IsWorking(m_aEmitters[which]))
         particles->StartEmitter(m_aEmitters[which]);
 }

@@ -197,7 +197,8 @@ void CDoorGarden::Reset() {
 
 std::optional<std::string> CDoorGarden::SaveState() {
     // A carried piece is hidden only while it is carried: it is saved as shown, home again after a
-    // restore, rather than lost.
+    // restore (a mend: saved hidden, it would be lost for good, and its group could fall short of
+    // its count).
     const bool carried = m_SptState && m_nState == kCarrying && !m_SptState->visible;
     if (carried) m_SptState->visible = true;
     std::string text = SaveSpriteVisibility(words.Sprites_Desc_States);

@@ -162,7 +162,8 @@ void CDoorPolice::StepPlay() {
     engVector d = p - m_vLastMouse;
     if (host.KeyWentDown(kDoorPoliceLeftButton) && h) {
         // The pointer may have come onto the stick in this very frame (a click from afar): the
-        // stick follows the pointer from its press on, it does not jump by the way there.
+        // stick follows the pointer from its press on (a mend: moved by this frame's way there, the
+        // stick would leap off the pointer by the whole approach and stay that far from it).
         d = {};
         m_SpriteStick = h;
         m_vDragStart = h->position;

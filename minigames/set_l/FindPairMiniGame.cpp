@@ -36,7 +36,8 @@ bool CFindPairMiniGame::Init() {
 void CFindPairMiniGame::Render() { ForwardRenderToFindObject(*this); }
 
 bool CFindPairMiniGame::AreAllObjectsFound() {
-    // Only this game's objects count: over a location the location's own objects stay.
+    // Only this game's objects count (a mend: opened over a location, the location's entry stays in
+    // the registry, and its unfound objects would keep the game from ever completing).
     for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this))
         if (object && object->GetDescription() && !IsDecor(object)) return false;
     return true;

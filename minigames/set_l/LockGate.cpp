@@ -56,7 +56,8 @@ TSpriteStates* CLockGate::FindRingAt(const engVector& point) {
 
 long CLockGate::RingValue(const TSpriteStates& ring) {
     // Rounded up past a thousandth of a degree: the drift of added eighths (225.00002 after five)
-    // does not count as a degree more.
+    // does not count as a degree more (a mend: the plain ceiling gives 46 there, against the
+    // values 0, 45, 0, 45, ... every click must give).
     const float degrees = std::ceil(ring.m_fAngle * 180.0f / kLockGateHalfTurn - kLockGateDegreeDrift);
     if (!std::isfinite(degrees) || std::fabs(degrees) > kLargestNumber) return -1;
     long b = static_cast<long>(degrees);

@@ -101,8 +101,9 @@ void CMemoryGame::DealCards(const std::vector<TMemoryCellSave>* saved) {
     total = std::min(total, kMemoryMostCards / 2);
     m_vCards.clear();
     m_pSelected = nullptr;
-    // Only this game's entry is made anew (its earlier cards go with it): the location under the
-    // window keeps its own objects.
+    // Only this game's entry is made anew (its earlier cards go with it): a mend, the location under
+    // the window keeps its own objects (with every entry dropped, its objects would be neither drawn
+    // nor found once the window closes).
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     registry.RemoveGame(this);
     GameEntry* entry = registry.RegisterGame(0, 0, 1024, 768, this);

@@ -64,7 +64,8 @@ bool COpenLockGame::IsSpriteIndexDrawn(int index) {
     const std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     if (index < 0 || static_cast<size_t>(index) >= sprites.size()) return false;
     // The base draws a sprite lying within its "min_length" of its "need_position" whatever its
-    // "visible": an empty socket or a piece set in a socket would show there.
+    // "visible" (a mend: an empty socket would show its picture, which is the filled socket, and a
+    // piece set in a socket would show at its place as well).
     const TSpriteStates& sprite = sprites[static_cast<size_t>(index)];
     return &sprite != m_pDragSprite && sprite.visible;
 }

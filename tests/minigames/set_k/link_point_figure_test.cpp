@@ -1,7 +1,8 @@
 // The figure drawn by lighting its points (73) on the harness: one click closes several gaps, lit
 // points are linked by any later click, an opening link waits for linked ends and lights its point,
-// a wrong click shows the wrong look at once for 0.75 s; the state
-// text of (id, image) pairs and its restore, the reset that starts over, and the drawing of links.
+// a wrong click shows the wrong look at once for 0.75 s, a click under an open modal dialog makes
+// nothing; the state text of (id, image) pairs and its restore, the reset that starts over, and the
+// drawing of links.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +86,17 @@ TEST_F(LinkPointFigureTest, OneClickClosesSeveralGapsAndLitPointsLinkOnAnyLaterC
     }));
     ClickPoint(6);
     EXPECT_FALSE(Sprite(kLinkAt + 2).visible);
+}
+
+TEST_F(LinkPointFigureTest, AClickUnderAnOpenModalDialogMakesNoLink) {
+    ASSERT_TRUE(MakeFigure());
+    harness->showModal();
+    ClickPoint(2);
+    EXPECT_EQ(Image(2), CLinkPointFigureGame::kImageNormal) << "the point beneath the dialog stays as it was";
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false}));
+    harness->closeModal();
+    ClickPoint(2);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(LinkPointFigureTest, AWrongClickShowsTheWrongLookAtOnceForThreeQuartersOfASecond) {

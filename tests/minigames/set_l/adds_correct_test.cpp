@@ -1,13 +1,15 @@
 // The right ingredient (22) on the harness: a drop outside the vessel, right drops in a row that
 // win and a wrong one that starts the count again, the answer's effect and its time restarted by a
-// second answer, the list without sprites, the wanted icon and the carried picture, the reset and
-// the saved text.
+// second answer, the resting steam started once while it works, the list without sprites, the
+// wanted icon and the carried picture, the reset and the saved text.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/MediaServices.h"
 #include "minigames/set_l/AddsCorrect.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -89,6 +91,22 @@ TEST_F(AddsCorrectTest, ASecondAnswerSwitchesTheEffectAndRestartsItsTime) {
     // After "steam_time" the resting steam comes back.
     harness->frames(70);
     EXPECT_EQ(game->m_nEffectState, CAddsCorrect::kEffectRest);
+}
+
+TEST_F(AddsCorrectTest, TheRestingSteamStartsOnceAndGoesOnWhileItWorks) {
+    ASSERT_TRUE(Make(kAddsCorrectType, set_l_fixture::IngredientDescription()));
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_TRUE(particles);
+    const int steam = game->m_aEmitters[1];
+    ASSERT_GE(steam, 0);
+    const int starts = particles->starts[steam];
+    harness->frames(30);
+    EXPECT_EQ(game->m_nEffectState, CAddsCorrect::kEffectRest);
+    EXPECT_TRUE(particles->IsWorking(steam));
+    EXPECT_EQ(particles->starts[steam], starts) << "not started again in every frame of effect state 0";
+    particles->Finish(steam);
+    harness->frame();
+    EXPECT_EQ(particles->starts[steam], starts + 1) << "started again once it has stopped";
 }
 
 TEST_F(AddsCorrectTest, WithoutSpritesNothingIsWantedAndOneLineSaysSo) {

@@ -308,8 +308,6 @@ void LoadLocationObjects(const std::string& objectsPath, const std::string& reso
 }
 
 void SetObjectDataCheck(bool on) { TheObjectLoading().dataCheck = on; }
-bool ObjectDataError() { return TheObjectLoading().dataError; }
-void SetObjectDataError(bool on) { TheObjectLoading().dataError = on; }
 
 // --- lookups ---
 

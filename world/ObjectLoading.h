@@ -86,11 +86,8 @@ void AddObjectDescription(const std::string& name, const std::string& type, cons
 // and compared with its list line. The program sets it with the developer key F8 while cheat mode
 // comes from the command line.
 void SetObjectDataCheck(bool on);
-// The control centre's data-error flag (cleared when a location's objects start loading, set by
-// a duplicate name in cheat mode). A description that differs from its list line is reported on
-// the control centre's on-screen message list.
-bool ObjectDataError();
-void SetObjectDataError(bool on);
+// A description that differs from its list line is reported on the control centre's on-screen
+// message list.
 
 // --- lookups ---
 THidingObjectDesc* GetDescriptionByName(const std::string& name);

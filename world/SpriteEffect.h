@@ -84,9 +84,6 @@ public:
     int DetachTrail() override;
     // Texts drawn with the sprite (not owned; they must outlive the effect).
     void AddTexts(const std::vector<CTextBlock*>& texts);
-    // How many effect emitters the program has made: one more for every effect made with a particle
-    // name and an owner.
-    static int EffectEmitterCount() { return effectEmitterCount_; }
 
     float linger = 0;
     float targetScale = 150;
@@ -131,6 +128,8 @@ private:
     void RenderTexts(const engVector& at, float s, float rotation, const engVector& hot);
     engVector TargetPoint() const;
 
+    // The program's count of effect emitters: one more for every effect made with a particle name
+    // and an owner.
     static int effectEmitterCount_;
 };
 

@@ -154,8 +154,6 @@ public:
     const WorldObjectList& KilledObjects() const { return killedObjects; }
     const WorldObjectList& DeleteList() const { return deleteList; }
     const WorldObjectList& PlayableList() const { return playableList; }
-    const WorldObjectList& OverlayList() const { return overlayList; }
-    int RunningNumber() const { return runningNumber; }
 
     // --- data filled by the objects loader ---
     std::vector<TweensPool> tweenPools;

@@ -60,7 +60,6 @@ struct ObjectLoadingTest : GuiFixture {
         GetWorldObjectRegistry().globalObjectParts.clear();
         ClearWorldObjectKinds();
         SetObjectDataCheck(false);
-        SetObjectDataError(false);
         GuiFixture::TearDown();
     }
     void WriteObjects(const std::string& path, const std::string& items) {
@@ -207,10 +206,8 @@ TEST_F(ObjectLoadingTest, CheatModeReportsDuplicatesAndInconsistentDescriptions)
     host.cheat = true;
     CGameControlCenter centre;
     g_pGameControlCenter = &centre;
-    SetObjectDataError(false);
     TakeGameLog();
     LoadLocationObjects("Objects.xml", "");
-    EXPECT_TRUE(ObjectDataError()) << "set by the duplicate";
     const auto lines = TakeGameLog();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Found to duplicate by name: a"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "core/CoreEngine.h"
@@ -212,9 +213,8 @@ TEST(ScaleFadeEffect, AFlightFadesOutToAlphaZeroExactlyAtItsTarget) {
     Sprite sprite(nullptr, 0, 0, 40, 20);
     int owner = 0;
     const engVector target{300, 200};
-    const int before = CScaleFadeEffect::EffectEmitterCount();
     CScaleFadeEffect effect(&sprite, 1.2f, 350, 50, "trail", &owner, &target, 10, 255, 0, 0, 1000000, 3, false);
-    EXPECT_EQ(CScaleFadeEffect::EffectEmitterCount(), before + 1);
+    EXPECT_EQ(particles.starts, (std::map<int, int>{{1, 1}})) << "the trail's emitter is made and started";
     effect.Render(700, 500, 0, nullptr, 1, 255, false);  // follows its owner until it flies
     effect.phase = 1;
     SpriteEffectDraw out;

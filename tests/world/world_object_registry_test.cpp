@@ -250,9 +250,8 @@ TEST_F(RegistryTest, OverlayListDrawsTheGamesObjectsOnceAndDropsTheRest) {
     EXPECT_EQ(mine->renders, 1);
     EXPECT_EQ(found->renders, 1);
     EXPECT_EQ(theirs->renders, 0);
-    EXPECT_TRUE(registry.OverlayList().empty());
     registry.RenderGameOverlay(&other, 0);
-    EXPECT_EQ(theirs->renders, 0);
+    EXPECT_EQ(theirs->renders, 0) << "the pass emptied the list";
 }
 
 TEST_F(RegistryTest, RemoveGameDeletesItsEntriesAndReleasesItsDrag) {
@@ -309,8 +308,7 @@ TEST_F(RegistryTest, ReleaseAllLeavesAttachedObjectsToTheirParents) {
     EXPECT_EQ(FakeWorldObject::Alive(), 1);
     EXPECT_EQ(attached->GetParent(), stage.get());
     EXPECT_TRUE(ObjectEmitterTable().empty());
-    EXPECT_EQ(registry.RunningNumber(), 0);
-    EXPECT_EQ(Register(nullptr)->number, 1);
+    EXPECT_EQ(Register(nullptr)->number, 1) << "the numbers start again";
     stage = nullptr;
 }
 

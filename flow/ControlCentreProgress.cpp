@@ -30,6 +30,10 @@ constexpr int kGameTimer = 0;
 constexpr const char* kObjectFoundSound = "system_sound_xo_object_found";
 constexpr const char* kGameFinishedSound = "system_sound_xo_finished";
 
+struct GameBackSoundCycle {
+    float timer = 0;       // seconds until the chosen sound starts
+    bool playing = false;  // the chosen sound is playing
+};
 // The cycle with a sound reference per "SoundsBack" entry of the game it was built for.
 struct BackSoundCycleState {
     GameBackSoundCycle values;
@@ -87,8 +91,6 @@ int EngineRandomInt(int low, int high) {
     return engine ? engine->Random_Int(low, high) : low;
 }
 }  // namespace
-
-const GameBackSoundCycle& GetGameBackSoundCycle() { return BackSoundCycle().values; }
 
 void ResetGameBackSoundCycle() {
     BackSoundCycleState& cycle = BackSoundCycle();

@@ -7,11 +7,6 @@
 // run-time members of the location records, the previous level and the reload flags.
 void InstallProgressPlayerHooks();
 
-// The background sounds of the running game ("SoundsBack"): one cycle per program.
-struct GameBackSoundCycle {
-    float timer = 0;       // seconds until the chosen sound starts
-    bool playing = false;  // the chosen sound is playing
-};
-const GameBackSoundCycle& GetGameBackSoundCycle();
+// The background sounds of the running game ("SoundsBack") run one cycle per program.
 // Ends the cycle and forgets its sounds (tests and the control centre's stop).
 void ResetGameBackSoundCycle();

@@ -41,7 +41,6 @@ bool GameCursor::Init(const SpriteLookup& sprites, const FontLookup& fonts, bool
 }
 
 void GameCursor::SetGameCursor(int kind) {
-    if (locked_) return;
     if (kind == 0) kind = 1;
     if (kind == -1) {
         current_ = nullptr;

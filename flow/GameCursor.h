@@ -26,10 +26,9 @@ public:
     // (null: the engine's own; not owned). False without resources.
     bool Init(const SpriteLookup& sprites, const FontLookup& fonts, bool makeContainer,
               PolledInput* input = nullptr);
-    // Nothing while locked; 0 shows kind 1, -1 clears the sprite; any kind shows the default
-    // arrow while the conversation dialog is up and inactive.
+    // 0 shows kind 1, -1 clears the sprite; any kind shows the default arrow while the
+    // conversation dialog is up and inactive.
     void SetGameCursor(int kind);
-    void SetLocked(bool locked) { locked_ = locked; }
     // The sprite carried with the cursor (null clears it) and its offset from the mouse, kept in
     // whole pixels.
     void SetAttachment(Sprite* sprite) { attached_ = sprite; }
@@ -66,7 +65,6 @@ private:
     Font* font_ = nullptr;
     std::array<Entry, kKinds> entries_;
     int kind_ = 0;
-    bool locked_ = false;
     Sprite* attached_ = nullptr;
     int offsetX_ = 0, offsetY_ = 0;
 };

@@ -102,7 +102,6 @@ void StartLocationMusic() {
         sounds.RestoreBackMusic();
 }
 
-const std::string& LastChosenLocationMusic() { return LastMusicChoice(); }
 void ResetLocationMusicChoice() { LastMusicChoice().clear(); }
 
 void CGameControlCenter::StartLocationMusic() { ::StartLocationMusic(); }

@@ -10,6 +10,5 @@ bool ChooseLocationMusic(std::string& track, float& pause);
 // Plays the choice as back music (from the sound manager's current back music); when nothing was
 // chosen the sound manager returns to the back music it was switched to last.
 void StartLocationMusic();
-// The last chosen track (one per program), and its reset (tests).
-const std::string& LastChosenLocationMusic();
+// Forgets the last chosen track (one per program; tests).
 void ResetLocationMusicChoice();

@@ -156,15 +156,15 @@ TEST_F(ProgressTest, ASingleBackgroundSoundRepeatsAfterEqualPauses) {
         const int before = static_cast<int>(sounds.channels.size());
         centre.UpdateGameBackSounds(dt);
         if (static_cast<int>(sounds.channels.size()) > before) startFrames.push_back(frame);
-        if (frame == 0) {
-            EXPECT_FLOAT_EQ(GetGameBackSoundCycle().timer, 2.0f) << "the equal limits exactly";
-            EXPECT_EQ(centre.m_nMusicState, 0);
-        }
+        if (frame == 0) EXPECT_EQ(centre.m_nMusicState, 0);
         // Each sound plays for one frame here: the layer ends it.
         for (auto& channel : sounds.channels) channel->playing = false;
         if (startFrames.size() == 3) break;
     }
     ASSERT_EQ(startFrames.size(), 3u);
+    // Chosen on frame 0 with 2 s to wait: eight frames of 0.25 s bring the timer to 0, the ninth
+    // takes it below and starts the sound, whose first step on the next frame plays it.
+    EXPECT_EQ(startFrames[0], 10) << "the equal limits exactly";
     EXPECT_EQ(startFrames[1] - startFrames[0], startFrames[2] - startFrames[1]) << "the same wait every time";
     EXPECT_EQ(sounds.channels.size(), 3u);
     for (const auto& channel : sounds.channels) EXPECT_EQ(channel->name, "bird");

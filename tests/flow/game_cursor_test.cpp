@@ -56,10 +56,6 @@ TEST_F(GameCursorTest, KindsChooseTheirSprites) {
         EXPECT_EQ(cursor.CurrentSprite(), c.sprite ? Expected(c.sprite) : nullptr) << c.kind;
         EXPECT_EQ(cursor.CurrentKind(), c.remembered) << c.kind;
     }
-    cursor.SetGameCursor(6);
-    cursor.SetLocked(true);
-    cursor.SetGameCursor(7);
-    EXPECT_EQ(cursor.CurrentSprite(), Expected("spt_cursor_hand")) << "locked: unchanged";
     EXPECT_FALSE(GameCursor().Init(nullptr, nullptr, false)) << "no resources";
 }
 

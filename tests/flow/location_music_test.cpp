@@ -98,7 +98,6 @@ TEST_F(LocationMusicTest, EntriesApplyByGameNumber) {
         if (c.chosen) {
             EXPECT_EQ(track, c.chosen);
             EXPECT_FLOAT_EQ(pause, 2.5f);
-            EXPECT_EQ(LastChosenLocationMusic(), c.chosen);
         } else {
             EXPECT_EQ(track, "playing");
         }

@@ -11,8 +11,6 @@ public:
     void Update(float dt) override;
     void RenderSceneLayer() override;
 
-    float HandOver() const { return handOver_; }
-
 private:
     float handOver_ = 0;  // 0 -> 1; the location is asked for on arrival
 };

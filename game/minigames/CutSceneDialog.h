@@ -40,8 +40,6 @@ public:
     void ListenToClose(std::function<void()> onClosed);
     void StopListeningToClose();
 
-    CBaseGui* SkipButton() const { return skipButton_; }
-    CBaseGui* ContinueButton() const { return continueButton_; }
     int LayoutIndex() const { return layoutIndex_; }
 
 private:

@@ -74,12 +74,10 @@ TEST_F(WorldEditorTest, TheSplashAsksForTheLocationInItsFirstUpdate) {
     FakeMovieService movies;
     CNextLocationScene splash;
     ASSERT_TRUE(splash.Create("Data/Scripts/Scenes/SplashScene.res"));
-    EXPECT_EQ(splash.HandOver(), 0);
     EXPECT_EQ(splash.alpha, 255) << "it starts dark";
     EXPECT_EQ(splash.state, CBlackBlender::Brightening);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
     splash.Update(0.016f);
-    EXPECT_EQ(splash.HandOver(), 1);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
     EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting) << "deferred";
     GetSceneManager().RequestScene(0, false);

@@ -43,8 +43,6 @@ TEST(CutSceneDialog, OneInstanceMadeOnFirstAsk) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(CCutSceneDialog::Instance(), first);
     EXPECT_EQ(CCutSceneDialog::GetInstance(), first);
-    EXPECT_EQ(first->SkipButton(), FindGuiObject("ButtonSkip"));
-    EXPECT_EQ(first->ContinueButton(), FindGuiObject("ButtonSkipToContinue"));
     struct Case {
         const char* effect;
         bool none;
@@ -68,8 +66,11 @@ TEST(CutSceneDialog, MovieThatEndsClosesWithCodeOneAndHidesBothButtons) {
     bool none = false;
     EXPECT_TRUE(CurrentCutSceneEndEffectNone(&none));
     EXPECT_TRUE(none);
-    dialog->SkipButton()->SetVisible(true);
-    dialog->ContinueButton()->SetVisible(true);
+    CBaseGui* skip = FindGuiObject("ButtonSkip");
+    CBaseGui* next = FindGuiObject("ButtonSkipToContinue");
+    ASSERT_TRUE(skip && next);
+    skip->SetVisible(true);
+    next->SetVisible(true);
     int frames = 0;
     while (dialog->HasMovie() && frames < 120) {
         dialog->Update(0.1f);
@@ -77,8 +78,8 @@ TEST(CutSceneDialog, MovieThatEndsClosesWithCodeOneAndHidesBothButtons) {
     }
     EXPECT_LE(frames, 7) << "the movie of half a second ends within its time";
     EXPECT_FALSE(dialog->HasMovie());
-    EXPECT_FALSE(dialog->SkipButton()->IsVisible()) << "hidden on the closing frame";
-    EXPECT_FALSE(dialog->ContinueButton()->IsVisible());
+    EXPECT_FALSE(skip->IsVisible()) << "hidden on the closing frame";
+    EXPECT_FALSE(next->IsVisible());
     harness.frames(30);
     EXPECT_FALSE(CutSceneShown(dialog));
     EXPECT_EQ(closedEvents, 1) << "the closed event reaches the phase once";

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
@@ -21,6 +23,7 @@
 #include "flow/ScreenHandlerHooks.h"
 #include "game/BaseGame.h"
 #include "game/GameWorldQueries.h"
+#include "game/LinkedObjects.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -29,7 +32,6 @@
 
 namespace developer_game_list {
 
-constexpr int kOwnSceneTypeLimit = 3;  // game types below it are the location's own scene
 constexpr float kHandleWidth = 20.0f, kHandleHeight = 35.0f, kHandleStep = 2.5f;
 constexpr uint32_t kHandleHover = 0xFFFF0000, kHandleIdle = 0xFF303030;
 constexpr float kClipWidth = 1280.0f, kClipHeight = 800.0f;
@@ -42,19 +44,6 @@ TSaveLocation* ListSaveLocation() {
     return owner ? &owner->GetActiveSaveLocation() : nullptr;
 }
 }  // namespace
-
-Lists BuildLists(const TSubLocation& sub) {
-    Lists lists;
-    for (const TGame& game : sub.Games) {
-        if (IsHiddenObjectGame(&game))
-            lists.scenes.push_back(game.n);
-        else if (game.game_type < kOwnSceneTypeLimit)
-            lists.others.push_back(game.n);
-        else
-            lists.miniGames.push_back(game.n);
-    }
-    return lists;
-}
 
 std::string CounterName(int game) {
     char name[32];
@@ -117,11 +106,14 @@ void CGameControlCenter::DumpGameList() {
     const bool rightReleased = engine && engine->Input_KeyUp(KEY_RBUTTON);
     SetClipRectXYWH(0, 0, static_cast<int>(dgl::kClipWidth), static_cast<int>(dgl::kClipHeight));
     if (!m_GameListCache.built || !overlay.shown || m_GameListCache.subLocation != g_pCurrentSubLocation) {
-        const dgl::Lists lists = dgl::BuildLists(*g_pCurrentSubLocation);
+        // The location's own games (the scenes), the games of its mini-window sub-game records and
+        // the sub-games, each in number order.
+        std::set<int> subGames, miniWindowGames, locationGames;
+        CollectSubLocationGameSets(subGames, miniWindowGames, locationGames);
         m_GameListCache.subLocation = g_pCurrentSubLocation;
-        m_GameListCache.scenes = lists.scenes;
-        m_GameListCache.miniGames = lists.miniGames;
-        m_GameListCache.others = lists.others;
+        m_GameListCache.scenes.assign(locationGames.begin(), locationGames.end());
+        m_GameListCache.miniGames.assign(miniWindowGames.begin(), miniWindowGames.end());
+        m_GameListCache.others.assign(subGames.begin(), subGames.end());
         m_GameListCache.built = true;
     }
     // Switched on just now: back to the top.

@@ -1,12 +1,9 @@
-// The developer list of a sub-location's games (cheat mode): its two columns (hidden-object scenes
-// and mini-games), the rows' places and colours, and the per-game counter "F9-%d" that remembers
-// which games were started from it.
+// The developer list of a sub-location's games (cheat mode): its two columns (the location's own
+// hidden-object scenes and the mini-window games of its sub-game records), the rows' places and
+// colours, and the per-game counter "F9-%d" that remembers which games were started from it.
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
-
-struct TSubLocation;
 
 namespace developer_game_list {
 
@@ -18,13 +15,6 @@ constexpr float kMiniGamesLeft = 570.0f, kMiniGamesRight = 1020.0f;
 constexpr uint32_t kPlayedColour = 0xFF008B8B;  // dark cyan
 constexpr uint32_t kFreshColour = 0xFFFFFFFF;
 constexpr uint32_t kHoverColour = 0xFFFF0000;
-
-// The game numbers of a sub-location by column: hidden-object scenes, mini-games, and the
-// location's own scenes (listed in neither column).
-struct Lists {
-    std::vector<int> scenes, miniGames, others;
-};
-Lists BuildLists(const TSubLocation& sub);
 
 // The counter a start from the list raises, and whether the game was started from it before.
 std::string CounterName(int game);

@@ -2,6 +2,10 @@
 // switched on, and a click on a row starting its game and counting the start ("F9-%d") so the row
 // shows in the played colour afterwards.
 #include "flow/DeveloperGameList.h"
+
+#include <vector>
+
+#include "data/LocationRecords.h"
 #include "tests/flow/MiniWindowFixture.h"
 
 namespace {
@@ -15,7 +19,7 @@ struct GameListTest : miniwindow::Fixture {
                           "Sprite spt_game_list_back { texture = marker rect = 0, 0, 8, 8 }\n");
         listResources = std::make_unique<ResourceManager>("list.res");
         g_pLocationResources = listResources.get();
-        Game(3).game_type = 3;  // a hidden-object scene
+        Game(3).game_type = 0;  // a scene of the location's own, and a mini-window game of game 0
         DebugGameListShown() = true;
     }
     void TearDown() override {
@@ -35,11 +39,27 @@ struct GameListTest : miniwindow::Fixture {
     std::unique_ptr<ResourceManager> listResources;
 };
 
+// The scenes are the location games of game type 0 numbered below 150, the mini-games the games
+// of the mini-window sub-game records, the third list the sub-games; each in number order.
 TEST_F(GameListTest, TheListsSplitScenesFromMiniGames) {
-    const dgl::Lists lists = dgl::BuildLists(location.Location[0]);
-    EXPECT_EQ(lists.scenes, (std::vector<int>{0, 3}));
-    EXPECT_EQ(lists.miniGames, (std::vector<int>{1, 2, 4}));
-    EXPECT_TRUE(lists.others.empty());
+    TSubLocation sub = location.Location[0];
+    sub.Games[2].game_type = 0;                    // game 2: a scene as well
+    sub.Games[0].subgames[2].mini_window = false;  // game 3 no longer opens in the mini window
+    sub.Games[4].sub_game = true;
+    TGame late = sub.Games[0];
+    late.n = 150;
+    late.subgames.clear();
+    sub.Games.push_back(late);  // numbered 150: no scene of the list
+    TGame twin = sub.Games[1];
+    twin.game_type = 0;
+    sub.Games.push_back(twin);  // a second game 1: the first one decides
+    TSubLocation* before = g_pCurrentSubLocation;
+    g_pCurrentSubLocation = &sub;
+    Frame(0, 0, false);
+    g_pCurrentSubLocation = before;
+    EXPECT_EQ(centre.m_GameListCache.scenes, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(centre.m_GameListCache.miniGames, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(centre.m_GameListCache.others, (std::vector<int>{4}));
 }
 
 TEST_F(GameListTest, SwitchingTheListOnGoesBackToTheTop) {
@@ -68,7 +88,8 @@ TEST_F(GameListTest, TheListsAreMadeAgainForAnotherSubLocation) {
     Frame(0, 0, false);
     EXPECT_EQ(centre.m_GameListCache.scenes, (std::vector<int>{0, 3}));
     TSubLocation other = location.Location[0];
-    other.Games.resize(2);  // games 0 and 1 only
+    other.Games.resize(2);  // games 0 and 1 only, and only game 1 in the mini window
+    other.Games[0].subgames.resize(1);
     TSubLocation* before = g_pCurrentSubLocation;
     g_pCurrentSubLocation = &other;
     Frame(0, 0, false);

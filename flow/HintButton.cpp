@@ -62,7 +62,6 @@ void FindHintButton() {
 CBaseGui* GetHintButton() { return HintGlobals().button; }
 int GetHintButtonOverride() { return HintGlobals().override; }
 bool& HintButtonLock() { return HintGlobals().lock; }
-int HintReadyEffectHandle() { return HintGlobals().readyEmitter; }
 
 bool IsHintRecharging() {
     const ProfileOptions* options = HintProfileOptions();

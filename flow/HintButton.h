@@ -31,7 +31,6 @@ void StartHintReadyEffect();
 void UpdateHintReadyEffect(float dt);
 void RenderHintReadyEffect();
 void DestroyHintReadyEffect();
-int HintReadyEffectHandle();
 
 // Opens "hint_obj_dialog" from a file when the name holds ".xml", else shows the name as the text
 // of "BBTDialog"; the dialog opened, or null.

@@ -223,8 +223,8 @@ TEST_F(HintButtonTest, TheReadyEffectStartsInTheFrameTheChargeReachesItsTime) {
         particles.starts.clear();
         g_fHintCharge = c.before;
         centre.RechargeHint(c.dt);
-        const int handle = HintReadyEffectHandle();
-        EXPECT_EQ(handle >= 0 && particles.starts[handle] == 1, c.starts);
+        const bool startedOnce = particles.starts.size() == 1 && particles.starts.begin()->second == 1;
+        EXPECT_EQ(startedOnce, c.starts);
         EXPECT_FLOAT_EQ(g_fHintCharge, c.after) << "the charge stops at its time";
     }
     DestroyHintReadyEffect();
@@ -237,21 +237,23 @@ TEST_F(HintButtonTest, ReadyEffectSitsAtTheButtonInThePanel) {
     GameParams().pos_fx_hint_loading_end = engVector{1, 2};
     Button()->SetVisible(false);
     StartHintReadyEffect();
-    EXPECT_EQ(HintReadyEffectHandle(), -1) << "only while the button is visible";
+    EXPECT_TRUE(particles.working.empty()) << "only while the button is visible";
     Button()->SetVisible(true);
     StartHintReadyEffect();
-    const int handle = HintReadyEffectHandle();
-    ASSERT_GE(handle, 0);
+    ASSERT_EQ(particles.working.size(), 1u);
+    const int handle = particles.working.begin()->first;
     EXPECT_EQ(particles.positions[handle], (engVector{106, 19}));
     EXPECT_EQ(particles.loopMode[handle], 0);
     EXPECT_TRUE(particles.IsWorking(handle));
     StartHintReadyEffect();
-    EXPECT_EQ(HintReadyEffectHandle(), handle) << "made once";
+    EXPECT_EQ(particles.working.size(), 1u) << "made once";
     EXPECT_EQ(particles.starts[handle], 2);
     RenderHintReadyEffect();
     EXPECT_EQ(particles.rendered, std::vector<int>{handle});
     DestroyHintReadyEffect();
-    EXPECT_EQ(HintReadyEffectHandle(), -1);
+    EXPECT_EQ(particles.destroyed, std::vector<int>{handle});
+    RenderHintReadyEffect();
+    EXPECT_EQ(particles.rendered, std::vector<int>{handle}) << "nothing left to draw";
 }
 
 TEST_F(HintButtonTest, DialogsByName) {

@@ -37,15 +37,3 @@ std::unique_ptr<ResourceManager> ITutorialHost::MakeResources(const std::string&
 Sprite* ITutorialHost::FindSprite(ResourceManager* resources, const std::string& name) {
     return resources && !name.empty() ? resources->GetSprite(name.c_str()) : nullptr;
 }
-
-bool ParseHintBehaviour(const std::string& text, THintBehavior& behaviour) {
-    pugi::xml_document doc;
-    if (!ParseXmlText(doc, text, "hint behaviour")) return false;
-    pugi::xml_node root = doc.first_child();
-    while (root && root.type() != pugi::node_element) root = root.next_sibling();
-    if (!root || std::string(root.name()) != "hint_behavior") return false;
-    THintBehavior read;
-    if (!ReadXmlValue(root, read)) return false;
-    behaviour = std::move(read);
-    return true;
-}

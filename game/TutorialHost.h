@@ -104,6 +104,3 @@ void SetTutorialHost(ITutorialHost* host);  // null goes back to the start-up ho
 // The host a test program installs once at start-up, which SetTutorialHost(nullptr) goes back to.
 void SetStartupTutorialHost(ITutorialHost* host);
 
-// Reads a hint behaviour from a text ("hint_behavior" root); false when it does not parse or has
-// another root.
-bool ParseHintBehaviour(const std::string& text, THintBehavior& behaviour);

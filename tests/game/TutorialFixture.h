@@ -15,6 +15,7 @@
 #include "game/TutorialManager.h"
 #include "tests/support/FakeTutorialSplash.h"
 #include "tests/support/NullTutorialHost.h"
+#include "xml/XmlFiles.h"
 
 class FakeTutorialHost : public NullTutorialHost {
 public:
@@ -76,7 +77,7 @@ public:
     float FrameDelta() override { return delta; }
     bool ReadBehaviour(const std::string& path, THintBehavior& behaviour) override {
         auto it = files.find(path);
-        return it != files.end() && ParseHintBehaviour(it->second, behaviour);
+        return it != files.end() && LoadObjectFromXmlString(behaviour, it->second, "hint_behavior");
     }
     std::unique_ptr<ResourceManager> MakeResources(const std::string&) override { return nullptr; }
     Sprite* FindSprite(ResourceManager*, const std::string&) override { return nullptr; }

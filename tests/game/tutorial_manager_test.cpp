@@ -46,10 +46,6 @@ TEST(TutorialHostFiles, BehaviourNamesOutsideTheGameFolderAreRefused) {
     THintBehavior behaviour;
     EXPECT_FALSE(host.ReadBehaviour("../outside/hints.xml", behaviour));
     EXPECT_FALSE(host.ReadBehaviour("/etc/hints.xml", behaviour));
-    EXPECT_TRUE(ParseHintBehaviour("<hint_behavior><Blocks><Block><steps><step/></steps></Block></Blocks></hint_behavior>",
-                                   behaviour));
-    EXPECT_EQ(behaviour.Blocks.size(), 1u);
-    EXPECT_FALSE(ParseHintBehaviour("<hint_behaviour/>", behaviour));
 }
 
 TEST_F(TutorialTest, BlockOfFinishingStepsAdvancesInOneFrameAndIsSaved) {

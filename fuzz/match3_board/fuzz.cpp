@@ -24,6 +24,7 @@
 #include "tests/support/BareMatch3Object.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/Match3BoardFrame.h"
 #include "world/Match3WorldObject.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObjectRegistry.h"
@@ -182,7 +183,7 @@ CORVANE_FUZZ_TARGET(match3_board) {
             input.ctrlDown = roll & 0x400;
             // Mostly steady frames, now and then a long one.
             const float dt = roll % 7 == 0 ? 0.25f : roll % 5 == 1 ? 0.05f : 1.0f / 60.0f;
-            board.RunFrame(dt, input);
+            RunMatch3BoardFrame(board, dt, input);
             const int cell = board.CellCount() > 0 ? static_cast<int>(Match3FuzzNext() % board.CellCount()) : -1;
             switch (roll % 17) {
                 case 0:

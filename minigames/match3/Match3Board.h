@@ -4,7 +4,7 @@
 // dragged line, the gun's shot) with the match test and its resolution; the falls, refills and
 // cascades that follow, the gun under the board, the turns, the goal test, the move hint with its
 // splashes, and the drawing of the board. Both match-3 game classes hold one; their frame calls the
-// board's steps (RunFrame runs them all in the game's order).
+// board's steps.
 #pragma once
 #include <map>
 #include <set>
@@ -308,14 +308,6 @@ public:
     // The "back_fx" and "back_fx_up" emitters, placed at their positions.
     void CreateBackEffects();
     void UpdateBackEffects(float dt);
-
-    // ---- The frame ----
-    // The board's share of a frame of play, in the game's order: back effects and bonus-use
-    // effects, the no-move splash, dead pieces dropped, the rising step of mode 4, timed spawns,
-    // pieces leaving the board, the turn, the gun, the hint's blink and timing, the board's
-    // animations and the divider, the continuous match test, the pieces' scale, then the state
-    // machine with its cascade and the report of pieces standing on objects.
-    void RunFrame(float dt, const Match3Input& input);
 
     // ---- Drawing ----
     // Everything of the board in its order: "back_fx", cell backs, pieces, frame, "back_fx_up".

@@ -30,30 +30,6 @@ void CMatch3Board::SetInput(const Match3Input& input) {
     ctrlDown = input.ctrlDown;
 }
 
-void CMatch3Board::RunFrame(float dt, const Match3Input& input) {
-    frameTime = dt;
-    SetInput(input);
-    UpdateBackEffects(dt);
-    UpdatePointAnimations(dt);
-    UpdateRestartSplash();
-    DropDeadPieces();
-    if (mode == kModeGun) RaisePieces();
-    UpdateTimedSpawns(dt);
-    UpdateLeavingPieces(dt);
-    UpdateTurn(dt);
-    if (mode == kModeGun) UpdateGun(dt);
-    hintWink.Update(dt);
-    UpdateHint(dt);
-    AdvanceBoardAnimations(dt);
-    UpdateDivider(dt);
-    RunContinuousMatchTest();
-    for (const Match3PieceRef& piece : cells)
-        if (piece) piece->SetUniformScale(boardScale);
-    StepBoardState(dt);
-    if (scoring) ReportPiecesOverObjects();
-    RememberButton();
-}
-
 void CMatch3Board::RunContinuousMatchTest() {
     const bool tested = mode == kModeClassic || (mode == kModeStretch && !buttonDown);
     if (!tested || state != kBoardIdle) return;

@@ -14,6 +14,7 @@
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/match3/Match3Board.h"
+#include "tests/support/Match3BoardFrame.h"
 #include "flow/GuiLookup.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
@@ -225,7 +226,7 @@ struct Match3BoardFixture : ResFixture {
     engVector Centre(int c, int r) const { return board->CellCentre(board->IndexOf(c, r)); }
 
     // One frame of the board with the mouse at the point.
-    void Frame(const engVector& mouse, bool down) { board->RunFrame(kFrame, {mouse, down}); }
+    void Frame(const engVector& mouse, bool down) { RunMatch3BoardFrame(*board, kFrame, {mouse, down}); }
     void Frames(int n, const engVector& mouse, bool down) {
         for (int i = 0; i < n; ++i) Frame(mouse, down);
     }

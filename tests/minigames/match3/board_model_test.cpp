@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/minigames/match3/Match3BoardFixture.h"
+#include "tests/support/Match3BoardFrame.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(BoardModelTest, SizesBelowOneOrBeyondTheLargestLayoutGiveNoBoard) {
         EXPECT_EQ(board->PlacePiece("red", 0), nullptr);
         engVector snap;
         EXPECT_FALSE(board->GetScrollSnap({13, 7}, {1, 1}, snap));
-        board->RunFrame(kFrame, {{kLeft + 1, kTop + 1}, true});  // nothing to hit, nothing breaks
+        RunMatch3BoardFrame(*board, kFrame, {{kLeft + 1, kTop + 1}, true});  // nothing to hit, nothing breaks
     }
     // six sizes that make no board, and the 64 x 64 board whose layout has 4 of its cells
     EXPECT_EQ(Lines(GameLogText(), "size.xml"), 7);

@@ -215,6 +215,9 @@ public:
     int MinRun() const;
     void SetInput(const Match3Input& input);
     void RunContinuousMatchTest();
+    // The frame's middle steps: the hint's blink and timing, the board's animations and the
+    // divider, the continuous match test, then every piece takes the board's scale.
+    void RunHintAnimationAndMatchSteps(float dt);
     virtual void StepBoardState(float dt);
     void RememberButton() { buttonWasDown = buttonDown; }
     void UpdateBoardInput(bool settle);

@@ -30,6 +30,16 @@ void CMatch3Board::SetInput(const Match3Input& input) {
     ctrlDown = input.ctrlDown;
 }
 
+void CMatch3Board::RunHintAnimationAndMatchSteps(float dt) {
+    hintWink.Update(dt);
+    UpdateHint(dt);
+    AdvanceBoardAnimations(dt);
+    UpdateDivider(dt);
+    RunContinuousMatchTest();
+    for (const Match3PieceRef& piece : cells)
+        if (piece) piece->SetUniformScale(boardScale);
+}
+
 void CMatch3Board::RunContinuousMatchTest() {
     const bool tested = mode == kModeClassic || (mode == kModeStretch && !buttonDown);
     if (!tested || state != kBoardIdle) return;

@@ -110,13 +110,7 @@ void CMatch3::Update(float dt) {
             if (button && button->IsVisible())
                 button->SetEnable(std::abs(b.targetAngle - b.angle) < 0.1f && !disableRotate && b.IsBoardIdle());
     }
-    b.hintWink.Update(dt);
-    b.UpdateHint(dt);
-    b.AdvanceBoardAnimations(dt);
-    b.UpdateDivider(dt);
-    b.RunContinuousMatchTest();
-    for (const Match3PieceRef& piece : b.cells)
-        if (piece) piece->SetUniformScale(b.boardScale);
+    b.RunHintAnimationAndMatchSteps(dt);
     UpdateCtrlAlpha(0.0f);  // the pieces made in this frame take the alpha; it moves once a frame
     levelEndBefore = levelEnd;
     b.StepBoardState(dt);       // the state machine with its cascade (only settling while turning)

@@ -2,7 +2,6 @@
 // board's steps in the order the match-3 game's frame calls them, without the game around it.
 #pragma once
 #include "minigames/match3/Match3Board.h"
-#include "world/Match3WorldObject.h"
 
 // Back effects and bonus-use effects, the no-move splash, dead pieces dropped, the rising step of
 // mode 4, timed spawns, pieces leaving the board, the turn, the gun, the hint's blink and timing,
@@ -20,13 +19,7 @@ inline void RunMatch3BoardFrame(CMatch3Board& board, float dt, const Match3Input
     board.UpdateLeavingPieces(dt);
     board.UpdateTurn(dt);
     if (board.mode == kModeGun) board.UpdateGun(dt);
-    board.hintWink.Update(dt);
-    board.UpdateHint(dt);
-    board.AdvanceBoardAnimations(dt);
-    board.UpdateDivider(dt);
-    board.RunContinuousMatchTest();
-    for (const Match3PieceRef& piece : board.cells)
-        if (piece) piece->SetUniformScale(board.boardScale);
+    board.RunHintAnimationAndMatchSteps(dt);
     board.StepBoardState(dt);
     if (board.scoring) board.ReportPiecesOverObjects();
     board.RememberButton();

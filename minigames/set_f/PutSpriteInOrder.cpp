@@ -9,6 +9,7 @@
 #include "core/MediaServices.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
+#include "flow/TextUtils.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
 
@@ -156,7 +157,7 @@ void CPutSpriteInOrder::PutInto(TSpriteStates& panel) {
     piece.visible = false;
     MoveQueue();
     piece.accept_good_state = true;
-    panel.need_states += std::to_string(piece.paint);
+    panel.need_states += IntToString(piece.paint);
     m_nPhase = kPhaseMoving;
     ShowEnteredCode(panel);
     PlaySoundOnce(piece.user_sound1, "m_pActiveSprite->m_srUserSound1.c_str()");

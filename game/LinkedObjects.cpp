@@ -14,9 +14,6 @@
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
-#include "player/ProfileQueries.h"
-#include "player/SaveLocation.h"
-#include "player/SaveLocationOwner.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -112,23 +109,6 @@ bool FindTargets(const std::string& names, CWorldObject** outFirst, CWorldObject
         return true;
     }
     return false;
-}
-
-TSaveLocation* LinkedSaveLocation() {
-    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
-    return profile ? &profile->GetActiveSaveLocation() : nullptr;
-}
-
-bool GlobalUsable(const THidingObjectDesc* globalDesc, int held, const std::string& forType, const std::string& global) {
-    if (!globalDesc || globalDesc->inventory_max_parts > held) return false;
-    return CGameControlCenter::IsGlobalObjectUsable(forType, global);
-}
-
-// The held global objects: the saved location's found parts by global object name.
-std::vector<std::pair<std::string, int>> HeldGlobalObjects(TSaveLocation& record) {
-    std::vector<std::pair<std::string, int>> out;
-    for (const auto& [name, parts] : record.m_mapGlobalObjectsFound) out.emplace_back(name, static_cast<int>(parts.size()));
-    return out;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Queries over the location's objects that the object actions, the hint search and the developer
 // game list ask: playing an object through its links, the objects a link list names, whether a
-// drag target takes an inventory item, where held global objects can be used, reachability in an
-// object graph, the game sets of the developer list, and small readers of configuration texts.
-// None keeps state of its own.
+// drag target takes an inventory item, reachability in an object graph, the game sets of the
+// developer list, and small readers of configuration texts. None keeps state of its own.
 #pragma once
 #include <map>
 #include <set>
@@ -16,21 +15,6 @@ class CWorldObject;
 class HintDataStorage;
 struct Item;
 struct TStateHidingObjDesc;
-
-// A place a held global object can be used.
-struct GlobalObjectUse {
-    int kind = 0;  // 1 through the visible source of a hidden object, 2 the object or item itself
-    std::string globalObject;
-    CWorldObject* object = nullptr;  // null for inventory uses
-    std::string itemName;            // the inventory item for inventory uses
-    int value = 0;
-    std::string text;
-    int first = -1;
-    int second = -1;
-    CBaseGame* game = nullptr;  // null for inventory uses
-    int gameNumber = -1;
-    int last = -1;
-};
 
 // Advances the object by one state after playing its linked objects first (depth first). A link
 // back to an object already being played on this call is skipped, so every cycle ends.

@@ -14,6 +14,7 @@
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
+#include "player/SaveRecords.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"

@@ -135,7 +135,7 @@ void CRichText::BreakIntoLines(const std::vector<std::wstring>& words) {
     auto lineWidth = [&](const std::wstring& s) {
         return listFont ? listFont->GetTextWidth(s, listFont->scaleY) : resourceFont->GetStringWidth(s);
     };
-    const float limit = static_cast<float>(TextRectWidth());
+    const float limit = static_cast<float>(GetTextRect().right);
     std::wstring current;
     for (const std::wstring& word : words) {
         const bool lineBreak = word.size() == 1 && word[0] == kRichTextLineBreak;
@@ -184,7 +184,7 @@ float CRichText::LineHeight() const {
 int CRichText::VisibleFor(float lineHeight) const {
     const int count = static_cast<int>(lines.size());
     if (lineHeight <= 0) return count;
-    return std::min(count, static_cast<int>(static_cast<float>(TextRectHeight()) / lineHeight));
+    return std::min(count, static_cast<int>(static_cast<float>(GetTextRect().bottom) / lineHeight));
 }
 
 int CRichText::GetVisibleLineCount() {

@@ -63,8 +63,6 @@ public:
     Sprite* picture = nullptr;
 
 private:
-    int TextRectWidth() const { return layoutBounds.right + shiftRight - shiftLeft; }
-    int TextRectHeight() const { return layoutBounds.bottom + shiftBottom - shiftTop; }
     int VisibleFor(float lineHeight) const;
     void BreakIntoLines(const std::vector<std::wstring>& words);
     void SpreadRanges();

@@ -89,7 +89,7 @@ void CMapLevels::RefreshCurrentPage() {
             break;
         }
     for (CFrameControl* frame : openFrames) RefreshControls(frame->children);
-    GetHintDataStorage()->valid = false;
+    InvalidateHintDataStorage();
 }
 
 void CMapLevels::PrepareGameControl(CControl& control, int* state, int* set) {

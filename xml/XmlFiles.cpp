@@ -161,11 +161,3 @@ std::string SaveXmlToString(const pugi::xml_document& doc) {
     doc.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);
     return std::move(writer.text);
 }
-
-bool SaveXmlToBuffer(const pugi::xml_document& doc, std::unique_ptr<char[]>& buffer, std::size_t& size) {
-    std::string text = SaveXmlToString(doc);
-    size = text.size();
-    buffer.reset(new char[size + 1]());
-    std::memcpy(buffer.get(), text.data(), size);
-    return true;
-}

@@ -119,9 +119,6 @@ bool LoadObjectFromXmlString(T& value, const char* text, const char* name = null
 // The document's text as the game saves it: an XML declaration, one tab of indent per level.
 std::string SaveXmlToString(const pugi::xml_document& doc);
 
-// The same text in a new[] array with a zero byte after its `size` bytes.
-bool SaveXmlToBuffer(const pugi::xml_document& doc, std::unique_ptr<char[]>& buffer, std::size_t& size);
-
 // Writes the record or list as the one element `name` of a new document and answers the
 // document's text; an empty text for a null or empty name.
 template <class T>

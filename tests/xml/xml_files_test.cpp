@@ -256,15 +256,10 @@ TEST_F(XmlFilesTest, StateTextRoundTripLeavesTheCallersTextAlone) {
     EXPECT_EQ(untouched.n, 5);
 }
 
-TEST(XmlSaveBuffer, TextWithTabIndentAndATrailingZero) {
+TEST(XmlSaveText, DeclarationAndOneTabOfIndentPerLevel) {
     pugi::xml_document doc;
     doc.append_child("a").append_child("b");
-    std::unique_ptr<char[]> buffer;
-    std::size_t size = 0;
-    ASSERT_TRUE(SaveXmlToBuffer(doc, buffer, size));
-    const std::string expected = "<?xml version=\"1.0\"?>\n<a>\n\t<b />\n</a>\n";
-    EXPECT_EQ(std::string(buffer.get(), size), expected);
-    EXPECT_EQ(buffer[size], '\0');
+    EXPECT_EQ(SaveXmlToString(doc), "<?xml version=\"1.0\"?>\n<a>\n\t<b />\n</a>\n");
 }
 
 TEST_F(XmlFilesTest, TranslateTableMapsTitlesToWideValues) {

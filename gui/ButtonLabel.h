@@ -44,8 +44,6 @@ public:
     void Render(const CBaseGui& button, bool hiddenWhenDisabled, int state);
 
     CTextBox* Label() const { return label_.get(); }
-    long LabelUsers() const { return label_.use_count(); }
-    bool KeepsOwnScale() const { return ownScale_; }
 
     engVector offset;
     ButtonLabelLook looks[kLookCount];

@@ -64,7 +64,6 @@ public:
 
     // The object an offer-list element stands for; null for an element the laboratory did not add.
     LabObject* OfferedObject(int element);
-    LabObject* PendingObject() const { return pending; }
 
     TLaboratoryDesc description;
     std::vector<LabObject> objects;  // in file order

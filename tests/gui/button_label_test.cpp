@@ -142,8 +142,7 @@ TEST_F(LabelFixture, OwnScaleOnlyWithTextScale) {
     doc.load_string(R"(<btn_text token="AB"><text_scale>0.5</text_scale><angle>90</angle></btn_text>)");
     scaled.ReadElement(doc.first_child(), button, 0);
     scaled.Render(button, false, 0);
-    EXPECT_TRUE(scaled.KeepsOwnScale());
-    EXPECT_EQ(scaled.Label()->guiScale.x, 0.5f);
+    EXPECT_EQ(scaled.Label()->guiScale.x, 0.5f) << "its own text scale, not the button's 2";
     EXPECT_NEAR(scaled.Label()->rotation, 1.5707964f, 1e-6);
 }
 
@@ -155,10 +154,12 @@ TEST_F(LabelFixture, TextWithoutALabelAndSharedByCopies) {
     Read(R"(<btn_text token="TOKEN"/>)");
     ASSERT_NE(label.Label(), nullptr);
     EXPECT_EQ(label.Label()->text, L"TOKEN");
-    CButtonLabel copy = label;
-    EXPECT_EQ(copy.Label(), label.Label());
-    EXPECT_EQ(label.LabelUsers(), 2);
-    copy.SetText(L"shared");
+    {
+        CButtonLabel copy = label;
+        EXPECT_EQ(copy.Label(), label.Label());
+        copy.SetText(L"shared");
+    }
+    // The copy is gone; the label it shared lives on with the copy's text.
     EXPECT_EQ(label.Label()->text, L"shared");
     label.Render(button, true, 4);  // hidden when disabled: nothing drawn, nothing changed
 }

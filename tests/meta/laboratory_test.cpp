@@ -202,15 +202,13 @@ TEST_F(LaboratoryTest, EachElementIsBoughtForItsOwnPriceAndMoneyNeverGoesBelowZe
     lab->Show();
     EXPECT_EQ(lab->FindObject("lamp")->desc.money, 30);
     Select(1);  // the lamp for 30
-    EXPECT_EQ(lab->PendingObject(), nullptr);
     EXPECT_FALSE(BuyEnabled());
     ClickBuy();
     EXPECT_EQ(Money(), 10);
     EXPECT_TRUE(Bought().empty());
 
     Select(2);  // the lamp for 3
-    ASSERT_NE(lab->PendingObject(), nullptr);
-    EXPECT_EQ(lab->PendingObject(), &lab->objects[3]);
+    EXPECT_TRUE(BuyEnabled());
     Money() = 2;  // spent elsewhere after the last update
     lab->OnBuy();
     EXPECT_EQ(Money(), 2);

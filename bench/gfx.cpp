@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "engine/gfx/GlDevice.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 

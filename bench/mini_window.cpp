@@ -13,7 +13,6 @@
 #include "core/CoreEngine.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/GlDevice.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/RenderTargetManager.h"
@@ -21,6 +20,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "game/BaseGame.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 

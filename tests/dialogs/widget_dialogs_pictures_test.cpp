@@ -11,10 +11,10 @@
 #include "dialogs/RateGameDialog.h"
 #include "dialogs/Viewer.h"
 #include "engine/gfx/GlDevice.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/resources/BitmapFont.h"
 #include "gui/TextBox.h"
 #include "tests/dialogs/WidgetDialogsFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "engine/gfx/CoveredDraws.h"
 #include "engine/gfx/GlDevice.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "engine/gfx/GlDevice.h"
 #include "engine/gfx/GlThreadCheck.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/platform/GlContextOwner.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/GlDevice.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/resources/RenderTargetManager.h"
 #include "engine/resources/ResourceManager.h"
@@ -28,6 +27,7 @@
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/OffscreenGl.h"
 #include "world/WorldObjectRegistry.h"
 #include "tests/support/NullPlayHost.h"
 

@@ -8,12 +8,12 @@
 #include "core/CoreEngine.h"
 #include "core/ScreenTransform.h"
 #include "engine/gfx/GlDevice.h"
-#include "engine/gfx/OffscreenGl.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/resources/Font.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/OpenWatch.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/gfx/OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 
 #include <SDL2/SDL.h>
 

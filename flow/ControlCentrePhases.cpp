@@ -44,13 +44,6 @@ constexpr int kPhaseHelpLayout = 2;
 constexpr int kPhaseMapLayout = 2;
 constexpr int kPhaseHintLayout = 2;
 
-// The phase number of a "game_behavior" entry (same length, same bytes); -1 for none.
-int PhaseNumberOfName(const std::string& entry) {
-    for (size_t i = 0; i < ScenePhaseNames.size(); ++i)
-        if (entry == ScenePhaseNames[i]) return static_cast<int>(i);
-    return -1;
-}
-
 TSaveLocation* PhaseSaveLocation() {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     return profile ? &profile->GetActiveSaveLocation() : nullptr;
@@ -132,7 +125,7 @@ void CGameControlCenter::BuildPhaseList(TGame* game) {
     if (!game) return;
     bool gameAdded = false;
     for (const std::string& entry : game->game_behavior) {
-        const int phase = PhaseNumberOfName(entry);
+        const int phase = GetScenePhaseIndex(entry);
         if (phase < 0) continue;
         if (phase == kPhaseGlobalMap && m_bSkipGlobalMapPhase && !gameAdded) continue;
         if (phase == kPhaseGame) gameAdded = true;

@@ -4,25 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/Vocabulary.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistryFlow.h"
-
-const std::array<const char*, 20> TriggerKindNames = {
-    "BEGIN_MOVIE",       "END_MOVIE",           "ITERATE_OBJECT",
-    "ITERATE_OBJECT_IN_STATES",                 "OBJECT_FLY_END",
-    "OPEN_TUTORIAL_HINT", "CLOSE_TUTORIAL_HINT", "OPEN_FRAME",
-    "START_CLOSE_FRAME", "CLOSE_FRAME",         "ENTER_CURRENT_SCENE",
-    "START_LEAVE_CURRENT_SCENE",                "LEAVE_CURRENT_SCENE",
-    "OPEN_DIALOG",       "CLOSE_DIALOG",        "CLICK_BUTTON",
-    "KILL_OBJECT",       "DRAG_OBJECT",         "ON_HIDDEN_FINISHED",
-    "RESOURCE_CHECK",
-};
-
-int FindTriggerKind(std::string_view name) {
-    for (size_t i = 0; i < TriggerKindNames.size(); ++i)
-        if (name == TriggerKindNames[i]) return static_cast<int>(i);
-    return -1;
-}
 
 namespace {
 
@@ -77,7 +61,7 @@ void ObjectTrigger::StorePendingText() {
 void ObjectTriggers::DeclareTrigger(const std::string& kindName, const std::string& conditionsText, bool anyOne,
                                     CWorldObject* target) {
     if (kindName.empty() || !target) return;
-    int kind = FindTriggerKind(kindName);
+    int kind = GetGameEventIndex(kindName);
     if (kind < 0) return;
     TriggerList& list = kinds_[kind];
     ObjectTrigger* same = list.find_if([&](const intrusive_ptr<ObjectTrigger>& trigger) {
@@ -152,7 +136,7 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_p
             list.remove(trigger.get());
             // Objects this event had already moved keep waiting, on a trigger of their own.
             t.targets.for_each([&](const TriggerTarget& target) {
-                if (target.carried) DeclareTrigger(TriggerKindNames[kind], t.declaredText, t.anyOne, target.object);
+                if (target.carried) DeclareTrigger(GameEventNames[kind], t.declaredText, t.anyOne, target.object);
             });
         }
         return;
@@ -161,7 +145,7 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_p
     // An object that left the required state makes its condition pending again.
     CWorldObject* first = t.targets.front();
     const TStateHidingObjDesc* state = first ? first->GetCurrentState() : nullptr;
-    if (!state || state->event_parameters.empty() || state->event != TriggerKindNames[TriggerIterateObjectInStates])
+    if (!state || state->event_parameters.empty() || state->event != GameEventNames[TriggerIterateObjectInStates])
         return;
     bool appended = false;
     for (TriggerCondition& condition : ParseTriggerConditions(state->event_parameters)) {

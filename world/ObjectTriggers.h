@@ -16,7 +16,7 @@
 class CBaseGame;
 class CWorldObject;
 
-// Trigger kinds: the position of the kind's name in this table.
+// Trigger kinds: the position of the kind's name in the event vocabulary (GameEventNames).
 enum TriggerKind {
     TriggerBeginMovie = 0,
     TriggerEndMovie = 1,
@@ -40,9 +40,6 @@ enum TriggerKind {
     TriggerResourceCheck = 19,
 };
 
-extern const std::array<const char*, 20> TriggerKindNames;
-// The kind of a name (exact, case-sensitive); -1 when the table lacks it.
-int FindTriggerKind(std::string_view name);
 
 using TriggerCondition = std::pair<std::string, std::string>;  // (name, value)
 

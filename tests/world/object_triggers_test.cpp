@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Vocabulary.h"
 #include "tests/world/registry_test_support.h"
 
 namespace {
@@ -27,14 +28,12 @@ TEST(TriggerConditions, TextsBecomePairs) {
     EXPECT_EQ(TriggerConditionsText({}), "");
 }
 
+// The kinds the code fires by number are the positions of their names in the event vocabulary.
 TEST(TriggerConditions, KindNamesArePositions) {
-    EXPECT_EQ(TriggerKindNames.size(), 20u);
-    EXPECT_EQ(FindTriggerKind("BEGIN_MOVIE"), 0);
-    EXPECT_EQ(FindTriggerKind("ITERATE_OBJECT_IN_STATES"), TriggerIterateObjectInStates);
-    EXPECT_EQ(FindTriggerKind("START_LEAVE_CURRENT_SCENE"), 11);
-    EXPECT_EQ(FindTriggerKind("RESOURCE_CHECK"), 19);
-    EXPECT_EQ(FindTriggerKind("resource_check"), -1);
-    EXPECT_EQ(FindTriggerKind(""), -1);
+    EXPECT_EQ(GetGameEventIndex("BEGIN_MOVIE"), TriggerBeginMovie);
+    EXPECT_EQ(GetGameEventIndex("ITERATE_OBJECT_IN_STATES"), TriggerIterateObjectInStates);
+    EXPECT_EQ(GetGameEventIndex("CLICK_BUTTON"), TriggerClickButton);
+    EXPECT_EQ(GetGameEventIndex("RESOURCE_CHECK"), TriggerResourceCheck);
 }
 
 struct TriggerTest : RegistryFixture {

@@ -37,3 +37,13 @@ void* DefaultGfxHost::LoadFile(const char* name, uint32_t* size) {
 }
 
 void DefaultGfxHost::FreeFile(void* data) { std::free(data); }
+
+const char* DefaultGfxHost::EnumFiles(const char* pattern) {
+    if (pattern) {
+        search_.Close();
+        if (!search_.Start(MakePath(pattern))) return nullptr;
+    } else if (!search_.IsOpen()) {
+        return nullptr;
+    }
+    return search_.Next(false);
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/FileOps.h"
+
 class GfxHost {
 public:
     virtual ~GfxHost() = default;
@@ -24,6 +26,9 @@ public:
     virtual bool LogTextureSize() { return false; }
     // The program folder joined with a file name (Resource_MakePath).
     virtual std::string MakePath(const char* name) { return name; }
+    // The engine's file walk of the program folder (Resource_EnumFiles): a pattern starts a walk
+    // and answers its first file, null answers the next one; null when none is left.
+    virtual const char* EnumFiles(const char* pattern) = 0;
     // A device error the program cannot go on after: the default shows it and exits non-zero.
     virtual void Fatal(const char* text);
     // Called around a device reset (StateGfxLostFunc, StateGfxRestoreFunc).
@@ -40,10 +45,14 @@ public:
     void LogGame(const char* line) override { gameLog.emplace_back(line); }
     bool LogTextureSize() override { return logTextureSize; }
     std::string MakePath(const char* name) override { return folder.empty() ? name : folder + "/" + name; }
+    const char* EnumFiles(const char* pattern) override;
 
     std::vector<std::string> errors;
     std::vector<std::string> gameLog;
     bool logTextureSize = true;
     std::string folder;  // where MakePath puts files; empty = the working folder
     int loads = 0;       // LoadFile calls, found or not
+
+private:
+    FileSearch search_;
 };

@@ -34,17 +34,6 @@ bool WriteJpeg(const std::string& path, int width, int height, const std::vector
     return WriteFileAtomic(path, bytes);
 }
 
-// "shotNNN.jpg" -> NNN, else -1.
-int ShotNumber(const std::string& name) {
-    if (name.size() != 11 || name.compare(0, 4, "shot") != 0 || name.compare(7, 4, ".jpg") != 0) return -1;
-    int n = 0;
-    for (int i = 4; i < 7; ++i) {
-        if (name[i] < '0' || name[i] > '9') return -1;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
-
 }  // namespace
 
 CropRect SnapshotCrop(int width, int height, int design_width, int design_height) {
@@ -75,12 +64,9 @@ GrabCrop ComputeGrabCrop(int width, int height, int design_width, int design_hei
 }
 
 std::string NextSnapshotPath(GfxHost& host) {
-    std::filesystem::path first = host.MakePath("shot000.jpg");
-    std::filesystem::path folder = first.parent_path().empty() ? "." : first.parent_path();
     int count = 0;
+    for (const char* name = host.EnumFiles("shot???.jpg"); name; name = host.EnumFiles(nullptr)) ++count;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (ShotNumber(entry.path().filename().string()) >= 0) ++count;
     // The count alone could name a file that exists when the numbering has gaps: skip those.
     for (int n = count;; ++n) {
         char name[32];

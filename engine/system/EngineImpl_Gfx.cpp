@@ -44,6 +44,7 @@ public:
         const char* path = engine->Resource_MakePath(name);
         return path ? path : name;
     }
+    const char* EnumFiles(const char* pattern) override { return engine->Resource_EnumFiles(pattern); }
     void GraphicsLost() override { lost(); }
     bool GraphicsRestored() override { return restored(); }
 };

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/files/SafeFile.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/system/Engine_Impl.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/FileStepKill.h"
 
 namespace fs = std::filesystem;
@@ -70,8 +74,12 @@ struct ScreenshotFixture : ::testing::Test {
 TEST_F(ScreenshotFixture, SnapshotIsNumberedAfterExistingFilesAndNeverOverwrites) {
     EXPECT_EQ(fs::path(NextSnapshotPath(host)).filename(), "shot000.jpg");
     for (const char* name : {"shot000.jpg", "shot001.jpg", "shot003.jpg", "shotxyz.jpg", "other.jpg"}) Touch(name);
-    // Three numbered files: the count names shot003.jpg, which exists, so the next free one is taken.
+    // Four files match "shot???.jpg" ("?" is any character, so shotxyz.jpg counts): shot004.jpg.
     EXPECT_EQ(fs::path(NextSnapshotPath(host)).filename(), "shot004.jpg");
+    Touch("shot002.jpg");
+    // Now five: the count names shot005.jpg.
+    EXPECT_EQ(fs::path(NextSnapshotPath(host)).filename(), "shot005.jpg");
+    fs::remove(dir / "shot002.jpg");
 
     ASSERT_TRUE(SaveSnapshot(renderer, host, nullptr, 800, 600));
     int w = 0, h = 0, corner = 0;
@@ -146,6 +154,36 @@ TEST_F(ScreenshotFixture, TargetIsSavedAsTga) {
 
 TEST(WideToUtf8Test, EncodesEveryRange) {
     EXPECT_EQ(WideToUtf8(L"a\u00e9\u20ac\U0001F600"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+// An unnamed snapshot of the engine is numbered by its own walk of the program folder: every
+// file whose name matches "shot???.jpg" in any case counts, a folder of such a name does not.
+TEST(EngineSnapshotTest, TheNumberCountsTheProgramFoldersMatchingFiles) {
+    struct ShotCase {
+        std::vector<const char*> files, folders;
+        const char* expected;
+    };
+    const ShotCase cases[] = {
+        {{"SHOT005.JPG", "Shot006.jpg"}, {}, "shot002.jpg"},
+        {{}, {"shot007.jpg"}, "shot000.jpg"},
+    };
+    for (const ShotCase& c : cases) {
+        EngineHarness h;
+        ASSERT_TRUE(h.Initiate()) << h.engine->System_GetErrorMessage();
+        const fs::path folder = fs::path(h.engine->Resource_MakePath("x")).parent_path();
+        ASSERT_EQ(h.engine->Resource_EnumFiles("shot???.jpg"), nullptr) << "a snapshot left in " << folder;
+        for (const char* name : c.files) std::ofstream(folder / name) << "x";
+        for (const char* name : c.folders) fs::create_directory(folder / name);
+        h.engine->System_Snapshot();
+        std::vector<std::string> made;
+        for (const char* name = h.engine->Resource_EnumFiles("shot???.jpg"); name; name = h.engine->Resource_EnumFiles())
+            made.push_back(fs::path(name).filename().string());
+        for (const char* name : c.files) fs::remove(folder / name);
+        for (const char* name : c.folders) fs::remove(folder / name);
+        for (const std::string& name : made) fs::remove(folder / name);
+        h.engine->System_Shutdown();
+        EXPECT_TRUE(std::find(made.begin(), made.end(), c.expected) != made.end()) << c.expected;
+    }
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void ExpandingSprite::SetHeight(float h) {
 }
 
 void ExpandingSprite::SetAlpha(uint8_t a) {
-    CAnimObject::SetAlpha(fixedAlpha_ != -1 ? static_cast<uint8_t>(fixedAlpha_) : a);
+    CAnimObject::SetAlpha(a);
     dirty_ = true;
 }
 

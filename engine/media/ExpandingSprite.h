@@ -22,7 +22,7 @@ public:
     // With keep minimum on, a size below the texture's is raised to it.
     void SetWidth(float w) override;
     void SetHeight(float h) override;
-    // The fixed alpha, when set, replaces the given one.
+    // The pieces take the new alpha at the next draw.
     void SetAlpha(uint8_t a) override;
     using CAnimObject::Render;  // the node's own draw stays callable beside the one in a context
     void Render(const CRenderContext* ctx);
@@ -30,7 +30,6 @@ public:
     int GetTag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
     void SetKeepMinimum(bool keep) { keepMinimum_ = keep; }
-    void SetFixedAlpha(int alpha) { fixedAlpha_ = alpha; }
     const Quad& Piece(int i) const { return quads_[i]; }
 
 private:
@@ -40,7 +39,6 @@ private:
     // such a centre changes no pixel and is not drawn. Read once, at the first draw.
     bool CentreClear();
 
-    int fixedAlpha_ = -1;
     HTEXTURE texture_ = nullptr;
     float textureWidth_ = 0, textureHeight_ = 0;  // texels, not the padded surface
     bool keepMinimum_ = false;

@@ -92,7 +92,6 @@ public:
     // Moves the emitter only; the next update emits along the way from the old place.
     void SetPositionWithTail(float x, float y, float z = 0);
     void GetPosition(float& x, float& y, float& z) const;
-    void SetPositionMode(bool on) { positionMode_ = on; }
     bool GetPositionMode() const { return positionMode_; }
 
     void SetDirection(float degrees);

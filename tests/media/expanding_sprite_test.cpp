@@ -100,15 +100,13 @@ TEST_F(ExpandingSpriteFixture, KeepMinimumRaisesASizeBelowTheTextures) {
     EXPECT_EQ(frame.GetWidth(), 20);
 }
 
-TEST_F(ExpandingSpriteFixture, AFixedAlphaKeepsTheFrameVisible) {
+TEST_F(ExpandingSpriteFixture, EachNewAlphaReachesThePiecesAtTheNextDraw) {
     ExpandingSprite frame(tex);
     frame.SetWidth(8);
     frame.SetHeight(8);
     frame.SetAlpha(64);
     EXPECT_EQ(Draw(frame)[0].col, 0x40FFFFFFu);
-    frame.SetFixedAlpha(200);
-    frame.SetAlpha(0);
-    EXPECT_EQ(frame.GetAlpha(), 200);
+    frame.SetAlpha(200);
     EXPECT_EQ(Draw(frame)[0].col, 0xC8FFFFFFu);
 }
 

@@ -99,9 +99,8 @@ TEST_F(EmitterTest, MoveWithParticlesShiftsThemAndMoveWithTailLeavesThem) {
 
 TEST_F(EmitterTest, PositionModeDecidesWhetherThePlainPositionCarriesTheParticles) {
     for (bool mode : {false, true}) {
-        int h = Started(OneTypeFile("", "rate=\"100\" life=\"5\" " + kStill), 100, 100);
+        int h = Started(OneTypeFile(mode ? "position_mode=\"1\"" : "", "rate=\"100\" life=\"5\" " + kStill), 100, 100);
         MP_Emitter* e = manager->GetEmitter(h);
-        e->SetPositionMode(mode);
         e->Update(50);
         float x0 = e->Particles(0)[0].x;
         e->SetPosition(130, 100);

@@ -54,7 +54,6 @@ public:
     ~CMutexLock() { if (locked_) mutex_->Unlock(); }
     CMutexLock(const CMutexLock&) = delete;
     CMutexLock& operator=(const CMutexLock&) = delete;
-    bool Locked() const { return locked_; }
 
 private:
     CMutex* mutex_;

@@ -137,11 +137,6 @@ std::wstring Localization::GetText(const char* token) const
     return ExpandTextMacros(entry->texts[index]);
 }
 
-bool Localization::HasToken(const std::string& token) const
-{
-    return Find(token, ChecksumOf(token)) != nullptr;
-}
-
 size_t Localization::Size() const
 {
     size_t count = 0;

@@ -35,7 +35,6 @@ public:
     // A key written as a token: one word of letters, digits and underscores with an underscore
     // between two of its characters ("garden_coin_name"); not a text macro ("__PROFILE_NAME__").
     static bool LooksLikeToken(const std::string& key);
-    bool HasToken(const std::string& token) const;
     // Number of tokens with texts.
     size_t Size() const;
 

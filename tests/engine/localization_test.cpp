@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,9 +103,9 @@ TEST_F(LocalizationTest, SkipsIncompleteElementsAndEmptyLaterTexts)
          "<Element><Token>Mixed</Token><Text>one</Text><Text></Text><Other>x</Other><Text>three</Text><Text/></Element>"
          "<Other><Token>Outside</Token><Text>x</Text></Other>"
          "</Any>");
-    EXPECT_FALSE(table.HasToken("NoText"));
-    EXPECT_FALSE(table.HasToken("EmptyFirst"));
-    EXPECT_FALSE(table.HasToken("Outside"));
+    // Skipped tokens are unknown: each answers itself.
+    for (const char* token : {"NoText", "EmptyFirst", "Outside"})
+        EXPECT_EQ(table.GetText(token), std::wstring(token, token + std::strlen(token))) << token;
     EXPECT_EQ(table.GetText("Late"), L"text before");  // order of Token and Text does not matter
     EXPECT_EQ(table.Size(), 2u);
 

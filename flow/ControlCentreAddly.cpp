@@ -14,6 +14,7 @@
 #include "core/MediaServices.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
@@ -60,12 +61,6 @@ constexpr float kAddlyDesignHeight = 768.0f;
 GameStateRecord* AddlySubLocationRecord() {
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     return profile ? profile->GetActiveSaveLocation().FindObjectEntry(m_nCurrentSubLocation) : nullptr;
-}
-
-bool AddlyParamPresent(const TGame& game, const char* entry) {
-    for (const std::string& param : game.game_params)
-        if (param == entry) return true;
-    return false;
 }
 
 // The side anchor of a frame of size (w, h): 0 top, 1 right, 2 bottom, 3 left.
@@ -156,7 +151,7 @@ void CGameControlCenter::PlayAddlyGame(int n, TSubGameDesc* desc, bool noCloseBy
     if (!game) return;
     // The window's sprites and the game's entry are named in the location file.
     const NamingFile namedIn(game->m_LocationFile);
-    if (AddlyParamPresent(*game, "Disable_Back_Sound")) {
+    if (HasParamSwitch(game->game_params, "Disable_Back_Sound")) {
         StopGameBackSounds();
         m_pLastMusicGame = game;
     }

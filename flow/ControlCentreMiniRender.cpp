@@ -13,6 +13,7 @@
 #include "core/Motion.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/ParamLookup.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/RenderTargetManager.h"
 #include "engine/system/Engine.h"
@@ -45,12 +46,6 @@ constexpr int kMiniHintKeepsAlphaType = 65;
 constexpr int kMiniSceneEffectLayer = 1;
 constexpr int kMiniZoomClosing = 3;
 constexpr int kMiniZoomOpen = 2;
-
-bool MiniHasParam(const TGame& game, const char* entry) {
-    for (const std::string& param : game.game_params)
-        if (param == entry) return true;
-    return false;
-}
 
 bool MiniVisible(CBaseGui* control) { return control && control->IsVisible(); }
 
@@ -303,7 +298,7 @@ void CGameControlCenter::AdvanceMiniWindowFades(bool anyShown) {
     if (m_bMiniCloseRequest) {
         m_bMiniCloseRequest = false;
         const TGame* desc = game->GetDescription();
-        if (desc && MiniHasParam(*desc, "Disable_Back_Sound")) {
+        if (desc && HasParamSwitch(desc->game_params, "Disable_Back_Sound")) {
             StopGameBackSounds();
             m_pLastMusicGame = g_pMainGameDesc;
         }

@@ -11,6 +11,7 @@
 #include "data/GameParams.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "data/ParamLookup.h"
 #include "engine/files/NameReport.h"
 #include "engine/text/Localization.h"
 #include "flow/ControlCentrePlaySteps.h"
@@ -507,7 +508,7 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     }
     // The player buttons, the back sounds and the hint button's mode.
     SetPlayerButtons(save ? save->m_nActivePart : g_nCurrentPlayer);
-    const bool backSoundGame = desc->Location || desc->GetGameParam("Disable_Back_Sound") != "";
+    const bool backSoundGame = desc->Location || HasParamSwitch(desc->game_params, "Disable_Back_Sound");
     if (backSoundGame && (!m_pLastMusicGame || m_pLastMusicGame->n != n)) {
         StopGameBackSounds();
         m_pLastMusicGame = desc;

@@ -510,6 +510,37 @@ TEST_F(ControlCentrePlayTest, AFirstVisitHandsOverToTheDefaultGameOnceAndACycleI
 
 // A game with "disable_hint" has its hint ready at once: the charge is full and the hint animation
 // stops; a game without it leaves the animation running.
+// A game whose "game_params" hold the switch "Disable_Back_Sound" takes over the back sounds when it
+// is played; the entry counts only as written, whole.
+TEST_F(ControlCentrePlayTest, TheBackSoundSwitchOfAGamesParametersTakesOverTheBackSounds) {
+    struct BackSoundCase {
+        const char* params;
+        int count;
+        bool takesOver;
+    };
+    const BackSoundCase cases[] = {
+        {"<action>Disable_Back_Sound</action>", 1, true},
+        {"<action>speed:2</action><action>Disable_Back_Sound</action>", 2, true},
+        {"<action>disable_back_sound</action>", 1, false},
+        {"<action>Disable_Back_Sound_2</action>", 1, false},
+    };
+    const std::string plain = "<Game><n>4</n><game_type>0</game_type></Game>";
+    for (const BackSoundCase& c : cases) {
+        std::string file = kPlayLocation;
+        file.replace(file.find(plain), plain.size(),
+                     std::string("<Game><n>4</n><game_type>0</game_type><game_params size=\"") +
+                         std::to_string(c.count) + "\">" + c.params + "</game_params></Game>");
+        Write("data/Maps/garden/main.xml", file);
+        EnterLocation();
+        centre.m_bResidentFailed = true;
+        centre.m_pLastMusicGame = nullptr;
+        centre.Play(0, 4, false, false, false, false);
+        const TGame* game = location.FindSubLocation(0)->FindGame(4);
+        EXPECT_EQ(centre.m_pLastMusicGame, c.takesOver ? game : nullptr) << c.params;
+        centre.ReleaseGames();
+    }
+}
+
 TEST_F(ControlCentrePlayTest, AGameThatDisablesTheHintStopsTheHintAnimation) {
     FakeAnimations animations;
     animations.known = {"hint_anim"};

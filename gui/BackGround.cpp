@@ -12,6 +12,7 @@
 #include "gui/Interface.h"
 
 namespace {
+// The panel clicked last among those with "selected": it draws its select sprite at every frame.
 const CBackGround* g_selectedPanel = nullptr;
 }  // namespace
 
@@ -20,9 +21,6 @@ CBackGround::CBackGround() { guiType = 0; }
 CBackGround::~CBackGround() {
     if (g_selectedPanel == this) g_selectedPanel = nullptr;
 }
-
-const CBackGround* CBackGround::SelectedPanel() { return g_selectedPanel; }
-void CBackGround::ClearSelectedPanel() { g_selectedPanel = nullptr; }
 
 void CBackGround::CopyPanelSettings(const CBackGround& source) {
     selected = source.selected;

@@ -21,10 +21,6 @@ public:
     // The point test of the location toolbar: the picture hit with the coordinate flag on.
     bool HitTestAt(float x, float y) { return HitTestPixel(x, y, 0, 0, true); }
 
-    // The panel clicked last among those with "selected" (compared only, never used).
-    static const CBackGround* SelectedPanel();
-    static void ClearSelectedPanel();
-
     bool selected = false;
     Sprite* selectSprite = nullptr;  // the resource manager's
 

@@ -404,7 +404,24 @@ TEST_F(FrameTest, BackgroundPanelClicksAndSelection) {
     auto* b = dynamic_cast<CBackGround*>(Top(1, "b"));
     auto* plainPanel = dynamic_cast<CBackGround*>(Top(1, "plain"));
     ASSERT_TRUE(a && b && plainPanel);
-    CBackGround::ClearSelectedPanel();
+    // The selected panel draws its "select_spt" over its picture even with the pointer elsewhere.
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    auto selectedPanel = [&]() -> CBackGround* {
+        const float x = host.mouseX, y = host.mouseY;
+        host.mouseX = host.mouseY = 300;
+        CBackGround* shown = nullptr;
+        for (CBackGround* panel : {a, b}) {
+            EXPECT_TRUE(engine->Gfx_BeginScene());
+            device->draws.clear();
+            panel->Render();
+            engine->Gfx_EndScene();
+            if (guitest::QuadColours(*device).size() == 2) shown = panel;
+        }
+        host.mouseX = x, host.mouseY = y;
+        return shown;
+    };
+    EXPECT_EQ(selectedPanel(), nullptr);
     host.released = true;
 
     // A click on a transparent pixel: nothing.
@@ -424,25 +441,25 @@ TEST_F(FrameTest, BackgroundPanelClicksAndSelection) {
     EXPECT_TRUE(a->HitTestPixel(1, 2, 0, 0, false));
     a->Update(0.1f);
     EXPECT_EQ(a->currentSkin, 1);
-    EXPECT_EQ(CBackGround::SelectedPanel(), nullptr);
+    EXPECT_EQ(selectedPanel(), nullptr);
 
     GetEventManager().AddListener(0, kPanelNoteReleasedOver, reinterpret_cast<EventSender>(a), 0,
                                   [](EventSender, uintptr_t) {});
     a->Update(0.1f);
-    EXPECT_EQ(CBackGround::SelectedPanel(), a);
+    EXPECT_EQ(selectedPanel(), a);
     EXPECT_EQ(clicks, 1);
     GetEventManager().AddListener(0, kPanelNoteReleased, reinterpret_cast<EventSender>(b), 0, [](EventSender, uintptr_t) {});
     host.mouseX = 21;
     host.released = false;
     b->Update(0.1f);
-    EXPECT_EQ(CBackGround::SelectedPanel(), a) << "hovering does not select";
+    EXPECT_EQ(selectedPanel(), a) << "hovering does not select";
     host.released = true;
     b->Update(0.1f);
-    EXPECT_EQ(CBackGround::SelectedPanel(), b);
+    EXPECT_EQ(selectedPanel(), b);
 
     host.mouseX = 41;
     plainPanel->Update(0.1f);
-    EXPECT_EQ(CBackGround::SelectedPanel(), b) << "a panel without \"selected\" is never selected";
+    EXPECT_EQ(selectedPanel(), b) << "a panel without \"selected\" is never selected";
     EXPECT_EQ(host.popups, std::vector<std::string>{"tip"});
 
     plainPanel->SetSpriteByName("no_such_sprite", false);

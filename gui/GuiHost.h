@@ -53,7 +53,7 @@ public:
     // The current scene is the location scene (scene kind 3).
     virtual bool LocationSceneCurrent() = 0;
     // The interface control of that name across the running game's panels (without them, layer 2
-    // only: FindLayerTwoControl). An empty name gives null.
+    // only). An empty name gives null.
     virtual CBaseGui* FindGuiObject(const std::string& name) = 0;
     // Updates "task_dialog" when it exists and is visible and enabled (not for a negative dt) and
     // answers true; false otherwise.

@@ -49,11 +49,6 @@ uint32_t EngineMilliseconds() {
     return engine ? static_cast<uint32_t>(engine->Timer_GetTime() * 1000.0f) : 0;
 }
 
-CBaseGui* FindLayerTwoControl(const std::string& name) {
-    if (name.empty()) return nullptr;
-    return GetGuiManager().FindControl(2, name.c_str());
-}
-
 CBaseGui* FindRegisteredControl(int serial) {
     const auto& registry = GetGuiManager().registry;
     auto it = registry.find(serial);

@@ -19,8 +19,6 @@ int EngineMouseWheel();
 float EngineRunningTime();
 float EngineFrameDelta();
 uint32_t EngineMilliseconds();
-// The control of that name in layer 2 (CGuiManager::FindControl); null for an empty name.
-CBaseGui* FindLayerTwoControl(const std::string& name);
 // The control of that serial number in the GUI manager's registry; null when none.
 CBaseGui* FindRegisteredControl(int serial);
 // The task panel given (the "task_dialog" control, null when none) is visible and enabled: it is

@@ -14,6 +14,7 @@
 #include "engine/util/engVector.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiHostAnswers.h"
+#include "gui/GuiManager.h"
 
 class NullGuiHost : public IGuiHost {
 public:
@@ -30,7 +31,10 @@ public:
     bool LeftButtonHeld() override { return EngineLeftButtonHeld(); }
     bool CheatMode() override { return false; }
     bool LocationSceneCurrent() override { return false; }
-    CBaseGui* FindGuiObject(const std::string& name) override { return FindLayerTwoControl(name); }
+    // The control of that name in layer 2; null for an empty name.
+    CBaseGui* FindGuiObject(const std::string& name) override {
+        return name.empty() ? nullptr : GetGuiManager().FindControl(2, name.c_str());
+    }
     bool UpdateTaskDialogIfShown(float dt) override {
         return UpdateTaskPanelIfShown(GetGuiHost().FindGuiObject("task_dialog"), dt);
     }

@@ -86,7 +86,6 @@ public:
     int Difficulty(const SaveLocationOwner& profile) override {
         return static_cast<const Profile&>(profile).m_Options.m_nDifficulty;
     }
-    SaveLocationOwner* OwnerOf(const TSaveLocation& record) override { return FindOwner(record); }
     TSaveLocation* PairedRecordOf(const TSaveLocation& record) override {
         Profile* partner = GetProfileManager().FindPairedProfile(FindOwner(record));
         return partner ? &partner->GetActiveSaveLocation() : nullptr;

@@ -16,8 +16,6 @@ public:
     virtual SaveLocationOwner* CurrentProfile() { return nullptr; }
     // A profile's difficulty: 0 easy, 1 normal, 2 hard, 3 custom.
     virtual int Difficulty(const SaveLocationOwner& profile) { return 0; }
-    // The profile whose record in use is this record; null when none.
-    virtual SaveLocationOwner* OwnerOf(const TSaveLocation& record) { return nullptr; }
     // The record in use of the owner's paired profile (its bonus-chapter twin, or the profile a
     // twin belongs to); null when the record has no owner or the owner no partner.
     virtual TSaveLocation* PairedRecordOf(const TSaveLocation& record) { return nullptr; }

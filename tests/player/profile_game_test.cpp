@@ -88,8 +88,8 @@ TEST_F(ProfileGameTest, TheManagerAnswersTheSavedGameStatesQuestions) {
     ProfileQueries& q = GetProfileQueries();
     EXPECT_EQ(q.CurrentProfile(), anna);
     EXPECT_EQ(q.Difficulty(*anna), 2);
-    EXPECT_EQ(q.OwnerOf(twin->GetActiveSaveLocation()), twin);
     EXPECT_EQ(q.PairedRecordOf(anna->GetActiveSaveLocation()), &twin->GetActiveSaveLocation());
+    EXPECT_EQ(q.PairedRecordOf(twin->GetActiveSaveLocation()), &anna->GetActiveSaveLocation()) << "the profile the twin belongs to";
     twin->GetActiveSaveLocation().AddCounters("coins:4", false);
     anna->GetActiveSaveLocation().AddCounters("coins:1", false);
     EXPECT_EQ(anna->GetActiveSaveLocation().GetCounter("coins", true), 5);

@@ -51,15 +51,12 @@ public:
     int Difficulty(const SaveLocationOwner& profile) override {
         return static_cast<const FakeSaveLocationOwner&>(profile).difficulty;
     }
-    SaveLocationOwner* OwnerOf(const TSaveLocation& record) override {
-        for (FakeSaveLocationOwner* owner : owners)
-            if (&owner->GetActiveSaveLocation() == &record) return owner;
-        for (auto& [owner, partner] : partners)
-            if (&owner->GetActiveSaveLocation() == &record) return owner;
-        return nullptr;
-    }
     TSaveLocation* PairedRecordOf(const TSaveLocation& record) override {
-        auto* owner = static_cast<FakeSaveLocationOwner*>(OwnerOf(record));
+        FakeSaveLocationOwner* owner = nullptr;
+        for (FakeSaveLocationOwner* candidate : owners)
+            if (!owner && &candidate->GetActiveSaveLocation() == &record) owner = candidate;
+        for (auto& entry : partners)
+            if (!owner && &entry.first->GetActiveSaveLocation() == &record) owner = entry.first;
         auto it = partners.find(owner);
         return it == partners.end() ? nullptr : &it->second->GetActiveSaveLocation();
     }

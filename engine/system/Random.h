@@ -7,7 +7,6 @@ class RandomGenerator {
 public:
     // seed 0 takes the system's millisecond clock instead.
     void Seed(uint32_t seed);
-    uint32_t GetSeed() const { return seed_; }
 
     // An integer from min to max inclusive. A reversed range (max < min) draws from max to min.
     int Int(int min, int max);

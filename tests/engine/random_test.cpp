@@ -14,7 +14,11 @@ TEST(RandomGenerator, SeedOneGivesTheKnownSequence)
     EXPECT_NEAR(random.Float(0, 1), 0.781796f, 1e-6f);
     EXPECT_EQ(random.Int(0, 99), 87);
     EXPECT_NEAR(random.Float(0, 1), 0.904372f, 1e-6f);
-    EXPECT_EQ(random.GetSeed(), 3884216597u);
+    // The seed is the step's state: a generator seeded with the state after those four draws
+    // draws what this one draws next.
+    RandomGenerator resumed;
+    resumed.Seed(3884216597u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(random.Int(0, 1 << 30), resumed.Int(0, 1 << 30)) << i;
 }
 
 TEST(RandomGenerator, SameSeedReplaysAndBothDrawsShareOneSequence)
@@ -87,7 +91,11 @@ TEST(RandomGenerator, SeedZeroTakesTheClock)
     RandomGenerator random;
     random.Seed(0);
     // The clock can be 0 only in its first millisecond; a second seed a little later differs
-    // from a fixed seed anyway, so just check that 0 is not kept.
-    EXPECT_NE(random.GetSeed(), 0u);
+    // from a fixed seed anyway, so just check that 0 is not kept: a generator never seeded
+    // steps from 0.
+    RandomGenerator fromZero;
+    bool differs = false;
+    for (int i = 0; i < 4; ++i) differs = differs || random.Int(0, 1 << 30) != fromZero.Int(0, 1 << 30);
+    EXPECT_TRUE(differs);
     EXPECT_EQ(&GetRandom(), &GetRandom());
 }

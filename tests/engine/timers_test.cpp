@@ -99,8 +99,10 @@ TEST(EngineTimerOps, ForwardToTheTimersAndTheSharedGenerator)
     EXPECT_NEAR(engine->Random_Float(0, 1), 0.781796f, 1e-6f);
     const int reversed = engine->Random_Int(7, 6);  // once a division by zero
     EXPECT_TRUE(reversed == 6 || reversed == 7) << reversed;
-    engine->Random_Seed(0);  // the engine's clock: its next reading
-    EXPECT_EQ(GetRandom().GetSeed(), 16u);  // 1000/60 ms, the first reading
+    engine->Random_Seed(0);  // the engine's clock: its next reading, 1000/60 ms, the first one
+    RandomGenerator fromClock;
+    fromClock.Seed(16);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(engine->Random_Int(0, 1 << 30), fromClock.Int(0, 1 << 30)) << i;
 
     EXPECT_EQ(engine->Timer_GetTime(0), 0.0f);
     EXPECT_EQ(engine->Timer_GetTime(10), -1.0f);

@@ -261,11 +261,6 @@ char* PackIndex::ReadEntry(char* name, int32_t* size, bool skip_read) const {
     return nullptr;
 }
 
-size_t PackIndex::PackCount() const {
-    auto group = groups_.find(kGroup);
-    return group == groups_.end() ? 0 : group->second.size();
-}
-
 std::vector<std::string> PackIndex::EntryNames() const {
     std::vector<std::string> names;
     auto group = groups_.find(kGroup);

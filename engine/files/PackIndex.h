@@ -68,7 +68,6 @@ public:
     // is found. A true `skip_read` always ends in null.
     char* ReadEntry(char* name, int32_t* size, bool skip_read) const;
 
-    size_t PackCount() const;
     // Every indexed entry name, pack by pack in index order.
     std::vector<std::string> EntryNames() const;
 

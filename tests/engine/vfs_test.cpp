@@ -90,7 +90,6 @@ TEST_F(VfsTest, PackUseIsOffInANewVfsSoPlainFilesServe) {
     ASSERT_TRUE(MakeZip("Packs/main.zip", {{"Data/a.txt", "packed"}}));
     vfs_.Mount();
     EXPECT_FALSE(vfs_.IsEnabled());
-    EXPECT_EQ(vfs_.Index().PackCount(), 1u);
     int32_t size = 0;
     EXPECT_EQ(Load("data/A.TXT", &size), "plain");
     EXPECT_EQ(size, 5);
@@ -171,7 +170,6 @@ TEST_F(VfsTest, NonZipFilesAndSubFoldersOfPacksAreSkipped) {
     ASSERT_TRUE(MakeZip("Packs/sub/nested.zip", {{"nested.txt", "nested"}}));
     vfs_.Mount();
     vfs_.SetEnabled(true);
-    EXPECT_EQ(vfs_.Index().PackCount(), 1u);
     EXPECT_TRUE(Logged("Pack 'Packs/readme.txt' skipped: not a readable ZIP archive"));
     EXPECT_EQ(Load("in_real.txt"), "real");  // any extension is tried as a ZIP
     EXPECT_EQ(Load("nested.txt"), "<null>");
@@ -293,7 +291,6 @@ TEST_F(VfsTest, NullEmptyAndSkipReadAnswerNull) {
     // Mounting again starts a fresh index.
     fs::remove("Packs/a.zip");
     vfs_.Mount();
-    EXPECT_EQ(vfs_.Index().PackCount(), 0u);
     EXPECT_EQ(Load("x.txt"), "<null>");
     std::unique_ptr<CVfs> made(CreateVfs());
     ASSERT_NE(made, nullptr);

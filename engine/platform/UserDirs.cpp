@@ -50,17 +50,6 @@ bool MakeFolders(const std::string& path) {
 
 std::string UserDataDir() { return XdgDir("XDG_DATA_HOME", "/.local/share"); }
 
-std::string UserDataPath(std::initializer_list<std::string_view> levels, bool create) {
-    std::string path = WithSlash(UserDataDir());
-    for (std::string_view level : levels) {
-        if (level.empty()) continue;
-        path += level;
-        path += '/';
-    }
-    if (create && !MakeFolders(path)) return {};
-    return path;
-}
-
 std::string LogsDir() {
     std::string path = WithSlash(XdgDir("XDG_STATE_HOME", "/.local/state")) + "corvane/";
     if (MakeFolders(path) && ::access(path.c_str(), W_OK) == 0) return path;

@@ -3,7 +3,6 @@
 // ~/.local/state/corvane); what only saves time on a later run goes under $XDG_CACHE_HOME/corvane.
 // Nothing is ever written into the game folder.
 #pragma once
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,11 +10,6 @@ namespace platform {
 
 // The per-user data folder, without a trailing slash; it is not created.
 std::string UserDataDir();
-
-// The per-user data folder joined with each non-empty level in order (e.g. publisher, company,
-// game name, "Profiles"), with a trailing slash. When `create` is set every level is made when
-// missing; answers an empty string when a level cannot be made.
-std::string UserDataPath(std::initializer_list<std::string_view> levels, bool create);
 
 // The logs folder with a trailing slash, made on first use (empty when it cannot be made).
 std::string LogsDir();

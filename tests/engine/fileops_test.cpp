@@ -153,9 +153,6 @@ TEST_F(TempFolder, UserFoldersFollowTheXdgVariables) {
         ScopedEnv d("XDG_DATA_HOME", data.c_str());
         ScopedEnv s("XDG_STATE_HOME", state.c_str());
         EXPECT_EQ(platform::UserDataDir(), data);
-        std::string profiles = platform::UserDataPath({"Publisher", "", "Game", "Profiles"}, true);
-        EXPECT_EQ(profiles, data + "/Publisher/Game/Profiles/");
-        EXPECT_TRUE(fs::is_directory(profiles));
         EXPECT_EQ(platform::LogsDir(), state + "/corvane/");
         EXPECT_TRUE(fs::is_directory(state + "/corvane"));
     }

@@ -1,5 +1,5 @@
 // What the drawing layer needs of the engine around it: error reports, the engine's file loading,
-// the game log and the program folder. The engine fills it in; tests use DefaultGfxHost.
+// the game log, the program folder and its file walk. The engine fills it in; tests use DefaultGfxHost.
 #pragma once
 #include <cstdint>
 #include <string>

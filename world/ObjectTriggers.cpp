@@ -88,9 +88,9 @@ void ObjectTriggers::FireTrigger(int kind, const std::string& nameText, const st
     if (found != kinds_.end()) {
         // Map nodes stay put while other kinds come and go; this one is erased only when idle.
         TriggerList& list = found->second;
-        std::vector<CWorldObject*> advanced;
+        StatesStoodIn stoodIn;
         list.walk([&](const intrusive_ptr<ObjectTrigger>& trigger) {
-            VisitTrigger(kind, list, trigger, nameText, valueText, advanced);
+            VisitTrigger(kind, list, trigger, nameText, valueText, stoodIn);
         });
         DropKindIfIdle(kind);
     }
@@ -103,26 +103,31 @@ void ObjectTriggers::FireTriggerInt(int kind, const std::string& nameText, int v
     FireTrigger(kind, nameText, text);
 }
 
-namespace {
-bool TriggerObjectIn(const std::vector<CWorldObject*>& objects, CWorldObject* object) {
-    return std::find(objects.begin(), objects.end(), object) != objects.end();
+bool ObjectTriggers::WouldRevisit(const StatesStoodIn& stoodIn, CWorldObject* object) {
+    std::vector<int> states;
+    for (const auto& [moved, state] : stoodIn)
+        if (moved == object) states.push_back(state);
+    if (states.empty()) return false;
+    // Back in a state already (its move went elsewhere than foreseen): no further step either.
+    std::vector<int> sorted = states;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return true;
+    return std::find(states.begin(), states.end(), object->NextStateIndex()) != states.end();
 }
-}  // namespace
 
 void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_ptr<ObjectTrigger>& trigger,
-                                  const std::string& nameText, const std::string& valueText,
-                                  std::vector<CWorldObject*>& advanced) {
+                                  const std::string& nameText, const std::string& valueText, StatesStoodIn& stoodIn) {
     ObjectTrigger& t = *trigger;
     if (t.fired) return;
-    // A trigger declared by objects that this very event has moved on (a state waiting for the
-    // event that led into it) waits for the next event, so a cycle of such states cannot spin.
-    if (!advanced.empty()) {
-        bool movedOnly = false, waiting = false;
+    // A trigger whose every waiting object this very event would lead back into a state it has
+    // stood in (a cycle of states waiting for the same event) waits for the next event.
+    if (!stoodIn.empty()) {
+        bool revisitOnly = false, waiting = false;
         t.targets.for_each([&](const TriggerTarget& target) {
             if (target.disarmed) return;
-            (TriggerObjectIn(advanced, target.object) ? movedOnly : waiting) = true;
+            (WouldRevisit(stoodIn, target.object) ? revisitOnly : waiting) = true;
         });
-        if (movedOnly && !waiting) return;
+        if (revisitOnly && !waiting) return;
     }
     size_t before = t.pending.size();
     std::erase_if(t.pending, [&](const TriggerCondition& c) { return c.first == nameText && c.second == valueText; });
@@ -132,9 +137,9 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_p
         if (t.pending.empty()) {
             // Marked first, so that declarations made while its targets move on start new triggers.
             t.fired = true;
-            AdvanceTargets(t, advanced);
+            AdvanceTargets(t, stoodIn);
             list.remove(trigger.get());
-            // Objects this event had already moved keep waiting, on a trigger of their own.
+            // Objects this event would have led back keep waiting, on a trigger of their own.
             t.targets.for_each([&](const TriggerTarget& target) {
                 if (target.carried) DeclareTrigger(GameEventNames[kind], t.declaredText, t.anyOne, target.object);
             });
@@ -157,11 +162,11 @@ void ObjectTriggers::VisitTrigger(int kind, TriggerList& list, const intrusive_p
     if (appended) t.StorePendingText();
 }
 
-void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced) {
+void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger, StatesStoodIn& stoodIn) {
     trigger.targets.walk([&](const TriggerTarget& target) {
         if (target.disarmed) return;
         CWorldObject* object = target.object;
-        if (TriggerObjectIn(advanced, object)) {
+        if (WouldRevisit(stoodIn, object)) {
             if (TriggerTarget* entry = trigger.targets.slot(object)) entry->carried = true;
             return;
         }
@@ -173,8 +178,14 @@ void ObjectTriggers::AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldOb
             // The game's reaction may have destroyed the object (it then left every trigger).
             if (!trigger.targets.contains(object)) return;
         }
-        advanced.push_back(object);
+        if (std::none_of(stoodIn.begin(), stoodIn.end(), [&](const auto& record) { return record.first == object; }))
+            stoodIn.emplace_back(object, object->GetStateIndex());
         object->IterateState(-1, false);
+        // A nested firing may have destroyed it: its records go, as its address may be reused.
+        if (trigger.targets.contains(object))
+            stoodIn.emplace_back(object, object->GetStateIndex());
+        else
+            std::erase_if(stoodIn, [&](const auto& record) { return record.first == object; });
     });
 }
 

@@ -54,7 +54,7 @@ std::string TriggerConditionsText(const std::vector<TriggerCondition>& condition
 struct TriggerTarget {
     CWorldObject* object = nullptr;
     bool disarmed = false;
-    bool carried = false;  // met again by the event that already moved it: waits for the next one
+    bool carried = false;  // would be led back into a state this event moved it out of: waits for the next one
 
     CWorldObject* get() const { return object; }
     explicit operator bool() const { return object != nullptr; }
@@ -97,12 +97,16 @@ public:
     size_t KindCount() const { return kinds_.size(); }
 
 private:
-    // Matching, firing and the undo of kind 3 for one trigger of the walk. `advanced` holds the
-    // objects this firing has moved on so far: one event moves an object one state at most.
+    // The states each object moved on by one firing has stood in, the one it started from first.
+    // One event may carry an object through a chain of states waiting for it, but never back into
+    // a state it has already stood in: a cycle of such states would spin without end.
+    using StatesStoodIn = std::vector<std::pair<CWorldObject*, int>>;
+    static bool WouldRevisit(const StatesStoodIn& stoodIn, CWorldObject* object);
+
+    // Matching, firing and the undo of kind 3 for one trigger of the walk.
     void VisitTrigger(int kind, TriggerList& list, const intrusive_ptr<ObjectTrigger>& trigger,
-                      const std::string& nameText, const std::string& valueText,
-                      std::vector<CWorldObject*>& advanced);
-    void AdvanceTargets(ObjectTrigger& trigger, std::vector<CWorldObject*>& advanced);
+                      const std::string& nameText, const std::string& valueText, StatesStoodIn& stoodIn);
+    void AdvanceTargets(ObjectTrigger& trigger, StatesStoodIn& stoodIn);
     // Drops the kind's entry when no trigger holds a target and no walk runs over it.
     void DropKindIfIdle(int kind);
 

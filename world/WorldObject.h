@@ -100,6 +100,9 @@ public:
     TStateRuntime* GetCurrentStateRuntime();
     int GetStateCount() const { return description ? static_cast<int>(description->states.size()) : 0; }
     int GetStateIndex() const { return stateIndex; }
+    // The state IterateState(-1, silent) moves on to: the current state's "jump_to_state" when it
+    // gives one (not for a silent move), else the next index.
+    int NextStateIndex(bool silent = false) const;
     int GetStateMode() const;
     std::string GetModeParam() const;
     std::string GetModeParam2() const;

@@ -220,6 +220,12 @@ void CWorldObject::ReportClickFound(const TStateHidingObjDesc& cur) {
     }
 }
 
+int CWorldObject::NextStateIndex(bool silent) const {
+    const TStateHidingObjDesc* cur = GetCurrentState();
+    if (cur && cur->jump_to_state != -1 && !silent) return cur->jump_to_state;
+    return stateIndex + 1;
+}
+
 void CWorldObject::IterateState(int state, bool silent) {
     if (iterateDepth >= kMaxIterateDepth) {
         CoreLog("World object %s: state changes nested %d deep; the change to %d stops here", GetName().c_str(),
@@ -260,9 +266,7 @@ void CWorldObject::IterateState(int state, bool silent) {
         if (GetStateMode() == ActionClick) ReportClickFound(*cur);
         saveGame = cur->save_game;
     }
-    int next = stateIndex + 1;
-    if (cur && cur->jump_to_state != -1 && !silent) next = cur->jump_to_state;
-    if (state != -1) next = state;
+    const int next = state != -1 ? state : NextStateIndex(silent);
 
     SetState(next, silent);
     StateChangedFlag() = true;

@@ -1,7 +1,8 @@
 // The real program on the demo data, headless: a click on the garden's chest opens its
 // first-family game in the mini window (a lid with three lock plates and three latches); each
-// latch, clicked, opens and takes a plate off the lid; the third ends the game, the lid opens and
-// the window closes over a garden that still has its find list to play. The game's scene life, a
+// latch, clicked, opens and takes its own plate (the one above it) off the lid; the third ends
+// the game, the lid opens and the window closes over a garden that still has its find list to
+// play. The game's scene life, a
 // sparkle of the upper layer, glitters over the lid while the window is open.
 #include <gtest/gtest.h>
 
@@ -39,21 +40,21 @@ TEST(DemoChestGame, TheChestOpensItsLatchGameAndTheThirdLatchEndsItAndClosesTheW
     const std::vector<DemoShot> shots = RunDemoScreenshots("chest_game", {205, 330, 400, 455, 540}, kChestGame);
     ASSERT_EQ(shots.size(), 5u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
-    // The lid's upper part (560, 250), its first and third lock plates (437, 315) and (577, 315),
-    // the latches' upper halves (342, 440), (480, 440) and (618, 440).
+    // The lid's upper part (560, 250), its lock plates (437, 315), (507, 315) and (577, 315), the
+    // latches' upper halves (342, 440), (480, 440) and (618, 440).
     const DemoShot& before = shots[0];
     EXPECT_TRUE(ChestGardenGreen(before.At(560, 250))) << "no mini window before the chest's click";
 
     const DemoShot& open = shots[1];
     EXPECT_TRUE(ChestNear(open.At(560, 250), 120, 75, 40)) << "the closed lid's wood";
-    EXPECT_TRUE(ChestNear(open.At(437, 315), 40, 40, 45)) << "the first lock plate";
-    EXPECT_TRUE(ChestNear(open.At(577, 315), 40, 40, 45)) << "the third lock plate";
+    for (int x : {437, 507, 577}) EXPECT_TRUE(ChestNear(open.At(x, 315), 40, 40, 45)) << "a lock plate at " << x;
     for (int x : {342, 480, 618}) EXPECT_TRUE(ChestNear(open.At(x, 440), 70, 70, 80)) << "a closed latch at " << x;
 
     const DemoShot& twoOpen = shots[2];
     EXPECT_TRUE(ChestNear(twoOpen.At(342, 440), 180, 180, 190)) << "the first latch opened";
     EXPECT_TRUE(ChestNear(twoOpen.At(618, 440), 70, 70, 80)) << "the third latch is still closed";
-    EXPECT_GT(twoOpen.At(577, 315)[0], 100) << "two latches took two plates off";
+    for (int x : {437, 507}) EXPECT_GT(twoOpen.At(x, 315)[0], 100) << "the opened latch took its plate off at " << x;
+    EXPECT_TRUE(ChestNear(twoOpen.At(577, 315), 40, 40, 45)) << "the third plate holds while its latch is closed";
 
     const DemoShot& ended = shots[3];
     for (int x : {342, 480, 618}) EXPECT_GT(ended.At(x, 440)[0], 150) << "every latch open at " << x;

@@ -45,16 +45,17 @@ TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) 
     centre.PlayAddlyGame(1, entry, false, false);
     ASSERT_NE(g_pAdditionalGame, nullptr);
     EXPECT_EQ(g_pAdditionalGame->GetGameNumber(), 1);
-    // The chest's game is a first-family game of type 300: its lid, kept in its states 0 to 2, and
-    // three latches, laid out from its scene file.
+    // The chest's game is a first-family game of type 300: its lid, kept in its state 0, three
+    // latches and their lock plates, laid out from its scene file.
     auto* puzzle = dynamic_cast<PuzzleBase*>(g_pAdditionalGame);
     ASSERT_NE(puzzle, nullptr);
     ASSERT_EQ(puzzle->behavior.conditions.size(), 1u);
-    EXPECT_EQ(puzzle->behavior.conditions[0].max_state, 2);
+    EXPECT_EQ(puzzle->behavior.conditions[0].max_state, 0);
     ASSERT_NE(puzzle->FindObject("chest_lid"), nullptr);
     EXPECT_EQ(puzzle->finalObject, puzzle->FindObject("chest_lid"));
-    for (const char* latch : {"latch_left", "latch_middle", "latch_right"})
-        EXPECT_NE(puzzle->FindObject(latch), nullptr) << latch;
+    for (const char* object :
+         {"latch_left", "latch_middle", "latch_right", "plate_left", "plate_middle", "plate_right"})
+        EXPECT_NE(puzzle->FindObject(object), nullptr) << object;
     EXPECT_TRUE(puzzle->AreConditionsMet());
     EXPECT_EQ(g_pAdditionalGame->windowBack, resources->GetSprite("spt_mini_back"));
 
@@ -88,7 +89,7 @@ TEST_F(DemoGardenMiniGameTest, GameOneOpensInTheMiniWindowAndClosesWithItsName) 
     g_pMainGame = nullptr;
 }
 
-// The skip on the chest's game: the final object (the lid) moves on only from its state 3, which
+// The skip on the chest's game: the final object (the lid) moves on only from its state 1, which
 // the conditions never allow while the game runs, so a skip during play moves nothing. It plays
 // "finish_mini" once, sends no game event 18 and leaves the game running (the flow closes a
 // first-family game through its done flag, which the closed latches hold back).

@@ -92,7 +92,7 @@ inline void FakeWorldObject::IterateState(int state, bool silent) {
         return;
     }
     iterating = true;
-    EnterState(state >= 0 ? state : stateIndex + 1);
+    EnterState(state >= 0 ? state : NextStateIndex(silent));
     iterating = false;
     if (silent || !fireIterateEvents) return;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();

@@ -229,39 +229,51 @@ TEST_F(TriggerTest, ReleaseDuringAFiringLeavesNothingToRead) {
     stage = nullptr;
 }
 
-// One event moves an object one state at most: a state waiting for the event that led into it
-// waits for the next one, also in a cycle of such states, and an object that joined a waiting
-// trigger during the firing keeps waiting on a trigger of its own.
-TEST_F(TriggerTest, OneEventMovesAnObjectOneStateEvenInACycle) {
-    FakeWorldObject* lamp = Make(Register(nullptr), "lamp");
-    lamp->AddState("CLICK_BUTTON", "switch|").AddState("CLICK_BUTTON", "switch|");
-    lamp->onIterate = [](FakeWorldObject& self, int) { self.EnterState((self.GetStateIndex() + 1) % 2); };
-    FakeWorldObject* bell = Waiting("bell", "CLICK_BUTTON", "switch|");  // waits since before
-    lamp->EnterState(0);  // shares the bell's trigger
-    registry.FireTrigger(TriggerClickButton, "switch", "");
-    EXPECT_EQ(lamp->GetStateIndex(), 1);
-    EXPECT_EQ(bell->GetStateIndex(), 1);
-    registry.FireTrigger(TriggerClickButton, "switch", "");
-    EXPECT_EQ(lamp->GetStateIndex(), 0);
-    EXPECT_EQ(lamp->iterations.size(), 2u);
-    EXPECT_EQ(bell->iterations.size(), 1u);
-
+// One event carries an object through every following state that waits for it, but never back
+// into a state it already stood in during that event: a chain runs to its end at once, a toggle
+// moves one state a click, a longer loop stops before closing.
+TEST_F(TriggerTest, OneEventRunsAChainButNeverClosesALoop) {
+    struct Case {
+        const char* what;
+        int states;      // states 0..states-1 all wait for the click; a plain state follows
+        int jumpBack;    // the last waiting state's "jump_to_state" (-1: none)
+        std::vector<int> afterClicks;
+    } cases[] = {
+        {"chain", 3, -1, {3}},
+        {"toggle", 2, 0, {1, 0, 1}},
+        {"self loop", 1, 0, {0, 0}},
+        {"loop of three", 3, 0, {2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        FakeWorldObject* lamp = Make(Register(nullptr), "lamp");
+        for (int i = 0; i < c.states; ++i) lamp->AddState("CLICK_BUTTON", "switch|");
+        lamp->AddState();
+        lamp->desc.states[static_cast<size_t>(c.states - 1)].jump_to_state = c.jumpBack;
+        FakeWorldObject* bell = Waiting("bell", "CLICK_BUTTON", "switch|");  // waits since before
+        lamp->EnterState(0);  // shares the bell's trigger
+        std::vector<int> seen;
+        for (size_t click = 0; click < c.afterClicks.size(); ++click) {
+            registry.FireTrigger(TriggerClickButton, "switch", "");
+            seen.push_back(lamp->GetStateIndex());
+        }
+        EXPECT_EQ(seen, c.afterClicks) << c.what;
+        EXPECT_EQ(bell->iterations.size(), 1u) << c.what;
+        EXPECT_EQ(lamp->eventParamsOverride, c.jumpBack < 0 ? "" : "switch|") << c.what;
+        Empty();
+    }
 }
 
 // Moved into a state whose trigger text an older trigger of the kind waits on, the object joins it
-// before the walk meets it; that trigger fires for its other objects and the mover keeps waiting.
-TEST_F(TriggerTest, AnObjectThatJoinedAMetTriggerIsCarriedOver) {
+// before the walk meets it, with its progress; that trigger then fires for all of its objects.
+TEST_F(TriggerTest, AnObjectThatJoinedAMetTriggerMovesOnWithIt) {
     FakeWorldObject* lamp = Make(Register(nullptr), "lamp");
     lamp->AddState("CLICK_BUTTON", "ring|", true).AddState("CLICK_BUTTON", "ring|").AddState();
     lamp->EnterState(0);
     FakeWorldObject* gong = Waiting("gong", "CLICK_BUTTON", "ring|");  // declared after the lamp
     registry.FireTrigger(TriggerClickButton, "ring", "");
     EXPECT_EQ(gong->iterations.size(), 1u);
-    EXPECT_EQ(lamp->GetStateIndex(), 1);
-    ASSERT_NE(List(TriggerClickButton), nullptr);
-    EXPECT_EQ(lamp->eventParamsOverride, "ring|");
-    registry.FireTrigger(TriggerClickButton, "ring", "");
     EXPECT_EQ(lamp->GetStateIndex(), 2);
+    EXPECT_EQ(List(TriggerClickButton), nullptr);
 }
 
 }  // namespace

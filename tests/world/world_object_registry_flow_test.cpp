@@ -111,13 +111,13 @@ TEST_F(RegistryFlowTest, PointTestsAskTheNodeAboveTheInterfaceFirst) {
 
 TEST_F(RegistryFlowTest, TheRunningGameHearsOfEachObjectATriggerMoves) {
     FakeWorldObject* a = Make(Register(&plain), "a");
-    a->AddState("OPEN_DIALOG", "menu|").AddState("OPEN_DIALOG", "menu|").AddState();
+    a->AddState("OPEN_DIALOG", "menu|").AddState("OPEN_DIALOG", "map|").AddState();
     a->EnterState(0);
     g_pAdditionalGame = &inner;
     registry.FireTrigger(TriggerOpenDialog, "menu", "");
     EXPECT_EQ(inner.actions, std::vector<CWorldObject*>{a});
     g_pMainGame = &main;  // the main game first
-    registry.FireTrigger(TriggerOpenDialog, "menu", "");
+    registry.FireTrigger(TriggerOpenDialog, "map", "");
     EXPECT_EQ(main.actions, std::vector<CWorldObject*>{a});
     EXPECT_EQ(inner.actions.size(), 1u);
 }

@@ -148,12 +148,14 @@ struct LeaksOnSkip : CountsClicks {
 
 // A game that keeps nothing, sound: its state text is the empty list of points at every save, and
 // its set-up closes the lid and the latches again, so that a restored game starts from its beginning.
+// Each enters its first state anew (silently), so the lid waits for every latch again, not only for
+// those the restored scene left closed.
 struct KeepsNothing : PuzzleBase {
     std::optional<std::string> SaveState() override { return SaveEmptyState(); }
     bool LoadState(const std::string& text) override { return LoadEmptyState(text); }
     void InitGame() override {
         for (const char* name : {"lid", "latch_a", "latch_b", "latch_c"})
-            if (CWorldObject* object = FindObject(name)) object->SetState(0, true);
+            if (CWorldObject* object = FindObject(name)) object->IterateState(0, true);
     }
 };
 

@@ -97,8 +97,9 @@ public:
     // twin's progress.
     static bool ReturnToMainProfile();
     // "name_welcome" shows the current profile's name; its options apply; free play opens once
-    // the story is finished.
+    // the story or the bonus chapter on the profile's twin is finished.
     static void RefreshWelcome();
+    static bool StoryOrBonusFinished(Profile* profile);
     void ApplyDifficulty(int kind);
     // The menu darkens from its present alpha; the dark moment runs the pending action.
     void FadeOut() { Start(false, false, true); }

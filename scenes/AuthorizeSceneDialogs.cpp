@@ -35,12 +35,6 @@ void AuthorizeOnClose(const char* dialogName, int code, CAuthorizeScene* scene, 
                                   callback, true);
 }
 
-bool AuthorizeStoryFinished(Profile* profile) {
-    if (!profile) return false;
-    if (profile->GetActiveSaveLocation().m_bGameFinished) return true;
-    Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName);
-    return twin && twin->GetActiveSaveLocation().m_bGameFinished;
-}
 }  // namespace
 
 bool CAuthorizeScene::s_singleProfile_ = false;
@@ -91,7 +85,7 @@ void CAuthorizeScene::OnProfileChanged() {
         play->SetEnable(!profile->GetActiveSaveLocation().m_bGameFinished);
     }
     if (CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeDialogLayer, "FreePlay"))
-        freePlay->SetEnable(AuthorizeStoryFinished(profile));
+        freePlay->SetEnable(StoryOrBonusFinished(profile));
 }
 
 void CAuthorizeScene::OnNewProfileOk() {
@@ -138,7 +132,7 @@ void CAuthorizeScene::OpenStartupDialog() {
 void CAuthorizeScene::RefreshFreePlay(Profile* profile) {
     CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeDialogLayer, "FreePlay");
     if (!freePlay || !profile) return;
-    freePlay->SetEnable(AuthorizeStoryFinished(profile) || GameParams().inventory_type == 2);
+    freePlay->SetEnable(StoryOrBonusFinished(profile) || GameParams().inventory_type == 2);
 }
 
 void CAuthorizeScene::ShowCustomDifficulty() {

@@ -2,7 +2,6 @@
 // the welcome text with the free-play button; see AuthorizeScene.h.
 #include <string>
 
-#include "data/GameParamsGlobal.h"
 #include "engine/files/GameLog.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -64,5 +63,12 @@ void CAuthorizeScene::RefreshWelcome() {
     if (!profile) return;
     ApplyProfileOptions(profile);
     if (CBaseGui* freePlay = GetGuiManager().FindControl(kAuthorizeProfileLayer, "FreePlay"))
-        freePlay->SetEnable(profile->GetActiveSaveLocation().m_bGameFinished || GameParams().inventory_type == 2);
+        freePlay->SetEnable(StoryOrBonusFinished(profile));
+}
+
+bool CAuthorizeScene::StoryOrBonusFinished(Profile* profile) {
+    if (!profile) return false;
+    if (profile->GetActiveSaveLocation().m_bGameFinished) return true;
+    Profile* twin = GetProfileManager().FindExtraProfile(profile->m_wsName);
+    return twin && twin->GetActiveSaveLocation().m_bGameFinished;
 }

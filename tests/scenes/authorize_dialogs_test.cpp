@@ -171,6 +171,46 @@ TEST_F(AuthorizeDialogsTest, SingleProfileModeMakesTheNamedProfile) {
     EXPECT_EQ(GetGuiManager().FindControl(1, "name_welcome")->GetText(), L"Ann");
 }
 
+// The welcome opens free play for a finished story or a finished bonus chapter on the profile's
+// twin, and for nothing else; in single-profile mode the profile just made gets the same answer.
+TEST_F(AuthorizeDialogsTest, TheWelcomeOpensFreePlayForAFinishedStoryOrBonusChapter) {
+    struct Case {
+        bool story, bonus, inventoryType2, open;
+    } cases[] = {
+        {false, false, false, false},
+        {true, false, false, true},
+        {false, true, false, true},
+        {false, false, true, false},
+    };
+    WriteLayout("new.xml", "<ctrl><class_name>CEditField</class_name><name>edit_profile</name><size x=\"100\" y=\"20\"/></ctrl>"
+                           "<ctrl><class_name>CButton</class_name><name>button_ok</name></ctrl>");
+    LoadMenu(MenuDialog("new_profile_dialog", "new.xml"));
+    CBaseGui* freePlay = GetGuiManager().FindControl(1, "FreePlay");
+    for (const Case& c : cases) {
+        Profile* p = MakePlayer();
+        Profile* twin = GetProfileManager().AddProfile(L"Player.extra", "Recruit");
+        p->GetActiveSaveLocation().m_bGameFinished = c.story;
+        twin->GetActiveSaveLocation().m_bGameFinished = c.bonus;
+        GameParams().inventory_type = c.inventoryType2 ? 2 : 0;
+        freePlay->SetEnable(!c.open);
+        CAuthorizeScene::RefreshWelcome();
+        EXPECT_EQ(freePlay->IsEnabled(), c.open) << c.story << c.bonus << c.inventoryType2;
+        GetProfileManager().RemoveProfile(L"Player.extra");
+        GetProfileManager().RemoveProfile(L"Player");
+    }
+
+    GetProfileManager().AddProfile(L"Ann.extra", "Recruit")->GetActiveSaveLocation().m_bGameFinished = true;
+    CAuthorizeScene::SetSingleProfileMode(true);
+    menu.WireSceneDialogs();
+    freePlay->SetEnable(false);
+    CXDialog* dialog = Dialog("new_profile_dialog");
+    dialog->Show();
+    dialog->FindChild("edit_profile", true)->SetText(L"Ann");
+    dialog->FindChild("button_ok", true)->SendGuiMessage(1);
+    ASSERT_NE(GetProfileManager().GetCurrentProfile(), nullptr);
+    EXPECT_TRUE(freePlay->IsEnabled()) << "the twin's bonus chapter is finished";
+}
+
 TEST_F(AuthorizeDialogsTest, TheCustomDifficultyGoesToTheDialogAndComesBackApplied) {
     LoadMenu(MenuDialog("CustomDifficlutyDialog") + MenuDialog("offer_dialog"));
     menu.WireSceneDialogs();

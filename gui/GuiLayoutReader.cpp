@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
@@ -636,6 +637,36 @@ bool CGuiManager::LoadInterfaceFile(int layer, const char* path) {
     {
         const NamingFile namedIn(path);
         fresh->InitAfterLoad();
+    }
+    SetLayoutLoading(false);
+    return true;
+}
+
+bool CGuiManager::AddInterfaceControls(int layer, const char* path) {
+    if (!LayerValid(layer) || !path || !*path) return false;
+    CInterface* iface = layers[layer];
+    pugi::xml_document doc;
+    if (!LoadXmlDocument(doc, path, &layoutProblem_)) return false;
+    pugi::xml_node root = doc.child("gui");
+    if (!root) {
+        layoutProblem_ = "Layout file " + std::string(path) + " has no root element gui";
+        LogGameOnce(layoutProblem_);
+        return false;
+    }
+    std::vector<CBaseGui*> added;
+    {
+        const NamingFile namedIn(path);
+        ReadControlList(root, iface, added, iface->resources, nullptr);
+    }
+    if (added.empty()) return false;
+    iface->controls.insert(iface->controls.end(), added.begin(), added.end());
+    SetLayoutLoading(true);
+    {
+        const NamingFile namedIn(path);
+        for (CBaseGui* control : added) {
+            control->LoadParams();
+            control->Update(0);
+        }
     }
     SetLayoutLoading(false);
     return true;

@@ -47,6 +47,9 @@ public:
     // False when the layer's layout file cannot be read (LayoutProblem says why).
     bool LoadInterface(int layer);
     bool LoadInterfaceFile(int layer, const char* path);
+    // The "ctrl" children of the root "gui" of the file at path are read into the layer's
+    // interface, with its resources, and join its controls; false when nothing was added.
+    bool AddInterfaceControls(int layer, const char* path);
     // Why the last layout file that could not be read was refused (as its log line says).
     const std::string& LayoutProblem() const { return layoutProblem_; }
     void ResetLayout();

@@ -152,6 +152,9 @@ bool CHidingObjectsScene::Create(const char* script) {
 // decoders opened here too, so that the location's first frame pays for neither. The line is full
 // when the load is done.
 void CHidingObjectsScene::StartUnderLoadingScreen() {
+    // The location's own additional controls join its interface before anything looks them up.
+    if (g_pLoadedLocation && !g_pLoadedLocation->AlternativeGui.empty())
+        GetGuiManager().AddInterfaceControls(kHidingLocationLayer, g_pLoadedLocation->AlternativeGui.c_str());
     LocationSceneReady() = true;
     g_pCloseMiniWindowBtn = FindGuiObject("CloseMiniWindowBtn");
     Engine* engine = GetCoreEngine();

@@ -25,6 +25,8 @@
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneScroll.h"
+#include "flow/GameStateQueries.h"
+#include "gui/GuiManager.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/LocationSceneHost.h"
 #include "scenes/ScreenBackground.h"
@@ -613,6 +615,40 @@ TEST_F(HidingSceneTest, TheHintIsReadyWhenTheControlCentresClockHasChargedIt) {
 }
 
 // The resources of the sub-location the location loaded go with the scene's release.
+// A location's "AlternativeGui" names a layout file whose "ctrl" entries join the location's
+// interface before its first game starts; a location without one adds nothing.
+TEST_F(HidingSceneTest, TheLocationsAlternativeGuiControlsJoinItsInterface) {
+    Write("Data/Gui/Hiding/main.xml", "<gui><Resources>scene.res</Resources><pos x='0' y='0'/><ctrls>"
+                                      "<ctrl><class_name>CButton</class_name><name>pause</name></ctrl></ctrls></gui>");
+    Write("data/Gui/cellar_extra.xml", "<gui><ctrl><class_name>CButton</class_name><name>lamp_switch</name></ctrl>"
+                                       "<ctrl><class_name>CText</class_name><type>Text</type><name>lamp_note</name></ctrl></gui>");
+    for (const char* alternative : {"<AlternativeGui>data/Gui/cellar_extra.xml</AlternativeGui>", ""}) {
+        Write("data/Maps/cellar/main.xml",
+              std::string("<Location_Desc><TechName>cellar</TechName><Resources>data/Maps/cellar/main.res</Resources>") +
+                  alternative +
+                  "<Location size='1'><SubLocation><n>0</n><Games size='1'><Game><n>2</n><path>Subs/sub0/game2.xml</path>"
+                  "</Game></Games></SubLocation></Location></Location_Desc>");
+        Write("data/Maps/cellar/main.res", "; nothing declared\n");
+        TestLocationScene scene(host, true);
+        bool loaded = false, foundAtStart = false;
+        TLocation cellar;
+        scene.onLoad = [&] {
+            g_pLoadedLocation = &cellar;
+            loaded = ::LoadLocation(kLocationLoadPlay, "cellar", "0", 2, &cellar);
+        };
+        scene.onGameStart = [&] { foundAtStart = GetGuiManager().FindControl(2, "lamp_switch") != nullptr; };
+        ASSERT_TRUE(scene.Create("scene.res"));
+        ASSERT_TRUE(loaded);
+        const bool declared = *alternative != 0;
+        EXPECT_EQ(foundAtStart, declared) << alternative;
+        EXPECT_EQ(GetGuiManager().FindControl(2, "lamp_note") != nullptr, declared) << alternative;
+        EXPECT_NE(GetGuiManager().FindControl(2, "pause"), nullptr) << "the layout's own controls stay";
+        scene.Release();
+        g_pLoadedLocation = nullptr;
+    }
+    GetGuiManager().ResetLayout();
+}
+
 TEST_F(HidingSceneTest, ReleaseLetsTheSubLocationsResourcesGo) {
     Write("data/Maps/garden/main.xml",
           "<Location_Desc><TechName>garden</TechName><Resources>data/Maps/garden/main.res</Resources><Location size='1'><SubLocation><n>0</n><Games size='1'>"

@@ -9,6 +9,7 @@
 #include "player/ProfileManager.h"
 #include "player/Profile.h"
 #include "scenes/AuthorizeScene.h"
+#include "scenes/HidingObjectsScene.h"
 #include "tests/player/ProfileFixture.h"
 #include "tests/support/FakeMedia.h"
 
@@ -22,6 +23,9 @@ struct AuthorizePlayTest : ProfileFixture {
         CAuthorizeScene::ResetRun();
     }
     void TearDown() override {
+        // Leaving the menu sets the location scene's loading-screen switches; they end with the test.
+        CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
+        CHidingObjectsScene::SkipLoadingFadeIn() = false;
         GetEventManager().Clear();
         ProfileFixture::TearDown();
     }

@@ -12,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "player/ProfileOptions.h"
 #include "scenes/AuthorizeScene.h"
+#include "scenes/HidingObjectsScene.h"
 #include "flow/SceneManager.h"
 #include "player/PlayerHost.h"
 #include "scenes/DifficultyPresets.h"
@@ -36,6 +37,9 @@ struct AuthorizeSceneTest : ResFixture {
         GameParams() = TGameParams{};
     }
     void TearDown() override {
+        // Leaving the menu sets the location scene's loading-screen switches; they end with the test.
+        CHidingObjectsScene::ShowLoadingScreenAfterLoad() = false;
+        CHidingObjectsScene::SkipLoadingFadeIn() = false;
         menu.Release();
         GameParams() = TGameParams{};
         SetCoreEngine(nullptr);

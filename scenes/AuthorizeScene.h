@@ -83,7 +83,9 @@ public:
     void OnConfirmNewExtra();
     // The query dialog's confirming control: the story or the bonus chapter restarts.
     void OnQueryConfirmed();
-    void OnConfirmNewGame();
+    // "button_new_game" of the named confirm dialog: the story restarts, after that dialog's query
+    // dialog when there is one.
+    void OnConfirmNewGame(const char* confirmName);
     void CloseConfirmDialogs(int result);
     // The bonus chapter on the profile's twin, fresh or continued.
     void CastPlayExtraContent();

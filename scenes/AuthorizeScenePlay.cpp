@@ -16,6 +16,7 @@
 #include "gui/XDialog.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
+#include "player/SaveLocation.h"
 #include "scenes/AuthorizeScene.h"
 #include "scenes/HidingObjectsScene.h"
 #include "scenes/WorldLevels.h"
@@ -240,7 +241,10 @@ void CAuthorizeScene::ApplyDifficulty(int kind) {
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return;
     profile->m_Options.m_nDifficulty = kind;
-    const bool story = profile->GetActiveSaveLocation().m_bGameStarted;
+    TSaveLocation& save = profile->GetActiveSaveLocation();
+    const bool story = save.m_bGameStarted;
+    // A choice made during a story is counted for its kind (kinds 0 to 3 have a count).
+    if (story) save.AddDifficultyStart(kind);
     ApplyDifficultyPreset(profile->m_Options, kind, GameParams().hint_charge_time, customDifficulty_);
     if (story) profile->SaveGame();
     StartNewGame(0);
@@ -281,9 +285,9 @@ void CAuthorizeScene::CloseConfirmDialogs(int result) {
             if (dialog->IsVisible()) dialog->Close(result);
 }
 
-void CAuthorizeScene::OnConfirmNewGame() {
+void CAuthorizeScene::OnConfirmNewGame(const char* confirmName) {
     newGameRequest_ = false;
-    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog");
+    CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, confirmName);
     const std::string query = confirm ? confirm->GetParamValue("dlg_query") : std::string();
     if (!query.empty() && GetGuiManager().GetDialog(kAuthorizePlayLayer, query)) {
         ShowMenuDialog(query.c_str());
@@ -293,6 +297,8 @@ void CAuthorizeScene::OnConfirmNewGame() {
 }
 
 void CAuthorizeScene::WireConfirmDialog() {
+    // The bonus chapter's confirm dialog is wired whether or not the story's exists.
+    WireExtraConfirmDialog();
     CBaseGui* confirm = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog");
     if (!confirm) return;
     const auto self = reinterpret_cast<uintptr_t>(this);
@@ -306,14 +312,14 @@ void CAuthorizeScene::WireConfirmDialog() {
     });
     listen(confirm->FindChild("button_cancel", true),
            [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CloseConfirmDialogs(0); });
-    listen(confirm->FindChild("button_new_game", true),
-           [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewGame(); });
+    listen(confirm->FindChild("button_new_game", true), [](EventSender, uintptr_t data) {
+        AuthorizeSceneOf(data)->OnConfirmNewGame("play_game_confirm_dialog");
+    });
     // The query dialog's confirming control restarts the story, or the bonus chapter.
     const std::string query = confirm->GetParamValue("dlg_query");
     if (CBaseGui* dialog = query.empty() ? nullptr : GetGuiManager().GetDialog(kAuthorizePlayLayer, query))
         listen(dialog->FindChild("button_ok", true),
                [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnQueryConfirmed(); });
-    WireExtraConfirmDialog();
 }
 
 void CAuthorizeScene::WireExtraConfirmDialog() {
@@ -329,14 +335,20 @@ void CAuthorizeScene::WireExtraConfirmDialog() {
         AuthorizeSceneOf(data)->CastPlay();
     });
     listen("button_cancel", [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->CloseConfirmDialogs(0); });
-    listen("button_new_game", [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewGame(); });
+    listen("button_new_game", [](EventSender, uintptr_t data) {
+        AuthorizeSceneOf(data)->OnConfirmNewGame("play_game_confirm_dialog_extra");
+    });
     listen("button_new_game_extra", [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnConfirmNewExtra(); });
     listen("button_continue_game_extra", [](EventSender, uintptr_t data) {
         if (auto* dialog = AuthorizeConfirmDialog("play_game_confirm_dialog_extra"); dialog && dialog->IsVisible())
             dialog->Close(0);
         AuthorizeSceneOf(data)->CastPlayExtraContent();
     });
+    // Its own query dialog confirms too; one that the story's confirm dialog names as well is wired
+    // there, once, so that a confirmation restarts once.
     const std::string query = confirm->GetParamValue("dlg_query");
+    CBaseGui* story = GetGuiManager().GetDialog(kAuthorizePlayLayer, "play_game_confirm_dialog");
+    if (story && story->GetParamValue("dlg_query") == query) return;
     if (CBaseGui* dialog = query.empty() ? nullptr : GetGuiManager().GetDialog(kAuthorizePlayLayer, query))
         if (CBaseGui* ok = dialog->FindChild("button_ok", true))
             GetEventManager().AddListener(0, kAuthorizeClick, reinterpret_cast<EventSender>(ok), self,

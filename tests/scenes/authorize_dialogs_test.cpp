@@ -268,4 +268,39 @@ TEST_F(AuthorizeDialogsTest, APlayFromTheExtrasReopensItsDialogsInOrder) {
     CAuthorizeScene::SetBrandingOff(false);
 }
 
+// The confirm dialogs that "Play" shows for a saved story: each one's "button_new_game" asks the
+// query dialog that its own "dlg_query" names, and the bonus chapter's dialog answers even where
+// the story's is missing.
+TEST_F(AuthorizeDialogsTest, EachConfirmDialogAsksItsOwnQueryAndTheBonusOneAnswersAlone) {
+    const std::string confirm = "<ctrl><class_name>CButton</class_name><name>button_new_game</name></ctrl>"
+                                "<ctrl><class_name>CButton</class_name><name>button_continue_game_extra</name></ctrl>";
+    WriteLayout("confirm.xml", confirm);
+    WriteLayout("query.xml", "<ctrl><class_name>CButton</class_name><name>button_ok</name></ctrl>");
+    auto confirmDialog = [](const std::string& name, const std::string& query) {
+        return "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>" + name +
+               "</name><visible>0</visible><enable>0</enable><ext_path>confirm.xml</ext_path><dlg_query>" + query +
+               "</dlg_query></ctrl>";
+    };
+    const std::string queries = MenuDialog("query_story", "query.xml") + MenuDialog("query_bonus", "query.xml");
+    LoadMenu(confirmDialog("play_game_confirm_dialog", "query_story") +
+             confirmDialog("play_game_confirm_dialog_extra", "query_bonus") + queries);
+    MakePlayer();
+    menu.WireConfirmDialog();
+    Dialog("play_game_confirm_dialog_extra")->Show();
+    Dialog("play_game_confirm_dialog_extra")->FindChild("button_new_game", true)->SendGuiMessage(1);
+    EXPECT_TRUE(Dialog("query_bonus")->IsVisible()) << "the bonus chapter's dialog names query_bonus";
+    EXPECT_FALSE(Dialog("query_story")->IsVisible());
+    menu.Release();
+    GetEventManager().Clear();
+
+    // Only the bonus chapter's confirm dialog: its buttons are heard all the same.
+    LoadMenu(confirmDialog("play_game_confirm_dialog_extra", "query_bonus") + queries);
+    CAuthorizeScene alone;
+    alone.WireConfirmDialog();
+    Dialog("play_game_confirm_dialog_extra")->Show();
+    Dialog("play_game_confirm_dialog_extra")->FindChild("button_continue_game_extra", true)->SendGuiMessage(1);
+    EXPECT_EQ(alone.PendingAction(), 5) << "the bonus chapter is continued";
+    alone.Release();
+}
+
 }  // namespace

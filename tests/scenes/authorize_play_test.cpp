@@ -8,6 +8,7 @@
 #include "flow/SceneManager.h"
 #include "player/ProfileManager.h"
 #include "player/Profile.h"
+#include "player/SaveLocation.h"
 #include "scenes/AuthorizeScene.h"
 #include "scenes/HidingObjectsScene.h"
 #include "tests/player/ProfileFixture.h"
@@ -345,6 +346,24 @@ TEST_F(AuthorizePlayTest, APlainDifficultyButtonAppliesItsKindAndStartsTheNewGam
     EXPECT_EQ(menu.PendingAction(), 0);
     Restart();
     EXPECT_EQ(M().FindProfile(L"Player")->m_Options.m_nDifficulty, 2) << "the new game saved the profile";
+}
+
+// A difficulty chosen during a story counts once for its kind; a choice before a new story counts
+// nothing.
+TEST_F(AuthorizePlayTest, ADifficultyChosenDuringAStoryCountsForItsKind) {
+    struct Row {
+        bool story;
+        int kind;
+        int counted;
+    };
+    for (const Row& r : {Row{true, 1, 1}, Row{true, 3, 1}, Row{false, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "story " << r.story << ", kind " << r.kind);
+        Profile* p = MakePlayer(r.story);
+        menu.OnDifficultyChoice(r.kind);
+        for (int kind = 0; kind < 4; ++kind)
+            EXPECT_EQ(p->GetActiveSaveLocation().DifficultyStarts(kind), kind == r.kind ? r.counted : 0) << kind;
+        M().RemoveProfile(L"Player");
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
+#include "flow/GameCursor.h"
+#include "flow/SceneScroll.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "player/Profile.h"
@@ -214,6 +216,8 @@ void CAuthorizeScene::UpdateLeaving(float dt) {
 void CAuthorizeScene::UpdateMenu(float dt) {
     strip_.Update(dt);
     CBaseScene::Update(dt);
+    // The menu is never scrolled, whatever the location left before it had.
+    GetSceneScroll().offset = engVector{0, 0};
     if (!movie_) return;
     if (DeveloperSkip() && !MovieFinished()) {
         movieCutShort_ = true;
@@ -233,6 +237,8 @@ void CAuthorizeScene::UpdateMenu(float dt) {
 }
 
 void CAuthorizeScene::UpdateLogos(float dt) {
+    // No pointer over the logos (each frame starts with the default one).
+    SetGameCursor(-1);
     if (LeftButtonReleased()) logoPhase_ = kLogoFadeOut;
     if (logoStep_ == kLogoStart) {
         logoAlpha_ = 0;
@@ -330,7 +336,6 @@ void CAuthorizeScene::RenderFrontLayer() {
         return;
     }
     if (menuState_ == kStateMenu) {
-        RenderSkipButtons();
         if (graphRoot_) {
             CRenderContext root;
             graphRoot_->RenderWithMaterial(&root);
@@ -340,6 +345,8 @@ void CAuthorizeScene::RenderFrontLayer() {
         if (movie_) movie_->Render();
         if (firstMovie_) firstMovie_->Render();
         if (movie_ && !leaving_ && (MovieFinished() || newGameRequest_)) EnterLocationScene();
+        // Over the intro movie, which the interface (its layout has no controls then) does not cover.
+        RenderSkipButtons();
     }
 }
 

@@ -3,6 +3,10 @@
 // the control graph linking controls under each other, and the history pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/PlayHost.h"
@@ -209,6 +213,31 @@ TEST_F(AuthorizeDecorTest, HistoryPagesComeFromTheirFileAndGoToTheComic) {
     EXPECT_EQ(comics.pages, menu.HistoryPages()) << "the history action hands the pages on";
     EXPECT_FALSE(menu.LoadHistoryPages("missing.xml"));
     EXPECT_TRUE(menu.HistoryPages().empty());
+}
+
+// The intro movie of a first story, once the skip buttons' delay has run out (the menu made here
+// keeps none): they show and are drawn over the movie, not under it.
+TEST_F(AuthorizeDecorTest, TheSkipButtonsShowOverTheIntroMovieOnceTheirDelayHasRunOut) {
+    WriteLayout("menu.xml", Ctrl("ButtonSkip", "<visible>0</visible>"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    engine->Timer_SetDelta(0.05f, 0);
+    movies.known = {"intro"};
+    MakePlayer(false);
+    menu.SetPendingAction(0);
+    menu.RunPendingAction();
+    ASSERT_NE(menu.CurrentMovie(), nullptr) << "a first story starts with the intro movie";
+    movies.players[0]->onRender = [] { guitest::Calls().push_back("intro:render"); };
+    guitest::Calls().clear();
+    menu.RenderFrontLayer();
+    const std::vector<std::string>& calls = guitest::Calls();
+    const auto movie = std::find(calls.begin(), calls.end(), "intro:render");
+    const auto skip = std::find(calls.begin(), calls.end(), "ButtonSkip:render");
+    ASSERT_NE(movie, calls.end());
+    ASSERT_NE(skip, calls.end()) << "the skip button is drawn while the movie plays";
+    EXPECT_GT(skip - movie, 0) << "drawn after the movie";
+    EXPECT_TRUE(GetGuiManager().FindControl(1, "ButtonSkip")->IsVisible());
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "player/ProfileOptions.h"
 #include "scenes/AuthorizeScene.h"
 #include "scenes/HidingObjectsScene.h"
+#include "flow/GameCursor.h"
 #include "flow/SceneManager.h"
+#include "flow/SceneScroll.h"
 #include "player/PlayerHost.h"
 #include "scenes/DifficultyPresets.h"
 #include "scenes/SceneKinds.h"
@@ -340,6 +342,29 @@ TEST(DifficultyPresets, TheCustomRecordTakesAProfilesSettingsInWholeSeconds) {
     ASSERT_TRUE(ApplyDifficultyPreset(back, 3, 0, c));
     EXPECT_FALSE(back.m_bSparklesOnHiddenObjects);
     EXPECT_FLOAT_EQ(back.m_fHintRechargeTime, 61);
+}
+
+// The logos show without the pointer; the menu itself is drawn unscrolled, whatever scroll the
+// location before it left.
+TEST_F(AuthorizeSceneTest, TheLogosHideThePointerAndTheMenuIsNeverScrolled) {
+    WritePng("branding/a.png", 8, 8);
+    ASSERT_TRUE(menu.Create("menu.res"));
+    ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateLogos);
+    SetGameCursor(0);  // each frame starts with the default pointer
+    menu.Update(0.1f);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1) << "no pointer over a logo";
+    menu.Release();
+
+    TestMenu later;
+    ASSERT_TRUE(later.Create("menu.res"));
+    ASSERT_EQ(later.MenuState(), CAuthorizeScene::kStateMenu);
+    GetSceneScroll().offset = engVector{120, 40};
+    later.Update(0.1f);
+    EXPECT_FLOAT_EQ(GetSceneScroll().offset.x, 0);
+    EXPECT_FLOAT_EQ(GetSceneScroll().offset.y, 0);
+    later.Release();
+    ResetSceneScroll();
+    SetGameCursor(0);
 }
 
 }  // namespace

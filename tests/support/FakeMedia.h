@@ -165,7 +165,10 @@ struct FakeMoviePlayer : IMoviePlayer {
     const std::string& GetMovieName() override { return name; }
     void SetLoop(bool on) override { loop = on; }
     void SetPosition(const engVector& p) override { position = p; }
-    void Render() override { ++renders; }
+    void Render() override {
+        ++renders;
+        if (onRender) onRender();
+    }
     void RenderAt(const engVector& p, const float*) override {
         ++rendersAt;
         renderedAt = p;
@@ -184,6 +187,7 @@ struct FakeMoviePlayer : IMoviePlayer {
     engVector renderedAt;
     uint8_t alpha = 255;  // the alpha drawn with
     int nextLayers = 0;  // skips to the next timed layer
+    std::function<void()> onRender;  // called by each Render, after the count
 };
 
 struct FakeMovieService : IMovieService {

@@ -252,10 +252,14 @@ void CStaticInventory::ShowDescription(int index, const engVector& slot) {
 void CStaticInventory::RenderOverlay() {
     IParticleService* particles = GetMediaServices().particles;
     if (!particles) return;
+    // Every slot counts its segments from the first visible one, shift list or not, and then takes
+    // its own offset once.
+    const engVector scroll = m_bHorizontal ? engVector{m_vScroll.x, 0.0f} : engVector{0.0f, m_vScroll.y};
     for (int i = 0; i < GetElementCount(); ++i) {
         engVector offset;
         GetSlotOffset(i, offset);
-        const engVector slot = GetSlotPosition(i, true) + offset;
+        const engVector slot =
+            ScreenPosition() + m_vHotSpot + Along(static_cast<float>(i - m_nFirst) * Segment()) + scroll + offset;
         for (InventoryIcon& icon : m_vElements[static_cast<size_t>(i)]->m_vIcons) {
             if (!icon.sprite || icon.idleParticle == -1) continue;
             particles->SetEmitterPosition(icon.idleParticle, slot.x + icon.idleDelta.x, slot.y + icon.idleDelta.y);

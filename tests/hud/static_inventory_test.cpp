@@ -182,6 +182,23 @@ TEST_F(StaticInventoryTest, TheDeveloperFillSwitchReservesTheItemOverAMatchThree
     keys.switches.fillReserved = false;
 }
 
+// The last step of the hint pass places each shown icon's idle particle at its slot: the panel's
+// place, the slot's segments from the first visible one and the slot's own offset, taken once.
+TEST_F(StaticInventoryTest, ASlotsIdleParticleStandsAtItsSegmentsPlusItsOffsetOnce) {
+    GameParams().inventory_elements_shift = {{0, 0}, {0, 0}, {12, -30}};
+    Own("part2");
+    fixed->OnContentChanged();
+    InventoryIcon& icon = fixed->m_vElements[2]->m_vIcons.front();
+    particles.known.insert("glow");
+    icon.idleParticle = particles.CreateEmitter("glow");
+    icon.idleDelta = {3, 4};
+    fixed->Render();
+    ASSERT_TRUE(particles.positions.count(icon.idleParticle));
+    const engVector at = particles.positions[icon.idleParticle];
+    EXPECT_FLOAT_EQ(at.x, kPanelX + 2 * kSegment + 12 + 3);
+    EXPECT_FLOAT_EQ(at.y, kPanelY - 30 + 4);
+}
+
 TEST_F(StaticInventoryTest, TheOwnDialogAnswersOnlyForTheFixedInventory) {
     float x = 0, y = 0;
     EXPECT_TRUE(hud::InventoryOwnDialog(nullptr, &x, &y));

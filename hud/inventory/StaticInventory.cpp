@@ -52,8 +52,11 @@ bool StaticHasParticle(const TOleContainers& element) {
 }
 
 // A running idle effect moves to the rebuilt element's icon at the same place.
+// Only the particles change hands: the rebuilt icon keeps its own hover picture and movies.
 void StaticMoveParticle(InventoryIcon& from, InventoryIcon& to) {
-    to.Release();
+    if (IParticleService* particles = GetMediaServices().particles)
+        for (int* emitter : {&to.idleParticle, &to.dragParticle, &to.hoverParticle})
+            if (*emitter != -1) particles->DestroyEmitter(*emitter);
     to.idleParticle = from.idleParticle;
     to.particleName = from.particleName;
     to.dragParticle = from.dragParticle;

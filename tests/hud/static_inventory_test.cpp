@@ -129,6 +129,23 @@ TEST_F(StaticInventoryTest, AFullSetOfPartsBecomesTheCompleteObjectOnceNoPartEff
     EXPECT_EQ(fixed->m_vElements[1]->m_vIcons.front().idleParticle, running) << "the running effect goes on";
 }
 
+// A rebuild hands a running idle effect to the new icon of the slot, which keeps its own hover picture.
+TEST_F(StaticInventoryTest, ARebuildHandsOnTheRunningEffectAndKeepsTheNewIconsHoverPicture) {
+    WritePng("gfx/icons-hover.png", static_cast<int>(kIcon), static_cast<int>(kIcon));
+    Own("part2");
+    fixed->OnContentChanged();
+    particles.known.insert("glow");
+    InventoryIcon& before = fixed->m_vElements[2]->m_vIcons.front();
+    before.idleParticle = particles.CreateEmitter("glow");
+    particles.StartEmitter(before.idleParticle);
+    const int running = before.idleParticle;
+    fixed->OnContentChanged();
+    const InventoryIcon& after = fixed->m_vElements[2]->m_vIcons.front();
+    EXPECT_EQ(after.idleParticle, running);
+    EXPECT_NE(after.hoverSprite, nullptr) << "the slot's hover picture after the rebuild";
+    EXPECT_TRUE(particles.IsWorking(running));
+}
+
 TEST_F(StaticInventoryTest, NoPartCountOrNoCompleteObjectAssemblesNothing) {
     struct Case {
         int maxParts;

@@ -18,6 +18,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/QuicklyPressFixture.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 
 namespace {
@@ -68,9 +69,10 @@ TEST_F(QuicklyPressTest, TheOrderIsShownThenRepeatedWithBeamsPressedImagesAndThe
     Press(3);
     ASSERT_EQ(game->m_vBeams.size(), 2u);
     // From the start point (270, 250) to button 1 (320, 250), then from button 1 on to button 3
-    // (520, 250): the beam of 100 is scaled to 50 and 200.
+    // (520, 250): the beam of 100 is scaled to 50 and 200; its centre is kept in the field's
+    // coordinates, from the window's corner.
     EXPECT_FLOAT_EQ(game->m_vBeams[0].m_fScaleX, 0.5f);
-    EXPECT_FLOAT_EQ(game->m_vBeams[1].m_fX, 420.0f);
+    EXPECT_FLOAT_EQ(game->m_vBeams[1].m_fX, 420.0f - template_fixture::kWindowCorner.x);
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
     EXPECT_TRUE(DrawnQuadAt(draws, 270, 248, 320, 252));
     EXPECT_TRUE(DrawnQuadAt(draws, 320, 248, 520, 252));

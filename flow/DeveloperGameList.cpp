@@ -110,6 +110,8 @@ void CGameControlCenter::DumpGameList() {
         // the sub-games, each in number order.
         std::set<int> subGames, miniWindowGames, locationGames;
         CollectSubLocationGameSets(subGames, miniWindowGames, locationGames);
+        // Each scene's own mini-window games and sub-game number, refreshed game by game.
+        for (int n : locationGames) CollectGameSubGameSets(n, subGames, miniWindowGames);
         m_GameListCache.subLocation = g_pCurrentSubLocation;
         m_GameListCache.scenes.assign(locationGames.begin(), locationGames.end());
         m_GameListCache.miniGames.assign(miniWindowGames.begin(), miniWindowGames.end());

@@ -59,6 +59,7 @@ class BaseObject;
 class CAnimObject;
 class Sprite;
 class CBaseGui;
+struct GlobalObjectUse;
 struct SavedSceneObject;
 struct TGlobalObject;
 struct TStateHidingObjDesc;
@@ -401,9 +402,10 @@ public:
     void UpdateEffects(float dt) override;
     void UpdateSwitchPlayerHint(float dt);
     // The helpers the search shares with the tests of other games.
-    CWorldObject* FindSwapRevealer(CWorldObject* object);
-    CWorldObject* FindVisibilityRevealer(CWorldObject* object);
     CWorldObject* RevealerOf(CWorldObject* object);
+    // Appends the places in this game where an inventory item can be used now (kind 2: the visible
+    // object; kind 1: the visible object that reveals a hidden one).
+    void CollectInventoryHints(std::vector<GlobalObjectUse>& list);
     bool CanHintObject(CWorldObject* object);
     bool IsHintWorthyState(const TStateHidingObjDesc* state);
     bool HasDragTargetInState(const TStateHidingObjDesc* state);

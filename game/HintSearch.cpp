@@ -16,6 +16,7 @@
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
 #include "game/HintSearch.h"
+#include "game/LinkedObjects.h"
 #include "gui/BaseGui.h"
 #include "gui/CaseButton.h"
 #include "gui/GuiHost.h"
@@ -224,48 +225,17 @@ bool CFindObject::HasDragTargetInState(const TStateHidingObjDesc* state) {
     return false;
 }
 
-// The visible "SwapSpriteStates" object of this game whose swap list names the object, followed
-// through invisible swap objects; each object is looked at once.
-CWorldObject* CFindObject::FindSwapRevealer(CWorldObject* object) {
-    std::set<CWorldObject*> seen;
-    CWorldObject* current = object;
-    while (current && !current->IsVisible() && seen.insert(current).second) {
-        CWorldObject* next = nullptr;
-        const std::string name = current->GetName();
-        for (CWorldObject* candidate : GetGameWorldQueries().ObjectsOfGame(this)) {
-            const TStateHidingObjDesc* state = HintStateOf(candidate);
-            if (!state || candidate == current || state->mode != "SwapSpriteStates") continue;
-            const ObjectsGroup& group = state->swap_state_object;
-            bool names = false;
-            for (const auto* list : {&group.first, &group.second})
-                for (const std::string& listed : *list) names = names || listed == name;
-            if (names) {
-                next = candidate;
-                break;
-            }
-        }
-        current = next;
-    }
-    return current && current != object && current->IsVisible() ? current : nullptr;
-}
-
-CWorldObject* CFindObject::FindVisibilityRevealer(CWorldObject* object) {
-    if (!object || object->IsVisible()) return nullptr;
-    const std::string name = object->GetName();
-    for (CWorldObject* candidate : GetGameWorldQueries().ObjectsOfGame(this)) {
-        const TStateHidingObjDesc* state = HintStateOf(candidate);
-        if (!state || candidate == object || !candidate->IsVisible() || state->mode != "SetSpriteVisibility") continue;
-        const ObjectsGroup& group = state->set_visibility_object;
-        for (const auto* list : {&group.first, &group.second})
-            for (const std::string& listed : *list)
-                if (listed == name) return candidate;
-    }
-    return nullptr;
-}
-
+// The reveal of a hidden object: the visible object whose swap brings it into view, else the one
+// whose visibility action does; null for a visible object.
 CWorldObject* CFindObject::RevealerOf(CWorldObject* object) {
-    if (CWorldObject* swap = FindSwapRevealer(object)) return swap;
-    return FindVisibilityRevealer(object);
+    if (CWorldObject* swap = FindSwapSource(object)) return swap;
+    return FindVisibilitySource(object);
+}
+
+void CFindObject::CollectInventoryHints(std::vector<GlobalObjectUse>& list) {
+    std::vector<GlobalObjectUse> uses;
+    CollectGlobalObjectUses(uses, this, false);
+    list.insert(list.end(), uses.begin(), uses.end());
 }
 
 // The objects of the find list.
@@ -322,30 +292,18 @@ HintTarget CFindObject::FindHintTarget(bool wantSecond, int gameNumber) {
     // The find list.
     if (CWorldObject* found = SearchFindList(out, wantSecond, fallback)) return answer(found);
 
-    // Inventory use: the first item of the location's inventory usable on an object here.
-    if (const std::vector<Item>* items = HintInventoryItems()) {
-        bool taken = false;
-        for (const Item& item : *items) {
-            if (taken) continue;
-            for (CWorldObject* v : objects) {
-                const TStateHidingObjDesc* state = HintStateOf(v);
-                if (!state || state->no_hint || !HintStateListsItem(state, item.name)) continue;
-                if (!HintItemHeldEnough(item, v->GetDescription() ? v->GetDescription()->type : std::string())) continue;
-                taken = true;
-                if (v->IsVisible()) {
-                    hintItemName = item.name;
-                    // With the case button lit, the hint points at the button first.
-                    if (CCaseButton* caseButton = CCaseButton::Current(); caseButton && caseButton->ShowsPressed())
-                        hintAtCaseButton = true;
-                    return answer(v);
-                }
-                if (CWorldObject* revealer = RevealerOf(v)) {
-                    fallback = revealer;
-                    break;
-                }
-                taken = false;
-            }
+    // Inventory use: the first place an item of the inventory can be used in this game.
+    if (HintProfilePresent()) {
+        std::vector<GlobalObjectUse> uses;
+        CollectInventoryHints(uses);
+        if (!uses.empty() && uses.front().kind == 2) {
+            hintItemName = uses.front().globalObject;
+            // With the case button lit, the hint points at the button first.
+            if (CCaseButton* caseButton = CCaseButton::Current(); caseButton && caseButton->ShowsPressed())
+                hintAtCaseButton = true;
+            return answer(uses.front().object);
         }
+        if (!uses.empty() && uses.front().kind == 1) fallback = uses.front().object;
     }
 
     // Drag pairs.

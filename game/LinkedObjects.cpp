@@ -14,6 +14,9 @@
 #include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
+#include "player/ProfileQueries.h"
+#include "player/SaveLocation.h"
+#include "player/SaveLocationOwner.h"
 #include "player/SaveRecords.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObject.h"
@@ -112,6 +115,13 @@ bool FindTargets(const std::string& names, CWorldObject** outFirst, CWorldObject
     return false;
 }
 
+// The held global objects: the current player's inventory items of the active saved location.
+const std::vector<Item>* HeldGlobalObjects() {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return nullptr;
+    return &profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items;
+}
+
 }  // namespace
 
 void PlayLinkedObject(CWorldObject* object, CBaseGame* game) {
@@ -149,6 +159,46 @@ bool IsDragTargetFor(const TStateHidingObjDesc* state, std::vector<Item>& items,
     return false;
 }
 
+void CollectGlobalObjectUses(std::vector<GlobalObjectUse>& out, CBaseGame* game, bool firstOnly) {
+    out.clear();
+    GameEntry* entry = game ? GetWorldObjectRegistry().GetGameEntry(game) : nullptr;
+    const std::vector<Item>* held = HeldGlobalObjects();
+    if (!entry || !held) return;
+    // Copied: the registry entry's list is not touched while the sources are searched.
+    const std::vector<Item> items = *held;
+    const std::vector<CWorldObject*> objects = entry->objects.keys();
+    for (const Item& item : items) {
+        const THidingObjectDesc* global = GetDescriptionByType(item.name);
+        if (!global) continue;
+        for (CWorldObject* object : objects) {
+            const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
+            if (!desc || desc->decorate) continue;
+            if (global->inventory_max_parts > item.count) continue;
+            if (!CGameControlCenter::IsGlobalObjectUsable(desc->type, item.name)) continue;
+            if (!object->CurrentStateHasEvent(item.name)) continue;
+            GlobalObjectUse use;
+            use.globalObject = item.name;
+            use.game = game;
+            if (object->IsVisible()) {
+                use.kind = 2;
+                use.object = object;
+            } else {
+                CWorldObject* source = game->FindSwapSource(object);
+                if (!source) {
+                    CWorldObject* visibility = game->FindVisibilitySource(object);
+                    const TStateHidingObjDesc* state = visibility ? visibility->GetCurrentState() : nullptr;
+                    if (state && CBaseGame::ParamNumber(state->mode_param2) != 0) source = visibility;
+                }
+                if (!source) continue;
+                use.kind = 1;
+                use.object = source;
+            }
+            out.push_back(use);
+            if (firstOnly) return;
+        }
+    }
+}
+
 bool IsReachable(const std::string& from, const std::string& to,
                  const std::map<std::string, std::vector<std::string>>& graph, std::set<std::string>& visited) {
     if (from == to) return true;
@@ -172,6 +222,23 @@ void CollectSubLocationGameSets(std::set<int>& subGameNumbers, std::set<int>& mi
         if (!seen.insert(game.n).second) continue;  // the first game of each number decides
         if (game.game_type == 0 && game.n < 150) locationGames.insert(game.n);
     }
+}
+
+void CollectGameSubGameSets(int n, std::set<int>& subGameNumbers, std::set<int>& miniWindowGames) {
+    TSubLocation* sub = g_pCurrentSubLocation;
+    if (n == 0 || !sub || static_cast<int>(sub->Games.size()) < n) return;
+    std::map<int, const TGame*> locationGames;
+    for (const TGame& game : sub->Games)
+        if (game.game_type == 0 && game.n < 150) locationGames.emplace(game.n, &game);
+    const TGame* chosen = nullptr;
+    if (auto found = locationGames.find(n); found != locationGames.end())
+        chosen = found->second;
+    else if (n < static_cast<int>(sub->Games.size()))
+        chosen = &sub->Games[static_cast<size_t>(n)];
+    if (!chosen) return;
+    for (const TSubGameDesc& record : chosen->subgames)
+        if (record.mini_window) miniWindowGames.insert(record.game);
+    if (chosen->sub_game) subGameNumbers.insert(chosen->n);
 }
 
 bool HasEvent(const TStateHidingObjDesc* state, const std::string& name) {

@@ -100,6 +100,7 @@ struct HintTest : FindObjectTest {
         m_nCurrentSubLocation = -1;
         SetLocationHost(&host);
         for (const std::string& name : knownNames) registry.descriptionsByName.erase(name);
+        for (const std::string& type : knownTypes) registry.descriptionsByType.erase(type);
         FindObjectTest::TearDown();
     }
     // A game of the sub-location (the location record holds the same sub-location).
@@ -143,6 +144,14 @@ struct HintTest : FindObjectTest {
         knownNames.push_back(name);
         return *entry->description;
     }
+    // An inventory item's global object, known by name and by type as the loaded objects are.
+    THidingObjectDesc& KnownItem(const std::string& name) {
+        THidingObjectDesc& item = Known(name, {});
+        auto entry = registry.descriptionsByName.find(name)->second;
+        registry.descriptionsByType.emplace(name, entry);
+        knownTypes.push_back(name);
+        return item;
+    }
     // A saved scene text with the objects (name, state).
     static std::string Scene(const std::vector<std::pair<std::string, int>>& objects) {
         std::string text = "<Scene><fields size='1'><field><objects size='" + std::to_string(objects.size()) + "'>";
@@ -181,5 +190,5 @@ struct HintTest : FindObjectTest {
     HintPlayHost play;
     TLocation location;
     TSubLocation* sub = nullptr;
-    std::vector<std::string> knownNames;
+    std::vector<std::string> knownNames, knownTypes;
 };

@@ -152,6 +152,22 @@ TEST_F(HintTest, InvisibleCandidatesGiveTheRevealerWithoutSecondTarget) {
     EXPECT_EQ(found.second, nullptr);
 }
 
+// The reveal follows visibility actions through hidden objects to the visible one that starts the
+// chain, and passes over an object that the hidden one shows in turn.
+TEST_F(HintTest, TheRevealFollowsAChainOfVisibilityActions) {
+    FakeWorldObject* ring = Obj("ring", "Click", false);
+    FakeWorldObject* mirror = Obj("mirror", "SetSpriteVisibility");
+    FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility", false);
+    lamp->desc.states[0].set_visibility_object.first = {"ring"};
+    FakeWorldObject* lever = Obj("lever", "SetSpriteVisibility");
+    lever->desc.states[0].set_visibility_object.first = {"lamp"};
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, lever);
+    // A visible object that the ring itself shows is no reveal of the ring, though it comes first.
+    mirror->desc.states[0].set_visibility_object.first = {"ring"};
+    ring->desc.states[0].set_visibility_object.first = {"mirror"};
+    EXPECT_EQ(game->FindHintTarget(true, -1).object, lever);
+}
+
 TEST_F(HintTest, SwapPartnerAlreadySwappedOnlyWhenNothingRanked) {
     FakeWorldObject* a = Obj("tile_a", "SwapSpriteStates");
     a->desc.states[0].mode_param2 = "1";
@@ -170,22 +186,55 @@ TEST_F(HintTest, SwapPartnerAlreadySwappedOnlyWhenNothingRanked) {
     EXPECT_EQ(found.second, nullptr);
 }
 
-TEST_F(HintTest, InventoryItemUsableOnAVisibleObjectNamesTheItem) {
-    GiveItem("key");
-    THidingObjectDesc& key = Known("key", {});  // every inventory item is a global object
-    FakeWorldObject* chest = Obj("chest", "Wait");
-    chest->desc.states[0].inventory_cast_obj = "key:chest_lid;1";
-    HintTarget found = game->FindHintTarget(true, -1);
-    EXPECT_EQ(found.object, chest);
-    EXPECT_EQ(game->hintItemName, "key");
-    // An item held below its needed count is no hint.
-    key.inventory_need_cnt = 2;
-    game->hintItemName.clear();
-    EXPECT_FALSE(game->FindHintTarget(true, -1).Found());
-    // Held exactly the needed count, it is one again.
-    profile.mainRecord.GetLocationState(0).items.back().count = 2;
-    EXPECT_EQ(game->FindHintTarget(true, -1).object, chest);
-    EXPECT_EQ(game->hintItemName, "key");
+// An item of the inventory is usable where an object's current state lists it among its events
+// and the item is held up to its "inventory_max_parts": on a visible object the hint names the
+// item; on a hidden one it points at the visible object that reveals it (a swap, or a visibility
+// action with a non-zero "mode_param2"), without naming the item.
+TEST_F(HintTest, InventoryItemHintFollowsTheEventsThePartsAndTheReveal) {
+    const struct {
+        const char* what;
+        const char* event;     // the chest's event list
+        int parts, held;       // the key's "inventory_max_parts" and count
+        bool decorate;         // the chest's description
+        const char* revealer;  // "" visible chest; "swap", "visibility 1", "visibility 0"
+        const char* target;    // the expected answer: "chest", "box", "lamp" or ""
+        bool namesItem;
+    } cases[] = {
+        {"listed among the events", "OPEN|key", 0, 1, false, "", "chest", true},
+        {"an event of another name", "keyring", 0, 1, false, "", "", false},
+        {"held below its parts", "key", 3, 2, false, "", "", false},
+        {"held all its parts", "key", 3, 3, false, "", "chest", true},
+        {"on a decoration", "key", 0, 1, true, "", "", false},
+        {"hidden behind a swap", "key", 0, 1, false, "swap", "box", false},
+        {"hidden, its lamp counts", "key", 0, 1, false, "visibility 1", "lamp", false},
+        {"hidden, its lamp does not count", "key", 0, 1, false, "visibility 0", "", false},
+    };
+    for (const auto& c : cases) {
+        EmptyRegistry();
+        entry = registry.RegisterGame(0, 0, 1024, 768, game.get());
+        profile.mainRecord.GetLocationState(0).items.clear();
+        game->hintItemName.clear();
+        GiveItem("key", c.held);
+        KnownItem("key").inventory_max_parts = c.parts;
+        const std::string revealer = c.revealer;
+        FakeWorldObject* chest = Obj("chest", "Wait", revealer.empty());
+        chest->desc.states[0].event = c.event;
+        chest->desc.decorate = c.decorate;
+        chest->SetDescription(&chest->desc);
+        FakeWorldObject* box = Obj("box", "SwapSpriteStates");
+        if (revealer == "swap") box->desc.states[0].swap_state_object.second = {"chest"};
+        FakeWorldObject* lamp = Obj("lamp", "SetSpriteVisibility");
+        lamp->desc.states[0].mode_param2 = revealer == "visibility 1" ? "1" : "0";
+        if (revealer.rfind("visibility", 0) == 0) lamp->desc.states[0].set_visibility_object.first = {"chest"};
+        const std::string target = c.target;
+        CWorldObject* expected = target == "chest" ? chest : target == "box" ? box : target == "lamp" ? lamp : nullptr;
+        const HintTarget found = game->FindHintTarget(true, -1);
+        EXPECT_EQ(found.object, expected) << c.what;
+        EXPECT_EQ(found.second, nullptr) << c.what;
+        EXPECT_EQ(game->hintItemName, c.namesItem ? "key" : "") << c.what;
+        registry.descriptionsByName.erase("key");
+        registry.descriptionsByType.erase("key");
+    }
 }
 
 TEST_F(HintTest, DragPairNamesTheTargetInAcceptedStates) {

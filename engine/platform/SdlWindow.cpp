@@ -25,8 +25,10 @@ bool SdlWindow::Create(const WindowRequest& desc) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, desc.depthBuffer ? 16 : 0);
     desktopWidth_ = desc.desktopWidth;
     desktopHeight_ = desc.desktopHeight;
+    int displayX = 0, displayY = 0;
+    const bool borderless = !desc.windowed && DisplayDiffers(desc.width, desc.height, &displayX, &displayY);
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-    if (!desc.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!desc.windowed) flags |= borderless ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                desc.width, desc.height, flags);
     if (!window_) {
@@ -34,9 +36,33 @@ bool SdlWindow::Create(const WindowRequest& desc) {
         return false;
     }
     id_ = SDL_GetWindowID(window_);
-    if (desc.windowed && desktopWidth_ > 0 && desktopHeight_ > 0)
+    if (borderless)
+        SDL_SetWindowPosition(window_, displayX, displayY);
+    else if (desc.windowed && desktopWidth_ > 0 && desktopHeight_ > 0)
         SDL_SetWindowPosition(window_, (desktopWidth_ - desc.width) / 2, (desktopHeight_ - desc.height) / 2);
     return true;
+}
+
+bool SdlWindow::DisplayDiffers(int width, int height, int* x, int* y) const {
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &display) != 0) display = SDL_Rect{};
+    *x = display.x;
+    *y = display.y;
+    return display.w != width || display.h != height;
+}
+
+void SdlWindow::EnterFullScreen(int width, int height) {
+    int x = 0, y = 0;
+    if (!DisplayDiffers(width, height, &x, &y)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Desktop full screen would take the display's size, not the one the frame is drawn at.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, x, y);
 }
 
 void SdlWindow::Destroy() {
@@ -98,10 +124,11 @@ int SdlWindow::SetSystemCursor(int id) {
 void SdlWindow::SetMode(bool windowed, int width, int height) {
     if (!window_) return;
     if (!windowed) {
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EnterFullScreen(width, height);
         return;
     }
     SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, width, height);
     if (desktopWidth_ > 0 && desktopHeight_ > 0)
         SDL_SetWindowPosition(window_, (desktopWidth_ - width) / 2, (desktopHeight_ - height) / 2);

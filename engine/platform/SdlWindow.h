@@ -1,6 +1,6 @@
 // The engine's window over SDL2: created with SDL_WINDOW_OPENGL and the OpenGL 3.3 core attributes,
-// windowed (centred on the desktop) or desktop full screen. The drawing layer makes its context
-// with CreateGLContext().
+// windowed (centred on the desktop) or full screen at the display's origin (see SetMode). The drawing
+// layer makes its context with CreateGLContext().
 #pragma once
 #include <cstdint>
 #include <string>
@@ -42,7 +42,10 @@ public:
     // 32515 cross, 32642-32646 sizing, 32648 no, 32649 hand, 32650 arrow with wait); any other
     // number gives the arrow. Answers the SDL cursor kind shown, or -1 when none could be made.
     int SetSystemCursor(int id);
-    // Windowed: a normal window of the client size centred on the desktop; else desktop full screen.
+    // Windowed: a normal window of the client size centred on the desktop. Full screen: a window of
+    // that size at the display's origin over the unchanged display mode, so the drawing surface is
+    // the size the frame is drawn at: desktop full screen when the display is that size, else a
+    // borderless window (a screen size given to the run that the display is not).
     void SetMode(bool windowed, int width, int height);
     void Raise();
     void Minimise();
@@ -57,6 +60,10 @@ public:
     void CaptureMouse(bool on);
 
 private:
+    // Whether the window's display is another size than width x height; its origin in *x, *y.
+    bool DisplayDiffers(int width, int height, int* x, int* y) const;
+    void EnterFullScreen(int width, int height);
+
     SDL_Window* window_ = nullptr;
     struct SDL_Cursor* systemCursor_ = nullptr;  // owned
     uint32_t id_ = 0;

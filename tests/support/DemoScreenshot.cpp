@@ -155,6 +155,11 @@ DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const st
     return RunDemoProgram(tag, {frames}, extraArgs)[0];
 }
 
+std::vector<DemoShot> RunDemoScreenshotsWithLogos(const std::string& tag, const std::vector<int>& frames,
+                                                  const std::vector<std::string>& extraArgs) {
+    return RunDemoProgram(tag, frames, extraArgs);
+}
+
 std::vector<DemoShot> RunDemoScreenshots(const std::string& tag, const std::vector<int>& frames,
                                          const std::vector<std::string>& extraArgs) {
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs));

@@ -34,6 +34,9 @@ DemoShot RunDemoScreenshotDrawingEveryFrame(const std::string& tag, int frames,
                                            const std::vector<std::string>& extraArgs = {});
 // The same with the branding logos shown first.
 DemoShot RunDemoScreenshotWithLogos(const std::string& tag, int frames, const std::vector<std::string>& extraArgs = {});
+// The pictures of several frames of one run with the branding logos shown first.
+std::vector<DemoShot> RunDemoScreenshotsWithLogos(const std::string& tag, const std::vector<int>& frames,
+                                                  const std::vector<std::string>& extraArgs = {});
 // One run (without the logos) up to the last of `frames`, giving the picture of each of those
 // frames in their order: each is the picture a run of that many frames leaves, since input
 // scripted for later frames cannot change an earlier one. A run of a few hundred frames is slow in

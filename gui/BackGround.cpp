@@ -107,7 +107,9 @@ void CBackGround::Update(float dt) {
                 SendGuiMessage(kPanelNoteClick);
             }
         }
-        if (over && enabled) FireTrigger(TriggerClick);
+        // A panel's Click actions are never switched off: a release over its picture runs them
+        // whether or not the panel is enabled (a disabled panel is updated only by its owner).
+        if (over) FireTrigger(TriggerClick);
     }
     if (!tooltip.empty() && over) GetGuiHost().ShowPopupAt(tooltip, this);
 }

@@ -442,6 +442,13 @@ TEST_F(FrameTest, BackgroundPanelClicksAndSelection) {
     a->Update(0.1f);
     EXPECT_EQ(a->currentSkin, 1);
     EXPECT_EQ(selectedPanel(), nullptr);
+    // The Click actions do not look at the enabled flag: an owner that updates its disabled panel
+    // still gets them on a release over the picture.
+    a->currentSkin = 0;
+    a->enabled = false;
+    a->Update(0.1f);
+    EXPECT_EQ(a->currentSkin, 1) << "a disabled panel's Click actions run";
+    a->enabled = true;
 
     GetEventManager().AddListener(0, kPanelNoteReleasedOver, reinterpret_cast<EventSender>(a), 0,
                                   [](EventSender, uintptr_t) {});

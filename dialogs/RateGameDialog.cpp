@@ -118,7 +118,8 @@ void ZoomableImage::StepSlideshow(float dt) {
         if (timer >= static_cast<float>(switchTime)) fadeAlpha = 0;
         return;
     }
-    if (ApproachValueLinear(fadeAlpha, 255, kRateFadeSpeed, dt)) return;
+    // The fade runs on the frame clock, like the zoom.
+    if (ApproachValueFrame(fadeAlpha, 255, kRateFadeSpeed)) return;
     current = (current + 1) % static_cast<int>(images.size());
     timer = 0;
     ShowImage(images[current].picture);

@@ -67,6 +67,8 @@ TEST_F(RateTest, OneImageNeverSwitchesAndTwoFadeIntoEachOther) {
     Step(0.5f);
     EXPECT_TRUE(Quads([&] { rate->OnChildRendered(Image().pictureControl); }).empty()) << "before the switch time";
     Step(0.5f);
+    Frame(rate, 0.25f);  // the dialog's clock runs, the frame clock stands: the fade waits
+    EXPECT_FLOAT_EQ(Image().fadeAlpha, 0) << "the fade runs on the frame clock";
     Step(0.25f);  // 400 per second: 100 of 255
     const auto next = Quads([&] { rate->OnChildRendered(Image().pictureControl); });
     ASSERT_EQ(next.size(), 1u);

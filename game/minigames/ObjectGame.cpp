@@ -111,9 +111,13 @@ void CObjectGame::RenderInterface() { CFindObject::RenderInterface(); }
 void CObjectGame::RenderBackground() { CBaseGame::RenderBackground(); }
 
 bool CObjectGame::AreAllObjectsAtLastState() {
-    const std::vector<CWorldObject*> objects = GetGameWorldQueries().ObjectsOfGame(this);
-    if (objects.empty()) return false;
-    for (CWorldObject* object : objects) {
+    // Without its window in the registry the game has no scene to judge; a scene without objects
+    // holds nothing back.
+    bool registered = false;
+    for (const auto& [number, entry] : GetWorldObjectRegistry().Entries())
+        if (entry && !entry->removed && entry->game == this) registered = true;
+    if (!registered) return false;
+    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
         const THidingObjectDesc* desc = object->GetDescription();
         if (!desc || desc->decorate) continue;
         if (object->GetStateIndex() < static_cast<int>(desc->states.size()) - 1) return false;

@@ -62,6 +62,23 @@ TEST(ObjectGame, ClickingEveryBudWinsAndTheWindowCloses) {
     EXPECT_EQ(harness.game(), nullptr) << "the won game's window stays open";
 }
 
+// A scene that places no objects leaves nothing short of its last state: the game is won as soon
+// as its scene is in; it does not wait for a skip.
+TEST(ObjectGame, ASceneWithoutObjectsIsWonOnceItIsLoaded) {
+    MiniGameFixture fixture = ObjectGame("");
+    fixture.File(kScenePath, MiniGameFixture::Scene({}));
+    MiniGameHarness harness;
+    RegisterGameClassSets();
+    auto* game = dynamic_cast<CObjectGame*>(harness.make(3000, fixture));
+    ASSERT_NE(game, nullptr);
+    harness.frame();
+    ASSERT_EQ(harness.game(), game);
+    ASSERT_TRUE(game->sceneLoaded);
+    EXPECT_EQ(game->gameState, CObjectGame::kWon);
+    for (int i = 0; i < 300 && harness.game(); ++i) harness.frame();
+    EXPECT_EQ(harness.game(), nullptr) << "the won game's window stays open";
+}
+
 TEST(ObjectGame, TheSkipOpensOneBudPerFrameThenTheGameIsWon) {
     MiniGameHarness harness;
     CObjectGame* game = MakeObjectGame(harness, ObjectGame(SkipFile({kBuds[0], kBuds[1], kBuds[2]})));

@@ -136,6 +136,24 @@ TEST(TemplateBase, APressCompletesOnTheFirstFrameTheButtonIsUpAndAnAcceptedSprit
     EXPECT_FALSE(game.IsSolved());
 }
 
+// A click meant for a modal dialog over the game never reaches the sprites beneath it; once the
+// dialog closes the same pointer works the sprite again.
+TEST(TemplateBase, UnderAModalDialogTheFrameLeavesTheSpritesAlone) {
+    TemplateBed bed(Description({{1, 0, 0}}));
+    TestTemplateGame& game = *bed.game;
+    TSpriteStates& sprite = bed.Sprite(0);
+    bed.harness.showModal();
+    for (const bool down : {false, true, false, true}) {
+        bed.PointAt(0, down);
+        game.Update(0.5f);
+        EXPECT_EQ(sprite.m_nLook, CTemplateMiniGame::kLookNormal) << "button down " << down;
+    }
+    bed.harness.closeModal();
+    bed.PointAt(0, false);
+    game.Update(0.5f);
+    EXPECT_EQ(sprite.m_nLook, CTemplateMiniGame::kLookOver);
+}
+
 TEST(TemplateBase, ASingleActiveSpriteKeepsTheOthersFromGoingOver) {
     for (const bool single : {false, true}) {
         TemplateBed bed(Description({{1, 0, 0}, {2, 40, 0}}));

@@ -214,7 +214,8 @@ void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bo
     state_ = kIdle;
     levelPassed_ = false;
     endCountdown_ = kEndCountdownTime;
-    // The level's resources go with the level (also when it came from the profile: none is kept twice).
+    // Mend: the previous level's resources are freed also when the level came from the profile. Kept,
+    // they would be overwritten by the new manager below and never freed.
     levelResources_.reset();
     if (!level->resources.empty()) levelResources_ = std::make_unique<ResourceManager>(level->resources.c_str());
     if (!(fromSavedLevel && choice.groupKey < 0)) ReadLevelScene(reload ? kPanelEditedScene : level->scene);
@@ -231,7 +232,7 @@ void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bo
     SetHelp(true);
     if (CBaseGui* promting = PanelControl("button_promting")) promting->SetVisible(showHelp);
     choice.current = level;
-    ShowLeftTime();
+    ShowTimeLeft();  // a relax-mode profile sees its word from the next update on
     PanelShow("ButtonGo", true, true);
     PanelButtonState("ButtonGo", 0);
     running_ = false;
@@ -256,6 +257,11 @@ void GameScenePanel::ShowLeftTime() {
         leftTime_->SetText(PanelWord("Relax Mode"));
         return;
     }
+    ShowTimeLeft();
+}
+
+void GameScenePanel::ShowTimeLeft() {
+    if (!leftTime_) return;
     const WorldLevel* level = WorldChoice().current;
     const float left = level ? level->time_left : 0;
     const int seconds = left > 0 ? (left < 1e9f ? int(left) : 1000000000) : 0;

@@ -101,7 +101,10 @@ private:
     void ClearDisplayLists();
     void RestartTransition();
     void RebuildGroupLevels();
+    // "left_time": the relax-mode word for a relax-mode profile, else the current level's time left.
     void ShowLeftTime();
+    // "left_time": "Time" and the current level's time left as hours:minutes:seconds.
+    void ShowTimeLeft();
     void RenderArrows();
     void RenderTransitionStep(int step);
     void SetBackground(const WorldLevel& level);

@@ -18,6 +18,8 @@
 #include "gui/GuiManager.h"
 #include "gui/ListBox.h"
 #include "gui/ListBoxItem.h"
+#include "player/Profile.h"
+#include "player/ProfileManager.h"
 #include "scenes/BaseGameScene.h"
 #include "scenes/WorldLevels.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -168,6 +170,33 @@ TEST_F(WorldEditorLayoutTest, TheViewTakesTheWindowSize) {
     GetScreenTransform() = before;
     engine->System_SetStateInt(StateScreenWidth, width);
     engine->System_SetStateInt(StateScreenHeight, height);
+}
+
+// A level that loads shows its time; a relax-mode player's word takes its place in the update.
+TEST_F(WorldEditorLayoutTest, ALoadedLevelShowsItsTimeAndARelaxedPlayerSeesTheRelaxWordAfterTheUpdate) {
+    ProfileManager& profiles = GetProfileManager();
+    profiles.m_mapProfiles[L"wel_relaxer"] = Profile();
+    profiles.m_wsCurrentName = L"wel_relaxer";
+    struct ForgetProfile {
+        ~ForgetProfile() {
+            GetProfileManager().m_mapProfiles.clear();
+            GetProfileManager().m_wsCurrentName.clear();
+        }
+    } forget;
+    profiles.GetCurrentProfile()->m_Options.m_bRelaxMode = true;
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    CBaseGui* leftTime = GetGuiManager().FindControl(0, "left_time");
+    ASSERT_NE(leftTime, nullptr);
+    const auto showsTime = [&] { return leftTime->GetText().find(L"00:01:30") != std::wstring::npos; };
+    EXPECT_TRUE(showsTime()) << "the first level loaded: " << std::string(leftTime->GetText().begin(), leftTime->GetText().end());
+    scene.Update(0.01f);
+    EXPECT_NE(leftTime->GetText().find(L"Relax Mode"), std::wstring::npos);
+    Send(1, "ButtonRefresh");
+    EXPECT_TRUE(showsTime()) << "the level reloaded";
+    scene.Update(0.01f);
+    EXPECT_NE(leftTime->GetText().find(L"Relax Mode"), std::wstring::npos);
+    scene.Release();
 }
 
 // Help or settings open over the editor stop its arrows, not the level's end.

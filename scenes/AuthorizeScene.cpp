@@ -372,13 +372,14 @@ void CAuthorizeScene::RenderSkipButtons() {
 }
 
 void CAuthorizeScene::RenderLeavingCover() {
-    // While a movie plays or the location is on its way the menu goes under black, and comes back
-    // when neither holds.
+    // While a movie plays or the location is on its way the menu is under opaque black at once;
+    // the fade value only moves.
     Engine* engine = GetCoreEngine();
     float dt = engine ? engine->Timer_GetDelta() : 0.0f;
     const bool covered = (moviePlaying_ || leaving_) && !noFade_;
     ApproachValue(fadeValue_, covered ? 0.0f : 255.0f, kAuthorizeCoverSpeed, &dt);
-    leavingCover_.alpha = 255.0f - fadeValue_;
+    if (!covered) return;
+    leavingCover_.alpha = 255.0f;
     leavingCover_.Render();
 }
 

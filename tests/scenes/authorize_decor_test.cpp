@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BlackBlender.h"
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "flow/PlayHost.h"
@@ -238,6 +239,28 @@ TEST_F(AuthorizeDecorTest, TheSkipButtonsShowOverTheIntroMovieOnceTheirDelayHasR
     ASSERT_NE(skip, calls.end()) << "the skip button is drawn while the movie plays";
     EXPECT_GT(skip - movie, 0) << "drawn after the movie";
     EXPECT_TRUE(GetGuiManager().FindControl(1, "ButtonSkip")->IsVisible());
+}
+
+// The menu goes under black at once while the intro movie plays, not through a fade.
+TEST_F(AuthorizeDecorTest, WhileTheIntroMoviePlaysTheMenuIsUnderOpaqueBlackFromTheFirstFrame) {
+    WriteLayout("menu.xml", Ctrl("ButtonSkip", "<visible>0</visible>"));
+    ASSERT_TRUE(Load(1, "menu.xml"));
+    GameParams().play_logo = true;
+    GameParams().movie_name = "intro";
+    engine->Timer_SetDelta(0.05f, 0);
+    movies.known = {"intro"};
+    MakePlayer(false);
+    FrameBlackout() = 0;
+    menu.RenderFrontLayer();
+    EXPECT_EQ(FrameBlackout(), 0) << "the menu alone is not covered";
+    menu.SetPendingAction(0);
+    menu.RunPendingAction();
+    ASSERT_NE(menu.CurrentMovie(), nullptr) << "a first story starts with the intro movie";
+    for (int frame = 0; frame < 3; ++frame) {
+        FrameBlackout() = 0;
+        menu.RenderFrontLayer();
+        EXPECT_EQ(FrameBlackout(), 255) << "frame " << frame;
+    }
 }
 
 }  // namespace

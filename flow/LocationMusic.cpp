@@ -8,6 +8,7 @@
 #include "core/CoreEngine.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/media/SoundChannel.h"
 #include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
@@ -73,6 +74,11 @@ bool ChooseLocationMusic(std::string& track, float& pause) {
         const MusicEntry entry = SplitMusicEntry(music[i]);
         const bool applies = MusicEntryApplies(entry, g_pMainGameDesc->n);
         if (!applies && music.size() > 1) continue;
+        {
+            // A track the sound list does not hold is named once with the location's file.
+            const NamingFile namedIn(g_pMainGameDesc->m_LocationFile);
+            sounds.CheckNamedSound(entry.track);
+        }
         const std::vector<float>& pauses = g_pLoadedLocation->PauseMusicArray;
         candidates.emplace_back(entry.track, i < pauses.size() ? pauses[i] : 0.0f);
         if (applies && entry.track == track && sounds.IsChannelPlaying(sounds.GetBackMusic())) return false;

@@ -94,4 +94,26 @@ TEST(DemoBackMusic, ABackMusicThatPlaysOnceIsFollowedByTheNext) {
     ExpectBothTunes(secondMix, "after a new start");
 }
 
+// A misspelt track in the garden's music list is named once in the game log with the location's
+// file (the sound list does not hold it), where the data author mends it.
+TEST(DemoBackMusic, AMisspeltTrackOfTheMusicListIsNamedWithItsFile) {
+    DemoPlayerData player("back_music_misspelt");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    game.Replace("data/Maps/garden/main.xml", "<action>garden_day_mus|0</action>", "<action>garden_dya_mus|0</action>");
+    std::vector<std::string> args = game.GameDirArgs();
+    for (const std::string& event : DemoEvents({"70:click:512,322", "190:click:802,510"})) args.push_back(event);
+    std::vector<int16_t> mix;
+    player.RunHearing("misspelt", {900}, args, &mix);
+    const std::string log = player.GameLog();
+    size_t lines = 0;
+    for (size_t at = log.find("\"garden_dya_mus\""); at != std::string::npos; at = log.find("\"garden_dya_mus\"", at + 1)) {
+        const size_t begin = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
+        const std::string line = log.substr(begin, log.find('\n', at) - begin);
+        EXPECT_NE(line.find("data/Maps/garden/main.xml"), std::string::npos) << line;
+        EXPECT_NE(line.find("unknown"), std::string::npos) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << log;
+}
+
 }  // namespace

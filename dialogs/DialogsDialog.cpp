@@ -9,7 +9,9 @@
 #include "dialogs/DialogHelpers.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/media/SoundManager.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
@@ -112,7 +114,16 @@ void ApplyConversationAlign(CBaseGui* control, int align) {
 }  // namespace
 
 bool LoadPersDialogs(TPersDialogs& record, const std::string& path, const char* root) {
-    return LoadXmlRecordFile(record, path, root);
+    if (!LoadXmlRecordFile(record, path, root)) return false;
+    // The sounds the conversation names: one the sound list lacks is named once with the file.
+    const NamingFile namedIn(path);
+    SoundManager& sounds = GetSoundManager();
+    for (const std::string& name : record.Static_Sound) sounds.CheckNamedSound(name);
+    for (const TPersDialog& dialog : record.Dialogs) {
+        sounds.CheckNamedSound(dialog.sound);
+        for (const TConversation& line : dialog.Conversations) sounds.CheckNamedSound(line.sound);
+    }
+    return true;
 }
 
 bool LastDialogSkipsBlender(const std::vector<TPersDialog>& scenes) {

@@ -152,7 +152,7 @@ bool CSettingDialog::LoadParams() {
         ListenToControl(slider, kStatusNoteValueChanged, this, kSettingVolumeNotes[i]);
         if (entry.slot < 0) continue;
         TestSound& test = testSounds[entry.slot];
-        test.sound = slider->GetParamValue("on_change_sound");
+        test.sound = slider->GetSoundParam("on_change_sound");
         if (test.sound.empty()) continue;
         ListenToControl(slider, kStatusNoteDragBegin, this, kSettingPressNotes[entry.slot]);
         ListenToControl(slider, kStatusNoteDragEnd, this, kSettingReleaseNotes[entry.slot]);

@@ -373,7 +373,7 @@ void CTaskDialog::UpdateOutsideClick() {
     if (openMovie || overrideMovie) return;
     arrowCursor = true;
     if (!GetGuiHost().LeftButtonPressed() || !IsVisibleAndEnabled(this)) return;
-    if (const std::string sound = GetParamValue("sound_close"); !sound.empty())
+    if (const std::string sound = GetSoundParam("sound_close"); !sound.empty())
         if (ISoundService* service = GetMediaServices().sound) service->Play(sound, false, sound.c_str());
     SlideBack();
 }

@@ -8,6 +8,8 @@
 #include "data/LocationRecords.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
+#include "engine/media/SoundManager.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/util/SmallUtils.h"
 #include "flow/FlowGlobals.h"
@@ -55,8 +57,15 @@ bool ReadLocationRecord(const std::string& level, TLocation& location) {
         return false;
     }
     location.AfterRead();
+    // The sounds a game of the location names: one the sound list lacks is named with this file.
+    const NamingFile namedIn(path);
+    SoundManager& sounds = GetSoundManager();
     for (TSubLocation& sub : location.Location)
-        for (TGame& game : sub.Games) game.m_LocationFile = path;
+        for (TGame& game : sub.Games) {
+            game.m_LocationFile = path;
+            for (const TSoundDesc& sound : game.SoundsBack.sounds) sounds.CheckNamedSound(sound.name);
+            sounds.CheckNamedSound(game.sound_win);
+        }
     return true;
 }
 

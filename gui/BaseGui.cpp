@@ -3,8 +3,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/MediaServices.h"
+#include "engine/files/NameReport.h"
+#include "engine/media/SoundManager.h"
+#include "engine/util/StringSplit.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
@@ -32,6 +37,16 @@ std::string CBaseGui::GetParamValue(const std::string& paramName) const {
     if (paramName.empty()) return {};
     auto it = params.find(paramName);
     return it == params.end() ? std::string() : it->second;
+}
+
+std::string CBaseGui::GetSoundParam(const std::string& paramName) const {
+    std::string value = GetParamValue(paramName);
+    if (value.empty()) return value;
+    const NamingFile namedIn(layoutFile);
+    std::vector<std::string> names;
+    SplitString(names, value, ";");
+    for (const std::string& name : names) GetSoundManager().CheckNamedSound(name);
+    return value;
 }
 
 bool CBaseGui::LayoutUnread() {

@@ -158,6 +158,9 @@ public:
     // String parameters.
     void SetParamValue(const char* name, const char* value);
     std::string GetParamValue(const std::string& name) const;
+    // A parameter that names sounds of the sound list (one, or several split by ";"): each name
+    // the list lacks is named once in the game log with the layout file of the control.
+    std::string GetSoundParam(const std::string& name) const;
 
     // Children.
     CInterface* GetChildInterface();

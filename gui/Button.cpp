@@ -147,8 +147,8 @@ bool CButton::LoadParams() {
     if (const std::string v = GetParamValue("mask_sprite2"); !v.empty()) maskSprite = LoadSprite(v);
     if (const std::string v = GetParamValue("alternative_mask_sprite"); !v.empty()) alternativeMaskSprite = LoadSprite(v);
     firstFrameTest = std::atoi(GetParamValue("first_frame_test").c_str()) != 0;
-    m_srOverSnd = GetParamValue("over_sound");
-    m_srPressSnd = GetParamValue("press_sound");
+    m_srOverSnd = GetSoundParam("over_sound");
+    m_srPressSnd = GetSoundParam("press_sound");
     invisibleWhenDisabled = std::atoi(GetParamValue("invis_if_disable").c_str()) != 0;
     if (!overSprite) {
         overSprite = LoadSprite(GetParamValue("over_btn_sprite"));

@@ -53,7 +53,7 @@ bool CCaseButton::LoadParams() {
                 if ((movie = movies->CreateMovie(v))) movie->Reset(false);
     if (const std::vector<std::string> xy = ScreenParamList(GetParamValue("useful_movie_pos")); xy.size() == 2)
         moviePosition = {static_cast<float>(std::atof(xy[0].c_str())), static_cast<float>(std::atof(xy[1].c_str()))};
-    m_srLoopSound = GetParamValue("sound_activated");
+    m_srLoopSound = GetSoundParam("sound_activated");
     if (const std::string v = GetParamValue("hint_check_timer"); !v.empty())
         checkPeriod = static_cast<float>(std::atof(v.c_str()));
     if (!listening) {

@@ -79,7 +79,7 @@ bool CClipButton::LoadParams() {
     } else {
         clipX = layoutBounds.left, clipY = layoutBounds.top, clipWidth = layoutBounds.right, clipHeight = layoutBounds.bottom;
     }
-    hoverSound = GetParamValue("hover_sound");
+    hoverSound = GetSoundParam("hover_sound");
     const std::string control = GetParamValue("control");
     kind = control == "hint" ? KindHint : control == "skip" ? KindSkip : KindNone;
     if (!movieHintCharge) movieHintCharge = ClipCreateMovie(GetParamValue("movie_hint_charge"));

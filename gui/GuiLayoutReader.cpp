@@ -16,6 +16,7 @@
 #include "core/XmlChild.h"
 #include "engine/files/GameLog.h"
 #include "engine/files/NameReport.h"
+#include "engine/media/SoundManager.h"
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/util/Format.h"
@@ -135,6 +136,7 @@ CParticleRef ReadLayoutParticle(CGuiManager& m, pugi::xml_node instance) {
     p.autoPlayOnParentVisible = LayoutParticleFlag(instance, "auto_play_on_parent_ctrl_visible", false);
     if (pugi::xml_node sound = instance.child("sound")) {
         p.sound.soundName = sound.attribute("name").value();
+        GetSoundManager().CheckNamedSound(p.sound.soundName);
         p.sound.loop = LayoutParticleFlag(sound, "loop", false);
     }
     return p;
@@ -151,8 +153,10 @@ TSoundDesc ReadLayoutSound(CGuiManager& m, pugi::xml_node sound) {
         const char* text = LayoutText(child);
         if (!*text) continue;
         const std::string n = child.name();
-        if (n == "name") d.name = text;
-        else if (n == "loop") d.loop = std::atoi(text) != 0;
+        if (n == "name") {
+            d.name = text;
+            GetSoundManager().CheckNamedSound(d.name);
+        } else if (n == "loop") d.loop = std::atoi(text) != 0;
         else if (n == "period_min") LayoutTextFloatTaken(m, child, false, &d.period_min);
         else if (n == "period_max") LayoutTextFloatTaken(m, child, false, &d.period_max);
         else if (n == "catch_sound") d.catch_sound = std::atoi(text) != 0;

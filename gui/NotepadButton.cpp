@@ -41,8 +41,8 @@ bool CNotepadButton::LoadParams() {
         semiOpenSprite = resources->GetSprite(v);
     checkName = GetParamValue("ext_notepage_indication_check");
     indicationParticle = GetParamValue("ext_notepage_indication_particle");
-    m_srSoundStartFly = GetParamValue("sound_fly_begin");
-    m_srSoundEndFly = GetParamValue("sound_fly_end");
+    m_srSoundStartFly = GetSoundParam("sound_fly_begin");
+    m_srSoundEndFly = GetSoundParam("sound_fly_end");
     if (const std::string v = GetParamValue("open_state_spt"); !v.empty()) openLook = std::atoi(v.c_str()) != 0;
     return true;
 }

@@ -44,8 +44,8 @@ bool CUsefullCtrl::LoadParams() {
     checkOnlyOpen = ScreenParamSwitch(GetParamValue("check_only_open"));
     resourceName = GetParamValue("check_resource");
     enabledParticle = GetParamValue("enabled_particle");
-    m_srSoundFound = GetParamValue("sound_found");
-    m_srSoundClosed = GetParamValue("sound_closed");
+    m_srSoundFound = GetSoundParam("sound_found");
+    m_srSoundClosed = GetSoundParam("sound_closed");
     if (host.HasProfile()) host.ProfileCounter(resourceName, false, &lastCount);
     UsefulNamedText(GetParamValue("text_count_str"), &counterName, &counterText);
     UsefulNamedText(GetParamValue("tooltip_str"), &tooltipName, &tooltipText);

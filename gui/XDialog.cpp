@@ -188,12 +188,12 @@ void CXDialog::ReadRemainingKeys() {
     dataFile = GetParamValue("data_file");
     if (std::string v = GetParamValue("render_priority"); !v.empty()) SetRenderPriority(DialogNumber(v));
     if (std::string v = GetParamValue("render_over_scene"); !v.empty()) SetRenderOverScene(DialogNumber(v) == 1);
-    m_srSoundOpenDialog = GetParamValue("sound_open");
-    m_srSoundCloseDialog = GetParamValue("sound_close");
-    backMusic = GetParamValue("back_music");
-    pauseSounds = GetParamValue("pause_sounds");
-    pauseExitSounds = GetParamValue("pause_exit_sounds");
-    playSounds = GetParamValue("play_sounds");
+    m_srSoundOpenDialog = GetSoundParam("sound_open");
+    m_srSoundCloseDialog = GetSoundParam("sound_close");
+    backMusic = GetSoundParam("back_music");
+    pauseSounds = GetSoundParam("pause_sounds");
+    pauseExitSounds = GetSoundParam("pause_exit_sounds");
+    playSounds = GetSoundParam("play_sounds");
     if (std::string v = GetParamValue("fade_to_blackscreen"); !v.empty()) fadeToBlackScreen = DialogNumber(v) != 0;
     if (std::string v = GetParamValue("render_before_black_blender"); !v.empty())
         renderBeforeBlackBlender = DialogNumber(v) != 0;

@@ -9,6 +9,7 @@
 #include "data/HintRecords.h"
 #include "data/InterfaceRecords.h"
 #include "data/ParamRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/media/SoundManager.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -115,7 +116,9 @@ void CAuthorizeScene::LoadStartAnimations(const std::string& path) {
     startAnimations_.clear();
     std::vector<GuiObjectTween> read;
     if (!LoadOptionalXmlRecord(read, path.c_str(), "ctrls")) return;
+    const NamingFile namedIn(path);
     for (GuiObjectTween& item : read) {
+        GetSoundManager().CheckNamedSound(item.sound);
         MenuStartAnimation entry;
         entry.control = GetGuiManager().FindControl(kAuthorizeDecorLayer, item.name.c_str());
         if (entry.control) entry.position = entry.control->position;

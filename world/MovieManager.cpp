@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/MovieSteps.h"
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
+#include "engine/files/NameReport.h"
+#include "engine/media/SoundManager.h"
 #include "gui/IterateGuiObjectContainer.h"
 #include "world/MoviePlayer.h"
 
@@ -44,6 +47,7 @@ CMoviePlayer* CMovieManager::Create(const std::string& name) {
     if (name.empty()) return nullptr;
     const TTarvexMovie* record = FindMovieRecord(name);
     if (!record) return nullptr;
+    CheckMovieSounds(name, *record);
     auto* player = new CMoviePlayer();
     player->owner = this;
     player->record = record;
@@ -51,6 +55,19 @@ CMoviePlayer* CMovieManager::Create(const std::string& name) {
     player->name = name;  // only now, so that the first build is not counted as played
     live_.emplace(name, player);  // after the players of the same name
     return player;
+}
+
+// The list is read before the sound list, so a movie's sounds are checked when it is first made:
+// one the sound list lacks is named once with the movie's file.
+void CMovieManager::CheckMovieSounds(const std::string& name, const TTarvexMovie& record) const {
+    auto declared = std::find_if(declared_.begin(), declared_.end(), [&](const TMovieDesc& d) { return d.Name == name; });
+    const NamingFile namedIn(declared == declared_.end() ? std::string() : declared->Dir);
+    SoundManager& sounds = GetSoundManager();
+    sounds.CheckNamedSound(record.start_music_after_start);
+    for (const TLayerMovie& layer : record.Layers) {
+        sounds.CheckNamedSound(layer.sound.name);
+        sounds.CheckNamedSound(layer.global_sound);
+    }
 }
 
 CMoviePlayer* CMovieManager::Find(const std::string& name) const {

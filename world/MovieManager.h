@@ -68,6 +68,8 @@ public:
 private:
     CMoviePlayer* LiveOf(const IMoviePlayer* player) const;
 
+    void CheckMovieSounds(const std::string& name, const TTarvexMovie& record) const;
+
     std::vector<TMovieDesc> declared_;
     std::map<std::string, TTarvexMovie> records_;
     std::multimap<std::string, CMoviePlayer*> live_;

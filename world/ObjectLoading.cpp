@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
+#include <string>
 
 #include "core/CoreEngine.h"
 #include "core/HandleRecords.h"
@@ -12,6 +14,7 @@
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "engine/files/NameReport.h"
+#include "engine/media/SoundManager.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Engine.h"
@@ -26,6 +29,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "world/LoadingProgress.h"
+#include "world/StateRuntime.h"
 #include "world/StaticTextLayout.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
@@ -107,6 +111,21 @@ std::shared_ptr<TDescLoadedParts> ResolveDescription(THidingObjectDesc& desc) {
     return parts;
 }
 
+// The sounds the object's states name: one the sound list lacks is named once with the file.
+void CheckDescriptionSounds(const THidingObjectDesc& desc) {
+    SoundManager& sounds = GetSoundManager();
+    sounds.CheckNamedSound(desc.inventory_move_sound);
+    for (const TStateHidingObjDesc& state : desc.states) {
+        for (const std::string* name :
+             {&state.over_sprite_sound, &state.over_sprite_sound_loop, &state.click_sprite_sound,
+              &state.particle_fx_sound, &state.particle_fx_sound_end, &state.sound_fx, &state.drag_obj_press_sound,
+              &state.sound_swap_states, &state.second_sound_swap_states, &state.sound_swap_states_wrong,
+              &state.sound_set_visibility_object})
+            sounds.CheckNamedSound(*name);
+        for (const std::string& name : SplitStateList(state.kill_sounds)) sounds.CheckNamedSound(name);
+    }
+}
+
 // Reads the entry's description file when it has none yet; false when it cannot be read.
 bool EnsureDescriptionLoaded(WorldObjectDescEntry& entry) {
     if (entry.description) return true;
@@ -115,6 +134,7 @@ bool EnsureDescriptionLoaded(WorldObjectDescEntry& entry) {
     SetDescriptionLoadDefaults(*desc);
     if (!LoadXmlRecord(*desc, entry.path.c_str())) return false;  // the reader logged file and reason
     const NamingFile namedIn(entry.path);
+    CheckDescriptionSounds(*desc);
     entry.loaded = ResolveDescription(*desc);
     entry.description = std::move(desc);
     return true;

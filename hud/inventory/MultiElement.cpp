@@ -76,9 +76,9 @@ void CMultiElement::ReadParams() {
     m_nMaxVisible = std::max(1, std::atoi(GetParamValue("max_visible").c_str()));
     m_bSelectable = flag("selectable");
     m_bFirstIsHover = flag("test_per_first_shift");
-    m_strScrollSound = GetParamValue("scroll_sound");
-    m_strTakeSound = GetParamValue("take_sound");
-    m_strGiveSound = GetParamValue("give_sound");
+    m_strScrollSound = GetSoundParam("scroll_sound");
+    m_strTakeSound = GetSoundParam("take_sound");
+    m_strGiveSound = GetSoundParam("give_sound");
     m_vMorphDelta = {number("delta_icon_morph_x"), number("delta_icon_morph_y")};
     m_vClipSize = {};
     const std::string target = GetParamValue("render_target");

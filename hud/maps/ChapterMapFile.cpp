@@ -6,6 +6,7 @@
 #include "engine/files/DataPath.h"
 #include "engine/files/GameLog.h"
 #include "engine/files/NameReport.h"
+#include "engine/media/SoundManager.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "engine/util/StringSplit.h"
@@ -104,6 +105,8 @@ bool ChapterMapFile::LoadMapText(const std::string& bytes, const std::string& pa
     const pugi::xml_node sound = root.child("Sound");
     pressArrowSound = sound.child_value("press_arrow");
     showFrameSound = sound.child_value("show_frame");
+    GetSoundManager().CheckNamedSound(pressArrowSound);
+    GetSoundManager().CheckNamedSound(showFrameSound);
     return true;
 }
 

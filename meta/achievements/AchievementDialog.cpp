@@ -41,7 +41,7 @@ void CAchievementDialog::Render() {
 
 void CAchievementDialog::Show() {
     elapsed = 0;
-    if (const std::string sound = GetParamValue("sound_open"); !sound.empty())
+    if (const std::string sound = GetSoundParam("sound_open"); !sound.empty())
         if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(sound, false, "achiev_dialog");
     if (CBaseGui* button = GetControl(kPopupAchievementsButton))
         GetEventManager().AddListener(0, kPopupClickNote, reinterpret_cast<EventSender>(button),

@@ -135,6 +135,35 @@ TEST(StarterMistakes, EachMistakeIsOneLineNamingItsFileAndTheGamePlaysOn) {
         EXPECT_EQ(LinesNaming(log, named).size(), 1u) << named.front() << "\n" << log;
 }
 
+// Misspelt sound names in a menu control's layout, in the sounds of a location's game and in an
+// object's state: each is one line naming the sound and the file that names it, once, though the
+// button is pointed at and the key is clicked; the hall plays on.
+TEST(StarterMistakes, AMisspeltSoundOfALayoutALocationOrAStateIsNamedWithItsFile) {
+    MistakenStarter game("sounds");
+    game.Replace("Data/Gui/Authorize/AuthorizeInterface.xml", "<name>Play</name>",
+                 "<name>Play</name><over_sound>fond_over</over_sound>");
+    game.Replace("Data/Maps/hall/main.xml", "<game_type>0</game_type>",
+                 "<game_type>0</game_type><SoundsBack><sounds><sound><name>hall_wnd</name><loop>1</loop>"
+                 "</sound></sounds><play_all>1</play_all></SoundsBack>");
+    game.Replace("Data/Maps/hall/Objects/key.xml", "<sound_fx>found</sound_fx>",
+                 "<sound_fx>found</sound_fx><click_sprite_sound>fuond_click</click_sprite_sound>");
+    DemoPlayerData player("starter_sounds", game.Folder());
+    const std::vector<DemoShot> shots =
+        player.Run("sounds", {320}, DemoEvents({"40:move:512,320", "60:move:100,100", kStart, kFinds[0], kFinds[1]}));
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(ShowsStarterHall(shots[0])) << "the hall is played";
+
+    const std::string log = player.GameLog();
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"Sound \"fond_over\"", "Data/Gui/Authorize/AuthorizeInterface.xml", "unknown"},
+        {"Sound \"hall_wnd\"", "Maps/hall/main.xml", "unknown"},
+        {"Sound \"fuond_click\"", "Maps/hall/Objects/key.xml", "unknown"},
+    };
+    for (const std::vector<std::string>& named : mistakes)
+        EXPECT_EQ(LinesNaming(log, named).size(), 1u) << named.front() << "\n" << log;
+    EXPECT_TRUE(LinesNaming(log, {"Sound \"found\""}).empty()) << "a sound the list holds is not named\n" << log;
+}
+
 // A dial of the safe's game without its "need_state" needs state 0, where it starts: one line in
 // the game log names the dial and the description's file, and the safe then opens when the other
 // dial alone is set.

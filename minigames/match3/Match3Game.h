@@ -152,7 +152,7 @@ public:
     // ---- the frame ----
     // One step of the field's appearing animation (the scale bounces 1.0, 0.8, 1.1, 0.95, 1.0 while
     // the alpha fades in); true while it runs, and the rest of the frame then waits.
-    bool UpdateIntroZoom(float dt);
+    bool UpdateFieldIntro(float dt);
     void ShowObjectTutorialHint();
     void RemoveMutexPairs();
 

@@ -132,6 +132,8 @@ void CMatch3::RemoveTakenObjectFromInventory() {
     auto* inventory = dynamic_cast<CMultiElement*>(BonusInventory());
     LocationState* state = CurrentLocationState();
     if (!inventory || !m_pTakenObjectDesc) return;
+    // One unit of the entry goes (a reserved one first), not the whole entry: a mend, removing the
+    // entry whatever its count would take the units the player has not used.
     if (state) RemoveItemUnit(state->items, m_pTakenObjectDesc->type, false);
     inventory->RefreshState(nullptr);
 }

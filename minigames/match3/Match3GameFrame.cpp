@@ -56,7 +56,7 @@ void CMatch3::Update(float dt) {
     b.SetInput(input);
     if (b.pointAnimations.empty()) RunRemovalQueues();
     UpdateInterface(dt);
-    if (UpdateIntroZoom(dt)) return;
+    if (UpdateFieldIntro(dt)) return;
     GiveEndArtefact(dt);
     if (UpdateShellStage(dt)) return;
     b.UpdateRestartSplash();
@@ -151,7 +151,7 @@ void CMatch3::UpdateInterface(float dt) {
     }
 }
 
-bool CMatch3::UpdateIntroZoom(float dt) {
+bool CMatch3::UpdateFieldIntro(float dt) {
     if (!m_bFieldIntro) return false;
     CMatch3Board& b = *board;
     m_fFieldIntroDelay -= dt;

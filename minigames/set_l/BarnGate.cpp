@@ -122,4 +122,4 @@ void CBarnGate::Reset() {
 
 std::optional<std::string> CBarnGate::SaveState() { return SaveSpritePositions(words.Sprites_Desc_States); }
 
-bool CBarnGate::LoadState(const char* text) { return LoadSpritePositions(text, words.Sprites_Desc_States); }
+bool CBarnGate::LoadState(const char* text) { return LoadSpritePositionsAndTargets(text, words.Sprites_Desc_States); }

@@ -96,4 +96,4 @@ void CBasRelief::Reset() {
 
 std::optional<std::string> CBasRelief::SaveState() { return SaveSpritePositions(words.Sprites_Desc_States); }
 
-bool CBasRelief::LoadState(const char* text) { return LoadSpritePositions(text, words.Sprites_Desc_States); }
+bool CBasRelief::LoadState(const char* text) { return LoadSpritePositionsAndTargets(text, words.Sprites_Desc_States); }

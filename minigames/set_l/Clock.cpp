@@ -135,4 +135,4 @@ void CClock::Reset() {
 
 std::optional<std::string> CClock::SaveState() { return SaveSpritePositions(words.Sprites_Desc_States); }
 
-bool CClock::LoadState(const char* text) { return LoadSpritePositions(text, words.Sprites_Desc_States); }
+bool CClock::LoadState(const char* text) { return LoadSpritePositionsAndTargets(text, words.Sprites_Desc_States); }

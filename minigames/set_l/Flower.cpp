@@ -132,15 +132,7 @@ void CFlower::Update(float dt) {
     const bool over = PointerOverParallelExit(p);
     if (palette->handState != CXPalette::PutDown) palette->useAllowed = !over;
     if (over) return;
-    if (palette->handState == CXPalette::Painted && m_bPaintSelected) {
-        // A petal short of its six pictures stops the painting, the hint button included.
-        for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-            if (FlowerIsPetal(sprite) && FlowerImageCount(sprite) < kPetalImages) {
-                NoteBadData("a petal has fewer than six pictures: the flower cannot be painted");
-                return;
-            }
-        StepPaint(*palette, p, pressed);
-    }
+    if (palette->handState == CXPalette::Painted && m_bPaintSelected && !StepPaint(*palette, p, pressed)) return;
     if (palette->handState == CXPalette::Empty || palette->handState == CXPalette::PutDown) {
         TSpriteStates* h = HitTestSprite(p, nullptr, nullptr);
         if (h && FlowerIsPetal(*h)) {
@@ -151,9 +143,15 @@ void CFlower::Update(float dt) {
     StepHintButton();
 }
 
-void CFlower::StepPaint(CXPalette& palette, const engVector& pointer, bool pressed) {
+bool CFlower::StepPaint(CXPalette& palette, const engVector& pointer, bool pressed) {
     const uint32_t now = CoreMilliseconds();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // A petal short of its six pictures stops the painting where the walk meets it, the hint
+        // button included.
+        if (FlowerIsPetal(sprite) && FlowerImageCount(sprite) < kPetalImages) {
+            NoteBadData("a petal has fewer than six pictures: the flower cannot be painted");
+            return false;
+        }
         if (sprite.mutex != m_nGroup) continue;
         if (!FlowerShows(sprite, kLookTouched) && !FlowerShows(sprite, kLookWrong)) SetSpriteImage(&sprite, kLookNormal);
         if (m_dwWrongTime != 0 && now - m_dwWrongTime > kWrongMs && FlowerShows(sprite, kLookWrong)) {
@@ -171,6 +169,7 @@ void CFlower::StepPaint(CXPalette& palette, const engVector& pointer, bool press
     TSpriteStates* t = FindPetalAt(brush, pointer - palette.pickOffset, m_nGroup);
     if (t && !FlowerShows(*t, kLookTouched) && !FlowerShows(*t, kLookWrong)) SetSpriteImage(t, kLookUnderBrush);
     if (pressed && t) Touch(*t);
+    return true;
 }
 
 void CFlower::ShowGroup(int group, int look, const TSpriteStates* except) {

@@ -65,8 +65,9 @@ public:
 
 private:
     bool PointerOverParallelExit(const engVector& pointer);
-    // Step 8 of a frame, the brush with paint over the board.
-    void StepPaint(CXPalette& palette, const engVector& pointer, bool pressed);
+    // The brush with paint over the board: the looks, the petal under the brush and a touch. False
+    // when a petal short of its six pictures stops the frame there.
+    bool StepPaint(CXPalette& palette, const engVector& pointer, bool pressed);
     void Touch(TSpriteStates& petal);
     void ShowGroup(int group, int look, const TSpriteStates* except);
     // The place of the petal among the group's sprites in list order (-1 none), and back.

@@ -97,4 +97,4 @@ void CKeys::Reset() { ClearInput(); }
 
 std::optional<std::string> CKeys::SaveState() { return SaveSpritePositions(words.Sprites_Desc_States); }
 
-bool CKeys::LoadState(const char* text) { return LoadSpritePositions(text, words.Sprites_Desc_States); }
+bool CKeys::LoadState(const char* text) { return LoadSpritePositionsAndTargets(text, words.Sprites_Desc_States); }

@@ -35,7 +35,7 @@ void CNotePadGame::CollectPages() {
 void CNotePadGame::SetButtonLooks() {
     const int count = static_cast<int>(m_vPages.size());
     if (m_pPrevButton) m_pPrevButton->m_nLook = m_nPage < 1 ? kLookFinished : kLookNormal;
-    if (m_pNextButton) m_pNextButton->m_nLook = m_nPage + 1 >= count ? kLookFinished : kLookNormal;
+    if (m_pNextButton) m_pNextButton->m_nLook = m_nPage + 1 == count ? kLookFinished : kLookNormal;
 }
 
 void CNotePadGame::OnSpritePressed(int index) {

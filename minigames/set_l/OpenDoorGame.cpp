@@ -15,6 +15,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
 #include "game/LocationHost.h"
+#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "xml/XmlFiles.h"
@@ -57,7 +58,9 @@ COpenDoorGame::COpenDoorGame() = default;
 COpenDoorGame::~COpenDoorGame() = default;
 
 bool COpenDoorGame::InitFromDescription(const std::string& fileName) {
-    const bool read = COpenSafeGame::InitFromDescription(fileName);
+    // The template's reading alone: a slot's state index stays where the template leaves it, so the
+    // pieces are hit on the image they show.
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex != kDecoration) sprite.m_nLook = sprite.sequence;
     m_vStartSprites = words.Sprites_Desc_States;

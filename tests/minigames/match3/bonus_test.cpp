@@ -474,7 +474,7 @@ TEST_F(BonusTest, TheFieldAppearsInThirtySixUpdatesAndIsNeverAtScaleZero) {
     std::vector<int> phaseEnds;
     int updates = 0;
     float smallest = 1.0f;
-    while (game->UpdateIntroZoom(1.0f / 60.0f) && updates < 100) {
+    while (game->UpdateFieldIntro(1.0f / 60.0f) && updates < 100) {
         ++updates;
         smallest = std::min(smallest, game->m_fFieldScale);
         if (phaseEnds.size() < static_cast<size_t>(game->m_nFieldIntroPhase)) phaseEnds.push_back(updates);
@@ -486,6 +486,6 @@ TEST_F(BonusTest, TheFieldAppearsInThirtySixUpdatesAndIsNeverAtScaleZero) {
     EXPECT_GT(smallest, 0.79f);
     EXPECT_FLOAT_EQ(game->m_fFieldScale, 1.0f);
     // Over: nothing moves any more.
-    EXPECT_FALSE(game->UpdateIntroZoom(1.0f / 60.0f));
+    EXPECT_FALSE(game->UpdateFieldIntro(1.0f / 60.0f));
     EXPECT_NEAR(game->m_fFieldAlpha, 240.0f, 0.5f);
 }

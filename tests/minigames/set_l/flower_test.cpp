@@ -1,8 +1,8 @@
 // The flower painting (46) on the harness: a group painted round its circle from any petal, a wrong
 // petal clearing the run and its wrong look ending after 500 ms, a press over no petal, the second
 // group winning, painting only with a painted brush, the petal's hint without one, nothing painted
-// over a running parallel game's exit area, the petals drawn without the field origin and a save in
-// mid-run restoring the run in order.
+// over a running parallel game's exit area, a petal short of its pictures stopping the painting, the
+// petals drawn without the field origin and a save in mid-run restoring the run in order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +27,9 @@ class FlowerTest : public SetLGameTest<CFlower> {
 protected:
     // The game with the palette holding a brush (the 40 x 40 picture of the drawn sprite) dipped in
     // a paint, or with `hand` otherwise; with `hints` the game screen's text dialog for the hints.
-    CFlower* MakeFlower(int hand = CXPalette::Painted, bool hints = false, int frames = kGateFrames) {
-        MiniGameFixture fixture = set_l_fixture::Fixture(set_l_fixture::FlowerDescription());
+    CFlower* MakeFlower(int hand = CXPalette::Painted, bool hints = false, int frames = kGateFrames,
+                        const TWordsDesc& description = set_l_fixture::FlowerDescription()) {
+        MiniGameFixture fixture = set_l_fixture::Fixture(description);
         fixture.screenControls = set_l_fixture::kPaletteControl;
         if (hints)
             fixture.screenControls += "<ctrl><type>Dialog</type><name>BBTDialog</name><pos x=\"0\" y=\"0\"/>"
@@ -146,6 +147,26 @@ TEST_F(FlowerTest, OnlyABrushWithPaintPaintsAndWithoutOneAClickAsksForThePetalsH
         Click(PetalAt(0));
         EXPECT_EQ(hint->IsVisible(), hand != CXPalette::Brush) << "hand " << hand << ": the petal's \"dialog\"";
     }
+}
+
+// A petal short of its six pictures stops the painting step where the walk over the list meets it:
+// the petals of the group before it still take their normal look, nothing is painted, and the
+// hint button is left alone.
+TEST_F(FlowerTest, APetalShortOfItsPicturesStopsThePaintingWhereTheWalkMeetsIt) {
+    TWordsDesc description = set_l_fixture::FlowerDescription();
+    description.Sprites_Desc_States[4].States.pop_back();  // group 1's first petal: five pictures
+    ASSERT_TRUE(MakeFlower(CXPalette::Painted, false, kGateFrames, description));
+    harness->input().MoveTo(470, 250);
+    harness->frame();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Look(i), CFlower::kLookNormal) << "petal " << i << " comes before it";
+    Paint(PetalAt(1));
+    EXPECT_NE(Look(1), CFlower::kLookTouched) << "nothing is painted";
+    EXPECT_TRUE(game->m_vTouched.empty());
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    button->SetButtonState(2);
+    game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(button->GetButtonState(), 2) << "the step ends before the hint button";
 }
 
 TEST_F(FlowerTest, ThePetalsAreDrawnWithoutTheFieldOrigin) {

@@ -58,6 +58,21 @@ TEST_F(OpenDoorTest, AClickCountsOnItsReleaseOnceTheGateIsOpen) {
     EXPECT_EQ(game->m_pSwap2, nullptr);
 }
 
+// A slot's "first_state" is the safe's, not the door's: the piece is hit on the image it shows, not
+// on the image at that state.
+TEST_F(OpenDoorTest, APieceIsHitOnTheImageItShowsWhateverItsFirstState) {
+    TWordsDesc description = set_l_fixture::DoorDescription();
+    TSpriteStates& piece = description.Sprites_Desc_States[0];
+    piece.States.back() = "spt_setl_core";  // a small picture at state 5
+    piece.first_state = 5;
+    ASSERT_TRUE(Make(kOpenDoorType, description));
+    const engVector nearTheEdge = kDoorSlot[0] + engVector{14, 14};  // on the piece, off the core
+    Press(kDoorAway, false);
+    Click(nearTheEdge);
+    EXPECT_EQ(game->m_pSwap1, &Piece(0));
+    EXPECT_EQ(Count("setl_click"), 1);
+}
+
 TEST_F(OpenDoorTest, ThePairsThatMaySwap) {
     struct Case {
         const char* what;

@@ -179,13 +179,11 @@ bool CMaze::StepSlider(const engVector& pointer, float& turn) {
         return false;
     }
     const float span = Finite(track[3].y) - Finite(track[0].y);
-    if (span == 0.0f) {
-        NoteBadData("a slider whose track does not rise or fall is not moved");
-        return false;
-    }
     // On a rising track (the last point above the first) d is negative: the slider and the maze
-    // follow the drag the other way along t.
-    const float d = std::min(std::fabs(dy) / span, SpeedOf(slider.speed));
+    // follow the drag the other way along t. On a flat one any rise or fall of the pointer takes the
+    // largest step, and a move along it none (a mend: 0 / 0 gives no number, and t would be lost).
+    const float most = SpeedOf(slider.speed);
+    const float d = span != 0.0f ? std::min(std::fabs(dy) / span, most) : dy != 0.0f ? most : 0.0f;
     float& t = slider.velocity_angle;
     t = std::clamp(dy > 0.0f ? t + d : t - d, 0.0f, 1.0f);
     slider.position = CubicBezier(t, track[0], track[1], track[2], track[3]);

@@ -141,6 +141,21 @@ TEST_F(MazeTest, TheSliderFollowsTheDragOnAFallingAndOnARisingTrack) {
     }
 }
 
+// A flat track (its first and last points at one height): a drag of any height takes the largest
+// step ("speed"), a drag along it none.
+TEST_F(MazeTest, OnAFlatTrackAnyRiseTakesTheLargestStepAndAMoveAlongItNone) {
+    TWordsDesc description = set_l_fixture::MazeDescription();
+    description.Sprites_Desc_States[kMazeSlider].Points = {{300, 125}, {350, 125}, {450, 125}, {500, 125}};
+    ASSERT_TRUE(Make(kMazeType, description));
+    Press(kMazeSliderAt, true);
+    Press({400, 127}, true);
+    EXPECT_FLOAT_EQ(Piece(kMazeSlider).velocity_angle, 0.55f) << "2 down: the step of 0.05";
+    EXPECT_NEAR(Piece(kMazeSlider).position.x, 411.24f, 0.01f) << "the curve at t 0.55";
+    Press({420, 127}, true);
+    EXPECT_FLOAT_EQ(Piece(kMazeSlider).velocity_angle, 0.55f) << "along the track";
+    Press({420, 127}, false);
+}
+
 TEST_F(MazeTest, TurningCarriesTheBallOffTheSquareAndOutWhileTheTrapSendsItHome) {
     ASSERT_TRUE(Make(kMazeType, set_l_fixture::MazeDescription()));
     Sprite* ball = Image(Piece(kMazeBall), TSpriteStates::kStatesList);

@@ -1,7 +1,7 @@
 // The match-3 game's inventory bonuses: an object carried from the inventory over the board lights
 // up the pieces it would take (a bomb's area, a rocket's line, a colour, a destroyer's area, every
 // plain piece for the shuffle); dropped, it queues them for removal, keeps a random part of them,
-// or shuffles them, and one unit of the object leaves the player's item list.
+// or shuffles them, and the object leaves the player's item list (one reserved unit, when it holds any).
 #include <algorithm>
 #include <cmath>
 
@@ -132,9 +132,9 @@ void CMatch3::RemoveTakenObjectFromInventory() {
     auto* inventory = dynamic_cast<CMultiElement*>(BonusInventory());
     LocationState* state = CurrentLocationState();
     if (!inventory || !m_pTakenObjectDesc) return;
-    // One unit of the entry goes (a reserved one first), not the whole entry: a mend, removing the
-    // entry whatever its count would take the units the player has not used.
-    if (state) RemoveItemUnit(state->items, m_pTakenObjectDesc->type, false);
+    // A use gives up one reserved unit when the entry holds any; otherwise the entry leaves the
+    // list whatever its count.
+    if (state) RemoveItemUnit(state->items, m_pTakenObjectDesc->type, true);
     inventory->RefreshState(nullptr);
 }
 

@@ -402,38 +402,38 @@ TEST_F(BonusTest, AFallsOutPieceInsideABombsAreaSurvives) {
 
 // ---------------------------------------------------------------- the unit taken
 
-TEST_F(BonusTest, OneUseTakesOneUnitAReservedOneFirst) {
+// The board game's use takes the whole entry unless it holds a reserved unit, which goes alone;
+// the leaner game's use takes one unit, a reserved one first.
+TEST_F(BonusTest, OneUseTakesTheWholeEntryOrOneReservedUnit) {
     struct Case {
-        int count, reserved;
+        int type, count, reserved;
         bool stays;
         int countAfter, reservedAfter;
         int removals;  // messages of a removed item
     };
-    const Case cases[] = {{3, 0, true, 2, 0, 0}, {3, 1, true, 3, 0, 0}, {1, 0, false, 0, 0, 1}};
+    const Case cases[] = {{14, 3, 0, false, 0, 0, 1}, {14, 3, 1, true, 3, 0, 0}, {14, 1, 0, false, 0, 0, 1},
+                          {51, 3, 0, true, 2, 0, 0},  {51, 3, 1, true, 3, 0, 0}, {51, 1, 0, false, 0, 0, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.count) + "/" + std::to_string(c.reserved));
-        for (int type : {14, 51}) {
-            SCOPED_TRACE(type);
-            ASSERT_NE(Start(type), nullptr);
-            ItemList& items = BonusPlayerState().items;
-            items.clear();
-            AddItem(items, "bomb", -1, c.count, 0, 0, 0, "");
-            FindItem(items, "bomb")->reserved = c.reserved;
-            const size_t events = harness().gameEvents().size();
-            const engVector at = match3_fixture::Match3CellCentre(1, 1);
-            Carry("bomb", at);
-            Drop(at);
-            const Item* item = FindItem(items, "bomb");
-            ASSERT_EQ(item != nullptr, c.stays);
-            if (item) {
-                EXPECT_EQ(item->count, c.countAfter);
-                EXPECT_EQ(item->reserved, c.reservedAfter);
-            }
-            const std::vector<int> sent = harness().gameEvents();
-            EXPECT_EQ(std::count(sent.begin() + static_cast<std::ptrdiff_t>(events), sent.end(), 35), c.removals);
-            EXPECT_GE(panel->refreshes, 1);
-            EXPECT_EQ(Sounds("bomb_explode"), 1);
+        SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.count) + "/" + std::to_string(c.reserved));
+        ASSERT_NE(Start(c.type), nullptr);
+        ItemList& items = BonusPlayerState().items;
+        items.clear();
+        AddItem(items, "bomb", -1, c.count, 0, 0, 0, "");
+        FindItem(items, "bomb")->reserved = c.reserved;
+        const size_t events = harness().gameEvents().size();
+        const engVector at = match3_fixture::Match3CellCentre(1, 1);
+        Carry("bomb", at);
+        Drop(at);
+        const Item* item = FindItem(items, "bomb");
+        ASSERT_EQ(item != nullptr, c.stays);
+        if (item) {
+            EXPECT_EQ(item->count, c.countAfter);
+            EXPECT_EQ(item->reserved, c.reservedAfter);
         }
+        const std::vector<int> sent = harness().gameEvents();
+        EXPECT_EQ(std::count(sent.begin() + static_cast<std::ptrdiff_t>(events), sent.end(), 35), c.removals);
+        EXPECT_GE(panel->refreshes, 1);
+        EXPECT_EQ(Sounds("bomb_explode"), 1);
     }
 }
 

@@ -119,6 +119,8 @@ bool CCollectSprites::CheckAllPieces() {
 }
 
 void CCollectSprites::FindSwapPair(const TSpriteStates& button, bool wrap) {
+    // Each search starts with no pair (a mend): a piece kept from an earlier search may no longer
+    // stand at the swap angle, and a click would then swap it between the rings.
     m_pSwapFirst = m_pSwapSecond = nullptr;
     const std::vector<int>& rings = button.vector_int;
     const float firstAngle = static_cast<float>(button.first_angle) * kCollectSpritesRadian;

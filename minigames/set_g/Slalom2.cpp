@@ -147,16 +147,31 @@ void CSlalom_2::StepClock(float dt) {
         m_pHorizon->position = m_pHorizon->m_vStartPosition + engVector{m_fShift * Finite(words.divide_min_lim), 0};
 }
 
-void CSlalom_2::RunWarmUp(float dt) {
-    // The tracks fill within the first frame: steps of the frame's time, yet at least 1/60 s, and at
-    // most 1800 of them (30 s).
+bool CSlalom_2::StepFrameStart(float dt) {
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        if (sprite.mutex == kLivesMutex) SetSpriteImage(&sprite, m_nLives);
+        if (sprite.m_pMovie) sprite.m_pMovie->Update(dt);
+    }
+    if (m_pHitMovie) m_pHitMovie->Update(dt);
+    if (ModalDialogStops()) return false;
+    StartAmbient();
+    ReadButtons();
+    StepClock(dt);
+    words.arroy_rotation = std::min(Finite(words.arroy_rotation), kMostWarmUp);
+    return true;
+}
+
+bool CSlalom_2::RunWarmUp(float dt) {
+    // The frame runs again from its start for each step of the warm-up, so the tracks fill within
+    // the first frame: steps of the frame's time, yet at least 1/60 s, and at most 1800 of them.
     const float step = std::max(dt, kShortestWarmUpStep);
     for (int steps = 0; steps < kMostWarmUpSteps && words.arroy_rotation > m_fWarmUpDone; ++steps) {
         m_fWarmUpDone += step;
         AdvanceTracks(step);
         SpawnObstacles(step, nullptr);
-        StepClock(step);
+        if (!StepFrameStart(step)) return false;
     }
+    return true;
 }
 
 void CSlalom_2::ReadButtons() {
@@ -221,17 +236,7 @@ void CSlalom_2::StepCrash(float dt) {
 }
 
 void CSlalom_2::Update(float dt) {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex == kLivesMutex) SetSpriteImage(&sprite, m_nLives);
-        if (sprite.m_pMovie) sprite.m_pMovie->Update(dt);
-    }
-    if (m_pHitMovie) m_pHitMovie->Update(dt);
-    if (ModalDialogStops()) return;
-    StartAmbient();
-    ReadButtons();
-    StepClock(dt);
-    words.arroy_rotation = std::min(Finite(words.arroy_rotation), kMostWarmUp);
-    if (words.arroy_rotation > m_fWarmUpDone) RunWarmUp(dt);
+    if (!StepFrameStart(dt) || !RunWarmUp(dt)) return;
     switch (m_nState) {
         case kRunning:
             AdvanceTracks(dt);

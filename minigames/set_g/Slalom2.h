@@ -89,8 +89,12 @@ protected:
     void DestroySpriteMovies();
     // Steps 7 to 9 of a frame: the time once the warm-up is over, the run speed, the horizon.
     void StepClock(float dt);
-    // The warm-up in steps of at least 1/60 s, at most 1800 of them, within the frame.
-    void RunWarmUp(float dt);
+    // Steps 1 to 9 of a frame: the hits indicator, the movies, the ambient sounds, the buttons and
+    // the clock; false under a modal dialog, where the frame stops.
+    bool StepFrameStart(float dt);
+    // The warm-up in steps of at least 1/60 s, at most 1800 of them, each running the frame's start
+    // again, within the frame; false when a modal dialog stopped it.
+    bool RunWarmUp(float dt);
     void ReadButtons();
     void CountHits();
     void StepCrash(float dt);

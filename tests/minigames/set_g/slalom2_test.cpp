@@ -2,7 +2,7 @@
 // during the hit movie starts none, the crash waits for the hit movie and without a lose dialog
 // starts the run again; "min_time_limit" stops spawning and the finish; the buttons step and scroll
 // and a click during the scroll does nothing, the refused step still sounds; the bounded warm-up
-// fills the tracks within one frame; perspective in the drawing and the horizon; the empty state.
+// fills the tracks within one frame and runs the movies on; perspective in the drawing and the horizon; the empty state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,6 +136,23 @@ TEST_F(Slalom2Test, TheBoundedWarmUpFillsTheTracksWithinOneFrame) {
     EXPECT_TRUE(Track(2).obstacles.empty());
     EXPECT_GE(game->m_fTimeLeft, timeLeft - 0.02f) << "the time waits for the warm-up";
     EXPECT_FLOAT_EQ(game->m_fSpeed, 15.0f) << "the warm-up's frames accelerate the run";
+}
+
+// The warm-up runs the whole frame again in steps of its time: the scene's movies go on through it,
+// so a movie shorter than the warm-up has ended after the first frame, one longer has not.
+TEST_F(Slalom2Test, TheWarmUpRunsTheMoviesOnWithTheTracks) {
+    for (const float length : {4.0f, 8.0f}) {
+        SCOPED_TRACE(length);
+        slalom2_fixture::Layout layout;
+        layout.warmUp = 5;
+        layout.horizonMovie = length;
+        ASSERT_TRUE(Make(layout));
+        IMoviePlayer* sky = Sprite(5).m_pMovie;
+        ASSERT_NE(sky, nullptr);
+        harness->frame();
+        EXPECT_GE(game->m_fWarmUpDone, 5.0f);
+        EXPECT_EQ(sky->IsFinished(), length < 5.0f);
+    }
 }
 
 TEST_F(Slalom2Test, ObstaclesAreDrawnShiftedByThePerspective) {

@@ -2,7 +2,8 @@
 // during the hit movie starts none, the crash waits for the hit movie and without a lose dialog
 // starts the run again; "min_time_limit" stops spawning and the finish; the buttons step and scroll
 // and a click during the scroll does nothing, the refused step still sounds; the bounded warm-up
-// fills the tracks within one frame and runs the movies on; perspective in the drawing and the horizon; the empty state.
+// fills the tracks within one frame and runs the movies on; perspective in the drawing and the
+// horizon; the empty state.
 #include <gtest/gtest.h>
 
 #include <string>

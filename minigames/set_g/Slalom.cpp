@@ -324,7 +324,8 @@ void CSlalom::Update(float dt) {
     pointer = pointer - m_vFieldOrigin;
     if (m_nState == kRunning && m_pPlayer) {
         const float playerX = m_pPlayer->position.x + Finite(words.coeff_swap);
-        if (click && playerX != pointer.x && !m_pPlayer->active_factor) {
+        // The step sound plays on every click off the player's line; a moving player takes no step.
+        if (click && playerX != pointer.x) {
             PlayUnlessPlaying(m_MoveChannel, m_pPlayer->move_sound, "m_pPlayer->m_srMoveSound");
             if (playerX > pointer.x)
                 MoveLeft();

@@ -1,5 +1,5 @@
-// The downhill slalom (228) on the harness: a click on either side steps the player, a level one
-// does nothing, clicks and hits wait for the step's end; an obstacle past 70 % hits, three hits
+// The downhill slalom (228) on the harness: a click on either side sounds and steps the player, a
+// level one does nothing, steps and hits wait for the step's end; an obstacle past 70 % hits, three hits
 // restart the run; tracks 1-3 spawn by plain time, others by the run's pace; the finish objects need
 // the fourth track; the run slows to a stop and solves, with or without a player; the road's fill
 // and its seams, a road sprite without "min_height"; the bounded warm-up; the drawing with
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_g/Slalom.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -57,8 +58,10 @@ TEST_F(SlalomTest, ClicksStepThePlayerAndWaitWithTheHitsWhileItMoves) {
     EXPECT_EQ(CountSound(*harness, "slalom_step"), 1);
     // Track id 3 is the player's now; its obstacle past 70 waits until the step ends.
     Put(3, 80);
+    GetMediaServices().sound->StopName("slalom_step");
     PressAtX(set_g_fixture::kOriginX, kSlalomBlink);
     EXPECT_EQ(game->m_nTrack, 2) << "a click during the step is ignored";
+    EXPECT_EQ(CountSound(*harness, "slalom_step"), 2) << "yet it sounds";
     EXPECT_EQ(game->m_nLives, 3);
     harness->frames(3);
     EXPECT_FALSE(Sprite(300).active_factor);

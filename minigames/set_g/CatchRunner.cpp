@@ -119,7 +119,7 @@ void CatchRunnerGame::Update(float dt) {
         case kCatchMovie:
             if (m_pMovie && !m_pMovie->IsFinished()) {
                 m_pMovie->Update(dt);
-                break;
+                if (!m_pMovie->IsFinished()) break;
             }
             ++m_nLevel;
             if (PassedLastLevel()) {

@@ -172,6 +172,25 @@ TEST_F(CatchRunnerTest, TheMoviesAreTimedWithoutAMovieLayer) {
     }
 }
 
+// A catch movie and a miss movie of the same length (0.2 s) end after the same number of frames:
+// each is advanced and, in the frame it finishes, its phase ends.
+TEST_F(CatchRunnerTest, ACatchMovieEndsInTheFrameItFinishesAsAMissMovieDoes) {
+    ASSERT_TRUE(Make({.type = 227}));
+    const auto framesIn = [&](int phase) {
+        int frames = 0;
+        while (game->m_nPhase == phase && frames++ < 60) harness->frame();
+        return frames;
+    };
+    HoldUntilDecided(catch_runner_fixture::MissAt(0));
+    ASSERT_EQ(game->m_nPhase, CatchRunnerGame::kMissMovie);
+    const int miss = framesIn(CatchRunnerGame::kMissMovie);
+    HoldUntilDecided(catch_runner_fixture::HoldAt(0));
+    ASSERT_EQ(game->m_nPhase, CatchRunnerGame::kCatchMovie);
+    const int caught = framesIn(CatchRunnerGame::kCatchMovie);
+    EXPECT_EQ(caught, miss);
+    EXPECT_EQ(game->m_nLevel, 2);
+}
+
 TEST_F(CatchRunnerTest, TheStateIsEmptyAndTheResetGoesBackToLevelOne) {
     ASSERT_TRUE(Make({.type = 227}));
     HoldUntilDecided(catch_runner_fixture::HoldAt(0));

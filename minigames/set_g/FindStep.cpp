@@ -207,7 +207,7 @@ void CFindStep::StepWin(float dt) {
 
 void CFindStep::Update(float dt) {
     if (ModalDialogStops()) return;
-    if (CBaseGui* panel = GetToolbarPanel(); panel && panel->IsVisible() && !completeFlag) panel->SetVisible(false);
+    if (CBaseGui* panel = GetToolbarPanel(); panel && panel->IsVisible()) panel->SetVisible(false);
     if (!InputGateOpen()) return;
     LocationHost& host = GetLocationHost();
     const bool click = host.KeyWentDown(kFindStepLeftButton);

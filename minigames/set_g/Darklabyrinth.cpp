@@ -136,6 +136,8 @@ void CDarklabyrinth::RenderDarkness() const {
     if (!m_pLight) return;
     const Sprite* light = DarklabyrinthFirstImage(*m_pLight);
     if (!light) return;
+    // The darkness frames the light where it is drawn, at the field origin plus its place (a mend:
+    // without the origin the lit window would stand one origin away from the light in a mini window).
     const engVector corner = m_vFieldOrigin + m_pLight->position - DarklabyrinthHotSpot(light);
     const float w = light->width, h = light->height;
     const float alpha = static_cast<float>(std::clamp(GetGameAlpha(), 0, 255));

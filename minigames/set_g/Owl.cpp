@@ -209,8 +209,7 @@ void COwl::ApplyLayerImages() {
     for (TSpriteStates& item : words.Sprites_Desc_States) {
         if (item.mutex != kItemMutex) continue;
         const std::vector<Sprite*>& errors = item.m_vImages[TSpriteStates::kErrorList];
-        // Layer 0 is no layer: the items keep their own look there.
-        if (m_nLayer >= kFirstLayer && static_cast<size_t>(2 * m_nLayer) < errors.size() && item.brush != m_nLayer) {
+        if (m_nLayer >= 0 && static_cast<size_t>(2 * m_nLayer) < errors.size() && item.brush != m_nLayer) {
             std::vector<Sprite*>& images = item.m_vImages[TSpriteStates::kStatesList];
             if (!images.empty()) images[0] = errors[static_cast<size_t>(2 * m_nLayer)];
             item.m_nImage = m_nLayer;
@@ -221,9 +220,11 @@ void COwl::ApplyLayerImages() {
 }
 
 void COwl::SetLayerImage(TSpriteStates* item, int index) {
-    if (!item || item->mutex != kItemMutex || item->brush == m_nLayer || m_nLayer < kFirstLayer) return;
+    if (!item || item->mutex != kItemMutex || item->brush == m_nLayer || m_nLayer < 0) return;
     const std::vector<Sprite*>& errors = item->m_vImages[TSpriteStates::kErrorList];
     if (static_cast<size_t>(2 * m_nLayer) >= errors.size()) return;
+    // Before a layer is chosen the pointed look would be the picture before the first: none is set.
+    if (2 * m_nLayer + index - 1 < 0) return;
     std::vector<Sprite*>& images = item->m_vImages[TSpriteStates::kStatesList];
     if (!images.empty()) images[0] = errors[static_cast<size_t>(2 * m_nLayer + index - 1)];
     item->m_nImage = index;

@@ -143,6 +143,21 @@ TEST_F(OwlTest, HoverFadesAnItemInNormalModeOnlyAndLeavingGivesItsAlphaBack) {
     EXPECT_EQ(Sprite(101).drawAlpha, 255.0f) << "layer mode: reset every update";
 }
 
+// Before a layer is chosen (layer 0) every item lies on another layer and shows that layer's look,
+// the first of its other-layer pictures; choosing layer 1 gives item 101 its own look back.
+TEST_F(OwlTest, BeforeALayerIsChosenEveryItemShowsItsOtherLayerLook) {
+    ASSERT_TRUE(Make(OwlLayerLayout(true)));
+    harness->frame();
+    ASSERT_EQ(game->m_nLayer, 0);
+    for (int id : {101, 102})
+        EXPECT_EQ(Sprite(id).m_vImages[TSpriteStates::kStatesList][0], Sprite(id).m_vImages[TSpriteStates::kErrorList][0])
+            << id;
+    Click(81);
+    harness->frames(40);
+    ASSERT_EQ(game->m_nLayer, 1);
+    EXPECT_EQ(Sprite(101).m_vImages[TSpriteStates::kStatesList][0], Sprite(101).m_vImages[TSpriteStates::kStatesList][1]);
+}
+
 TEST_F(OwlTest, LayerButtonsAtTheirEndsKeepTheLayerAndStillTurnTheLens) {
     ASSERT_TRUE(Make(OwlLayerLayout(true)));
     auto press = [&](int button) {

@@ -16,7 +16,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/text/Utf8.h"
 #include "engine/util/StringSplit.h"
-#include "flow/GameCursor.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"
@@ -62,7 +62,7 @@ bool ReversyIsPiece(int state) { return state == CReversy::kPlayer || state == C
 }  // namespace
 
 CReversy::CReversy() = default;
-CReversy::~CReversy() = default;
+CReversy::~CReversy() { SetHintButtonState(0); }
 
 bool CReversy::Init() { return TemplateGameInit(*this); }
 
@@ -297,8 +297,7 @@ void CReversy::StepPlayerTurn(bool released, const engVector& pointer) {
         return;
     }
     if (cell.state != kPlayerMove) return;
-    m_nCursorKind = kHandCursor;
-    SetGameCursor(kHandCursor);
+    ShowCursorKind(kHandCursor);
     if (!released) return;
     PlayDataSound(words.back_translate_1, "m_srAnimTranslate1");
     MakeMove(under, kPlayer);
@@ -382,7 +381,6 @@ void CReversy::Update(float dt) {
             break;
         default: break;
     }
-    StepHintButton();
 }
 
 // ---- drawing ----

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/HintButton.h"
+#include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "gui/TextBox.h"
 #include "minigames/set_g/Reversy.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -88,9 +91,13 @@ TEST_F(ReversyTest, ThePlayersTurnAndTheComputersLastLegalCellOnALongRow) {
     EXPECT_EQ(CountSound(*harness, "reversy_refused"), 1) << "a piece does nothing";
     EXPECT_EQ(game->m_nState, CReversy::kPlayerTurn);
     const engVector onMove = reversy_fixture::CellMiddle(ReversyCellAt(7));
+    auto* location = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame());
+    ASSERT_NE(location, nullptr);
+    location->cursor = 0;
     harness->move(onMove.x, onMove.y);
     harness->frame();
     EXPECT_EQ(game->m_nCursorKind, CReversy::kHandCursor);
+    EXPECT_EQ(location->cursor, CReversy::kHandCursor) << "the location's game takes the hand too";
     EXPECT_EQ(game->m_Cells[7].hover, 2);
     EXPECT_FALSE(SpriteQuadExtents(*harness, Sprite(3).m_vImages[TSpriteStates::kStatesList][2]).empty())
         << "the hovered indicator's picture";
@@ -118,6 +125,21 @@ TEST_F(ReversyTest, ThePlayersTurnAndTheComputersLastLegalCellOnALongRow) {
     EXPECT_EQ(States()[5], CReversy::kComputer);
     EXPECT_EQ(States()[1], CReversy::kPlayer);
     EXPECT_EQ(States()[3], CReversy::kPlayerMove) << "the player's turn again";
+}
+
+// The game never sets the hint button while it plays; its end gives the button back.
+TEST_F(ReversyTest, TheHintButtonIsLeftAloneWhileItPlays) {
+    ASSERT_TRUE(Make());
+    harness->frame();
+    // The game's own update alone: the location's other games set the button every frame.
+    SetHintButtonState(0);
+    for (int k = 0; k < 3; ++k) game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 0) << "the player's turn";
+    ClickAt(ReversyCellAt(2));
+    ASSERT_EQ(game->m_nState, CReversy::kComputerReply);
+    SetHintButtonState(0);
+    game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 0) << "the computer's reply";
 }
 
 TEST_F(ReversyTest, APlayerWithoutAMoveAtTheStartWins) {

@@ -405,6 +405,7 @@ void SoundManager::Shutdown() {
     Lock lock(lock_);
     workerDone_ = true;
     samples_.clear();
+    listFile_.clear();
     fadeOuts_.clear();
     files_.clear();
     channels_.clear();

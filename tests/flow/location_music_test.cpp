@@ -18,6 +18,7 @@
 #include "flow/LocationLoading.h"
 #include "flow/LocationMusic.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/ForgetSoundList.h"
 #include "world/ObjectLoading.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -34,11 +35,7 @@ struct DeclaredSounds {
         GetSoundManager().SetHost(host);
         GetSoundManager().ReadSettings("settings.xml");
     }
-    ~DeclaredSounds() {
-        text = "<Settings></Settings>";
-        GetSoundManager().ReadSettings("settings.xml");
-        GetSoundManager().SetHost(SoundHost{});
-    }
+    ~DeclaredSounds() { ForgetSoundList(); }
     static std::string Of(const std::vector<std::string>& names) {
         std::string s = "<Settings>";
         for (const std::string& n : names)

@@ -14,6 +14,7 @@
 #include "player/SmallRecords.h"
 #include "tests/player/ProfileFixture.h"
 #include "tests/support/FakePlayerHost.h"
+#include "tests/support/ForgetSoundList.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
         DeclareSounds({"voice_sym_z_voc", "voice_sym_n_voc", "voice_sym_é_voc"});
     }
     void TearDown() override {
-        DeclareSounds({});
+        ForgetSoundList();
         GetSoundManager().SetHost(DefaultSoundHost());
         GetMediaServices().sound = nullptr;
         ProfileFixture::TearDown();

@@ -250,7 +250,7 @@ void CMatch3WorldObject::Update(float dt) {
                 secondFinished = true;
             } else {
                 manager.UpdateAnimation(secondAnimation, dt);
-                if (manager.Finished()) secondFinished = true;
+                if (manager.Finished() && !restarted) secondFinished = true;
             }
         }
     }

@@ -387,6 +387,28 @@ TEST_F(Match3Test, AFallReturnsToTheBaseLookOnceBothLayersPlayedThrough) {
     EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 0));
 }
 
+// A layer counts as played through only on a frame after the start wait: on the frame the wait
+// ends neither does, also not a second layer that wraps its loop then. After a fall the base look's
+// layers (loops of four frames, 0.4 s) go on where they were left; its second layer, left on its
+// last frame, wraps on the frame the wait ends and so counts only when it wraps again, four frames
+// later, two after the first layer.
+TEST_F(Match3Test, ALayerThatEndsOnTheFrameTheStartWaitEndsIsNotYetPlayedThrough) {
+    desc.animation_descs = {Bind("base_default", {"a"}, {"b"}), Bind("fall", {"one"}, {"c"})};
+    auto piece = MakePiece();
+    piece->SetMode(0);
+    for (int frame = 0; frame < 4; ++frame) piece->Update(0.1f);
+    ASSERT_EQ(Frame(piece->SecondAnimation()), 3) << "the base look's second layer on its last frame";
+    piece->SetMode(5);
+    for (int frame = 0; frame < 20 && piece->CurrentMode() == 5; ++frame) piece->Update(0.1f);
+    ASSERT_EQ(piece->CurrentMode(), 0) << "the fall played through";
+    std::vector<int> phases;  // 0 once both layers played through and the start wait began again
+    for (int frame = 0; frame < 5; ++frame) {
+        piece->Update(0.1f);
+        phases.push_back(piece->Phase());
+    }
+    EXPECT_EQ(phases, (std::vector<int>{1, 1, 1, 1, 0}));
+}
+
 // The idle variant comes round every few seconds: a piece with an idle look shows it and returns to
 // its base look; a piece that declares none keeps its base look and stays drawn.
 TEST_F(Match3Test, TheIdleVariantShowsTheIdleLookOrKeepsTheBaseLookWhenNoneIsDeclared) {

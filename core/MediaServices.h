@@ -74,6 +74,9 @@ public:
     // know.
     virtual bool GetEmitterPosition(int emitter, engVector* at) { return false; }
     virtual void RenderEmitter(int emitter) {}
+    // Drawn through a render context: every particle corner mapped by the context's matrix, its
+    // alpha times the context's.
+    virtual void RenderEmitterDirect(int emitter, const CRenderContext& ctx) {}
     // Sets the factor of a diagram (1: the particle number) on every particle type of the emitter
     // that has the diagram enabled.
     virtual void SetEmitterDiagramFactor(int emitter, int diagram, float factor) {}

@@ -35,6 +35,10 @@ bool ParticleManagerService::GetEmitterPosition(int emitter, engVector* at) {
 
 void ParticleManagerService::RenderEmitter(int emitter) { manager_.RenderEmitter(emitter, nullptr, true); }
 
+void ParticleManagerService::RenderEmitterDirect(int emitter, const CRenderContext& ctx) {
+    manager_.RenderEmitterDirect(emitter, ctx);
+}
+
 void ParticleManagerService::SetEmitterDiagramFactor(int emitter, int diagram, float factor) {
     manager_.SetDiagramFactor(emitter, diagram, factor);
 }

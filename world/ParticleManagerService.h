@@ -24,6 +24,7 @@ public:
     bool GetEmitterPosition(int emitter, engVector* at) override;
     // Drawn to the screen through the design-to-screen view.
     void RenderEmitter(int emitter) override;
+    void RenderEmitterDirect(int emitter, const CRenderContext& ctx) override;
     // A particle bar sets the factor of a numbered diagram on every type that has it.
     void SetEmitterDiagramFactor(int emitter, int diagram, float factor) override;
     void SetEmitterDirectionMode(int emitter, float degrees, bool mode) override;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Action.h"
 #include "core/CoreEngine.h"
 #include "core/Motion.h"
 #include "core/SpriteHitTest.h"
@@ -245,9 +244,7 @@ void CSpriteWorldObject::AdvanceEffects(float dt, const StateView& view) {
             const TStateHidingObjDesc* st = view.st;
             Engine* engine = st && !st->click_sprite_sound.empty() ? GetCoreEngine() : nullptr;
             if (engine && engine->Input_KeyDown(KEY_LBUTTON) && !GetGuiManager().IsModalDialogOpen()) {
-                float x = 0, y = 0;
-                engine->Input_GetMousePos(&x, &y);
-                if (ContainsPointOf({x, y}, view) && WorldObjectLinks::EntryGameOf(this))
+                if (ContainsPointOf(WorldObjectLinks::GameMousePos(), view) && WorldObjectLinks::EntryGameOf(this))
                     PlayStateSound(st->click_sprite_sound, false, st->click_sprite_sound.c_str());
             }
             if (st && st->discord) UpdateMesh(dt, view);
@@ -272,19 +269,27 @@ void CSpriteWorldObject::UpdateMouseParticle(float dt, const StateView& view) {
     CBaseGame* game = WorldObjectLinks::MainGame();
     if (game && game->IsCursorOverInterface(false)) return;
     const bool hovered = HoveredObject() == this;
+    // "particle_go" takes the emitter to the mouse, given off the object.
+    auto fromMouse = [&] { return WorldObjectLinks::GameMousePos() - *GetPosition() + st->particle_om_pos; };
     if (hovered && mouseEmitter == -1) {
         if (GetGuiManager().IsModalDialogOpen()) return;
         mouseEmitter = particles->CreateEmitter(st->particle_on_mouse);
         if (mouseEmitter == -1) return;
+        // A movie shown with its blocking flags keeps a new emitter unplaced and unstarted.
+        if (!GetMovieManager().LiveMovieBlocksScreen()) {
+            const engVector at = st->particle_go ? fromMouse() : *GetPosition() + st->particle_om_pos;
+            particles->SetEmitterPosition(mouseEmitter, at.x, at.y);
+            particles->StartEmitter(mouseEmitter);
+        }
     }
     if (mouseEmitter == -1) return;
     if (hovered) {
-        // A movie shown with its blocking flags keeps the emitter where it is, unstarted.
+        // A movie shown with its blocking flags keeps the emitter where it is.
         if (GetMovieManager().LiveMovieBlocksScreen()) return;
-        float x = 0, y = 0;
-        if (IActionServices* actions = GetActionServices()) actions->GetGameMousePos(&x, &y);
-        const engVector mouse{x, y};
-        engVector at = (st->particle_go ? mouse : *GetPosition()) + st->particle_om_pos;
+        // It stands off the object in the object's own terms: the draw through the display tree
+        // takes it through the node's transform, the direct draw from the point the object is
+        // drawn at.
+        engVector at = st->particle_go ? fromMouse() : st->particle_om_pos;
         // Linked to the inventory panel, it keeps with the panel's slide off its second position.
         if (!st->particle_go && st->particle_link_inventory_panel)
             if (CBaseGui* panel = GetInventoryPanel()) at += panel->GetSecondPositionOffset();

@@ -109,7 +109,9 @@ private:
     void UpdateMouseParticle(float dt, const StateView& view);
     void UpdateMesh(float dt, const StateView& view);
     void TakeMeshSprite(Sprite* sprite);
-    void DrawMouseParticle(const StateView& view);
+    // Through the display tree (a context) the emitter is drawn through the node's transform;
+    // directly, from the point `at` where the object is drawn.
+    void DrawMouseParticle(const StateView& view, const CRenderContext* ctx, const engVector& at);
     void DrawStaticTexts(const StateView& view, const CRenderContext* ctx, const engVector& base);
     engVector StaticTextBase(float scale);
     uint8_t DrawAlpha();
@@ -142,6 +144,7 @@ private:
     bool ShowsClickFlash();
     bool IsOfActiveGame();
     void DrawDeveloperHighlight(Sprite* sprite, Sprite* mask, const engVector& at, float scale);
+    void DrawMeshHighlight(const Sprite* hot, const engVector& at, float scale);
     void RemoveFromInactiveGames();
     void GiveListEntryTemplateFont();
     void AddSwapNotebookPage(TStateHidingObjDesc& st);

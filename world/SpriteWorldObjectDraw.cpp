@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
-#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/system/Engine.h"
+#include "engine/media/Mesh.h"
 #include "flow/GameControlCenter.h"
 #include "flow/SceneScroll.h"
 #include "game/BaseGame.h"
@@ -95,12 +96,6 @@ void SpriteDrawScreenCornered(Sprite* sprite, const engVector& at, float rotatio
     if (colour) sprite->SetColor(old);
 }
 
-engVector SpriteDrawMouse() {
-    float x = 0, y = 0;
-    if (Engine* engine = GetCoreEngine()) engine->Input_GetMousePos(&x, &y);
-    return {x, y};
-}
-
 bool MiniWindowBusy() { return g_pGameControlCenter && g_pGameControlCenter->IsMiniWindowBusy(); }
 
 // The state's click movie stands for the object while it shows: its declared movie locks the
@@ -160,7 +155,7 @@ void PrepareStaticTexts(const TStateHidingObjDesc& st, TStateRuntime& rt) {
 }  // namespace
 
 bool CSpriteWorldObject::HoverTest(const StateView& view, bool throughTree) {
-    if (!GetOverSpriteOf(view) || !ContainsPointOf(SpriteDrawMouse(), view)) return false;
+    if (!GetOverSpriteOf(view) || !ContainsPointOf(WorldObjectLinks::GameMousePos(), view)) return false;
     // Through the tree a movie shown with its blocking flags takes the pointer. Both tests above
     // only read, so the movie manager is asked only for the object under the pointer.
     if (throughTree && GetMovieManager().LiveMovieBlocksScreen()) return false;
@@ -212,11 +207,37 @@ void CSpriteWorldObject::DrawDeveloperHighlight(Sprite* sprite, Sprite* mask, co
         RenderSpriteScreen(mask, at.x + offset.x, at.y + offset.y, turn, scale, scale, &grey);
         mask->SetBlendMode(blend);
     }
+    if (mesh && mesh->mesh) return DrawMeshHighlight(sprite ? sprite : mask, at, scale);
+    if (!sprite) return;
     const int blend = sprite->GetBlendMode();
     sprite->SetBlendMode(0);
     const uint32_t white = 0xFFFFFFFFu;
     for (int i = 0; i < 3; ++i) RenderSpriteScreen(sprite, at.x, at.y, turn, scale, scale, &white);
     sprite->SetBlendMode(blend);
+}
+
+// The highlight of an object drawn through its distortion mesh is the mesh's: the mesh three times
+// additively in white where the sprite stands (its top left off the draw point by the hot spot of
+// `hot`); its node colours and blend mode are put back.
+void CSpriteWorldObject::DrawMeshHighlight(const Sprite* hot, const engVector& at, float scale) {
+    DistortionMesh& grid = *mesh->mesh;
+    const CScreenTransform& view = GetScreenTransform();
+    engVector p = view.DesignToScreen(at);
+    if (hot) p = {p.x - hot->hotX * scale * view.scale, p.y - hot->hotY * scale * view.scale};
+    std::vector<uint32_t> colours;
+    colours.reserve(static_cast<size_t>(grid.cols) * static_cast<size_t>(grid.rows));
+    for (int row = 0; row < grid.rows; ++row)
+        for (int col = 0; col < grid.cols; ++col) {
+            colours.push_back(grid.GetColor(col, row));
+            grid.SetColor(col, row, 0xFFFFFFFFu);
+        }
+    const int blend = grid.quad.blend;
+    grid.SetBlendMode(0);
+    for (int i = 0; i < 3; ++i) mesh->RenderAt(p.x, p.y);
+    grid.SetBlendMode(blend);
+    size_t i = 0;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int col = 0; col < grid.cols; ++col) grid.SetColor(col, row, colours[i++]);
 }
 
 // Objects the player acts on by a click flash while their click animation fades.
@@ -228,14 +249,25 @@ bool CSpriteWorldObject::ShowsClickFlash() {
     return action == ActionToInventory || action == ActionClick || action == 4 || action == 5 || !st->cursor.empty();
 }
 
+// The crossfade sprites are shared by every object showing them, so neither carries a draw offset
+// of its own: the draw gives it. The incoming sprite stands at the node; the outgoing one, after a
+// state change, off it by the left state's anchor less the new state's, in the node's terms.
 void CSpriteWorldObject::RenderSwap(const CRenderContext* ctx) {
-    if (swapFrom) swapFrom->SetHotSpot(swapFrom->hotX, swapFrom->hotY);
     if (swapMovie) {
         swapMovie->RenderWithContext(ctx);
         return;
     }
     const uint8_t ctxAlpha = ctx ? ctx->alpha : 255;
-    if (swapFrom) SpriteDrawWith(ctx, swapFrom, SpriteDrawByteTimes(swapAlpha, ctxAlpha));
+    if (swapFrom) {
+        const engVector offset = previousStateRecord && swapTo ? previousAnchor - currentAnchor : engVector();
+        if (ctx && (offset.x != 0.0f || offset.y != 0.0f)) {
+            CRenderContext moved = *ctx;
+            moved.m.TranslateLocal(offset);
+            SpriteDrawWith(&moved, swapFrom, SpriteDrawByteTimes(swapAlpha, ctxAlpha));
+        } else {
+            SpriteDrawWith(ctx, swapFrom, SpriteDrawByteTimes(swapAlpha, ctxAlpha));
+        }
+    }
     if (swapTo) {
         const uint8_t in = SpriteDrawByte(255.0f - swapAlpha);
         swapTo->SetColor(0x00FFFFFFu | (static_cast<uint32_t>(in) << 24));
@@ -307,7 +339,7 @@ void CSpriteWorldObject::DrawSelf(const CRenderContext* ctx) {
     previousHoverLevel = hoverLevel;
     DrawStateMediaOf(ctx, view);
     if (clickMovieStands) return;
-    if (mouseEmitter != -1) DrawMouseParticle(view);
+    if (mouseEmitter != -1) DrawMouseParticle(view, ctx, *GetPosition());
     // The base point is worked out only for a state with texts or a crossfade that shows them.
     if (!rt) return;
     PrepareStaticTexts(*view.st, *view.rt);
@@ -355,7 +387,7 @@ void CSpriteWorldObject::DrawStaticTexts(const StateView& view, const CRenderCon
 
 // The mouse particle is hidden under a modal dialog, over the interface when the state links it to
 // the inventory panel, and for an object of the main game while another game runs over it.
-void CSpriteWorldObject::DrawMouseParticle(const StateView& view) {
+void CSpriteWorldObject::DrawMouseParticle(const StateView& view, const CRenderContext* ctx, const engVector& at) {
     if (mouseEmitter == -1) return;
     IParticleService* particles = GetMediaServices().particles;
     const TStateHidingObjDesc* st = view.st;
@@ -364,7 +396,14 @@ void CSpriteWorldObject::DrawMouseParticle(const StateView& view) {
     if (st->particle_link_inventory_panel && game && game->IsCursorOverInterface(false)) return;
     CBaseGame* second = WorldObjectLinks::AdditionalGame();
     if (second && second != game && game && WorldObjectLinks::EntryGameOf(this) == game) return;
+    if (ctx) return particles->RenderEmitterDirect(mouseEmitter, *ctx);
+    // Drawn directly, the emitter's place (the object's own) is taken from the point the object is
+    // drawn at, for the draw: read as a place on the screen it would stand by the screen's corner.
+    engVector place;
+    if (!particles->GetEmitterPosition(mouseEmitter, &place)) return particles->RenderEmitter(mouseEmitter);
+    particles->SetEmitterPosition(mouseEmitter, at.x + place.x, at.y + place.y);
     particles->RenderEmitter(mouseEmitter);
+    particles->SetEmitterPosition(mouseEmitter, place.x, place.y);
 }
 
 void CSpriteWorldObject::Render() {
@@ -429,7 +468,7 @@ void CSpriteWorldObject::Render() {
             const uint32_t overColour = 0x00FFFFFFu | (static_cast<uint32_t>(overAlpha) << 24);
             RenderSpriteScreen(over, at.x, at.y, GetRotation(), scale, scale, &overColour);
         }
-        if (DeveloperHighlight() && sprite && WorldObjectLinks::MainGame() && IsHighlightable())
+        if (DeveloperHighlight() && (sprite || mesh) && WorldObjectLinks::MainGame() && IsHighlightable())
             DrawDeveloperHighlight(sprite, mask, at, scale);
     }
     alternateLookRequested = false;
@@ -462,7 +501,7 @@ void CSpriteWorldObject::Render() {
     DrawStateMediaAt(at, nullptr);
     SetPosition(base.x, base.y);
     GetSceneScroll().offset = scroll;
-    if (!clickMovieStands) DrawMouseParticle(view);
+    if (!clickMovieStands) DrawMouseParticle(view, nullptr, at);
 }
 
 // The object's alpha, or the owner game's while the program draws games with their own alpha.

@@ -1,6 +1,8 @@
 // The world object's calls to its neighbours; see WorldObjectLinks.h.
 #include "world/WorldObjectLinks.h"
 
+#include "core/Action.h"
+#include "core/CoreEngine.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
 #include "flow/FlowGlobals.h"
@@ -18,11 +20,21 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "engine/system/Engine.h"
 #include "world/LocationGame.h"
 #include "world/SpriteEffect.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "world/WorldObjectRegistryFlow.h"
+
+// ---- pointer ----
+
+engVector WorldObjectLinks::GameMousePos() {
+    float x = 0, y = 0;
+    if (IActionServices* actions = GetActionServices()) actions->GetGameMousePos(&x, &y);
+    else if (Engine* engine = GetCoreEngine()) engine->Input_GetMousePos(&x, &y);
+    return {x, y};
+}
 
 // ---- registry ----
 

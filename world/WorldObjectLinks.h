@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/engVector.h"
+
 struct Msg;
 struct THidingObjectDesc;
 class CBaseGame;
@@ -53,6 +55,11 @@ struct WorldObjectLinks {
     static bool MovieHidesFrame(const std::string& movieName);
     // The game cursor shows no sprite (kind -1).
     static void ClearGameCursor();
+
+    // ---- pointer ----
+    // The mouse in game coordinates, as the program maps the window's pointer to them; the
+    // engine's pointer where no program answers.
+    static engVector GameMousePos();
 
     // ---- games ----
     static CBaseGame* MainGame();

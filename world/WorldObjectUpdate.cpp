@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Action.h"
 #include "core/CoreEngine.h"
 #include "core/HandleRecords.h"
 #include "core/Motion.h"
@@ -26,13 +25,6 @@ namespace {
 float UpdateRandom(float min, float max) {
     Engine* engine = GetCoreEngine();
     return engine ? engine->Random_Float(min, max) : min;
-}
-
-engVector UpdateGameMouse() {
-    float x = 0, y = 0;
-    if (IActionServices* actions = GetActionServices()) actions->GetGameMousePos(&x, &y);
-    else if (Engine* engine = GetCoreEngine()) engine->Input_GetMousePos(&x, &y);
-    return {x, y};
 }
 
 bool UpdateLeftButtonDown() {
@@ -100,7 +92,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     // it does not move during the frame update. Over the additional game's window the object
     // stands in for the game cursor.
     if (const TStateHidingObjDesc* st = view.st; st && st->auto_mouse) {
-        const engVector mouse = UpdateGameMouse();
+        const engVector mouse = WorldObjectLinks::GameMousePos();
         const engVector delta = description ? description->drag_delta : engVector();
         SetPosition(mouse.x - delta.x, mouse.y - delta.y);
         if (UpdateInsideClip(additional, mouse)) WorldObjectLinks::ClearGameCursor();
@@ -148,7 +140,7 @@ void CWorldObject::UpdateSteps(float dt, StateView view) {
     // The object's movie.
     if (movie) {
         if (UpdateLeftButtonDown() && movie->CanSkipCurrentPart() && continueButton &&
-            continueButton->IsVisibleInTree(true) && !continueButton->ContainsPoint(UpdateGameMouse()))
+            continueButton->IsVisibleInTree(true) && !continueButton->ContainsPoint(WorldObjectLinks::GameMousePos()))
             movie->StartNextTimedLayer();
         if (!UpdateMovieHeldByDialog()) movie->Update(dt);
         if (movie->IsFinished()) EndMovie(false);

@@ -87,6 +87,7 @@ struct FakeParticles : IParticleService {
         return true;
     }
     void RenderEmitter(int emitter) override { rendered.push_back(emitter); }
+    void RenderEmitterDirect(int emitter, const CRenderContext&) override { rendered.push_back(emitter); }
     void Finish(int emitter) { working[emitter] = false; }
     std::set<std::string> known;
     std::map<int, bool> working;  // live emitters

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Matrix2x3.h"
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
 #include "flow/FlowGlobals.h"
+#include "engine/gfx/DistortionMesh.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/video/AVIObject.h"
 #include "tests/support/FakeMedia.h"
@@ -55,6 +57,7 @@ struct DrawTestMaterial : IMaterial {
     void DrawSprite(Sprite* sprite, const CRenderContext* ctx) override {
         drawn.push_back({sprite, ctx->alpha});
         flips.push_back({sprite->flipX, sprite->flipY});
+        origins.push_back(ctx->m.TransformPoint({0, 0}));
     }
     void DrawMesh(DistortionMesh*, const CRenderContext* ctx, const float*, float, float, float, float) override {
         meshAlphas.push_back(ctx->alpha);
@@ -65,6 +68,8 @@ struct DrawTestMaterial : IMaterial {
     }
     std::vector<std::pair<Sprite*, int>> drawn;
     std::vector<std::pair<bool, bool>> flips;
+    // Where the node's origin of each sprite draw lands (the sprite's hot spot goes there).
+    std::vector<engVector> origins;
     std::vector<int> meshAlphas;
     std::vector<std::pair<Sprite*, int>> drawnAt;
     std::vector<std::vector<float>> cornerOffsets;
@@ -213,6 +218,33 @@ TEST_F(WorldObjectDrawTest, SpritesBlendByHoverAndCrossfadeAndAStateMovieHidesTh
     EXPECT_TRUE(material.drawn.empty());
 }
 
+// During a crossfade the outgoing sprite stands off by its state's anchor less the new state's, in
+// the node's own terms (so scaled and turned with it); the incoming sprite stands at the node.
+TEST_F(WorldObjectDrawTest, TheOutgoingSpriteOfACrossfadeStandsOffByTheAnchorsDifference) {
+    TStateHidingObjDesc left, entered;
+    left.mode = entered.mode = "Click";
+    left.anchor = {10, 4};
+    entered.anchor = {2, 1};
+    auto o = MakeObject({left, entered});
+    o->GetDescRuntime()->states[1].sprite = &next;
+    o->IterateState(1, true);
+    ASSERT_TRUE(o->HasPendingSwap());
+    // The node at (300, 200), turned a quarter and scaled 2.
+    ctx.m = Matrix2x3{};
+    ctx.m.a = 0, ctx.m.b = 2, ctx.m.c = -2, ctx.m.d = 0, ctx.m.tx = 300, ctx.m.ty = 200;
+    material.drawn.clear();
+    material.origins.clear();
+    o->DrawSelf(&ctx);
+    ASSERT_EQ(material.drawn.size(), 2u);
+    EXPECT_EQ(material.drawn[0].first, &plain);
+    EXPECT_EQ(material.drawn[1].first, &next);
+    // (8, 3) in the node: 8 along its turned x (down the screen) and 3 along its y (to the left).
+    EXPECT_FLOAT_EQ(material.origins[0].x, 300 - 6);
+    EXPECT_FLOAT_EQ(material.origins[0].y, 200 + 16);
+    EXPECT_FLOAT_EQ(material.origins[1].x, 300);
+    EXPECT_FLOAT_EQ(material.origins[1].y, 200);
+}
+
 // A "discord" state is drawn through its distortion mesh instead of the plain sprite, from its first
 // frame on; a state without it draws the sprite again.
 TEST_F(WorldObjectDrawTest, DiscordStateDrawsItsMeshInPlaceOfTheSprite) {
@@ -335,6 +367,35 @@ TEST_F(SpriteObjectRenderTest, DeveloperHighlightAddsThreeAdditiveDraws) {
     ASSERT_EQ(quads.size(), 4u);
     for (size_t i = 1; i < 4; ++i) EXPECT_EQ(quads[i], (std::pair<int, int>{0, 255}));
     EXPECT_EQ(plainOnly, 1u);
+    EXPECT_EQ(plain.GetBlendMode(), BLEND_DEFAULT);
+}
+
+// With a distortion mesh the developer highlight is the mesh's: the mesh drawn three times
+// additively in place of the sprite's three draws, its colours and blend mode put back after.
+TEST_F(SpriteObjectRenderTest, DeveloperHighlightOfAMeshObjectDrawsTheMeshThreeTimes) {
+    TStateHidingObjDesc wobbly;
+    wobbly.mode = "Click";
+    wobbly.discord = true;
+    auto o = MakeObject({wobbly});
+    o->Update(0.1f);
+    ASSERT_NE(o->mesh, nullptr);
+    ASSERT_NE(o->mesh->mesh, nullptr);
+    const DistortionMesh& grid = *o->mesh->mesh;
+    const size_t cells = static_cast<size_t>((grid.cols - 1) * (grid.rows - 1));
+    ASSERT_GT(cells, 1u);
+    const int meshBlend = grid.quad.blend;
+    const uint32_t meshColour = grid.GetColor(1, 1);
+    RegistryTestGame game;
+    g_pMainGame = &game;
+    CSpriteWorldObject::DeveloperHighlight() = true;
+    const auto quads = RenderQuads(*o);
+    CSpriteWorldObject::DeveloperHighlight() = false;
+    g_pMainGame = nullptr;
+    size_t additive = 0;
+    for (const auto& q : quads) additive += q.first == 0;
+    EXPECT_EQ(additive, 3 * cells) << "three times every cell of the mesh";
+    EXPECT_EQ(grid.quad.blend, meshBlend);
+    EXPECT_EQ(grid.GetColor(1, 1), meshColour);
     EXPECT_EQ(plain.GetBlendMode(), BLEND_DEFAULT);
 }
 
@@ -770,3 +831,90 @@ TEST_F(SpriteObjectRenderTest, CornerOffsetsMoveEachCornerOfTheDrawnQuad) {
     EXPECT_EQ(material.drawnAt[0], (std::pair<Sprite*, int>{&plain, 200}));
     EXPECT_EQ(material.cornerOffsets[0], (std::vector<float>{-2, 0, 3, 0, 0, 4, 0, -5}));
 }
+
+#include <optional>
+
+#include "core/Matrix2x3.h"
+#include "tests/support/EngineFileMap.h"
+#include "world/ParticleManager.h"
+#include "world/ParticleManagerService.h"
+
+namespace {
+
+// The sprite object's mouse particle over the program's own particle service and manager, whose
+// particles are drawn to the recording device: an emitter whose particles stand still where they
+// are born, so the mean of their corners is where the emitter stands on the screen.
+struct MouseParticleDrawTest : WorldObjectDrawTest, RecordingEngine {
+    void SetUp() override {
+        WorldObjectDrawTest::SetUp();
+        ASSERT_TRUE(Open(1024, 768));
+        fileMap.emplace(engine);
+        EngineFileMap::Files()["still.xml"] =
+            "<emitters><emitter name=\"e\" duration=\"1\" loop=\"1\"><type name=\"t\" rate=\"50\" life=\"1\" "
+            "speed=\"0\" spread=\"0\" gravity=\"0\"/></emitter></emitters>";
+        EngineFileMap::Files()[CParticleManager::kListPath] =
+            "<magic_particles><array><particle><name>dust</name><dir>still.xml</dir></particle></array>"
+            "</magic_particles>";
+        manager.GetHooks().windowFocused = [] { return true; };
+        manager.Init(engine, 1024, 768);
+        service.emplace(manager);
+        GetMediaServices().particles = &*service;
+    }
+    void TearDown() override {
+        CSpriteWorldObject::HoveredObject() = nullptr;
+        GetMediaServices().particles = nullptr;
+        service.reset();
+        manager.Shutdown();
+        fileMap.reset();
+        engine->Release();
+        WorldObjectDrawTest::TearDown();
+    }
+    // The mean of the drawn corners of one draw.
+    template <class Draw>
+    engVector DrawnAt(Draw&& draw) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        draw();
+        engine->Gfx_EndScene();
+        engVector sum;
+        size_t n = 0;
+        for (const RecordedDraw& d : device->draws)
+            for (const Vertex& v : d.vertices) sum += engVector{v.x, v.y}, ++n;
+        EXPECT_GT(n, 0u) << "particles drawn";
+        return n ? engVector{sum.x / n, sum.y / n} : engVector{};
+    }
+    std::optional<EngineFileMap> fileMap;
+    CParticleManager manager;
+    std::optional<ParticleManagerService> service;
+};
+
+// Under the cursor the emitter of "particle_on_mouse" stands at "particle_om_pos" from the object:
+// through the display tree that offset is the node's own, turned and scaled with it; drawn
+// directly, it is taken from the point where the object is drawn.
+TEST_F(MouseParticleDrawTest, TheMouseParticleStandsAtItsOffsetFromTheObjectInTheObjectsOwnTerms) {
+    TStateHidingObjDesc st;
+    st.mode = "Click";
+    st.particle_on_mouse = "dust";
+    st.particle_om_pos = {20, 0};
+    auto o = MakeObject({st});
+    o->GetDescRuntime()->states[0].sprite = nullptr;  // the particles alone are drawn
+    o->SetPosition(300, 200);
+    CSpriteWorldObject::HoveredObject() = o.get();
+    for (int frame = 0; frame < 10; ++frame) o->Update(1 / 60.0f);
+    ASSERT_NE(o->mouseEmitter, -1);
+
+    // The node at (300, 200), turned a quarter and scaled 2: its (20, 0) is 40 below it.
+    ctx.alpha = 255;
+    ctx.m = Matrix2x3{};
+    ctx.m.a = 0, ctx.m.b = 2, ctx.m.c = -2, ctx.m.d = 0, ctx.m.tx = 300, ctx.m.ty = 200;
+    const engVector tree = DrawnAt([&] { o->DrawSelf(&ctx); });
+    EXPECT_NEAR(tree.x, 300, 0.5f);
+    EXPECT_NEAR(tree.y, 240, 0.5f);
+
+    const engVector direct = DrawnAt([&] { o->Render(); });
+    const engVector onScreen = GetScreenTransform().DesignToScreen({320, 200});
+    EXPECT_NEAR(direct.x, onScreen.x, 0.5f);
+    EXPECT_NEAR(direct.y, onScreen.y, 0.5f);
+}
+
+}  // namespace

@@ -127,8 +127,9 @@ TEST_F(WorldObjectFrameTest, EnteringAStateStartsItsEmitterOnlyWithoutAWait) {
     EXPECT_TRUE(particles.IsWorking(StateEmitter(*at_once)));
 }
 
-// The mouse particle follows the location's choice of object under the cursor: made and placed at
-// the object (or at the mouse with "particle_go") while chosen, stopped and dropped after.
+// The mouse particle follows the location's choice of object under the cursor: made while chosen
+// and kept at "particle_om_pos" from the object in the object's own terms (or at the mouse, given
+// off the object, with "particle_go"), stopped and dropped after.
 TEST_F(WorldObjectFrameTest, MouseParticleLivesWhileTheObjectIsUnderTheCursor) {
     TStateHidingObjDesc st = FrameState();
     st.particle_on_mouse = "dust";
@@ -143,11 +144,12 @@ TEST_F(WorldObjectFrameTest, MouseParticleLivesWhileTheObjectIsUnderTheCursor) {
     ASSERT_NE(o->mouseEmitter, -1);
     const int emitter = o->mouseEmitter;
     EXPECT_TRUE(particles.IsWorking(emitter));
-    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 105);
-    EXPECT_FLOAT_EQ(particles.positions[emitter].y, 56);
+    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 5);
+    EXPECT_FLOAT_EQ(particles.positions[emitter].y, 6);
     descriptions.back()->states[0].particle_go = true;
     o->Update(0.1f);
-    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 305) << "at the mouse";
+    EXPECT_FLOAT_EQ(particles.positions[emitter].x, 205) << "at the mouse (300, 200) from the object";
+    EXPECT_FLOAT_EQ(particles.positions[emitter].y, 156);
     EXPECT_EQ(o->mouseEmitter, emitter) << "one emitter for the whole stay";
 
     CSpriteWorldObject::HoveredObject() = nullptr;
@@ -182,7 +184,7 @@ TEST_F(WorldObjectFrameTest, AMouseParticleLinkedToTheInventoryPanelKeepsWithThe
         bool linked, go;
         engVector at;
     };
-    for (const Case& c : {Case{false, false, {105, 56}}, Case{true, false, {115, 96}}, Case{true, true, {305, 206}}}) {
+    for (const Case& c : {Case{false, false, {5, 6}}, Case{true, false, {15, 46}}, Case{true, true, {205, 156}}}) {
         st.particle_link_inventory_panel = c.linked;
         st.particle_go = c.go;
         auto o = MakeObject<CSpriteWorldObject>({st});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/DemoScreenshot.h"
+#include "tests/support/DemoTone.h"
 
 namespace {
 
@@ -42,33 +43,6 @@ double Dimming(const DemoShot& before, const DemoShot& shot) {
         for (int x = 40; x < 100; ++x)
             for (int c = 0; c < 3; ++c) now += shot.At(x, y)[c], was += before.At(x, y)[c];
     return now / was;
-}
-
-// The amplitude of a frequency in the mix's left channel over `kToneWindow` samples from `start`
-// (a sine of amplitude A there measures A).
-constexpr size_t kToneWindow = 1024;
-double ToneAmplitude(const std::vector<int16_t>& mix, size_t start, double hz) {
-    const double coefficient = 2 * std::cos(2 * M_PI * hz / 44100);
-    double s1 = 0, s2 = 0;
-    for (size_t i = 0; i < kToneWindow; ++i) {
-        const double s = mix[2 * (start + i)] + coefficient * s1 - s2;
-        s2 = s1, s1 = s;
-    }
-    return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / kToneWindow;
-}
-
-// Where in the mix a note is loudest, windows laid every 128 samples, with the level there of a
-// second note.
-struct ToneLevels {
-    double note = 0, other = 0;
-};
-ToneLevels LoudestNote(const std::vector<int16_t>& mix, double hz, double otherHz) {
-    ToneLevels best;
-    for (size_t start = 0; 2 * (start + kToneWindow) <= mix.size(); start += 128) {
-        const double level = ToneAmplitude(mix, start, hz);
-        if (level > best.note) best = {level, ToneAmplitude(mix, start, otherHz)};
-    }
-    return best;
 }
 
 TEST(DemoDialogs, TheLeaveQuestionGrowsFromItsCentreDarkensTheMenuAndChimes) {
@@ -106,7 +80,7 @@ TEST(DemoDialogs, TheLeaveQuestionGrowsFromItsCentreDarkensTheMenuAndChimes) {
     // where the chime falls among them changes the measure by a few percent at most, and the menu's
     // music adds little at these notes.
     ASSERT_GT(mix.size(), 44100u);
-    const ToneLevels chime = LoudestNote(mix, 3520, 2637);
+    const DemoToneLevels chime = DemoLoudestNote(mix, 3520, 2637);
     const double expected = 0.3 * 32767 * std::exp(-0.48) * 0.93 * 0.8;
     EXPECT_NEAR(chime.note, expected, 0.15 * expected) << "the chime at the effects volume";
     EXPECT_NEAR(chime.other / chime.note, 1.0, 0.2) << "its two notes at one level";

@@ -2,8 +2,6 @@
 // smaller than the design, its over sprite and click sound at the pointer in game coordinates.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "tests/support/DemoGameCopy.h"
 #include "tests/support/DemoScreenshot.h"
+#include "tests/support/DemoTone.h"
 
 namespace {
 
@@ -55,25 +54,6 @@ TEST(DemoLampHover, ThePointerOnTheLampShowsItsOverSpriteAndItsSparkle) {
     EXPECT_GT(SparkleSpecks(over), 10) << "the sparkle of \"particle_on_mouse\" beside the lamp";
 }
 
-// The amplitude of a frequency in the mix's left channel over a window of samples from `start` (a
-// sine of amplitude A there measures A), and its largest over windows laid every 128 samples.
-constexpr size_t kLampToneWindow = 1024;
-double LampToneAmplitude(const std::vector<int16_t>& mix, size_t start, double hz) {
-    const double coefficient = 2 * std::cos(2 * M_PI * hz / 44100);
-    double s1 = 0, s2 = 0;
-    for (size_t i = 0; i < kLampToneWindow; ++i) {
-        const double s = mix[2 * (start + i)] + coefficient * s1 - s2;
-        s2 = s1, s1 = s;
-    }
-    return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / kLampToneWindow;
-}
-double LampLoudest(const std::vector<int16_t>& mix, double hz) {
-    double best = 0;
-    for (size_t start = 0; 2 * (start + kLampToneWindow) <= mix.size(); start += 128)
-        best = std::max(best, LampToneAmplitude(mix, start, hz));
-    return best;
-}
-
 // The same lamp in a window smaller than the design (an 800 x 600 desktop, to which the window is
 // fitted at a scale below 1), on a copy of the demo whose lamp states name a "click_sprite_sound":
 // the leave question's chime, whose 3520 Hz note nothing else in the garden plays. The events stay
@@ -113,7 +93,7 @@ TEST(DemoLampHover, InAWindowSmallerThanTheDesignTheLampAnswersThePointerInGameC
     ASSERT_GT(mix.size(), 44100u);
     // The chime's note measures about 0.3 x e^-0.48 x 0.93 of full scale at its loudest, at the
     // effects volume of 80 percent about 4500; the garden's own sounds stay far below it there.
-    EXPECT_GT(LampLoudest(mix, 3520), 2000) << "the click sound of the clicked lamp";
+    EXPECT_GT(DemoLoudestNote(mix, 3520, 2637).note, 2000) << "the click sound of the clicked lamp";
 }
 
 }  // namespace

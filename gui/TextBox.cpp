@@ -121,6 +121,15 @@ bool CTextBox::SetImage(const std::string& spriteName) {
     return sprite != nullptr;
 }
 
+bool CTextBox::BindWorldObject(const std::string& objectName) {
+    IGuiHost& host = GetGuiHost();
+    if (CWorldObject* object = objectName.empty() ? nullptr : host.FindObjectInAnyGame(objectName)) {
+        sprite = host.WorldObjectActiveSprite(object);
+        if (sprite) return true;
+    }
+    return SetImage(objectName);
+}
+
 void CTextBox::ApplyTextBoxParams(const TTextBoxParams& p) {
     textAlpha = 255;
     IParticleService* service = GetMediaServices().particles;

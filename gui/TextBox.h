@@ -36,6 +36,9 @@ public:
     void SetFont(const std::string& f) override;
     // The style flags ("TS_MULTILINE") and the alignment words both take effect.
     void SetStyle(const std::string& style) override;
+    // A text box binds a world object by name: it shows the picture that object draws now, or,
+    // without such an object, the sprite of that name (SetImage); false when neither is found.
+    bool BindWorldObject(const std::string& name) override;
     void SetTextColor(uint32_t c) override { SetColor(c); }
     void SetTextColorHex(const std::string& hex) override { SetColorText(hex); }
     void SetTextColour(uint32_t argb) override { SetColor(argb); }

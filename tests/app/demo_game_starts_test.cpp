@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,41 @@ TEST(DemoGameStarts, AnItemWaitingInThePickupDisplayGoesIntoTheInventoryOnAGameS
     EXPECT_TRUE(StartsSearchShown(again[0]));
     EXPECT_FALSE(StartsPickupShown(again[0]));
     EXPECT_TRUE(StartsSavedInventoryHolds(player, "coin")) << "after a new start";
+}
+
+// The display shows the picture of the object it hands out: the copy's coin names itself as its
+// picture object ("window_spt"), and the dialog's "MainImage" text box, 48 x 48 at (136, 40) of the
+// display, shows the coin's golden face while the plum panel stays around it.
+TEST(DemoGameStarts, ThePickupDisplayShowsThePictureOfTheObjectItHandsOut) {
+    DemoPlayerData player("starts_pickup_picture");
+    const DemoGameCopy game(StartsCopyFolder(player));
+    game.Replace("data/Maps/garden/Objects/projector.xml",
+                 "<mode>Click</mode><messages><message name=\"ENGINE\"><msg>GBM_PLAYCUTSCENE</msg><str1>garden_film</str1>"
+                 "</message></messages>",
+                 "<mode>Click</mode><inventory_add_obj>coin</inventory_add_obj>");
+    game.Replace("data/Maps/garden/Objects/coin.xml", "\t<layer>11</layer>\n", "\t<layer>11</layer>\n\t<window_spt>coin</window_spt>\n");
+    game.Replace("Data/Gui/Hiding/main.xml", "</ctrls>\n</gui>",
+                 "<ctrl><class_name>CXDialog</class_name><type>Dialog</type><name>Get_Object</name>"
+                 "<blackout>0</blackout><pos x=\"352\" y=\"300\"/><size x=\"320\" y=\"220\"/><visible>0</visible>"
+                 "<enable>0</enable><sprites><spt>spt_menu_panel</spt></sprites>"
+                 "<ext_path>Data/Gui/Hiding/GetObject.xml</ext_path></ctrl>\n</ctrls>\n</gui>");
+    std::ofstream(game.Folder() / "Data/Gui/Hiding/GetObject.xml")
+        << "<gui name=\"Get_Object\">\n  <Resources>Data/Gui/Hiding/main.res</Resources>\n  <pos x=\"0\" y=\"0\"/>\n"
+           "  <ctrls>\n"
+           "    <ctrl><class_name>CTextBox</class_name><type>Text</type><name>MainBackGround</name><id>2</id>"
+           "<pos x=\"20\" y=\"20\"/><size x=\"280\" y=\"180\"/></ctrl>\n"
+           "    <ctrl><class_name>CTextBox</class_name><type>Text</type><name>MainImage</name><id>3</id>"
+           "<pos x=\"136\" y=\"40\"/><size x=\"48\" y=\"48\"/></ctrl>\n"
+           "  </ctrls>\n</gui>\n";
+    game.Replace("Data/Game_Param.xml", "</Game_Params>", "<show_object_pickup_dialog>1</show_object_pickup_dialog></Game_Params>");
+    const std::vector<DemoShot> shots =
+        player.Run("pickup_picture", {240}, StartsRunArgs(game.GameDirArgs(), Then(kToGarden, {"230:click:728,258"})));
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots[0].width, 1024);
+    EXPECT_TRUE(StartsPickupShown(shots[0])) << "the display is up";
+    const unsigned char* face = shots[0].At(512, 365);
+    EXPECT_TRUE(face[0] > 190 && face[1] > 130 && face[2] < 120)
+        << "the coin's face in the picture: " << int(face[0]) << "," << int(face[1]) << "," << int(face[2]);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/FlowGlobals.h"
 #include "flow/LocationLookups.h"
 #include "flow/SceneScroll.h"
 #include "game/FindObject.h"
-#include "game/GameWorldQueries.h"
 #include "gui/GuiHost.h"
 
 namespace {
@@ -176,8 +176,8 @@ void SceneScroller::Glide(SceneScrollState& scroll) {
         return;
     }
     scroll.offset += direction * (inertiaSpeed / kInertiaSpeed);
-    direction.x = ScrollerToward(direction.x, 0, kDirectionDecay * std::fabs(direction.x) / 2 + kDirectionDecay);
-    direction.y = ScrollerToward(direction.y, 0, kDirectionDecay * std::fabs(direction.y) / 2 + kDirectionDecay);
+    direction.x = ScrollerToward(direction.x, 0, kDirectionDecay);
+    direction.y = ScrollerToward(direction.y, 0, kDirectionDecay);
     scrollSpeed = ScrollerToward(scrollSpeed, 0, kSpeedDecay);
     if (direction.x == 0 && direction.y == 0) inertiaSpeed = 0;
 }
@@ -208,8 +208,8 @@ void StartScrollTo(CFindObject& location) {
 
 void ScrollToStep(CFindObject& location) {
     if (location.scrollToState != 1) return;
-    GameWorldQueries& world = GetGameWorldQueries();
-    if (world.HasControlCentre() && world.MainGame() != &location && world.AdditionalGame() != &location) return;
+    // The location fading out after a game switch leaves the scroll to the one coming in.
+    if (g_pOutgoingGame == &location) return;
     const float dt = location.lastFrameDt;
     engVector& offset = GetSceneScroll().offset;
     const engVector target{location.scrollToX, location.scrollToY};

@@ -1,6 +1,7 @@
 // The scene scroll (edges, right-button drag with its glide, the scroll-to movement, the
 // can-scroll tests) and the location's effects step (hint arrows, the two-player switch hint).
 #include "game/SceneScroller.h"
+#include "flow/FlowGlobals.h"
 #include "flow/SceneScroll.h"
 #include "tests/game/HintFixture.h"
 
@@ -89,6 +90,45 @@ TEST_F(ScrollTest, RightButtonDragGlidesOnAndStops) {
     EXPECT_LT(gliding, 1000);  // it stopped
     scroller.Update(At(x, 300));
     EXPECT_EQ(Offset().x, previous);
+}
+
+// Released after a drag to the left, the scene glides on in the drag's direction (normalised and
+// doubled: 2 pixels a frame) while the direction runs down by 0.01 a frame: it moves for 200 frames,
+// 2 + 1.99 + ... + 0.01 = 201 pixels, and then stands.
+TEST_F(ScrollTest, TheGlideAfterADragRunsDownByAHundredthAFrame) {
+    SceneSize() = {4096, 768};
+    GameParams().edge_field_mask.use_right_button = true;
+    GameParams().edge_field_mask.camera_coeff = 1.0f;
+    Offset() = {1000, 0};
+    float x = 600;
+    scroller.Update(At(x, 300));
+    for (int i = 0; i < 3; ++i) scroller.Update(At(x -= 20, 300, true));
+    const float released = Offset().x;
+    int moving = 0;
+    for (int i = 0; i < 400; ++i) {
+        const float before = Offset().x;
+        scroller.Update(At(x, 300));
+        if (Offset().x != before) ++moving;
+    }
+    EXPECT_EQ(moving, 200);
+    EXPECT_NEAR(Offset().x - released, 201.0f, 0.5f);
+}
+
+// The scroll-to movement of the location fading out after a game switch stands; the same location
+// moves on once it is no longer the outgoing game, main game or not.
+TEST_F(ScrollTest, TheOutgoingLocationsScrollToStands) {
+    desc.back_width = 2048;
+    SceneSize() = {2048, 768};
+    GameParams().scroll_int_coeff = 20000;
+    game->lastFrameDt = 0.02f;
+    StartScrollTo(*game);
+    g_pOutgoingGame = game.get();
+    for (int i = 0; i < 10; ++i) ScrollToStep(*game);
+    g_pOutgoingGame = nullptr;
+    EXPECT_EQ(Offset().x, 0.0f);
+    EXPECT_EQ(game->scrollToState, 1);
+    ScrollToStep(*game);
+    EXPECT_EQ(Offset().x, 20.0f) << "speed 20000 / 1000 a step";
 }
 
 TEST_F(ScrollTest, ScrollToBackScreenGoesToHalfTheBackAndBack) {

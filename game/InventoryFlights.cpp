@@ -157,6 +157,16 @@ bool AimAtPanelSlot(const std::string& item, const THidingObjectDesc* desc, int*
     return true;
 }
 
+// A new item takes the display name the saved state keeps for its type (a renamed object).
+void TakeSavedDisplayName(const std::string& type) {
+    TSaveLocation* record = FlightSaveLocation();
+    ItemList* items = FlightItems(GetGameWorldQueries().CurrentPlayer());
+    Item* item = items ? FindItem(*items, type) : nullptr;
+    if (!record || !item) return;
+    auto renamed = record->m_mapRenamedObjects.find(type);
+    if (renamed != record->m_mapRenamedObjects.end()) item->text = renamed->second;
+}
+
 bool FirstInventoryKill() {
     if (!GameParams().first_inventory_kill) return false;
     TSaveLocation* record = FlightSaveLocation();
@@ -208,6 +218,7 @@ int CBaseGame::AddToInventory(const std::string& name, CBaseGame* game, const en
     if (!flying || !host.InventoryPanelExists() || !AimAtPanelSlot(desc->type, desc, &slot, &target)) {
         host.RefreshInventory();
         host.ToolbarItemAdded();
+        if (newItem) TakeSavedDisplayName(desc->type);
         return 1;
     }
     const std::string particle =
@@ -239,15 +250,7 @@ int CBaseGame::AddToInventory(const std::string& name, CBaseGame* game, const en
         owner->inventoryFlights.push_back(std::move(flight));
     }
     host.ToolbarItemAdded();
-    if (newItem) {
-        TSaveLocation* record = FlightSaveLocation();
-        ItemList* items = FlightItems(GetGameWorldQueries().CurrentPlayer());
-        Item* item = items ? FindItem(*items, desc->type) : nullptr;
-        if (record && item) {
-            auto renamed = record->m_mapRenamedObjects.find(desc->type);
-            if (renamed != record->m_mapRenamedObjects.end()) item->text = renamed->second;
-        }
-    }
+    if (newItem) TakeSavedDisplayName(desc->type);
     return 1;
 }
 

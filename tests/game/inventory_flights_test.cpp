@@ -47,6 +47,23 @@ TEST_F(ObjectActionsTest, AnItemWithoutPanelOrSpriteIsStillCreditedAndShown) {
     EXPECT_EQ(CBaseGame::AddToInventory("", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0), 0);
 }
 
+// A new item takes the name the player gave its type, with a flight or without one.
+TEST_F(ObjectActionsTest, ANewItemTakesItsSavedDisplayNameWithOrWithoutAFlight) {
+    profile.mainRecord.m_mapRenamedObjects["coin"] = "Lucky penny";
+    profile.mainRecord.m_mapRenamedObjects["ring"] = "Grandmother's ring";
+    Declare("coin", "coin");  // no sprite: no flight
+    DeclareSprite("spt_ring");
+    Declare("ring", "ring").sprite_icon = "spt_ring";
+    play.panel = true;
+    EXPECT_EQ(CBaseGame::AddToInventory("coin", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0), 1);
+    EXPECT_EQ(CBaseGame::AddToInventory("ring", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0), 1);
+    EXPECT_TRUE(game->inventoryFlights.size() == 1u && game->inventoryFlights[0]->sourceType == "ring");
+    ASSERT_NE(FindItem(Items(), "coin"), nullptr);
+    ASSERT_NE(FindItem(Items(), "ring"), nullptr);
+    EXPECT_EQ(FindItem(Items(), "coin")->text, "Lucky penny");
+    EXPECT_EQ(FindItem(Items(), "ring")->text, "Grandmother's ring");
+}
+
 TEST_F(ObjectActionsTest, ArrivalsOfOneItemGetTheirIndexAmongItsFlights) {
     DeclareSprite("spt_gem");
     Declare("gem", "gem").sprite_icon = "spt_gem";

@@ -30,6 +30,18 @@ struct ScrollTest : HintTest {
         return input;
     }
     engVector& Offset() { return GetSceneScroll().offset; }
+    // A scene 4096 wide at offset 1000, dragged to the left with the right button, 20 pixels a
+    // frame for that many frames; the pointer's x at the release.
+    float DragLeft(int frames) {
+        SceneSize() = {4096, 768};
+        GameParams().edge_field_mask.use_right_button = true;
+        GameParams().edge_field_mask.camera_coeff = 1.0f;
+        Offset() = {1000, 0};
+        float x = 600;
+        scroller.Update(At(x, 300));
+        for (int i = 0; i < frames; ++i) scroller.Update(At(x -= 20, 300, true));
+        return x;
+    }
     SceneScroller scroller;
 };
 
@@ -69,13 +81,7 @@ TEST_F(ScrollTest, EachEdgeZoneStartsAtItsMarginAndEndsOnePixelInside) {
 }
 
 TEST_F(ScrollTest, RightButtonDragGlidesOnAndStops) {
-    SceneSize() = {4096, 768};
-    GameParams().edge_field_mask.use_right_button = true;
-    GameParams().edge_field_mask.camera_coeff = 1.0f;
-    Offset() = {1000, 0};
-    float x = 600;
-    scroller.Update(At(x, 300));
-    for (int i = 0; i < 5; ++i) scroller.Update(At(x -= 20, 300, true));  // dragged to the left
+    const float x = DragLeft(5);
     const float released = Offset().x;
     EXPECT_GT(released, 1000.0f);
     float previous = released;
@@ -96,13 +102,7 @@ TEST_F(ScrollTest, RightButtonDragGlidesOnAndStops) {
 // doubled: 2 pixels a frame) while the direction runs down by 0.01 a frame: it moves for 200 frames,
 // 2 + 1.99 + ... + 0.01 = 201 pixels, and then stands.
 TEST_F(ScrollTest, TheGlideAfterADragRunsDownByAHundredthAFrame) {
-    SceneSize() = {4096, 768};
-    GameParams().edge_field_mask.use_right_button = true;
-    GameParams().edge_field_mask.camera_coeff = 1.0f;
-    Offset() = {1000, 0};
-    float x = 600;
-    scroller.Update(At(x, 300));
-    for (int i = 0; i < 3; ++i) scroller.Update(At(x -= 20, 300, true));
+    const float x = DragLeft(3);
     const float released = Offset().x;
     int moving = 0;
     for (int i = 0; i < 400; ++i) {

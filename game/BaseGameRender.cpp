@@ -55,6 +55,7 @@ void CBaseGame::SetFrameSprite(int index, const std::string& name, ResourceManag
         frame = new ExpandingSprite(texture);
     }
     if (!frame) return;
+    frame->SetName("expanding");
     frame->SetWidth(width);
     frame->SetHeight(height);
     frame->SetZOrder(static_cast<int16_t>(z));

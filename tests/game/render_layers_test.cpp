@@ -4,6 +4,8 @@
 #include "tests/game/BaseGameFixture.h"
 
 #include "core/CoreEngine.h"
+#include "engine/resources/ResDesc.h"
+#include "engine/resources/ResourceManager.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "tests/support/RecordingEngine.h"
 
@@ -62,6 +64,29 @@ TEST_F(RenderLayersTest, FrameNeedsAPositionAndTheShownFlag) {
     EXPECT_GT(Quads(Drawn([&] { game.RenderFrame(false); })), 0u);
     game.frameShown = false;
     EXPECT_EQ(Quads(Drawn([&] { game.RenderFrame(true); })), 0u);
+}
+
+// A frame made from a declared sprite: named "expanding", of the given size, on layer and z order
+// `z`; the offset is shared by the three frames; a name that names nothing makes no frame.
+TEST_F(RenderLayersTest, AFrameIsMadeFromTheSpriteOfItsName) {
+    ResourceManager resources;
+    auto sprite = std::make_unique<RSprite>();
+    sprite->name = "spt_frame";
+    sprite->rect[2] = 40;
+    sprite->rect[3] = 40;
+    resources.Add(RES_SPRITE, std::move(sprite));
+    game.SetFrameSprite(2, "spt_frame", &resources, 300, 200, {7, -5}, 12);
+    ExpandingSprite* frame = game.frames[2].get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetName(), "expanding");
+    EXPECT_EQ(frame->GetWidth(), 300.0f);
+    EXPECT_EQ(frame->GetHeight(), 200.0f);
+    EXPECT_EQ(frame->GetTag(), 12);
+    EXPECT_EQ(game.frameOffsetX, 7.0f);
+    EXPECT_EQ(game.frameOffsetY, -5.0f);
+    game.SetFrameSprite(1, "no_such_picture", &resources, 300, 200, {1, 1}, 3);
+    EXPECT_EQ(game.frames[1].get(), nullptr);
+    EXPECT_EQ(game.frameOffsetX, 7.0f);
 }
 
 TEST_F(RenderLayersTest, FrameOnLayer9000OnlyWhenForced) {

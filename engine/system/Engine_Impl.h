@@ -289,7 +289,6 @@ public:
     uint32_t FramesRun() const { return framesRun_; }
 
     // Read-only views for the families and for tests.
-    const EngineConfig& Config() const { return config_; }
     const LoopState& Loop() const { return loop_; }
     const InputState& Input() const { return input_; }
     bool IsActive() const { return active_; }

@@ -81,7 +81,6 @@ TEST(EngineStates, WriteOnlyReadOnlyAndForeignNumbers) {
     e->System_SetStateInt(StateDesignHeight, 768);
     EXPECT_EQ(e->System_GetStateInt(StateDesignWidth), 0);
     EXPECT_EQ(e->System_GetStateInt(StateDesignHeight), 0);
-    EXPECT_EQ(h.engine->Config().designWidth, 1366);
 
     e->System_SetStateFunc(StateGfxRestoreFunc, Nothing);
     e->System_SetStateFunc(StateGfxLostFunc, Nothing);

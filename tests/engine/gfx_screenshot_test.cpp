@@ -186,4 +186,23 @@ TEST(EngineSnapshotTest, TheNumberCountsTheProgramFoldersMatchingFiles) {
     }
 }
 
+// The design size the program writes into the state table (it answers 0 when read back) is the
+// one the engine's snapshot crops to: a 400 x 600 design on the 800 x 600 window saves 400 x 600.
+TEST(EngineSnapshotTest, TheDesignSizeWrittenToTheStateTableCropsTheSnapshot) {
+    EngineHarness h;
+    h.engine->System_SetStateInt(StateDesignWidth, 400);
+    h.engine->System_SetStateInt(StateDesignHeight, 600);
+    ASSERT_TRUE(h.Initiate()) << h.engine->System_GetErrorMessage();
+    const fs::path out = fs::path(h.engine->Resource_MakePath("x")).parent_path() / "design_crop.jpg";
+    h.engine->System_Snapshot(out.string().c_str());
+    int w = 0, ht = 0, n = 0;
+    unsigned char* px = stbi_load(out.string().c_str(), &w, &ht, &n, 3);
+    if (px) stbi_image_free(px);
+    fs::remove(out);
+    h.engine->System_Shutdown();
+    ASSERT_NE(px, nullptr) << "no snapshot written";
+    EXPECT_EQ(w, 400);
+    EXPECT_EQ(ht, 600);
+}
+
 }  // namespace

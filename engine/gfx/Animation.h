@@ -21,7 +21,6 @@ public:
     void SetSpeed(float fps) { frameTime = 1.0f / fps; }
     void SetFrame(int n);
     void SetDelayRange(float minimum, float maximum);
-    int GetMode() const { return mode; }
     float GetSpeed() const { return 1.0f / frameTime; }
     int GetFrame() const { return frame; }
     int GetFrames() const { return frameCount; }

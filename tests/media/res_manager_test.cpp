@@ -70,7 +70,11 @@ TEST_F(Manager, EveryKindIsMadeFromItsDeclaration) {
     Animation* a = rm.GetAnimation("anim");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->GetFrames(), 4);
-    EXPECT_EQ(a->GetMode(), 0);
+    // "mode = NOLOOP": played forward, it stops on its last frame.
+    a->Play();
+    for (int i = 0; i < 10; ++i) a->Update(0.1f);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(a->GetFrame(), 3);
     DistortionMesh* m = rm.GetDistortionMesh("mesh");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetCols(), 3);

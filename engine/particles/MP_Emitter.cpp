@@ -294,10 +294,6 @@ bool MP_Emitter::SetDiagramFactor(int type, int diagram, float factor) {
     return true;
 }
 
-float MP_Emitter::GetDiagramFactor(int type, int diagram) const {
-    return IsDiagramEnabled(type, diagram) ? types_[type].factors[diagram] : 1.0f;
-}
-
 bool MP_Emitter::ChangeImage(int type, int width, int height, const uint8_t* mask) {
     if (!mask || width <= 0 || height <= 0 || int64_t(width) * height > kMaxMaskPixels) return false;
     if (type < -1 || type >= int(types_.size())) return false;

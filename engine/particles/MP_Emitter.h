@@ -99,7 +99,6 @@ public:
     void SetDirectionMode(bool on) { directionMode_ = on; }
     bool GetDirectionMode() const { return directionMode_; }
     void SetLoopMode(bool loop) { loop_ = loop; }
-    bool GetLoopMode() const { return loop_; }
     void SetScale(float scale);
     float GetScale() const { return scale_; }
 
@@ -108,7 +107,6 @@ public:
     bool IsDiagramEnabled(int type, int diagram) const;
     // Only an enabled diagram takes a factor; false otherwise.
     bool SetDiagramFactor(int type, int diagram, float factor);
-    float GetDiagramFactor(int type, int diagram) const;
 
     // The emission area of one type (-1: every type) becomes the set bytes of a w x h mask centred
     // on the emitter. False for an empty or oversized mask.

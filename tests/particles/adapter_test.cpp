@@ -206,7 +206,10 @@ TEST_F(AdapterTest, TypesOfOneImageShareTheirFramesInTheAtlas) {
     ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[3].u0, b[3].u0);
     EXPECT_FLOAT_EQ(a[1].u0, 16.0f / MP_Manager::kAtlasSize);
-    EXPECT_EQ(manager->AtlasCount(), 1);
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].atlas, 0) << i;
+        EXPECT_EQ(b[i].atlas, 0) << i;
+    }
 }
 
 // The frames of a strip image placed for one type are copied from one reading of the file; a

@@ -449,9 +449,7 @@ TEST_F(ParticleManagerTest, DiagramFactorsGoOnlyToEnabledDiagramsAndMasksFollowA
     manager.SetDiagramFactor(h, 1, 0.25f);
     MP_Emitter* e = manager.Library().GetEmitter(h);
     ASSERT_TRUE(e->IsDiagramEnabled(0, 1));
-    EXPECT_EQ(e->GetDiagramFactor(0, 1), 0.25f);
     EXPECT_FALSE(e->IsDiagramEnabled(1, 1));
-    EXPECT_NE(e->GetDiagramFactor(1, 1), 0.25f);
 
     const uint32_t pixels[4] = {0x01000000, 0x00FFFFFF, 0x00000000, 0xFF000000};
     EXPECT_TRUE(manager.ChangeEmitterMask(h, 2, 2, pixels));
@@ -465,6 +463,10 @@ TEST_F(ParticleManagerTest, DiagramFactorsGoOnlyToEnabledDiagramsAndMasksFollowA
             const bool topLeft = p.x < 100 && p.y < 100, bottomRight = p.x >= 100 && p.y >= 100;
             EXPECT_TRUE(topLeft || bottomRight) << p.x << "," << p.y;
         }
+    // Half a second at 50 a second: the factor quarters type a's emission; b, without the
+    // diagram, keeps its rate.
+    EXPECT_EQ(e->Particles(0).size(), 6u);
+    EXPECT_EQ(e->Particles(1).size(), 25u);
 }
 
 // Through the particle service: the live particles of an emitter counted, and one type's walked in

@@ -25,7 +25,7 @@ void ForwardingWithFiles(Engine* engine) {
     EngineFileMap files(engine);
     files.Files()[CParticleManager::kListPath] =
         "<magic_particles><array><particle><name>p</name><dir>p.xml</dir></particle></array></magic_particles>";
-    files.Files()["p.xml"] = "<emitters><emitter name=\"e\" loop=\"1\"><type name=\"t\" rate=\"60\" life=\"2\" "
+    files.Files()["p.xml"] = "<emitters><emitter name=\"e\" loop=\"1\" duration=\"0.5\"><type name=\"t\" rate=\"60\" life=\"2\" "
                              "speed=\"0\" spread=\"0\" gravity=\"0\"/></emitter></emitters>";
     CParticleManager manager;
     manager.Init(engine, 800, 600);
@@ -35,7 +35,6 @@ void ForwardingWithFiles(Engine* engine) {
     ASSERT_NE(h, -1);
     service.StartEmitter(h);
     service.SetEmitterLoopMode(h, 0);
-    EXPECT_FALSE(manager.Library().GetEmitter(h)->GetLoopMode());
     service.UpdateEmitter(h, 0.2f);
     ASSERT_GT(manager.Library().GetEmitter(h)->ParticleCount(), 0);
     const float x = manager.Library().GetEmitter(h)->Particles(0)[0].x;
@@ -44,6 +43,11 @@ void ForwardingWithFiles(Engine* engine) {
     IParticleService& seam = service;
     seam.SetEmitterPosition(h, 100, 0, false);  // a move with tail: the particles out stay put
     EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x + 40);
+    // Loop mode 0: the file's half-second run ends and emits no more (each particle lives 2 s).
+    service.UpdateEmitter(h, 0.4f);
+    const int emitted = manager.Library().GetEmitter(h)->ParticleCount();
+    service.UpdateEmitter(h, 0.5f);
+    EXPECT_EQ(manager.Library().GetEmitter(h)->ParticleCount(), emitted) << "the run did not end";
     seam.SetEmitterScale(h, 2);
     EXPECT_EQ(manager.Library().GetEmitter(h)->GetScale(), 2);
     EXPECT_FALSE(seam.ChangeEmitterImage(h, nullptr));

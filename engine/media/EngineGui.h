@@ -76,9 +76,6 @@ public:
     }
     float MouseX() const { return mouseX_.load(); }
     float MouseY() const { return mouseY_.load(); }
-    int Transition() const { return transition_; }
-    GuiControl* Hovered() const { return hovered_; }
-    GuiControl* Captured() const { return captured_; }
 
 private:
     void MoveFocus(bool forward);

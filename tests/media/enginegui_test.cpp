@@ -82,9 +82,16 @@ TEST_F(GuiFixture, WithNoControlsOnlyTheMouseIsTracked) {
     in.mx = 33, in.my = 44;
     gui.BeginEnter();
     EXPECT_EQ(gui.Update(0.016f), 0);
-    EXPECT_EQ(gui.Transition(), EngineGuiObject::kIdle);
     EXPECT_EQ(gui.MouseX(), 33);
     EXPECT_EQ(gui.MouseY(), 44);
+    // With nothing to wait for, that first update ended the entering: a control added later that
+    // is still moving in gets its key at once.
+    LogControl* late = Add(4, 0, 0);
+    late->accept = {"key97"};
+    late->settled = false;
+    gui.FocusControl(4);
+    in.key = 'A', in.chr = 97;
+    EXPECT_EQ(gui.Update(0), 4);
 }
 
 TEST_F(GuiFixture, TheLaterOfTwoOverlappingControlsTakesTheMouse) {
@@ -92,7 +99,6 @@ TEST_F(GuiFixture, TheLaterOfTwoOverlappingControlsTakesTheMouse) {
     LogControl* top = Add(2, 10, 10, 20, 20);
     in.mx = 15, in.my = 17;
     EXPECT_EQ(gui.Update(0), 0);
-    EXPECT_EQ(gui.Hovered(), top);
     EXPECT_EQ(top->lastMove, std::make_pair(5.0f, 7.0f));
     EXPECT_EQ(log, (std::vector<std::string>{"2:hover", "2:move"}));
 
@@ -100,7 +106,6 @@ TEST_F(GuiFixture, TheLaterOfTwoOverlappingControlsTakesTheMouse) {
     gui.Update(0);
     in.mx = 50;  // none
     gui.Update(0);
-    EXPECT_EQ(gui.Hovered(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"2:hover", "2:move", "2:unhover", "1:hover", "1:move", "1:unhover"}));
 }
 
@@ -113,7 +118,6 @@ TEST_F(GuiFixture, MouseEventsStopAtTheFirstThatAnswersAndCaptureHoldsUntilRelea
     in.wheel = 2;
     EXPECT_EQ(gui.Update(0), 7);
     EXPECT_EQ(log, (std::vector<std::string>{"7:hover", "7:focus", "7:ldown"}));  // no wheel, no move
-    EXPECT_EQ(gui.Captured(), c);
     EXPECT_EQ(gui.GetFocusedId(), 7);
 
     // Dragged outside: the captured control still gets the events.
@@ -122,7 +126,6 @@ TEST_F(GuiFixture, MouseEventsStopAtTheFirstThatAnswersAndCaptureHoldsUntilRelea
     in.mx = 100;
     EXPECT_EQ(gui.Update(0), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"7:move"}));
-    EXPECT_EQ(gui.Captured(), c);
 
     // Released: this frame still goes to it, then the capture ends.
     log.clear();
@@ -131,7 +134,11 @@ TEST_F(GuiFixture, MouseEventsStopAtTheFirstThatAnswersAndCaptureHoldsUntilRelea
     in.up = {1};
     gui.Update(0);
     EXPECT_EQ(log, (std::vector<std::string>{"7:lup", "7:move"}));
-    EXPECT_EQ(gui.Captured(), nullptr);
+    // Released: the next frame outside only leaves the hover.
+    log.clear();
+    in.NextFrame();
+    gui.Update(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"7:unhover"}));
 }
 
 TEST_F(GuiFixture, ArrowKeysMoveTheFocusOverEligibleControls) {

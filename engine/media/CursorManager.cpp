@@ -49,11 +49,6 @@ const char* const kCursorFolder = "data/hardware_cursors/";
 
 }  // namespace
 
-const char* CursorFileOfType(int type) {
-    if (type < 0 || type >= kCursorTypeCount) return "";
-    return kCursorFiles[type];
-}
-
 SystemCursorKind FallbackCursorOfType(int type) {
     if (type >= 1 && type <= 4) return SystemCursorKind::Hand;
     if ((type >= 5 && type <= 12) || type == 18 || type == 22) return SystemCursorKind::SizeAll;

@@ -17,8 +17,6 @@ constexpr int kCursorTypeCount = 23;
 constexpr float kCursorFrameTime = 0.1f;  // seconds per animation frame
 constexpr int kMaxCursorSide = 256;        // a larger cursor image is refused
 
-// The cursor file of a type (relative to the game folder); empty outside 0..22.
-const char* CursorFileOfType(int type);
 // The standard cursor that stands in for a type while custom cursors are off.
 SystemCursorKind FallbackCursorOfType(int type);
 
@@ -71,10 +69,7 @@ public:
     // The names of the program's switches not installed, separated by ", "; empty when all are.
     std::string MissingSwitches() const;
 
-    int CurrentType() const { return current_; }
     const CursorSlot& Slot(int type) const { return slots_[type]; }
-    CursorHandle Override() const { return override_; }
-    CursorHandle SystemCursor(SystemCursorKind kind) const { return system_[static_cast<int>(kind)]; }
 
 private:
     bool MouseOver() const;

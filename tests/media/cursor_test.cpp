@@ -49,6 +49,13 @@ std::string Png(int w, int h) {
     return out;
 }
 
+// The cursor files of the types the tests use, as the game's data lays them out.
+std::string TypeFile(int type) {
+    const std::map<int, std::string> names = {{0, "pointer"}, {1, "hand"}, {2, "gears"}, {3, "loupe"}, {4, "finger"},
+                                               {5, "walking/walk_up"}, {7, "walking/walk_left"}};
+    return "data/hardware_cursors/" + names.at(type) + ".xml";
+}
+
 // The program's three switches: the cursor shown, custom cursors as given, no cheat mode.
 void InstallSwitches(CursorManager& cursors, bool custom) {
     cursors.Hooks().showCursor = [] { return true; };
@@ -79,7 +86,7 @@ struct CursorFixture : ::testing::Test {
     void TearDown() override { cursors.FreeAll(); }
 
     void ThreeFrames(int type) {
-        files[CursorFileOfType(type)] =
+        files[TypeFile(type)] =
             "<cursor xhot='3' yhot='2'><f path='a.png'/><frame path='b.png'/><x path='c.png'/></cursor>";
     }
     CursorHandle Frame(int type, int i) const { return cursors.Slot(type).frames[i]; }
@@ -99,16 +106,18 @@ TEST_F(CursorFixture, ASwitchTheProgramLeftOutLoadsNoCursorAndSaysWhich) {
     cursors.Hooks().customCursor = nullptr;
     cursors.LoadAll();
     EXPECT_FALSE(cursors.Slot(0).loaded);
-    EXPECT_EQ(cursors.CurrentType(), -1);
+    EXPECT_TRUE(fake.shown.empty());
     EXPECT_EQ(log, std::vector<std::string>{"Cursors are not loaded: the program installed no custom-cursor, cheat-mode switch."});
     cursors.Hooks().cheatMode = [] { return false; };
     cursors.Hooks().customCursor = [] { return true; };
     cursors.LoadAll();
     EXPECT_TRUE(cursors.Slot(0).loaded);
-    EXPECT_EQ(cursors.CurrentType(), 0);
+    ASSERT_FALSE(fake.shown.empty());
+    EXPECT_EQ(fake.shown.back(), Frame(0, 0));
 }
 
-TEST(CursorKinds, FileAndFallbackOfEveryType) {
+// Each type reads its own file: with only that file present, LoadAll loads that type and no other.
+TEST_F(CursorFixture, FileAndFallbackOfEveryType) {
     struct Case {
         int type;
         const char* file;
@@ -128,12 +137,19 @@ TEST(CursorKinds, FileAndFallbackOfEveryType) {
         {18, "data/hardware_cursors/cursor_06.xml", SystemCursorKind::SizeAll},
         {21, "data/hardware_cursors/cursor_09.xml", SystemCursorKind::Arrow},
         {22, "data/hardware_cursors/cursor_10.xml", SystemCursorKind::SizeAll},
-        {-1, "", SystemCursorKind::Arrow},
-        {23, "", SystemCursorKind::Arrow},
+        {-1, nullptr, SystemCursorKind::Arrow},
+        {23, nullptr, SystemCursorKind::Arrow},
     };
+    const auto images = files;
     for (const Case& c : cases) {
-        EXPECT_STREQ(CursorFileOfType(c.type), c.file) << c.type;
         EXPECT_EQ(FallbackCursorOfType(c.type), c.fallback) << c.type;
+        if (!c.file) continue;
+        files = images;
+        files[c.file] = "<cursor><f path='a.png'/></cursor>";
+        cursors.LoadAll();
+        for (int type = 0; type < kCursorTypeCount; ++type)
+            EXPECT_EQ(cursors.Slot(type).loaded, type == c.type) << c.file << " type " << type;
+        cursors.FreeAll();
     }
 }
 
@@ -151,15 +167,14 @@ TEST_F(CursorFixture, LoadsFramesWithHotSpotInDocumentOrder) {
     EXPECT_EQ(fake.made[2].h, 2);
     EXPECT_EQ(fake.made[0].hx, 3);
     EXPECT_EQ(fake.made[0].alpha0, 0x80);  // alpha reaches the cursor layer
-    EXPECT_EQ(cursors.CurrentType(), 0);
     EXPECT_EQ(fake.shown.back(), Frame(0, 0));
 }
 
 TEST_F(CursorFixture, BadFilesLeaveTheTypeEmpty) {
-    files[CursorFileOfType(1)] = "<pointer><f path='a.png'/></pointer>";  // wrong root
-    files[CursorFileOfType(2)] = "<cursor><f path='a.png'";               // does not parse
-    files[CursorFileOfType(3)] = "<cursor xhot='1'/>";                    // no frames
-    files[CursorFileOfType(4)] = "<cursor><f path='missing.png'/><f path='a.png'/></cursor>";
+    files[TypeFile(1)] = "<pointer><f path='a.png'/></pointer>";  // wrong root
+    files[TypeFile(2)] = "<cursor><f path='a.png'";               // does not parse
+    files[TypeFile(3)] = "<cursor xhot='1'/>";                    // no frames
+    files[TypeFile(4)] = "<cursor><f path='missing.png'/><f path='a.png'/></cursor>";
     cursors.LoadAll();
     EXPECT_FALSE(cursors.Slot(1).loaded);
     EXPECT_FALSE(cursors.Slot(2).loaded);
@@ -172,12 +187,13 @@ TEST_F(CursorFixture, BadFilesLeaveTheTypeEmpty) {
     EXPECT_NE(cursors.Slot(4).frames[1], nullptr);
 
     ThreeFrames(0);
-    cursors.LoadCursor(0, CursorFileOfType(0));
+    cursors.LoadCursor(0, TypeFile(0));
     cursors.SetCursorType(0);
     const size_t shows = fake.shown.size();
     cursors.SetCursorType(1);  // never loaded: the previous cursor stays
-    EXPECT_EQ(cursors.CurrentType(), 0);
     EXPECT_EQ(fake.shown.size(), shows);
+    cursors.Update(0.15f);
+    EXPECT_EQ(fake.shown.back(), Frame(0, 1)) << "type 0 stays current and animates";
 }
 
 // Every frame image that fails leaves one line naming the image and the reason; a path that
@@ -189,10 +205,10 @@ TEST_F(CursorFixture, FailingFramesSayWhichImageAndWhy) {
     files["data/hardware_cursors/text.png"] = "not an image";
     files["data/hardware_cursors/big.png"] = Png(300, 4);
     files["data/hardware_cursors/../../../outside.png"] = Png(4, 4);
-    files[CursorFileOfType(0)] =
+    files[TypeFile(0)] =
         "<cursor><f path='none.png'/><f path='cut.png'/><f path='text.png'/><f path='big.png'/>"
         "<f path='../../../outside.png'/><f path='a.png'/></cursor>";
-    files[CursorFileOfType(1)] = "<cursor>\n<f path='a.png'>\n</cursor>";
+    files[TypeFile(1)] = "<cursor>\n<f path='a.png'>\n</cursor>";
     std::vector<std::string> asked;
     auto read = cursors.Hooks().readFile;
     cursors.Hooks().readFile = [&](const std::string& path, std::string& out) {
@@ -220,9 +236,9 @@ TEST_F(CursorFixture, FailingFramesSayWhichImageAndWhy) {
 // still gets its own hot spot; an image that fails is tried and reported once. A cursor loaded
 // again later reads its images again.
 TEST_F(CursorFixture, AnImageSharedByCursorsIsReadOnceAndEachKeepsItsHotSpot) {
-    files[CursorFileOfType(1)] = "<cursor xhot='1' yhot='2'><f path='a.png'/><f path='b.png'/><f path='a.png'/></cursor>";
-    files[CursorFileOfType(4)] = "<cursor xhot='7' yhot='5'><f path='a.png'/><f path='none.png'/></cursor>";
-    files[CursorFileOfType(3)] = "<cursor><f path='none.png'/></cursor>";
+    files[TypeFile(1)] = "<cursor xhot='1' yhot='2'><f path='a.png'/><f path='b.png'/><f path='a.png'/></cursor>";
+    files[TypeFile(4)] = "<cursor xhot='7' yhot='5'><f path='a.png'/><f path='none.png'/></cursor>";
+    files[TypeFile(3)] = "<cursor><f path='none.png'/></cursor>";
     std::map<std::string, int> reads;
     auto read = cursors.Hooks().readFile;
     cursors.Hooks().readFile = [&](const std::string& path, std::string& out) {
@@ -246,7 +262,7 @@ TEST_F(CursorFixture, AnImageSharedByCursorsIsReadOnceAndEachKeepsItsHotSpot) {
     ASSERT_EQ(cursors.Slot(4).frames.size(), 2u);
     EXPECT_EQ(cursors.Slot(4).frames[1], nullptr);
 
-    cursors.LoadCursor(4, CursorFileOfType(4));
+    cursors.LoadCursor(4, TypeFile(4));
     EXPECT_EQ(reads[dir + "a.png"], 2);
 }
 
@@ -286,7 +302,6 @@ TEST_F(CursorFixture, StandardCursorsStandInWhileCustomCursorsAreOff) {
 
     custom = true;
     cursors.Update(0.15f);  // the override is dropped: the type's own frame shows
-    EXPECT_EQ(cursors.Override(), nullptr);
     EXPECT_EQ(fake.shown.back(), Frame(2, cursors.Slot(2).frame));
 }
 
@@ -296,20 +311,21 @@ TEST_F(CursorFixture, MouseOutsideAndHiddenCursor) {
     cursors.LoadAll();
     mouseOver = false;
     cursors.SetCursorType(1);  // ignored, not recorded
-    EXPECT_EQ(cursors.CurrentType(), 0);
     mouseOver = true;
     cursors.SetCursorType(1);  // applied on the first frame back
-    EXPECT_EQ(cursors.CurrentType(), 1);
     EXPECT_EQ(fake.shown.back(), Frame(1, 0));
 
     showCursor = false;
     cursors.SetCursorType(0);
     EXPECT_EQ(fake.shown.back(), nullptr);
-    EXPECT_EQ(cursors.CurrentType(), 1);
     showCursor = true;
+    cursors.Update(0.15f);
+    EXPECT_EQ(fake.shown.back(), Frame(1, 1)) << "hidden, type 1 stayed current";
     cursors.SetCursorType(-1);
-    EXPECT_EQ(cursors.CurrentType(), -1);
     EXPECT_EQ(fake.shown.back(), nullptr);
+    const size_t shows = fake.shown.size();
+    cursors.Update(0.15f);
+    EXPECT_EQ(fake.shown.size(), shows) << "no type is current: nothing animates";
 }
 
 TEST_F(CursorFixture, FreeAllDestroysEveryCursor) {
@@ -319,7 +335,9 @@ TEST_F(CursorFixture, FreeAllDestroysEveryCursor) {
     cursors.FreeAll();
     EXPECT_EQ(fake.destroyed.size(), 6u + 3u);  // frames and the three standard cursors
     EXPECT_FALSE(cursors.Slot(0).loaded);
-    EXPECT_EQ(cursors.CurrentType(), -1);
+    const size_t shows = fake.shown.size();
+    cursors.Update(0.15f);
+    EXPECT_EQ(fake.shown.size(), shows) << "no type is current: nothing animates";
     EXPECT_FALSE(cursors.DrawCursorTexture(10, 10));  // no cheat mode, no type
 }
 
@@ -343,7 +361,6 @@ TEST(SdlCursors, WithoutAScreenEveryCursorIsNullAndNothingCrashes) {
     InstallSwitches(cursors, true);
     cursors.Hooks().readFile = [](const std::string&, std::string&) { return false; };
     cursors.LoadAll();
-    EXPECT_EQ(cursors.SystemCursor(SystemCursorKind::Arrow), nullptr);
     EXPECT_FALSE(cursors.DrawCursorTexture(10, 10));
 }
 
@@ -361,7 +378,7 @@ TEST(SdlCursors, LoadAllOnTheOffscreenWindowRunsWithoutCursors) {
         return true;
     };
     cursors.LoadAll();
-    EXPECT_EQ(cursors.CurrentType(), 0);
+    EXPECT_TRUE(cursors.Slot(0).loaded);
     EXPECT_EQ(cursors.Slot(22).frames.size(), 2u);
     cursors.Update(0.2f);
     cursors.ApplyCursorOption();

@@ -59,7 +59,6 @@ public:
     bool IsPlaying() const { return playing_; }
     bool IsEnded() const { return ended_; }
     bool IsReleased() const { return released_; }
-    float ClockMs() const { return clockMs_; }
     HTEXTURE Texture() const { return texture_; }
     Sprite* GetSprite() const { return sprite_.get(); }
     Sprite* MaskSprite() const { return mask_; }

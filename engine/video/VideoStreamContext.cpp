@@ -185,7 +185,6 @@ bool VideoStreamContext::SeekToTimestamp(int64_t timestamp) {
     int result = av_seek_frame(format_, videoStream_, timestamp, AVSEEK_FLAG_BACKWARD);
     // Pictures of the old position must not come out after the seek.
     avcodec_flush_buffers(codec_);
-    ++flushes_;
     draining_ = false;
     return result >= 0;
 }

@@ -54,8 +54,6 @@ public:
     float Height() const { return height_; }
     double FrameRate() const { return frameRate_; }
     float FrameDuration() const { return frameDuration_; }
-    // How often the decoder was flushed (after every seek).
-    int Flushes() const { return flushes_; }
     // How many picture converters were made since the context was created (one per source size and
     // format met in a row).
     int ConvertersMade() const { return convertersMade_; }
@@ -99,5 +97,4 @@ private:
     int64_t startTime_ = 0;      // the stream's first timestamp
     bool hasPicture_ = false;
     double skipBefore_ = -1;     // after a seek: pictures shown before this time are dropped
-    int flushes_ = 0;
 };

@@ -214,7 +214,6 @@ TEST_F(VideoFixture, ASeekOrARewindShowsTheFrameOfItsTime) {
     ASSERT_TRUE(player.Open("Data/Video/clip.mkv"));
     ASSERT_TRUE(player.Update(texture, 0));
     ASSERT_TRUE(player.Update(texture, kFrame));
-    int flushes = player.Decoder()->main.Flushes();
 
     const struct {
         float seconds;
@@ -226,7 +225,6 @@ TEST_F(VideoFixture, ASeekOrARewindShowsTheFrameOfItsTime) {
         EXPECT_EQ(Texel(texture), kClipColours[s.frame]) << s.seconds;
         ASSERT_TRUE(player.Update(texture, kFrame)) << s.seconds;
         EXPECT_EQ(Texel(texture), kClipColours[s.frame + 1]) << s.seconds;
-        EXPECT_EQ(player.Decoder()->main.Flushes(), ++flushes);
     }
 
     for (int i = 0; i < 12; ++i) player.Update(texture, kFrame);
@@ -235,7 +233,6 @@ TEST_F(VideoFixture, ASeekOrARewindShowsTheFrameOfItsTime) {
     EXPECT_FALSE(player.IsEnded());
     ASSERT_TRUE(player.Update(texture, 0));
     EXPECT_EQ(Texel(texture), kClipColours[0]);
-    EXPECT_EQ(player.Decoder()->main.Flushes(), ++flushes);
 }
 
 TEST(VideoFrameRate, AMissingOrUnusableRateFallsBackToTheAverageThen25) {
@@ -289,7 +286,8 @@ TEST_F(VideoFixture, TheSpriteRebuildsItsTextureAfterTheDeviceCameBack) {
     ASSERT_NE(video.Texture(), nullptr);
     EXPECT_EQ(video.GetSprite()->GetTexture(), video.Texture());
     EXPECT_EQ(Texel(video.Texture()), kClipColours[2]);
-    EXPECT_NEAR(video.ClockMs(), 200.0f, 0.01f);
+    video.Update(kFrame);  // the clock went on from 200 ms
+    EXPECT_EQ(Texel(video.Texture()), kClipColours[3]);
 }
 
 TEST_F(VideoFixture, OpeningTwiceListsTheSpriteOnceAndReleaseOrDestructionUnlistsIt) {

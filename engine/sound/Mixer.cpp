@@ -219,12 +219,6 @@ void Mixer::SetFrequency(uint32_t id, float hz) {
     if (Voice* v = Find(id)) v->freq = std::clamp(hz, 100.0f, 400000.0f);
 }
 
-float Mixer::Frequency(uint32_t id) const {
-    std::lock_guard lock(mutex_);
-    const Voice* v = Find(id);
-    return v ? v->freq : -1.0f;
-}
-
 float Mixer::DefaultFrequency(uint32_t id) const {
     std::lock_guard lock(mutex_);
     const Voice* v = Find(id);
@@ -336,11 +330,6 @@ void Mixer::PauseOutput() {
 void Mixer::ResumeOutput() {
     std::lock_guard lock(mutex_);
     outputPaused_ = false;
-}
-
-bool Mixer::OutputPaused() const {
-    std::lock_guard lock(mutex_);
-    return outputPaused_;
 }
 
 void Mixer::MixFloat(float* out, size_t frames) {

@@ -62,7 +62,6 @@ public:
     void SetPan(uint32_t id, float pan);        // -1 left to 1 right
     float Pan(uint32_t id) const;
     void SetFrequency(uint32_t id, float hz);   // playback rate; the source's own rate plays unchanged
-    float Frequency(uint32_t id) const;         // -1 for no such voice
     float DefaultFrequency(uint32_t id) const;  // -1 for no such voice
     void SetLoop(uint32_t id, bool loop);
 
@@ -81,7 +80,6 @@ public:
     // Pausing the output stops all mixing (every voice keeps its place).
     void PauseOutput();
     void ResumeOutput();
-    bool OutputPaused() const;
 
     // Streams decode on a background thread (on by default while a device is open) or, when off,
     // on the pull itself.

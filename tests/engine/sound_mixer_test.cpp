@@ -115,7 +115,9 @@ TEST(SoundMixer, SlideReachesItsTargetInItsTime) {
     EXPECT_FALSE(m.IsSliding(1));
     EXPECT_FLOAT_EQ(m.Volume(1), 0.0f);
     EXPECT_FLOAT_EQ(m.Pan(1), 1.0f);
-    EXPECT_FLOAT_EQ(m.Frequency(1), 22050.0f);
+    const double at = m.Position(1);
+    Pull(m, 0.1);
+    EXPECT_NEAR(m.Position(1) - at, 0.05, 1e-3) << "at 22050 Hz the sound plays at half speed";
 }
 
 TEST(SoundMixer, SlideKeepsValuesGivenAsKeep) {
@@ -128,7 +130,9 @@ TEST(SoundMixer, SlideKeepsValuesGivenAsKeep) {
     Pull(m, 0.2);
     EXPECT_FLOAT_EQ(m.Volume(1), 0.3f);
     EXPECT_FLOAT_EQ(m.Pan(1), -0.2f);
-    EXPECT_FLOAT_EQ(m.Frequency(1), float(kMixRate));
+    const double at = m.Position(1);
+    Pull(m, 0.1);
+    EXPECT_NEAR(m.Position(1) - at, 0.1, 1e-3) << "the frequency stays the source's own";
 }
 
 TEST(SoundMixer, MixesInFloatAndClipsOnceAtTheOutput) {

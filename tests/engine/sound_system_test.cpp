@@ -46,7 +46,6 @@ TEST_F(SoundSystemFixture, PitchHalfPlaysAtHalfTheDefaultFrequency) {
     ASSERT_GT(eff, kSilentHandle);
     HCHANNEL ch = sound.Effect_PlayEx(eff, 100, 0, 0.5f, false);
     ASSERT_NE(ch, 0u);
-    EXPECT_FLOAT_EQ(sound.GetMixer()->Frequency(ch), 22050.0f);
     Pull(0.1);
     EXPECT_NEAR(sound.Channel_GetPos(ch), 0.05f, 0.001f);
     EXPECT_FLOAT_EQ(sound.Channel_GetLength(ch), 1.0f);
@@ -114,7 +113,8 @@ TEST_F(SoundSystemFixture, ChannelAttributesAndKeepCurrentValues) {
     sound.Channel_SetVolume(ch, 150);  // out of range is clamped
     EXPECT_EQ(sound.Channel_GetVolume(ch), 100);
     sound.Channel_SetPitch(ch, 2.0f);
-    EXPECT_FLOAT_EQ(m.Frequency(ch), 88200.0f);
+    Pull(0.1);
+    EXPECT_NEAR(sound.Channel_GetPos(ch), 0.2f, 1e-3) << "pitch 2 plays at twice the speed";
     sound.Channel_SlideTo(ch, 0.2f, 10);  // pan -101 and pitch -1 keep
     EXPECT_TRUE(sound.Channel_IsSliding(ch));
     sound.Channel_SetPitch(ch, 1.0f);
@@ -134,7 +134,9 @@ TEST_F(SoundSystemFixture, SlideReachesItsTargetInItsTime) {
     EXPECT_FALSE(sound.Channel_IsSliding(ch));
     EXPECT_EQ(sound.Channel_GetVolume(ch), 0);
     EXPECT_FLOAT_EQ(sound.GetMixer()->Pan(ch), 1.0f);
-    EXPECT_FLOAT_EQ(sound.GetMixer()->Frequency(ch), 22050.0f);
+    const float at = sound.Channel_GetPos(ch);
+    Pull(0.1);
+    EXPECT_NEAR(sound.Channel_GetPos(ch) - at, 0.05f, 1e-3) << "the pitch slid to 0.5";
 }
 
 TEST_F(SoundSystemFixture, LoopFlagStaysWithTheSampleAndPositionRoundTrips) {
@@ -169,7 +171,10 @@ TEST_F(SoundSystemFixture, PauseResumeAndTheWholeOutput) {
     EXPECT_NEAR(sound.Channel_GetPos(ch), 0.1f, 1e-3);
     sound.Channel_StopAll();
     EXPECT_FALSE(sound.Channel_IsPlaying(ch));
-    EXPECT_FALSE(sound.GetMixer()->OutputPaused());
+    // Pausing every channel left the output running: a sound played now advances.
+    HCHANNEL next = sound.Effect_Play(eff);
+    Pull(0.1);
+    EXPECT_NEAR(sound.Channel_GetPos(next), 0.1f, 1e-3);
 }
 
 TEST_F(SoundSystemFixture, StreamsPlayFromCallerDataOrByName) {

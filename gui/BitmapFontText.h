@@ -51,7 +51,6 @@ public:
     const std::wstring& GetText() const { return text_; }
     const std::vector<Glyph>& Glyphs() const { return glyphs_; }
     const std::vector<uint32_t>& Colours() const { return colours_; }
-    const std::vector<Range>& Ranges() const { return ranges_; }
     float Width() const { return width_; }
     float LineHeight() const { return lineHeight_; }
 

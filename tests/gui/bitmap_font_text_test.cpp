@@ -61,8 +61,9 @@ TEST_F(LineFixture, MissingGlyphsTakeNoRoomAndWidthComesFromTheFont) {
 TEST_F(LineFixture, RangesColourExclusiveButNameInclusive) {
     CBitmapFontText line(font.get(), L"ABCABCABCA");
     line.SetRangeColor(2, 20, 0xFFFF0000, L"red");
-    ASSERT_EQ(line.Ranges().size(), 1u);
-    EXPECT_EQ(line.Ranges()[0].last, 10);
+    // The range ends at the text's end: its name reaches index 10, nothing past it.
+    EXPECT_EQ(line.GetRangeName(10), "red");
+    EXPECT_EQ(line.GetRangeName(11), "");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(line.Colours()[i], i < 2 ? 0xFFFFFFFFu : 0xFFFF0000u) << i;
 
     CBitmapFontText two(font.get(), L"ABCABCA");
@@ -74,7 +75,7 @@ TEST_F(LineFixture, RangesColourExclusiveButNameInclusive) {
     EXPECT_EQ(two.Colours()[3], 0xFF0000FFu);
     EXPECT_EQ(two.GetRangeName(6), "second");
     EXPECT_EQ(two.GetRangeName(7), "");  // stored as (30, 7): no index lies in it
-    EXPECT_EQ(two.Ranges().size(), 3u);
+    EXPECT_EQ(two.GetRangeName(35), "");
 }
 
 TEST_F(LineFixture, ReplaceColorChangesOnlyDefaultGlyphs) {

@@ -699,11 +699,6 @@ void SoundManager::ApplyReduce() {
     reduceApplyPending_ = true;
 }
 
-float SoundManager::ReduceHoldTime() {
-    Lock lock(lock_);
-    return reduceHoldTime_;
-}
-
 std::vector<SoundChannelPtr> SoundManager::PlayingChannels(const std::string& name) {
     Lock lock(lock_);
     std::vector<SoundChannelPtr> out;
@@ -923,32 +918,12 @@ std::string SoundManager::BackMusicName() {
     return backMusicName_;
 }
 
-SoundChannelPtr SoundManager::ImportantMusic() {
-    Lock lock(lock_);
-    return importantMusic_;
-}
-
 int SoundManager::MusicReduceMode() {
     Lock lock(lock_);
     return musicReduceMode_;
 }
 
-float SoundManager::NextMusicPause() {
-    Lock lock(lock_);
-    return nextMusicPause_;
-}
-
 int SoundManager::GlobalFadeState() {
     Lock lock(lock_);
     return globalFadeState_;
-}
-
-size_t SoundManager::GlobalFadeCount() {
-    Lock lock(lock_);
-    return globalFade_.size();
-}
-
-bool SoundManager::WorkerRunning() {
-    Lock lock(lock_);
-    return !workerDone_ && worker_.joinable();
 }

@@ -118,7 +118,6 @@ public:
     // update the countdown before the next back-music track becomes the hold time.
     void SetReduceTime(float seconds);
     void ApplyReduce();
-    float ReduceHoldTime();
     // Every channel listed under the name that is playing now, and a channel's volume setting.
     std::vector<SoundChannelPtr> PlayingChannels(const std::string& name);
     int GetChannelVolume(const SoundChannelPtr& channel);
@@ -134,12 +133,8 @@ public:
     std::vector<SoundLogEntry> LogEntries();
     std::vector<std::string> ActiveSoundNames();
     std::string BackMusicName();
-    SoundChannelPtr ImportantMusic();
     int MusicReduceMode();
-    float NextMusicPause();
     int GlobalFadeState();
-    size_t GlobalFadeCount();
-    bool WorkerRunning();
 
 private:
     struct GlobalFadeRecord {

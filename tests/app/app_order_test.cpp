@@ -332,11 +332,13 @@ TEST_F(AppOrder, SoundsStartedWithoutFocusJoinTheGlobalFade) {
     SoundManager& sounds = GetSoundManager();
     ASSERT_TRUE(sounds.HasSound("click"));
     ASSERT_NE(sounds.Play("click", true, "")->engineChannel, 0u) << "the sound plays";
-    EXPECT_EQ(sounds.GlobalFadeCount(), 0u);
     FocusLostFunc();
-    const size_t paused = sounds.GlobalFadeCount();  // the one already playing fades out
-    ASSERT_NE(sounds.Play("click", true, "")->engineChannel, 0u);
-    EXPECT_EQ(sounds.GlobalFadeCount(), paused + 1) << "a sound started in the background fades with the rest";
+    SoundChannelPtr late = sounds.Play("click", true, "");
+    ASSERT_NE(late->engineChannel, 0u);
+    // The fade of every sound out of focus: at the next step the one started in the background,
+    // silent already, is paused with the rest.
+    sounds.UpdateGlobalFade();
+    EXPECT_TRUE(sounds.IsChannelPaused(late)) << "a sound started in the background fades with the rest";
     FocusGainFunc();
     ShutdownApplication();
 }

@@ -356,7 +356,6 @@ TEST_F(SoundManagerFixture, GlobalFadeResumesToTheGroupVolumeTimesTheRatio) {
     SoundChannelPtr c = manager.Play("click", true, "");
     manager.SetChannelVolume(c, 80);
     manager.PauseAll();
-    EXPECT_EQ(manager.GlobalFadeCount(), 1u);
     for (int i = 0; i < 4; ++i) manager.UpdateGlobalFade();  // 300/s at 0.1 s: paused at 0
     EXPECT_TRUE(sound.Channel_IsPaused(c->engineChannel));
     struct Case { int groupVolume; int expected; };
@@ -372,9 +371,8 @@ TEST_F(SoundManagerFixture, GlobalFadeResumesToTheGroupVolumeTimesTheRatio) {
         manager.ResumeAll(false);
         for (int i = 0; i < 5; ++i) manager.UpdateGlobalFade();
         EXPECT_EQ(EngineVolume(c), k.expected) << k.groupVolume;
-        EXPECT_EQ(manager.GlobalFadeCount(), 0u);
         manager.UpdateGlobalFade();
-        EXPECT_EQ(manager.GlobalFadeState(), 0);
+        EXPECT_EQ(manager.GlobalFadeState(), 0) << "the fade is over once its last channel arrived";
         manager.SetChannelVolume(c, 80);
         profile.sound_effects_volume = 50;
         manager.PauseAll();
@@ -382,12 +380,17 @@ TEST_F(SoundManagerFixture, GlobalFadeResumesToTheGroupVolumeTimesTheRatio) {
     }
 }
 
+// Made while the window has no focus, both channels fade in from silence with the rest when it
+// comes back (300 a second: 30 after 0.1 s), below their groups' 70 and 40.
 TEST_F(SoundManagerFixture, ChannelsMadeWithoutFocusJoinTheGlobalFade) {
     focused = false;
     SoundChannelPtr c = manager.Play("click", true, "");
-    EXPECT_EQ(manager.GlobalFadeCount(), 1u);
     SoundChannelPtr owned = manager.Play("hello_voc", true, "");
-    EXPECT_EQ(manager.GlobalFadeCount(), 2u);
+    focused = true;
+    manager.ResumeAll(false);
+    manager.UpdateGlobalFade();
+    EXPECT_EQ(EngineVolume(c), 30);
+    EXPECT_EQ(EngineVolume(owned), 30);
     EXPECT_EQ(GetChannelProgress(nullptr), -1.0f);
 }
 
@@ -400,12 +403,16 @@ TEST_F(SoundManagerFixture, BackMusicFadesInAndTheOldOneFadesOut) {
     for (int i = 0; i < 9; ++i) manager.Update(0.1f);
     EXPECT_EQ(EngineVolume(first), 60);  // volume / 60 seconds
     manager.Update(0.1f);
-    EXPECT_EQ(manager.MusicReduceMode(), 0);
+    // The fade-in is over: a volume set now stays.
+    manager.SetChannelVolume(first, 30);
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(first), 30);
 
     // Asking for the current music again only restores its volume.
     EXPECT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
     EXPECT_EQ(manager.GetBackMusic(), first);
-    EXPECT_EQ(manager.MusicReduceMode(), 1);
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(first), 60);
 
     ASSERT_TRUE(manager.PlayBackMusic("other_mus", 0, true, false, false));
     EXPECT_NE(manager.GetBackMusic(), first);
@@ -444,10 +451,10 @@ TEST_F(SoundManagerFixture, ImportantMusicHoldsUntilItEnds) {
     int stop = 0;
     manager.SetMusicReduce(4, &stop, -1);
     manager.Update(0.1f);
-    EXPECT_TRUE(manager.ImportantMusic());
+    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0, false, false, false)) << "stopped this frame, it still holds";
     manager.Update(0.1f);
-    EXPECT_FALSE(manager.ImportantMusic());
     EXPECT_TRUE(manager.BackMusicName().empty());
+    EXPECT_TRUE(manager.PlayBackMusic("other_mus", 0, false, false, false)) << "ended, it holds no more";
 }
 
 TEST_F(SoundManagerFixture, WorkerStartsOnceAndFrameUpdateNeverWaitsForItsDecode) {
@@ -456,8 +463,8 @@ TEST_F(SoundManagerFixture, WorkerStartsOnceAndFrameUpdateNeverWaitsForItsDecode
     manager.SetMusicReduce(4, nullptr, -1);
     manager.Update(0.1f);  // stopped: the countdown starts next frame
     device.HoldLoads();
-    for (int i = 0; i < 4 && !manager.WorkerRunning(); ++i) manager.Update(0.1f);
-    ASSERT_TRUE(manager.WorkerRunning());
+    for (int i = 0; i < 4 && picks == 0; ++i) manager.Update(0.1f);
+    ASSERT_EQ(picks, 1) << "the countdown ran out and the chooser gave the next track";
     ASSERT_TRUE(device.WaitUntilLoadBlocked(2s));
     // The worker is inside its decode; frames go on and no second worker starts.
     auto frame = std::async(std::launch::async, [&] {
@@ -466,12 +473,19 @@ TEST_F(SoundManagerFixture, WorkerStartsOnceAndFrameUpdateNeverWaitsForItsDecode
     EXPECT_EQ(frame.wait_for(2s), std::future_status::ready);
     EXPECT_EQ(picks, 1);
     device.ReleaseLoads();
-    for (int i = 0; i < 200 && manager.WorkerRunning(); ++i) std::this_thread::sleep_for(5ms);
+    for (int i = 0; i < 400 && manager.BackMusicName() != "other_mus"; ++i) std::this_thread::sleep_for(5ms);
     manager.Update(0.1f);
-    EXPECT_FALSE(manager.WorkerRunning());
     EXPECT_EQ(manager.BackMusicName(), "other_mus");
     EXPECT_NE(manager.GetBackMusic()->engineChannel, 0u);
-    EXPECT_EQ(manager.NextMusicPause(), 30.0f);
+
+    // The track came with the chooser's 30 s pause: stopped, the next is asked for only after it.
+    manager.SetMusicReduce(4, nullptr, -1);
+    manager.Update(0.1f);
+    for (int i = 0; i < 295; ++i) manager.Update(0.1f);
+    EXPECT_FALSE(manager.PlayBackMusic("theme_mus", 0, false, false, false)) << "29.5 s into the pause";
+    EXPECT_EQ(picks, 1);
+    for (int i = 0; i < 10; ++i) manager.Update(0.1f);
+    EXPECT_EQ(picks, 2);
 }
 
 TEST_F(SoundManagerFixture, ShutdownWaitsForARunningWorker) {
@@ -479,13 +493,14 @@ TEST_F(SoundManagerFixture, ShutdownWaitsForARunningWorker) {
     ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0.0f, false, false, false));
     manager.SetMusicReduce(4, nullptr, -1);
     device.HoldLoads();
-    for (int i = 0; i < 4 && !manager.WorkerRunning(); ++i) manager.Update(0.1f);
+    for (int i = 0; i < 4 && picks == 0; ++i) manager.Update(0.1f);
     ASSERT_TRUE(device.WaitUntilLoadBlocked(2s));
+    const int loaded = device.loads;  // the worker's load waits on the latch, uncounted
     auto exit = std::async(std::launch::async, [&] { manager.Shutdown(); });
     EXPECT_EQ(exit.wait_for(100ms), std::future_status::timeout);
     device.ReleaseLoads();
     EXPECT_EQ(exit.wait_for(2s), std::future_status::ready);
-    EXPECT_FALSE(manager.WorkerRunning());
+    EXPECT_EQ(device.loads, loaded + 1) << "the worker's load was over before the shutdown returned";
 }
 
 TEST_F(SoundManagerFixture, ImportantMusicKeyRoundTrips) {
@@ -500,9 +515,12 @@ TEST_F(SoundManagerFixture, ImportantMusicKeyRoundTrips) {
     manager.RestoreImportantBackMusic();
     EXPECT_EQ(counters.keys, std::vector<std::string>{"SomethingElse"});
     EXPECT_EQ(manager.BackMusicName(), "theme_mus");
-    ASSERT_TRUE(manager.ImportantMusic());
-    EXPECT_EQ(manager.ImportantMusic(), manager.GetBackMusic());
     EXPECT_NEAR(sound.Channel_GetPos(manager.GetBackMusic()->engineChannel), 1.25f, 1e-3);
+    // Restored as the important music: it is saved again and holds against an unforced request.
+    manager.SaveImportantBackMusic();
+    ASSERT_EQ(counters.keys.size(), 2u);
+    EXPECT_EQ(counters.keys[1], "CurrentImportantBackMusic->theme_mus-->1.25");
+    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0, false, false, false));
 }
 
 TEST_F(SoundManagerFixture, RestoreCutsANameAtItsDash) {
@@ -544,7 +562,9 @@ TEST_F(SoundManagerFixture, MusicReductionModes) {
     EXPECT_EQ(EngineVolume(music), 50);
     for (int i = 0; i < 4; ++i) manager.Update(0.1f);
     EXPECT_EQ(EngineVolume(music), 20);
-    EXPECT_EQ(manager.MusicReduceMode(), 0);
+    manager.SetChannelVolume(music, 45);  // the reduction is over: a volume set now stays
+    manager.Update(0.1f);
+    EXPECT_EQ(EngineVolume(music), 45);
 
     level = 35;
     manager.SetMusicReduce(3, &level, -1);  // at once
@@ -555,12 +575,13 @@ TEST_F(SoundManagerFixture, MusicReductionModes) {
     manager.Update(0.1f);
     EXPECT_FALSE(manager.GetBackMusic());
     EXPECT_TRUE(manager.BackMusicName().empty());
-    EXPECT_EQ(manager.MusicReduceMode(), 0);
     manager.SetMusicReduce(4, nullptr, -1);  // stop with no back music: only the mode resets
     manager.Update(0.1f);
-    EXPECT_EQ(manager.MusicReduceMode(), 0);
+    ASSERT_TRUE(manager.PlayBackMusic("other_mus", 0, true, false, false));
+    SoundChannelPtr next = manager.GetBackMusic();
     for (int i = 0; i < 6; ++i) manager.Update(0.1f);  // the forgotten music fades out at 60/s
     EXPECT_FALSE(sound.Channel_IsPlaying(music->engineChannel));
+    EXPECT_TRUE(sound.Channel_IsPlaying(next->engineChannel)) << "the stop was not kept for the next music";
 }
 
 TEST_F(SoundManagerFixture, EnvironmentReductionHoldsTheGroupDownThenRestores) {
@@ -590,33 +611,39 @@ TEST_F(SoundManagerFixture, HeldPlaylistLetsTheCountdownRunWithoutAsking) {
     manager.ReleaseNextMusicHold();  // refused: the countdown is not below 0 yet
     manager.SetMusicReduce(4, nullptr, -1);
     for (int i = 0; i < 5; ++i) manager.Update(0.1f);
-    EXPECT_LT(manager.NextMusicPause(), 0.0f);
     EXPECT_EQ(picks, 0);
-    manager.ReleaseNextMusicHold();
+    manager.ReleaseNextMusicHold();  // taken now: the countdown ran below 0
     manager.Update(0.1f);
     EXPECT_EQ(picks, 1);
-    for (int i = 0; i < 200 && manager.WorkerRunning(); ++i) std::this_thread::sleep_for(5ms);
+    for (int i = 0; i < 400 && manager.BackMusicName() != "other_mus"; ++i) std::this_thread::sleep_for(5ms);
     manager.Update(0.1f);
     EXPECT_EQ(manager.BackMusicName(), "other_mus");
 }
 
 // A reduction's hold time becomes the next-music countdown only at the update after ApplyReduce;
-// a negative hold clears it.
+// a negative hold clears it (a countdown at 0, not below, so a held playlist stays held).
 TEST_F(SoundManagerFixture, ReduceHoldTimeReachesTheCountdownAtTheNextUpdateAfterApply) {
     ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0.15f, true, false, false));
     manager.SetReduceTime(3600.0f);
+    manager.SetMusicReduce(4, nullptr, -1);
+    manager.Update(0.1f);  // stopped: the 0.15 s countdown runs from the next update
     manager.Update(0.1f);
-    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 0.15f);
+    manager.Update(0.1f);
+    EXPECT_TRUE(manager.PlayBackMusic("other_mus", 0.0f, true, false, false)) << "the hold time alone holds nothing";
     manager.ApplyReduce();
-    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 0.15f);
+    EXPECT_TRUE(manager.PlayBackMusic("theme_mus", 0.0f, true, false, false)) << "not before the next update";
     manager.Update(0.1f);
-    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 3600.0f);
-    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0.0f, false, false, false));  // held
+    EXPECT_FALSE(manager.PlayBackMusic("other_mus", 0.0f, true, false, false)) << "held for the hold time";
+
+    playlist = {"other_mus"};
     manager.SetReduceTime(-5.0f);
-    EXPECT_FLOAT_EQ(manager.ReduceHoldTime(), 0.0f);
     manager.ApplyReduce();
     manager.Update(0.1f);
-    EXPECT_FLOAT_EQ(manager.NextMusicPause(), 0.0f);
+    manager.HoldNextMusic();
+    manager.ReleaseNextMusicHold();  // refused: the countdown is 0
+    manager.SetMusicReduce(4, nullptr, -1);
+    for (int i = 0; i < 3; ++i) manager.Update(0.1f);
+    EXPECT_EQ(picks, 0) << "the playlist stayed held";
     EXPECT_TRUE(manager.PlayBackMusic("other_mus", 0.0f, false, false, false));
 }
 

@@ -79,10 +79,11 @@ void BM_SameQuadsIntoTheBatch(benchmark::State& state) {
     ParticleBench b;
     std::vector<Quad> quads;
     const auto& slots = b.manager.Frames(b.emitter->Def().types[0].get());
-    for (const MP_Particle& p : b.emitter->Particles(0)) {
-        MP_Quad mq;
-        int atlas = -1;
-        b.emitter->BuildQuad(0, p, slots, mq, atlas);
+    const int live = int(b.emitter->Particles(0).size());
+    std::vector<MP_Quad> made(static_cast<size_t>(live));
+    std::vector<int> atlases(size_t(live), -1);
+    b.emitter->BuildQuads(0, slots, 0, live, made.data(), atlases.data());
+    for (const MP_Quad& mq : made) {
         Quad q;
         q.blend = BLEND_ALPHABLEND;
         for (int i = 0; i < 4; ++i) q.v[i] = {mq.c[i].x, mq.c[i].y, 0.5f, mq.colour, mq.c[i].u, mq.c[i].v};

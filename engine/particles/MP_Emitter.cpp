@@ -328,14 +328,6 @@ void MP_Emitter::MoveParticle(MP_Particle* particle, float dx, float dy) {
 
 void MP_Emitter::UnlockParticlesType() { lockedType_ = -1; }
 
-void MP_Emitter::BuildQuad(int type, const MP_Particle& p, const std::vector<MP_FrameSlot>& slots, MP_Quad& quad,
-                           int& atlas) const {
-    const auto& parts = types_[type].particles;
-    atlas = -1;
-    if (parts.empty() || &p < parts.data() || &p >= parts.data() + parts.size()) return;
-    BuildQuads(type, slots, int(&p - parts.data()), 1, &quad, &atlas);
-}
-
 namespace {
 
 // Works out the quad of each of `count` particles and hands it to `put` (index, the four corners, the

@@ -73,7 +73,6 @@ public:
     // The budget this emitter's particles count in (not owned; null: none). Its live particles
     // move over to the new budget.
     void SetBudget(MP_ParticleBudget* budget);
-    MP_ParticleBudget* Budget() const { return budget_; }
 
     const MP_EmitterDef& Def() const { return *def_; }
 
@@ -121,10 +120,6 @@ public:
 
     int ParticleCount() const;
     const std::vector<MP_Particle>& Particles(int type) const { return types_[type].particles; }
-    // The quad of one of this emitter's live particles (others are left alone); `atlas` gets the
-    // atlas number of its frame (-1 for none).
-    void BuildQuad(int type, const MP_Particle& p, const std::vector<MP_FrameSlot>& slots, MP_Quad& quad,
-                   int& atlas) const;
     // The quads of `count` live particles of a type from number `first` on, with their atlas numbers.
     void BuildQuads(int type, const std::vector<MP_FrameSlot>& slots, int first, int count, MP_Quad* quads,
                     int* atlases) const;

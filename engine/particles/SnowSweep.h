@@ -47,8 +47,6 @@ public:
     Point WindAt(Point p, float dt) const;
     void ApplyWind(float dt);
 
-    const std::vector<Segment>& Segments() const { return segments_; }
-
 private:
     MP_Manager* manager_ = nullptr;
     Hooks hooks_;

@@ -80,11 +80,7 @@ public:
 
     bool IsEmpty() const { return empty_; }
     float GetAge() const { return age_; }
-    int GetParticlesAlive() const { return live_; }
-    float GetEmissionResidue() const { return residue_; }
     engVector GetOrigin() const { return origin_; }
-    engVector GetPreviousOrigin() const { return previousOrigin_; }
-    const SpriteSwarmParticle& GetParticle(int index) const { return particles_[index]; }
     SpriteSwarmParams& Params() { return params_; }
 
 private:

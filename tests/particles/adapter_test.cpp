@@ -178,7 +178,7 @@ TEST_F(AdapterTest, ParticlesWrittenIntoTheBatchAreTheirQuadsCappedAndSplitByBat
     for (int i = 0; i < 2500; ++i) {
         MP_Quad q;
         int atlas = -1;
-        e->BuildQuad(0, e->Particles(0)[size_t(i)], slots, q, atlas);
+        e->BuildQuads(0, slots, i, 1, &q, &atlas);
         uint32_t colour = q.colour;
         if ((colour >> 24) > cap) colour = (colour & 0xFFFFFFu) | uint32_t(cap) << 24;
         for (int k = 0; k < 4; ++k) {

@@ -16,6 +16,9 @@ struct SnowSweepTest : ParticleFixture {
         mouse = {x, y};
         sweep.Update(0);
     }
+    // The push a snowflake at (x, y) gets over one second.
+    SnowSweep::Point Wind(float x, float y) const { return sweep.WindAt({x, y}, 1.0f); }
+    static bool Still(SnowSweep::Point push) { return push.x == 0 && push.y == 0; }
     SnowSweep sweep;
     SnowSweep::Point mouse{100, 100};
 };
@@ -25,34 +28,36 @@ TEST_F(SnowSweepTest, OnlyMovesLongerThan30MakeWindThatDecays) {
     MoveTo(100, 100);
     MoveTo(130, 100);
     MoveTo(130, 70);
-    EXPECT_TRUE(sweep.Segments().empty());
-    MoveTo(130, 110);  // length 40
-    ASSERT_EQ(sweep.Segments().size(), 1u);
-    const auto& s = sweep.Segments()[0];
-    EXPECT_FLOAT_EQ(s.strength, 60);
-    EXPECT_FLOAT_EQ(s.radiusSq, 3600);
-    EXPECT_FLOAT_EQ(s.centre.y, 90);
-    EXPECT_FLOAT_EQ(s.direction.y, 1);
+    for (const SnowSweep::Point at : {SnowSweep::Point{115, 100}, {130, 100}, {130, 85}})
+        EXPECT_TRUE(Still(Wind(at.x, at.y))) << at.x << "," << at.y;
+    MoveTo(130, 110);  // length 40: strength 60 down the screen, a circle of 60 round (130, 90)
+    EXPECT_FLOAT_EQ(Wind(130, 90).x, 0);
+    EXPECT_FLOAT_EQ(Wind(130, 90).y, 60);
+    EXPECT_FLOAT_EQ(Wind(190, 90).y, 60);  // on the circle
+    EXPECT_FLOAT_EQ(Wind(130, 150).y, 60);
+    EXPECT_TRUE(Still(Wind(130, 151)));
     sweep.Update(0.3f);
-    EXPECT_EQ(sweep.Segments().size(), 1u);
+    EXPECT_FLOAT_EQ(Wind(130, 90).y, 30) << "100 a second weaker; the circle keeps its size";
+    EXPECT_FLOAT_EQ(Wind(130, 150).y, 30);
     sweep.Update(0.3f);
-    EXPECT_TRUE(sweep.Segments().empty());
+    EXPECT_TRUE(Still(Wind(130, 90)));
 }
 
 TEST_F(SnowSweepTest, ThePastTwentiethSegmentDropsTheWeakestEvenItself) {
     sweep.AddEmitter(1);
     MoveTo(0, 0);
-    for (int i = 1; i <= 20; ++i) MoveTo(i * 100.0f, 0);  // strength 150 each
-    ASSERT_EQ(sweep.Segments().size(), 20u);
-    auto before = sweep.Segments();
-    MoveTo(2000 + 40, 0);  // strength 60: the weakest, dropped at once
-    ASSERT_EQ(sweep.Segments().size(), 20u);
-    for (size_t i = 0; i < 20; ++i) EXPECT_EQ(sweep.Segments()[i].serial, before[i].serial);
-    MoveTo(2040 + 400, 0);  // strength 600: among the equal 150s the last goes
-    ASSERT_EQ(sweep.Segments().size(), 20u);
-    EXPECT_EQ(sweep.Segments()[18].serial, before[18].serial);
-    EXPECT_FLOAT_EQ(sweep.Segments()[19].strength, 600);
-    EXPECT_FLOAT_EQ(sweep.Segments()[19].direction.x, 1);
+    // Twenty segments of strength 150, each a circle of 150 round x = 50, 150, ... 1950.
+    for (int i = 1; i <= 20; ++i) MoveTo(i * 100.0f, 0);
+    EXPECT_FLOAT_EQ(Wind(-90, 0).x, 150);  // the first one's alone
+    EXPECT_FLOAT_EQ(Wind(2020, 0).x, 150);  // the last one's alone
+    MoveTo(2000 + 40, 0);  // strength 60 round 2020: the weakest, dropped at once
+    EXPECT_FLOAT_EQ(Wind(2020, 0).x, 150);
+    EXPECT_FLOAT_EQ(Wind(-90, 0).x, 150);
+    // Strength 600 round 2240: among the equal 150s the last (round 1950) goes, the first stays.
+    MoveTo(2040 + 400, 0);
+    EXPECT_FLOAT_EQ(Wind(1950, 0).x, 150 + 600);  // the one round 1850 and the new one
+    EXPECT_FLOAT_EQ(Wind(1950, 0).y, 0);
+    EXPECT_FLOAT_EQ(Wind(-90, 0).x, 150);
 }
 
 TEST_F(SnowSweepTest, AfterAResetTheNextFrameOnlyTakesThePosition) {
@@ -60,11 +65,11 @@ TEST_F(SnowSweepTest, AfterAResetTheNextFrameOnlyTakesThePosition) {
     MoveTo(0, 0);
     sweep.ResetMouse();
     MoveTo(500, 500);
-    EXPECT_TRUE(sweep.Segments().empty());
+    for (float k : {0.0f, 250.0f, 500.0f}) EXPECT_TRUE(Still(Wind(k, k))) << k;
     bool running = false;
     sweep.GetHooks().effectsRunning = [&] { return running; };
     MoveTo(600, 500);
-    EXPECT_TRUE(sweep.Segments().empty()) << "nothing while effects are off";
+    EXPECT_TRUE(Still(Wind(550, 500))) << "nothing while effects are off";
 }
 
 TEST_F(SnowSweepTest, WindPushesParticlesInsideASegmentOnly) {
@@ -94,7 +99,9 @@ TEST_F(SnowSweepTest, WindPushesParticlesInsideASegmentOnly) {
     EXPECT_GT(moved, inside / 4);
     EXPECT_LT(moved, inside);
     sweep.RemoveEmitter(h);
-    EXPECT_FALSE(sweep.HasEmitter(h));
+    before = e->Particles(0);
+    sweep.ApplyWind(0.1f);
+    for (size_t i = 0; i < before.size(); ++i) ASSERT_EQ(e->Particles(0)[i].x, before[i].x) << "removed: no wind";
 }
 
 }  // namespace

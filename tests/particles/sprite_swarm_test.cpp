@@ -82,6 +82,21 @@ struct SpriteSwarmTest : ::testing::Test, RecordingEngine {
         engine->Gfx_EndScene();
         return device->draws;
     }
+    // One quad per live particle, in the system's order: its top-left corner (the particle's
+    // position, the sprite's hot spot being its corner), its width and its colour.
+    struct DrawnParticle {
+        engVector at;
+        float width = 0;
+        uint32_t colour = 0;
+    };
+    std::vector<DrawnParticle> Particles(CSpriteSwarm& swarm) {
+        std::vector<DrawnParticle> out;
+        for (const RecordedDraw& d : Draw(swarm))
+            for (size_t q = 0; q + 3 < d.vertices.size(); q += 4)
+                out.push_back({{d.vertices[q].x, d.vertices[q].y}, d.vertices[q + 1].x - d.vertices[q].x, d.vertices[q].col});
+        return out;
+    }
+    int Alive(CSpriteSwarm& swarm) { return int(Particles(swarm).size()); }
     std::unique_ptr<Sprite> sprite;
 };
 
@@ -122,7 +137,6 @@ TEST_F(SpriteSwarmTest, AParameterFileFillsTheBlockAndAShortOneLeavesTheSystemEm
         EXPECT_EQ(swarm.Params().sprite, nullptr);
         swarm.FireAt(10, 10);
         swarm.Update(1.0f);
-        EXPECT_EQ(swarm.GetParticlesAlive(), 0);
         EXPECT_TRUE(Draw(swarm).empty());
     }
     GetGameLog().SetPath({});
@@ -138,29 +152,36 @@ TEST_F(SpriteSwarmTest, EmissionCountsWholeParticlesUpTo500AndKeepsOnlyTheFracti
     CSpriteSwarm none(StillParams(0));
     none.Fire();
     for (int i = 0; i < 10; ++i) none.Update(1.0f);
-    EXPECT_EQ(none.GetParticlesAlive(), 0);
+    EXPECT_EQ(Alive(none), 0);
 
     CSpriteSwarm swarm(StillParams(10));
     swarm.Fire();
     swarm.Update(0.25f);  // 2.5 needed
-    EXPECT_EQ(swarm.GetParticlesAlive(), 2);
-    EXPECT_FLOAT_EQ(swarm.GetEmissionResidue(), 0.5f);
-    swarm.Update(0.05f);  // 0.5 + 0.5
-    EXPECT_EQ(swarm.GetParticlesAlive(), 3);
-    EXPECT_NEAR(swarm.GetEmissionResidue(), 0, 1e-5);
+    EXPECT_EQ(Alive(swarm), 2);
+    swarm.Update(0.05f);  // the 0.5 kept + 0.5
+    EXPECT_EQ(Alive(swarm), 3);
+    swarm.Update(0.05f);  // nothing kept: 0.5
+    EXPECT_EQ(Alive(swarm), 3);
+    swarm.Update(0.05f);
+    EXPECT_EQ(Alive(swarm), 4);
 
-    // One long step asks for 700.5: only 500 live, and the residue is the fraction alone.
-    CSpriteSwarm full(StillParams(1000));
+    // One long step asks for 700.5: only 500 live, and the residue is the fraction alone. The
+    // particles live 0.3 s: once they are gone, the 0.7 kept (not the 200 never made) joins the
+    // next step's need.
+    SpriteSwarmParams brief = StillParams(1000);
+    brief.particleLifeMin = brief.particleLifeMax = 0.3f;
+    CSpriteSwarm full(brief);
     full.Fire();
     full.Update(0.7005f);
-    EXPECT_EQ(full.GetParticlesAlive(), CSpriteSwarm::kMaxParticles);
-    EXPECT_NEAR(full.GetEmissionResidue(), 0.5f, 1e-3);
+    EXPECT_EQ(Alive(full), CSpriteSwarm::kMaxParticles);
     full.Update(0.0002f);  // 0.2 more
-    EXPECT_EQ(full.GetParticlesAlive(), CSpriteSwarm::kMaxParticles);
-    EXPECT_NEAR(full.GetEmissionResidue(), 0.7f, 1e-3);
+    EXPECT_EQ(Alive(full), CSpriteSwarm::kMaxParticles);
     full.Update(0.1f);  // 100.7: still none made, 0.7 kept
-    EXPECT_EQ(full.GetParticlesAlive(), CSpriteSwarm::kMaxParticles);
-    EXPECT_NEAR(full.GetEmissionResidue(), 0.7f, 1e-2);
+    EXPECT_EQ(Alive(full), CSpriteSwarm::kMaxParticles);
+    full.Update(0.2f);  // every particle reached its 0.3 s; 200.7: 200 made, 0.7 kept
+    EXPECT_EQ(Alive(full), 200);
+    full.Update(0.0005f);  // 0.5 + 0.7
+    EXPECT_EQ(Alive(full), 201);
 
     // A system with a lifetime stops emitting at it; its particles live on.
     SpriteSwarmParams timed = StillParams(10);
@@ -170,11 +191,12 @@ TEST_F(SpriteSwarmTest, EmissionCountsWholeParticlesUpTo500AndKeepsOnlyTheFracti
     limited.Update(0.3f);
     limited.Update(0.3f);
     EXPECT_EQ(limited.GetAge(), CSpriteSwarm::kStopped);
-    const int alive = limited.GetParticlesAlive();
+    const int alive = Alive(limited);
+    EXPECT_GT(alive, 0);
     limited.Update(1.0f);
-    EXPECT_EQ(limited.GetParticlesAlive(), alive);
+    EXPECT_EQ(Alive(limited), alive);
     limited.Stop(true);
-    EXPECT_EQ(limited.GetParticlesAlive(), 0);
+    EXPECT_EQ(Alive(limited), 0);
 }
 
 TEST_F(SpriteSwarmTest, ParticlesWithoutLifetimeDieAtOnceAndTheRestDieInTurn) {
@@ -191,43 +213,56 @@ TEST_F(SpriteSwarmTest, ParticlesWithoutLifetimeDieAtOnceAndTheRestDieInTurn) {
         CSpriteSwarm swarm(p);
         swarm.Fire();
         swarm.Update(0.1f);
-        EXPECT_EQ(swarm.GetParticlesAlive(), c.aliveAfterFirst) << c.lifeMin;
-        for (int i = 0; i < swarm.GetParticlesAlive(); ++i) {
-            EXPECT_TRUE(std::isfinite(swarm.GetParticle(i).sizeDelta));
-            EXPECT_FLOAT_EQ(swarm.GetParticle(i).colorDelta.a, -2.0f);  // 1 -> 0 over 0.5 s
-        }
+        EXPECT_EQ(Alive(swarm), c.aliveAfterFirst) << c.lifeMin;
         swarm.Stop(false);
-        swarm.Update(0.45f);
-        EXPECT_EQ(swarm.GetParticlesAlive(), c.aliveAfterFirst);
+        swarm.Update(0.25f);
+        // Half way: the alpha went from 1 to 0.5 and the size from 1 to 2 (the 8-pixel sprite 16 wide).
+        for (const DrawnParticle& p : Particles(swarm)) {
+            EXPECT_NEAR(p.colour >> 24, 128, 1) << c.lifeMin;
+            EXPECT_NEAR(p.width, 16, 1e-3) << c.lifeMin;
+        }
+        swarm.Update(0.2f);
+        EXPECT_EQ(Alive(swarm), c.aliveAfterFirst);
         swarm.Update(0.05f);
-        EXPECT_EQ(swarm.GetParticlesAlive(), 0) << "every particle reached its lifetime";
+        EXPECT_EQ(Alive(swarm), 0) << "every particle reached its lifetime";
     }
 }
 
 TEST_F(SpriteSwarmTest, MoveToShiftsParticlesOrSpreadsNewOnesAlongThePath) {
     CSpriteSwarm swarm(StillParams(100));
     swarm.FireAt(0, 0);
-    EXPECT_EQ(swarm.GetPreviousOrigin(), (engVector{0, 0}));
     swarm.Update(0.1f);
-    ASSERT_EQ(swarm.GetParticlesAlive(), 10);
-    std::vector<engVector> before;
-    for (int i = 0; i < 10; ++i) before.push_back(swarm.GetParticle(i).position);
-
-    swarm.MoveTo(30, -20, true);
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_FLOAT_EQ(swarm.GetParticle(i).position.x, before[i].x + 30);
-        EXPECT_FLOAT_EQ(swarm.GetParticle(i).position.y, before[i].y - 20);
+    std::vector<DrawnParticle> before = Particles(swarm);
+    ASSERT_EQ(before.size(), 10u);
+    for (const DrawnParticle& p : before) {  // fired at a point, made there (within 2 of it)
+        EXPECT_NEAR(p.at.x, 0, 2.001f);
+        EXPECT_NEAR(p.at.y, 0, 2.001f);
     }
-    EXPECT_EQ(swarm.GetPreviousOrigin(), (engVector{30, -20}));
+
+    // Moved with the system, the particles out shift and the next ones come from the new point.
+    swarm.MoveTo(30, -20, true);
+    std::vector<DrawnParticle> moved = Particles(swarm);
+    ASSERT_EQ(moved.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_FLOAT_EQ(moved[i].at.x, before[i].at.x + 30);
+        EXPECT_FLOAT_EQ(moved[i].at.y, before[i].at.y - 20);
+    }
+    swarm.Update(0.1f);
+    moved = Particles(swarm);
+    ASSERT_EQ(moved.size(), 20u);
+    for (size_t i = 10; i < 20; ++i) {
+        EXPECT_NEAR(moved[i].at.x, 30, 2.001f) << i;
+        EXPECT_NEAR(moved[i].at.y, -20, 2.001f) << i;
+    }
 
     // Without moving them, the next particles come from the whole way between both origins.
     swarm.MoveTo(230, -20, false);
-    EXPECT_EQ(swarm.GetPreviousOrigin(), (engVector{30, -20}));
     swarm.Update(1.0f);
-    ASSERT_EQ(swarm.GetParticlesAlive(), 110);
+    const std::vector<DrawnParticle> spread = Particles(swarm);
+    ASSERT_EQ(spread.size(), 120u);
     float low = 1e9f, high = -1e9f;
-    for (int i = 10; i < 110; ++i) {
-        const engVector at = swarm.GetParticle(i).position;
+    for (size_t i = 20; i < 120; ++i) {
+        const engVector at = spread[i].at;
         EXPECT_GE(at.x, 28);
         EXPECT_LE(at.x, 232);
         EXPECT_NEAR(at.y, -20, 2.001f);
@@ -236,12 +271,19 @@ TEST_F(SpriteSwarmTest, MoveToShiftsParticlesOrSpreadsNewOnesAlongThePath) {
     }
     EXPECT_LT(low, 60);
     EXPECT_GT(high, 200);
-    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(swarm.GetParticle(i).position.x, before[i].x + 30);
+    for (size_t i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(spread[i].at.x, before[i].at.x + 30);
 
-    // A stopped system jumps: the previous origin is the new point.
-    swarm.Stop(false);
+    // A stopped system jumps: fired again, its particles come from the new point alone.
+    swarm.Stop(true);
     swarm.MoveTo(500, 500, false);
-    EXPECT_EQ(swarm.GetPreviousOrigin(), (engVector{500, 500}));
+    swarm.Fire();
+    swarm.Update(0.1f);
+    const std::vector<DrawnParticle> jumped = Particles(swarm);
+    ASSERT_EQ(jumped.size(), 10u);
+    for (const DrawnParticle& p : jumped) {
+        EXPECT_NEAR(p.at.x, 500, 2.001f);
+        EXPECT_NEAR(p.at.y, 500, 2.001f);
+    }
 }
 
 TEST_F(SpriteSwarmTest, RenderColoursEachParticleAndRestoresTheSprite) {
@@ -259,7 +301,6 @@ TEST_F(SpriteSwarmTest, RenderColoursEachParticleAndRestoresTheSprite) {
         CSpriteSwarm swarm(p);
         swarm.Fire();
         swarm.Update(0.1f);
-        ASSERT_EQ(swarm.GetParticlesAlive(), 2);
         const std::vector<RecordedDraw> draws = Draw(swarm, c.alpha < 0 ? nullptr : &c.alpha);
         size_t vertices = 0;
         for (const RecordedDraw& d : draws)
@@ -286,11 +327,12 @@ TEST_F(SpriteSwarmTest, TheBoundingBoxFollowsLiveParticlesAtTheScale) {
     EXPECT_GE(box.y1, 76);
     EXPECT_LE(box.y2, 84);
     CSpriteSwarm copy(swarm);
-    EXPECT_EQ(copy.GetParticlesAlive(), 10);
-    EXPECT_EQ(copy.GetParticle(9).position, swarm.GetParticle(9).position);
+    const std::vector<DrawnParticle> original = Particles(swarm), copied = Particles(copy);
+    ASSERT_EQ(copied.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(copied[i].at, original[i].at) << i;
     swarm.Stop(true);
     EXPECT_TRUE(swarm.GetBoundingBox().clean);
-    EXPECT_EQ(copy.GetParticlesAlive(), 10);
+    EXPECT_EQ(Alive(copy), 10);
 }
 
 TEST(EngVectorHelpers, NormalizeAngleRotateAndInside) {

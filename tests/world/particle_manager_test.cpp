@@ -13,6 +13,7 @@
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
 #include "engine/files/GameLog.h"
+#include "engine/particles/MP_Emitter.h"
 #include "engine/particles/SnowSweep.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -426,16 +427,43 @@ TEST_F(ParticleManagerTest, SnowIsKnownToTheSweepForItsLifeAndLinksFollowTheEmit
                   "<param_control><status_check name=\"bar\"><param>p1</param><param>p2</param></status_check>"
                   "</param_control>") +
          Particle("other", "loop.xml"));
-    int snow = manager.CreateEmitter(CParticleManager::kSnowName), other = manager.CreateEmitter("other");
-    EXPECT_TRUE(GetSnowSweep().HasEmitter(snow));
-    EXPECT_FALSE(GetSnowSweep().HasEmitter(other));
+    int snow = Started(CParticleManager::kSnowName), other = Started("other");
+    for (int i = 0; i < 10; ++i) {
+        manager.UpdateEmitter(1 / 60.0f, &snow);
+        manager.UpdateEmitter(1 / 60.0f, &other);
+    }
+    // One sweep of the mouse across the whole screen: a wind over every particle.
+    SnowSweep& sweep = GetSnowSweep();
+    const SnowSweep::Hooks kept = sweep.GetHooks();
+    SnowSweep::Point mouse{-5000, 300};
+    sweep.GetHooks() = {};
+    sweep.GetHooks().mousePosition = [&] { return mouse; };
+    sweep.ResetMouse();
+    sweep.Update(0);
+    mouse = {5000, 300};
+    sweep.Update(0);
+    // Whether the wind moves any particle of the emitter.
+    const auto blown = [&](int h) {
+        MP_Emitter* e = manager.Library().GetEmitter(h);
+        if (!e || e->Particles(0).empty()) return false;
+        const std::vector<MP_Particle> before = e->Particles(0);
+        sweep.ApplyWind(0.001f);
+        for (size_t i = 0; i < before.size(); ++i)
+            if (e->Particles(0)[i].x != before[i].x) return true;
+        return false;
+    };
+    EXPECT_TRUE(blown(snow));
+    EXPECT_FALSE(blown(other));
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0], std::make_tuple(std::string("bar"), snow, std::vector<std::string>{"p1", "p2"}, true));
     const int was = snow;
     manager.DestroyEmitter(&snow);
-    EXPECT_FALSE(GetSnowSweep().HasEmitter(was));
     ASSERT_EQ(links.size(), 2u);
     EXPECT_FALSE(std::get<3>(links[1]));
+    // Its number is not given out again, so a stale entry would blow nothing: the sweep is asked.
+    EXPECT_FALSE(sweep.HasEmitter(was));
+    sweep.GetHooks() = kept;
+    sweep.ResetMouse();
     manager.DestroyEmitter(&other);
 }
 

@@ -55,7 +55,6 @@ public:
     bool RenderEmitter(int handle, const uint8_t* cap);
     bool RenderEmitterContext(int handle, const MP_Context& context);
 
-    MP_Atlas* Atlas(int index) { return atlases_[index].get(); }
     const std::vector<MP_FrameSlot>& Frames(const MP_TypeDef* type) const;
 
 private:

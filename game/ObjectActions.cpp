@@ -257,12 +257,12 @@ bool CFindObject::Dispatch(CWorldObject* object, int kind) {
         break;
     }
     case kDoCreateTiegel:
-        // A crucible that cannot be made leaves no flag; the object moves on all the same.
+        // A crucible that cannot be made leaves no flag and keeps the object where it is.
         if (play.CreateCrucible()) {
             play.ShowCrucible(true);
             if (TSaveLocation* record = DispatchSaveLocation()) record->m_bCrucibleActive = true;
+            object->IterateState(-1, false);
         }
-        object->IterateState(-1, false);
         break;
     case kDoDestroyTiegel:
         if (play.CrucibleExists()) {

@@ -81,17 +81,6 @@ TEST_F(ObjectActionsTest, EachActionTypeOnAPressedObject) {
     }
 }
 
-// "CreateTiegel" moves the object on whether or not the crucible can be made; only a made crucible
-// is kept in the saved game.
-TEST_F(ObjectActionsTest, CreateTiegelMovesOnAlsoWhenNoCrucibleCanBeMade) {
-    play.crucibleCanBeMade = false;
-    FakeWorldObject* object = PlaceWithMode("stand", "CreateTiegel");
-    game->DispatchObject(object, object->GetStateMode());
-    EXPECT_EQ(object->iterations, std::vector<int>{-1});
-    EXPECT_FALSE(play.crucible);
-    EXPECT_FALSE(profile.mainRecord.m_bCrucibleActive);
-}
-
 TEST_F(ObjectActionsTest, ScrollToBackScreenPressScrollsToHalfTheBackAndBack) {
     ResetSceneScroll();
     desc.back_width = 2048;

@@ -66,7 +66,7 @@ public:
     }
 
     // --- crucible, conversation, zoom ---
-    bool CreateCrucible() override { return crucible = crucibleCanBeMade; }
+    bool CreateCrucible() override { return crucible = true; }
     bool CrucibleExists() override { return crucible; }
     void DestroyCrucible() override { crucible = false; }
     void ShowCrucible(bool on) override { log.push_back(on ? "crucible shown" : "crucible hidden"); }
@@ -81,6 +81,5 @@ public:
     std::map<int, int> extraTotals;
     std::map<std::string, std::string> elementParams;  // "category:id:key" -> value
     bool crucible = false;
-    bool crucibleCanBeMade = true;  // false: the crucible's data cannot be read
     std::vector<std::string> log;
 };

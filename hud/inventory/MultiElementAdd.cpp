@@ -21,6 +21,7 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
+#include "scenes/LocationSceneHost.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -99,11 +100,11 @@ std::string HoverFileName(const std::string& file) {
     return file.substr(0, dot) + "-hover" + file.substr(dot);
 }
 
-// The hover picture of an icon sprite of the location's objects: a sprite over the whole texture of
-// the "-hover" file beside the sprite's picture file, owned by the icon; null when the sprite or its
-// texture is not declared or the file does not load.
+// The hover picture of an icon: a sprite over the whole texture of the "-hover" file beside the
+// picture file that the main resources declare for the icon's sprite name, owned by the icon; null
+// when the main resources declare no such sprite or texture, or the file does not load.
 Sprite* LoadHoverSprite(const std::string& spriteName) {
-    ResourceManager* resources = GetWorldObjectRegistry().locationResources.get();
+    ResourceManager* resources = GetLocationSceneHost().GlobalResources();
     const char* file = resources && !spriteName.empty() ? resources->GetSpriteTextureFile(spriteName.c_str()) : nullptr;
     Engine* engine = GetCoreEngine();
     if (!file || !*file || !engine) return nullptr;

@@ -1,7 +1,8 @@
 // What the in-game interface's tests share: the interface fixture with the in-game classes
 // registered, an inventory panel read from a small layout (inside "toolbar_panel", where the
-// program finds it), item descriptions and icon sprites in the registry's location data, a profile
-// whose saved state holds the items, emitters and a game that the test makes current.
+// program finds it), item descriptions and icon sprites in the registry's location data, sprites of
+// the main resources, a profile whose saved state holds the items, emitters and a game that the
+// test makes current.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "hud/HudClasses.h"
 #include "hud/inventory/MultiElement.h"
 #include "player/ItemList.h"
+#include "scenes/LocationSceneHost.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeGameWorld.h"
@@ -54,6 +56,14 @@ struct HudPlayHost : NullPlayHost {
     void RefreshInventory() override { ++refreshes; }
     RenderTargetEntry target;
     int refreshes = 0;
+};
+
+// The program's main resource set ("Data/main.res"), as the location scene's host answers it.
+struct HudSceneHost : NeutralLocationSceneHost {
+    HudSceneHost() { SetLocationSceneHost(this); }
+    ~HudSceneHost() override { SetLocationSceneHost(nullptr); }
+    ResourceManager* GlobalResources() override { return &main; }
+    ResourceManager main;
 };
 
 struct HudFixture : GuiFixture {
@@ -123,6 +133,18 @@ struct HudFixture : GuiFixture {
         sprite->rect[3] = height;
         registry.locationResources->Add(RES_SPRITE, std::move(sprite));
     }
+    // A sprite of the main resources over the whole picture file (its texture named after the sprite).
+    void DeclareMainSprite(const std::string& name, const std::string& file) {
+        auto texture = std::make_unique<RTexture>();
+        texture->name = name + "_file";
+        texture->filename = file;
+        scene.main.Add(RES_TEXTURE, std::move(texture));
+        auto sprite = std::make_unique<RSprite>();
+        sprite->name = name;
+        sprite->textureName = name + "_file";
+        sprite->rect[2] = sprite->rect[3] = kIcon;
+        scene.main.Add(RES_SPRITE, std::move(sprite));
+    }
     // An item's description, found by its name and its type, with its icon sprite declared.
     THidingObjectDesc& Describe(const std::string& name, const std::string& icon = "") {
         auto entry = std::make_shared<WorldObjectDescEntry>();
@@ -173,6 +195,7 @@ struct HudFixture : GuiFixture {
 
     TGameParams savedParams;
     HudPlayHost play;
+    HudSceneHost scene;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     FakeProfileQueries profiles;
     FakeSaveLocationOwner profile;

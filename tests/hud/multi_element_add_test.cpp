@@ -152,11 +152,12 @@ TEST_F(PanelAddTest, WithoutAnIconNothingIsAdded) {
     EXPECT_EQ(panel->GetElementCount(), 0);
 }
 
-// The hover picture is the icon's file with "-hover" before the file name's extension; a dot in a
-// folder name is no extension.
-TEST_F(PanelAddTest, TheHoverPictureLiesBesideTheIconsFile) {
+// The hover picture is the file, with "-hover" before the file name's extension, of the picture the
+// main resources declare for the icon's sprite name (a dot in a folder name is no extension); the
+// location's own declaration of that name, which gives the icon, names no hover file.
+TEST_F(PanelAddTest, TheHoverPictureLiesBesideTheFileTheMainResourcesName) {
     struct Case {
-        const char* file;
+        const char* mainFile;   // the main resources' picture of the sprite name, none when null
         const char* hoverFile;  // written when not null
         bool hover;
     };
@@ -165,25 +166,20 @@ TEST_F(PanelAddTest, TheHoverPictureLiesBesideTheIconsFile) {
         {"gfx/lamp.png", nullptr, false},
         {"gfx/set.v2/ring", "gfx/set.v2/ring-hover", true},
         {"gfx/set.v2/coin", "gfx/set-hover.v2/coin", false},
+        {nullptr, "gfx/icons-hover.png", false},  // beside the location's picture only
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string name = "thing" + std::to_string(n++);
-        auto texture = std::make_unique<RTexture>();
-        texture->name = name + "_tex";
-        texture->filename = c.file;
-        registry.locationResources->Add(RES_TEXTURE, std::move(texture));
-        auto sprite = std::make_unique<RSprite>();
-        sprite->name = name + "_icon";
-        sprite->textureName = name + "_tex";
-        sprite->rect[2] = sprite->rect[3] = kIcon;
-        registry.locationResources->Add(RES_SPRITE, std::move(sprite));
+        Describe(name);  // the icon: the location's sprite over gfx/icons.png
+        if (c.mainFile) DeclareMainSprite(name + "_icon", c.mainFile);
         if (c.hoverFile) WritePng(c.hoverFile, 12, 6);
         AddOwned(name);
         TOleContainers* element = Element(name);
-        ASSERT_NE(element, nullptr) << c.file;
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_EQ(element->m_vIcons.front().sprite, IconSprite(name + "_icon")) << name;
         Sprite* hover = element->m_vIcons.front().hoverSprite;
-        EXPECT_EQ(hover != nullptr, c.hover) << c.file;
+        EXPECT_EQ(hover != nullptr, c.hover) << name;
         if (hover) EXPECT_EQ(hover->GetWidth(), 12) << "over the whole hover texture";
     }
 }

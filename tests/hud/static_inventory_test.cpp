@@ -132,6 +132,7 @@ TEST_F(StaticInventoryTest, AFullSetOfPartsBecomesTheCompleteObjectOnceNoPartEff
 // A rebuild hands a running idle effect to the new icon of the slot, which keeps its own hover picture.
 TEST_F(StaticInventoryTest, ARebuildHandsOnTheRunningEffectAndKeepsTheNewIconsHoverPicture) {
     WritePng("gfx/icons-hover.png", static_cast<int>(kIcon), static_cast<int>(kIcon));
+    DeclareMainSprite("part2_icon", "gfx/icons.png");
     Own("part2");
     fixed->OnContentChanged();
     particles.known.insert("glow");

@@ -56,7 +56,7 @@ engVector CGlobalMapDialog::PartAnchor(int part) {
 
 bool CGlobalMapDialog::LoadParams() {
     const bool loaded = CXDialog::LoadParams();
-    auto sprite = [this](const char* spriteName) { return resources ? resources->GetSprite(spriteName) : nullptr; };
+    auto sprite = [](const char* spriteName) { return GetGuiHost().GetResourceSprite(spriteName); };
     cloudSprite = sprite("spt_cloud");
     pointSprite = sprite("spt_circle_point");
     tinyPointSprite = sprite("spt_circle_point_tiny");

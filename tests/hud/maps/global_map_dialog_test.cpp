@@ -2,12 +2,17 @@
 // appearing one by one, and the gauge of the region under the pointer with its boundaries.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "gui/GuiManager.h"
 #include "hud/maps/GlobalMapDialog.h"
 #include "scenes/WorldLevels.h"
 #include "tests/hud/maps/MapFixture.h"
 
 namespace {
+
+constexpr const char* kProgressSprites[] = {"spt_cloud", "spt_circle_point", "spt_circle_point_tiny",
+                                            "spt_completed_back", "spt_completed_blue", "spt_completed_red"};
 
 struct ProgressMapTest : MapFixture {
     void SetUp() override {
@@ -25,6 +30,7 @@ struct ProgressMapTest : MapFixture {
             buttons += Ctrl("b" + std::to_string(i), "<id>" + std::to_string(i) + "</id><pos x=\"" + std::to_string(100 * i) +
                                                          "\" y=\"500\"/><size x=\"50\" y=\"50\"/>");
         WriteLayout("progress_kids.xml", buttons);
+        for (const char* name : kProgressSprites) host.resourceSprites[name] = MapSprite(name);
         WriteLayout("progress.xml", Ctrl("global_map_dialog", "<ext_path>progress_kids.xml</ext_path><size x=\"800\" y=\"600\"/>",
                                          "CGlobalMapDialog"));
         ASSERT_TRUE(Load(0, "progress.xml"));
@@ -70,6 +76,16 @@ TEST_F(ProgressMapTest, TheDotsAreReadByPartAndARegionOutsideTheFiveIsTheFirst) 
     dialog->SelectPart(0);
     EXPECT_FLOAT_EQ(dialog->lastPoint, 7);
     EXPECT_FLOAT_EQ(dialog->shownPoints, 7) << "without the animation all show at once";
+}
+
+// The clouds, dots and gauge are pictures of the main resources; the layout declares none of them.
+TEST_F(ProgressMapTest, ItsPicturesComeFromTheMainResources) {
+    const Sprite* taken[] = {dialog->cloudSprite, dialog->pointSprite, dialog->tinyPointSprite,
+                             dialog->gaugeBack,   dialog->gaugeBlue,   dialog->gaugeRed};
+    for (size_t i = 0; i < std::size(kProgressSprites); ++i) {
+        EXPECT_NE(taken[i], nullptr) << kProgressSprites[i];
+        EXPECT_EQ(taken[i], host.resourceSprites[kProgressSprites[i]]) << kProgressSprites[i];
+    }
 }
 
 TEST_F(ProgressMapTest, AnimatedDotsAppearAtFiftyASecondAndTheCloudDriftsAway) {

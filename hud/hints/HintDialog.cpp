@@ -265,18 +265,16 @@ void CHintDialog::RenderAnimations(float sx, uint8_t alpha) {
 // ---- closing ----
 
 void CHintDialog::Close(int closeResult) {
-    // The dialog closes in every case; only the tutorial switch needs the profile. A dialog that
-    // is closed already has nothing to close and switches nothing off.
-    const bool open = IsVisible() || IsEnabled();
-    CXDialog::Close(closeResult);
-    if (open && GetProfileQueries().CurrentProfile()) {
+    // The message closes only for a player; the box decides whether the tutorial stays on.
+    if (GetProfileQueries().CurrentProfile()) {
+        CXDialog::Close(closeResult);
         auto* box = dynamic_cast<CCheckBox*>(GetControl("ch_kill_tutorial"));
         if (box && box->GetCheck()) {
             SetTutorialSavedAnswer(false);
             GetEventManager().SendMessage(kHintGameEventType, kHintTutorialOffEvent, reinterpret_cast<EventSender>(this));
         }
+        ClearAnimations();
     }
-    ClearAnimations();
     if (m_pTextDesc2) {
         m_pTextDesc2->SetEnable(false);
         m_pTextDesc2->SetVisible(false);

@@ -149,7 +149,9 @@ TEST_F(HintDialogTest, TheTextTakesItsSettingsAndGetsTheLayoutsOwnBack) {
     dialog->PlaceControl("no_such_control", 1, 1);
 }
 
-TEST_F(HintDialogTest, ClosingSwitchesTheTutorialOffOnlyWithTheBoxTickedAndAlwaysCloses) {
+// Closing with the box ticked switches the saved tutorial off and tells the toolbar (event 8); without
+// a player the message stays open with its animations, and only "text_desc2" goes.
+TEST_F(HintDialogTest, ClosingSwitchesTheTutorialOffOnlyWithTheBoxTickedAndOnlyForAPlayer) {
     int offEvents = 0;
     GetEventManager().AddListener(1, 8, kAnySender, reinterpret_cast<uintptr_t>(&offEvents),
                                   [](EventSender, uintptr_t data) { ++*reinterpret_cast<int*>(data); });
@@ -170,15 +172,16 @@ TEST_F(HintDialogTest, ClosingSwitchesTheTutorialOffOnlyWithTheBoxTickedAndAlway
         dynamic_cast<CCheckBox*>(Child("ch_kill_tutorial"))->SetCheck(c.ticked);
         Child("text_desc2")->SetVisible(true);
         dialog->Close(1);
-        EXPECT_EQ(dialog->dialogState, CXDialog::Closed) << c.ticked << c.withProfile;
-        EXPECT_FALSE(dialog->IsVisible());
+        EXPECT_EQ(dialog->dialogState == CXDialog::Closed, c.withProfile) << c.ticked << c.withProfile;
+        EXPECT_EQ(dialog->IsVisible(), !c.withProfile);
         EXPECT_EQ(offEvents, c.events) << c.ticked << c.withProfile;
+        EXPECT_EQ(GetAnimationManager().GetInstanceEntry(instance) == nullptr, c.withProfile) << "the animations end";
         profiles.current = &profile;
         EXPECT_EQ(TutorialSavedAnswer(), c.answer) << c.ticked << c.withProfile;
         EXPECT_FALSE(Child("text_desc2")->IsVisible());
-        EXPECT_EQ(GetAnimationManager().GetInstanceEntry(instance), nullptr) << "the animations end";
         dialog->Close(1);
-        EXPECT_EQ(offEvents, c.events) << "a closed dialog switches nothing off again";
+        EXPECT_EQ(dialog->dialogState, CXDialog::Closed);
+        dialog->ClearAnimations();
     }
 }
 

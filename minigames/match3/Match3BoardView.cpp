@@ -11,6 +11,7 @@
 #include "flow/TutorialPlayHooks.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
+#include "hud/hints/TutorialDialog.h"
 #include "minigames/match3/Match3Board.h"
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
@@ -307,8 +308,10 @@ void CMatch3Board::ShowTutorialSplash() {
     if (auto* splash = dynamic_cast<CXDialog*>(FindGuiObject("tutorial_splash"))) ShowTutorialPage(*splash, mode);
 }
 
-void CMatch3Board::ShowTutorialPage(CXDialog& dialog, int) {
-    // The page of the mode is chosen by the tutorial dialog's class; a plain dialog shows as it is.
+void CMatch3Board::ShowTutorialPage(CXDialog& dialog, int modeNumber) {
+    // The book's page of the mode when there is one; the dialog shows in any case (a plain dialog,
+    // or a book without that page, as it stands).
+    if (auto* pages = dynamic_cast<CTutorialDialog*>(&dialog)) pages->ShowByGameType(modeNumber);
     dialog.Show();
 }
 

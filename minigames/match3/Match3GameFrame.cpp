@@ -14,6 +14,7 @@
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/XDialog.h"
+#include "hud/hints/TutorialDialog.h"
 #include "minigames/match3/Match3Game.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
@@ -314,8 +315,9 @@ void CMatch3::ShowObjectTutorialHint() {
     std::vector<std::string>& shown = player->GetActiveSaveLocation().m_vecTutorialHints;
     if (std::find(shown.begin(), shown.end(), name) != shown.end()) return;
     shown.push_back(name);
-    auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("tutorial_hint_splash"));
-    if (dialog && dialog->GetControl(name.c_str())) dialog->Show();
+    // Shown only on a page of the book for that object.
+    auto* pages = dynamic_cast<CTutorialDialog*>(FindGuiObject("tutorial_hint_splash"));
+    if (pages && pages->ShowByInventoryObject(name)) pages->Show();
 }
 
 

@@ -13,6 +13,7 @@
 
 #include "core/CoreEngine.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "hud/hints/TutorialDialog.h"
 #include "minigames/match3/Match3Board.h"
 #include "tests/support/Match3BoardFrame.h"
 #include "flow/GuiLookup.h"
@@ -77,6 +78,7 @@ struct CountingDialog : CXDialog {
 };
 inline CBaseGui* Match3TestControlByClass(const char* className) {
     if (className && std::string(className) == "CountingDialog") return new CountingDialog();
+    if (className && std::string(className) == "CTutorialDialog") return new CTutorialDialog();
     return guitest::MakeTestByClass(className);
 }
 

@@ -1,7 +1,7 @@
 // The match-3 game (14) on the harness: the game types with their buttons and the remembered type,
 // the score parameters, the move counter and the out-of-moves flag, the Ctrl fade, the saved state
 // with its mended matrices, the population of gun, wall and restored boards, and a game played by
-// its own hints to its goal.
+// its own hints to its goal; the object tutorial on the book's page of the selected item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,10 @@
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "gui/CheckBox.h"
+#include "hud/HudClasses.h"
+#include "hud/hints/TutorialDialog.h"
+#include "hud/inventory/MultiElement.h"
+#include "hud/inventory/OleContainers.h"
 #include "minigames/match3/Match3Game.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
@@ -613,5 +617,50 @@ TEST_F(Match3GameFrame, AShownHintSplashLeavesOnlyTheSettling) {
         harness.click(at.x, at.y);
         harness.frames(2);
         EXPECT_EQ(game->board->selected != nullptr, !splash);
+    }
+}
+
+// The item selected in the inventory opens "tutorial_hint_splash" on the book's page of that item,
+// once a saved game; an item the book has no page for shows nothing and is not tried again.
+TEST_F(Match3GameFrame, TheObjectTutorialShowsTheBooksPageOfTheSelectedItem) {
+    RegisterHudClasses();  // the program's in-game interface classes
+    struct Case {
+        const char* item;
+        bool shown;
+    };
+    for (const Case& c : {Case{"keyring", false}, Case{"key", true}}) {
+        SCOPED_TRACE(c.item);
+        MiniGameHarness harness;
+        MiniGameFixture f = Match3With({});
+        f.files["data/scripts/Game/tutorial.xml"] =
+            "<Tutorial_Desc><Array size=\"1\"><tutorial><inventory_obj>key</inventory_obj>"
+            "<text_caption>A key opens</text_caption></tutorial></Array></Tutorial_Desc>";
+        f.files["Data/Gui/Harness/tutorial_kids.xml"] =
+            "<gui name=\"kids\"><Resources>Data/Gui/Harness/screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>"
+            "<ctrl><type>Text</type><id>1</id><name>text_caption</name><pos x=\"0\" y=\"0\"/><size x=\"200\" y=\"24\"/></ctrl>"
+            "</ctrls></gui>";
+        f.screenControls +=
+            "<ctrl><class_name>CMultiElement</class_name><name>inventory</name><pos x=\"0\" y=\"600\"/>"
+            "<size x=\"400\" y=\"60\"/></ctrl>"
+            "<ctrl><class_name>CTutorialDialog</class_name><type>Dialog</type><name>tutorial_hint_splash</name>"
+            "<pos x=\"100\" y=\"100\"/><size x=\"300\" y=\"200\"/><visible>0</visible>"
+            "<ext_path>Data/Gui/Harness/tutorial_kids.xml</ext_path></ctrl>";
+        const auto save = [] { return &GetProfileManager().GetCurrentProfile()->GetActiveSaveLocation(); };
+        save()->m_vecTutorialHints.clear();
+        ASSERT_NE(Match3Make(harness, f), nullptr);
+        auto* panel = dynamic_cast<CMultiElement*>(FindGuiObject("inventory"));
+        auto* pages = dynamic_cast<CTutorialDialog*>(FindGuiObject("tutorial_hint_splash"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->m_vPages.size(), 1u);
+        // The player selected the item in the inventory.
+        intrusive_ptr<TOleContainers> element(new TOleContainers());
+        element->m_strName = c.item;
+        panel->m_vElements.push_back(element);
+        panel->m_nSelected = 0;
+        harness.frames(kMatch3SettleFrames + 120);  // past the game's start delay of 1.8 seconds
+        EXPECT_EQ(pages->IsVisible(), c.shown);
+        if (c.shown) EXPECT_EQ(pages->GetControl("text_caption")->GetText(), L"A key opens");
+        EXPECT_EQ(save()->m_vecTutorialHints, (std::vector<std::string>{c.item}));
     }
 }

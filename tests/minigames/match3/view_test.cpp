@@ -392,6 +392,39 @@ TEST_F(ViewTest, TheTutorialSplashShowsOncePerModeAndSavedGame) {
     EXPECT_EQ(board->tutorialPages.size(), 4u);
 }
 
+// The tutorial book's page of the mode goes on "tutorial_splash" before it shows; a mode without a
+// page shows the dialog as it stands, on the page it had.
+TEST_F(ViewTest, TheTutorialSplashShowsTheBooksPageOfTheMode) {
+    Write(CTutorialDialog::kBookPath,
+          "<Tutorial_Desc><Array size=\"2\">"
+          "<tutorial><game_type>1</game_type><text_caption>Rows of three</text_caption></tutorial>"
+          "<tutorial><game_type>2</game_type><text_caption>Stones</text_caption></tutorial>"
+          "</Array></Tutorial_Desc>");
+    Write("tutorial_kids.xml", "<gui name=\"k\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>" +
+                                   Ctrl("text_caption", "<type>Text</type><id>1</id>") + "</ctrls></gui>");
+    LoadScreen(Ctrl("tutorial_splash", "<type>Dialog</type><visible>0</visible><ext_path>tutorial_kids.xml</ext_path>",
+                    "CTutorialDialog"));
+    auto* pages = Control<CTutorialDialog>("tutorial_splash");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->m_vPages.size(), 2u);
+    const auto caption = [&] { return pages->GetControl("text_caption")->GetText(); };
+    Build({"11"}, {});
+    struct Case {
+        int mode;
+        int page;
+        const wchar_t* caption;
+    };
+    for (const Case& c : {Case{2, 1, L"Stones"}, Case{1, 0, L"Rows of three"}, Case{7, 0, L"Rows of three"}}) {
+        GetGuiManager().modal.clear();
+        pages->Close(0);
+        board->mode = c.mode;
+        board->ShowTutorialSplash();
+        EXPECT_TRUE(pages->IsVisible()) << c.mode;
+        EXPECT_EQ(pages->m_nCurrentPage, c.page) << c.mode;
+        EXPECT_EQ(caption(), c.caption) << c.mode;
+    }
+}
+
 // ---------------------------------------------------------------- divider and held input
 
 TEST_F(ViewTest, TheDividerWaitsShowsForItsLifeAndFadesAtAHundredASecond) {

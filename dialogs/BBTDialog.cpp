@@ -28,15 +28,10 @@ bool CBBTDialog::ShowByCommand(const std::string& token) {
     return true;
 }
 
-void CBBTDialog::Close(int closeResult) {
-    SwitchPosition(false, false);
-    CXDialog::Close(closeResult);
-}
-
 void CBBTDialog::UpdateTransition(float dt) {
     CXDialog::UpdateTransition(dt);
     CXDialog::Update(dt);
     if (closing || !GetGuiHost().LeftButtonPressed()) return;
-    Close(1);
+    CXDialog::Close(1);
     closing = true;
 }

@@ -13,9 +13,6 @@ public:
     bool IsModeless() override { return true; }
     bool PlaysSplashSound() override { return false; }
     void UpdateTransition(float dt) override;
-    // Back to its base place on the way out, as the task card closes, so the next showing moves it
-    // out again.
-    void Close(int closeResult) override;
     // Shows the token's text (false, and nothing shown, without a "Text" child); a bubble already
     // open takes the new text and plays its sound again.
     bool ShowByCommand(const std::string& token) override;

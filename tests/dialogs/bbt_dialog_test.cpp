@@ -1,6 +1,7 @@
 // The text bubble: shown by name with a token, it takes the token's text, plays its sound, stays
 // out of the modal list and darkens nothing; the first press of the left button afterwards closes
-// it, wherever it lands and even while it still opens; later presses wait for the next showing.
+// it, wherever it lands and even while it still opens, and leaves it at its second place; later
+// presses wait for the next showing.
 #include <gtest/gtest.h>
 
 #include "dialogs/BBTDialog.h"
@@ -70,17 +71,23 @@ TEST_F(BubbleTest, TheFirstPressClosesItEvenWhileItOpensAndLaterOnesWaitForTheNe
     ASSERT_EQ(bubble->dialogState, CXDialog::Opening);
     PressAt(900, 700);  // far from it
     EXPECT_TRUE(bubble->closing);
-    EXPECT_EQ(bubble->switchState, 2) << "on its way back to its base place";
     for (int i = 0; i < 10; ++i) Frame(bubble, 0.1f);
     EXPECT_EQ(bubble->dialogState, CXDialog::Closed);
     EXPECT_TRUE(bubble->result);
+    const engVector out = bubble->basePosition + engVector{0, -40};
+    EXPECT_EQ(bubble->position, out) << "the close leaves it going to its second place";
 
     bubble->ShowByCommand("tip_two");
     EXPECT_FALSE(bubble->closing);
     for (int i = 0; i < 10; ++i) Frame(bubble, 0.1f);
     ASSERT_EQ(bubble->dialogState, CXDialog::Shown);
+    EXPECT_EQ(bubble->position, out) << "at its second place";
     PressAt(10, 10);
     EXPECT_EQ(bubble->dialogState, CXDialog::Closed) << "shown: closed at once (no closing effect)";
+    // The close leaves it there: the next showing finds it out already.
+    bubble->ShowByCommand("tip_one");
+    Frame(bubble, 0.01f);
+    EXPECT_EQ(bubble->position, out);
 }
 
 }  // namespace

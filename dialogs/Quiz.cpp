@@ -182,7 +182,7 @@ void Quiz::Show() {
     for (const auto& [dialogName, priority] : resultTable) {
         CXDialog* dialog = QuizLayoutDialog(dialogName);
         if (!profile || !dialog || profile->GetActiveSaveLocation().GetCounter(dialogName, true) < 1) continue;
-        if (dialogState == Closed) CXDialog::Show();
+        CXDialog::Show();
         ShowResultDialog(dialog);
     }
 }

@@ -36,7 +36,8 @@ struct QuizTest : PlayerDialogsFixture {
         GetProfileManager().SelectProfile(L"Anna");
     }
     Quiz* LoadQuiz(const std::string& results = "<result dialog=\"res_owl\"/><result dialog=\"res_fox\"/>"
-                                                "<result dialog=\"res_cat\"/>") {
+                                                "<result dialog=\"res_cat\"/>",
+                   const std::string& quizKeys = "") {
         Write("Data/Quiz/quiz.xml", QuizFileText(results));
         WritePng("quiz/pic.png", 8, 8);
         Write("quiz/quiz.res", "Texture tex { filename = \"quiz/pic.png\" }\nSprite pic { texture = tex rect = 0, 0, 8, 8 }\n");
@@ -49,7 +50,8 @@ struct QuizTest : PlayerDialogsFixture {
         WriteLayout("result_kids.xml", Ctrl("Reset", "<type>Button</type><id>1</id>", "CButton"));
         std::string screen = Ctrl("quiz_dialog",
                                   "<type>Dialog</type><visible>0</visible><blackout>0</blackout>"
-                                  "<data_file>Data/Quiz/quiz.xml</data_file><ext_path>quiz_kids.xml</ext_path>",
+                                  "<data_file>Data/Quiz/quiz.xml</data_file><ext_path>quiz_kids.xml</ext_path>" +
+                                      quizKeys,
                                   "Quiz");
         for (const char* result : {"res_owl", "res_fox", "res_cat"})
             screen += std::string("<ctrl><type>Dialog</type><name>") + result +
@@ -167,6 +169,25 @@ TEST_F(QuizTest, FiveAnswersOpenTheWinnerAndClosingItClosesTheQuizWithTrue) {
 
     // A finished quiz shows its result again.
     quiz->Show();
+    EXPECT_TRUE(Open(owl));
+}
+
+// A finished quiz shown again while it closes opens again over its result.
+TEST_F(QuizTest, AFinishedQuizShownOnItsWayOutOpensAgain) {
+    ASSERT_NE(LoadQuiz("<result dialog=\"res_owl\"/>", "<effect_deactive>1</effect_deactive>"), nullptr);
+    profile->GetActiveSaveLocation().AddCounters("quiz_dialog:5", false);
+    profile->GetActiveSaveLocation().AddCounters("res_owl", false);
+    quiz->Show();
+    Settle(quiz);
+    CXDialog* owl = Result("res_owl");
+    ASSERT_TRUE(Open(owl));
+    Settle(owl);
+    owl->Close(1);
+    Settle(owl);
+    Frame(quiz, 0.01f);
+    ASSERT_EQ(quiz->dialogState, CXDialog::Closing);
+    quiz->Show();
+    EXPECT_FALSE(QuizClosing(quiz));
     EXPECT_TRUE(Open(owl));
 }
 

@@ -374,6 +374,24 @@ TEST_F(ConversationTest, MediaThatCannotBeMadeAreLeftOutOrKeptWithoutAHandle) {
     Step(talk, 0.1f);  // nothing updates or draws what was not made
 }
 
+// A line's emitter, made at its first draw, starts once its start time has passed and is not
+// started again while it runs (each start would play its sound again).
+TEST_F(ConversationTest, ALinesEmitterStartsOnceItsTimeHasCome) {
+    CDialogsDialog* talk = LoadTalk(Conversation(
+        {Scene({Line(0, 9, "", "<Particles size=\"1\"><image><sprite>spark</sprite><start_time>0.2</start_time></image>"
+                               "</Particles>")})}));
+    talk->StartConversation(true);
+    talk->RenderMedia();
+    ASSERT_EQ(talk->dialogParticles.size(), 1u);
+    const int emitter = talk->dialogParticles[0].emitter;
+    ASSERT_NE(emitter, -1);
+    Steps(talk, 0.1f, 1);
+    EXPECT_EQ(particles.starts[emitter], 0) << "before its start time";
+    Steps(talk, 0.1f, 5);
+    EXPECT_EQ(particles.starts[emitter], 1);
+    EXPECT_TRUE(particles.IsWorking(emitter));
+}
+
 TEST_F(ConversationTest, StaticEmittersStartWithTheConversationAndRunUntilItEnds) {
     CDialogsDialog* talk = LoadTalk(Conversation(
         {Scene({Line(0, 9)})}, "<Static_Particles size=\"1\"><image><sprite>spark</sprite></image></Static_Particles>"));

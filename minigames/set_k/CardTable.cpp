@@ -16,7 +16,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -49,7 +48,6 @@ bool CardTableGame::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 }
 
 void CardTableGame::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     HideToolbar(ToolbarHidden());
     StartTableOnce();
     // Input once more than 700 ms have passed, never under a modal dialog.

@@ -8,7 +8,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -56,7 +55,6 @@ bool CCollectorPuzzle::AreAllPlaced() const {
 }
 
 void CCollectorPuzzle::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

@@ -15,7 +15,6 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -157,7 +156,6 @@ void CColorWeb::CheckSolution() {
 }
 
 void CColorWeb::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     if (m_nState == kSolved) {
         IParticleService* particles = GetMediaServices().particles;

@@ -8,7 +8,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 
@@ -45,7 +44,6 @@ int CDoll::NextState(const TSpriteStates& part) {
 }
 
 void CDoll::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     TSpriteStates* part = PickSpriteAt(pointer);

@@ -6,7 +6,6 @@
 #include "data/MiniGameRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -100,7 +99,6 @@ void CGameBoxRotate::CollectTurnSet(TSpriteStates& box) {
 }
 
 void CGameBoxRotate::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input is ready once more than 700 ms have passed (and stays so), never under a modal dialog.
     if (!LatchedInputAllowed(*this)) {
         StepHintButton();

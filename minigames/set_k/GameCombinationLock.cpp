@@ -11,7 +11,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 
@@ -74,7 +73,6 @@ void CGameCombinationLock::StepPress(float dt) {
 }
 
 void CGameCombinationLock::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     TSpriteStates* hovered = PickSpriteAt(pointer);

@@ -11,7 +11,6 @@
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -118,7 +117,6 @@ bool CGameConnectRope::AreRopesUntangled() {
 }
 
 void CGameConnectRope::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     TSpriteStates* peg = FindPegAt(pointer);

@@ -8,7 +8,6 @@
 #include "data/MiniGameRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -85,7 +84,6 @@ void CGameEyes::React() {
 }
 
 void CGameEyes::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer, kGateMs)) return;
     const bool pressed = GetLocationHost().KeyWentDown(kLeftButton);

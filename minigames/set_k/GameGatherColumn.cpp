@@ -19,7 +19,6 @@
 #include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -119,7 +118,6 @@ void CGameGatherColumn::UpdateMovies(float dt) {
 }
 
 void CGameGatherColumn::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (!InputGateOpen(kGateMs)) return;
         UpdateMovies(dt);

@@ -8,7 +8,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
@@ -176,7 +175,6 @@ void CGameInsertShapeInPoint::TrySnapShape(CInsertShape* shape) {
 }
 
 void CGameInsertShapeInPoint::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

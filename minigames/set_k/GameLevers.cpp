@@ -10,7 +10,6 @@
 #include "engine/gfx/Animation.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -77,7 +76,6 @@ bool CGameLevers::CheckSolution() const {
 }
 
 void CGameLevers::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     Step(dt, true);
 }
 

@@ -17,7 +17,6 @@
 #include "game/BaseGame.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
@@ -83,7 +82,6 @@ bool CGameMatch3FromHidden::Advance(int& animation, float dt) const {
 // ---- the frame ----
 
 void CGameMatch3FromHidden::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     UpdateStep(dt);
 }
 

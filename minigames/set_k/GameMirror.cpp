@@ -8,7 +8,6 @@
 #include "data/MiniGameRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -101,7 +100,6 @@ void CGameMirror::RestartBeam() {
 }
 
 void CGameMirror::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     TSpriteStates* hovered = PickSpriteAt(pointer);

@@ -14,7 +14,6 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "xml/XmlFiles.h"
 
@@ -132,7 +131,6 @@ bool CGameNewTag::AreTilesHome() const {
 }
 
 void CGameNewTag::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer, kGateMs)) return;
     LocationHost& host = GetLocationHost();

@@ -13,7 +13,6 @@
 #include "flow/GameCursor.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "gui/GuiManager.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -237,7 +236,6 @@ void CGamePaint::StepSkip() {
 }
 
 void CGamePaint::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

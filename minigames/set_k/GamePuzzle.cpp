@@ -106,6 +106,8 @@ void CGamePuzzle::Shuffle() {
 }
 
 void CGamePuzzle::Update(float dt) {
+    // The field's mini-window step, which the other games of the set leave out (rule (M)): a deal
+    // complete at set-up opens the field's object phase, and only this step closes it again.
     CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer, kGateMs)) return;

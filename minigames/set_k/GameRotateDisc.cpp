@@ -16,7 +16,6 @@
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -150,7 +149,6 @@ bool CGameRotateDisc::InGroup(const TSpriteStates& sprite) const {
 }
 
 void CGameRotateDisc::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed; the hint button steps before.
     if (!m_bInputEnabled) {
         if (!InputGateOpen(kInputGateMs + 1)) {

@@ -15,7 +15,6 @@
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -168,7 +167,6 @@ bool CGameRotationAround::CheckSolution() {
 }
 
 void CGameRotationAround::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // (A): once a save has run, a modal dialog no longer stops the game.
     if (!m_bSaving && ModalDialogStops()) return;
     if (!InputGateOpen()) return;

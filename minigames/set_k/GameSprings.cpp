@@ -13,7 +13,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -191,7 +190,6 @@ void CGameSprings::StepFailurePause(float dt) {
 }
 
 void CGameSprings::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     TSpriteStates* under = PickSpriteAt(pointer);

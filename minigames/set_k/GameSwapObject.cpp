@@ -11,7 +11,6 @@
 #include "data/StateRecords.h"
 #include "engine/media/ExpandingSprite.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -78,7 +77,6 @@ bool CGameSwapObject::CheckSolution() {
 }
 
 void CGameSwapObject::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer, kGateMs)) return;
     LocationHost& host = GetLocationHost();

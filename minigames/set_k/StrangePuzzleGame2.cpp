@@ -8,7 +8,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -65,7 +64,6 @@ TSpriteStates* CStrangePuzzleGame_2::PickPieceAt(const engVector& point) {
 }
 
 void CStrangePuzzleGame_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

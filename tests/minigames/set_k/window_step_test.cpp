@@ -1,0 +1,56 @@
+// What the updates of the set K games leave to the control centre: none of them runs the field's
+// mini-window step, which would show the skip button again in every frame, but the tile swap
+// puzzle, which keeps it so that a deal complete at set-up still closes its window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "minigames/set_k/MiniGamesSetK.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+
+namespace {
+
+class SetKWindowStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterMiniGameFramework();
+        RegisterTemplateMiniGames();
+        RegisterMiniGamesSetK();
+    }
+};
+
+TEST_F(SetKWindowStep, ASkipButtonHiddenDuringPlayStaysHiddenButInTheTileSwapPuzzle) {
+    struct Case {
+        int type;
+        bool shownAgain;
+    };
+    const Case cases[] = {
+        {52, false}, {54, false}, {55, true},  {57, false}, {58, false}, {59, false}, {60, false}, {61, false},
+        {62, false}, {63, false}, {65, false}, {66, false}, {67, false}, {68, false}, {69, false}, {70, false},
+        {72, false}, {74, false}, {75, false}, {77, false}, {79, false}, {80, false}, {315, false},
+    };
+    for (const Case& c : cases) {
+        const MiniGameFixture* fixture = FindContractFixture(c.type);
+        ASSERT_NE(fixture, nullptr) << "type " << c.type;
+        auto harness = std::make_unique<MiniGameHarness>();
+        ASSERT_NE(harness->make(c.type, *fixture), nullptr) << "type " << c.type;
+        harness->frames(45);
+        ASSERT_NE(harness->game(), nullptr) << "type " << c.type;
+        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->IsVisible()) << "type " << c.type << ": the control centre shows it at the start";
+        skip->SetVisible(false);
+        harness->frames(3);
+        EXPECT_EQ(skip->IsVisible(), c.shownAgain) << "type " << c.type;
+    }
+}
+
+}  // namespace

@@ -173,7 +173,8 @@ void CStrangePuzzleGame_2::Reset() {
 std::optional<std::string> CStrangePuzzleGame_2::SaveState() { return SaveSpritePositionsAndAngles(words.Sprites_Desc_States); }
 
 bool CStrangePuzzleGame_2::LoadState(const char* text) {
-    if (!text || !LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States)) return false;
+    // A record the text holds no whole pair for is left as it is.
+    if (!text || !LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States, true)) return false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (IsPlaced(sprite)) SetSpriteImage(&sprite, kImagePlaced);
     return true;

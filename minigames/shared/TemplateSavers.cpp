@@ -141,11 +141,11 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites) 
                                     [](TSpriteStates& sprite, const engVector& point) { sprite.position = point; });
 }
 
-bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites) {
+bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites, bool wholePairs) {
     TSerializeEngVectorArray state;
     if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& values = state.eng_vec_array;
-    for (size_t i = 0; i < sprites.size() && 2 * i < values.size(); ++i) {
+    for (size_t i = 0; i < sprites.size() && 2 * i + (wholePairs ? 1 : 0) < values.size(); ++i) {
         if (TemplateSaversUsable(values[2 * i])) sprites[i].position = values[2 * i];
         if (2 * i + 1 < values.size() && TemplateSaversUsable(values[2 * i + 1].x))
             sprites[i].m_fAngle = values[2 * i + 1].x;

@@ -52,8 +52,9 @@ std::string SaveSpriteFlowerList(const std::vector<TSpriteFlower>& records);
 // Positions only.
 bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
 // Two entries a sprite, as SaveSpritePositionsAndAngles writes them: sprite i takes entry 2i as its
-// position and the x of entry 2i + 1 as its angle, each while the entries last.
-bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites);
+// position and the x of entry 2i + 1 as its angle, each while the entries last; with `wholePairs` a
+// sprite whose pair the text does not hold whole keeps both.
+bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites, bool wholePairs = false);
 // Positions, each also the sprite's move target.
 bool LoadSpritePositionsAndTargets(const char* text, std::vector<TSpriteStates>& sprites);
 // An "int_array": `apply` hands value i to sprite i while both last.

@@ -118,10 +118,11 @@ TEST_F(StrangePuzzle2Test, TheStateTextIsPositionsThenAnglesAndAShortTextRestore
     };
     EXPECT_EQ(State(), "<Serialize><eng_vec_array size=\"6\">" + v("0", "0") + v("0", "0") + v("120", "0") + v("0", "0") +
                            v("0", "60") + v("0", "0") + "</eng_vec_array></Serialize>");
-    // Two pairs only: the plate and piece A; B keeps its place; A shows its placed picture.
+    // Two whole pairs only, the plate and piece A, and B's position without its angle: B keeps its
+    // place; A shows its placed picture.
     ASSERT_TRUE(MakePieces());
-    ASSERT_TRUE(game->LoadState(("<Serialize><eng_vec_array size=\"4\">" + v("0", "0") + v("0", "0") + v("120", "0") +
-                                 v("0", "0") + "</eng_vec_array></Serialize>")
+    ASSERT_TRUE(game->LoadState(("<Serialize><eng_vec_array size=\"5\">" + v("0", "0") + v("0", "0") + v("120", "0") +
+                                 v("0", "0") + v("7", "9") + "</eng_vec_array></Serialize>")
                                     .c_str()));
     EXPECT_EQ(PieceA().m_nImage, CStrangePuzzleGame_2::kImagePlaced);
     EXPECT_EQ(Sprite(kStrangePuzzle2PieceB).position, kStrangePuzzle2B);

@@ -201,10 +201,6 @@ void CHelperPuzzle::PlaceSlotPiece(size_t at) {
         slot.state = TTraySlot::kMovingUp;
     }
     m_vTray.pop_back();
-    // The slots that glided back now move up: none is left gliding back, so none blocks a pick-up.
-    m_nReturningSlots = 0;
-    for (const TTraySlot& slot : m_vTray)
-        if (slot.state == TTraySlot::kGlidingBack) ++m_nReturningSlots;
     const int size = static_cast<int>(m_vTray.size());
     if (m_nScrollIndex >= size) m_nScrollIndex = std::max(size - 1, 0);
 }
@@ -215,7 +211,9 @@ void CHelperPuzzle::UpdateTraySlot(TTraySlot& slot, float dt) {
         const float speed = slot.state == TTraySlot::kGlidingBack ? kGlideBackSpeed : kMoveUpSpeed;
         if (!MoveTowards(slot.piece->position, slot.piecePoint, speed, &dt)) {
             slot.piece->position = slot.piecePoint;
-            if (slot.state == TTraySlot::kGlidingBack) m_nReturningSlots = std::max(m_nReturningSlots - 1, 0);
+            // Either arrival gives a count back: a slot gliding back that a placing moved up arrives
+            // in state 2.
+            m_nReturningSlots = std::max(m_nReturningSlots - 1, 0);
             slot.state = TTraySlot::kStill;
         }
     } else if (slot.state == TTraySlot::kScrolling) {
@@ -356,7 +354,6 @@ void CHelperPuzzle::StepCarry(const engVector& pointer, bool held) {
     LocationHost& host = GetLocationHost();
     if (host.KeyHeld(KEY_ESCAPE)) {
         piece->position = slot->piecePoint;
-        ChangeSpriteLook(*piece, kLookNormal);
         m_nDragState = kIdle;
         m_pNeedSpt = nullptr;
         return;

@@ -13,7 +13,6 @@
 #include "game/LocationHost.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
-#include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "xml/XmlFiles.h"
 
@@ -83,7 +82,13 @@ void CGameSwapObject::Update(float dt) {
     const bool clicked = host.KeyWentDown(kLeftButton);
     TSpriteStates* pointed = HitTestSprite(pointer, nullptr, nullptr);
     SetCursorFromSprite(pointed);
-    if (!words.CheckButtonNeed) StepHoverImages(*this, pointed, m_pHoverSprite);
+    if (!words.CheckButtonNeed) {
+        // A piece under the pointer takes the hover look; any sprite left gives it up, scenery too.
+        if (pointed && pointed->mutex != 0 && pointed->m_nImage < kHovered) SetSpriteImage(pointed, kHovered);
+        if (m_pHoverSprite && m_pHoverSprite != pointed && m_pHoverSprite->m_nImage < kSelected)
+            SetSpriteImage(m_pHoverSprite, kPlain);
+        m_pHoverSprite = pointed;
+    }
     if (m_nMode == kFlight) {
         StepFlight(dt);
     } else {
@@ -189,7 +194,6 @@ void CGameSwapObject::StepFlight(float dt) {
     m_pSwapSprite1 = m_pSwapSprite2 = nullptr;
     if (m_pPairButton) SetSpriteImage(m_pPairButton, kPlain);
     m_pPairButton = nullptr;
-    m_pHoverSprite = nullptr;
     completeFlag = CheckSolution();
     m_fSwapProgress = 0.0f;
     m_nMode = kIdle;

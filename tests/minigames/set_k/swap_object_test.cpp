@@ -59,6 +59,25 @@ TEST_F(SwapObjectTest, NeighboursFlyAlongTheirCurvesAndTradePlacesAndTheNewOrder
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+TEST_F(SwapObjectTest, SceneryUnderThePointerTakesNoHoverLookButShowsImage1WhenLeft) {
+    const engVector scenery{0, 120};
+    ASSERT_TRUE(MakeRow([&](TWordsDesc& d) {
+        TSpriteStates sprite;
+        sprite.position = scenery;
+        sprite.States = {"swap_piece", "swap_hover", "swap_chosen"};
+        d.Sprites_Desc_States.push_back(sprite);
+    }));
+    TSpriteStates& sprite = game->words.Sprites_Desc_States.back();
+    const engVector at = set_k_fixture::OnScreen(scenery);
+    harness->move(at.x, at.y);
+    harness->frame();
+    EXPECT_EQ(game->m_pHoverSprite, &sprite);
+    EXPECT_EQ(sprite.m_nImage, 0) << "a sprite of \"mutex\" 0 takes no hover look";
+    harness->move(at.x, at.y + 200);
+    harness->frame();
+    EXPECT_EQ(sprite.m_nImage, CGameSwapObject::kPlain) << "any sprite left below image 3 shows image 1";
+}
+
 TEST_F(SwapObjectTest, AfterASwapTheRecordsHaveTradedPlacesAndAPlaceWithoutACurveJumpsAtTheEnd) {
     ASSERT_TRUE(MakeRow([](TWordsDesc& d) { d.points.resize(1); }));
     Click(SwapPieceAt(2));

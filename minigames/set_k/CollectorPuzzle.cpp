@@ -149,9 +149,9 @@ void CCollectorPuzzle::Reset() {
 std::optional<std::string> CCollectorPuzzle::SaveState() { return SaveSpritePositions(words.Sprites_Desc_States); }
 
 bool CCollectorPuzzle::LoadState(const char* text) {
-    if (!text || !LoadSpritePositions(text, words.Sprites_Desc_States)) return false;
-    for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (sprite.position.x == sprite.need_position.x && sprite.position.y == sprite.need_position.y)
-            SetSpriteImage(&sprite, kImagePlaced);
-    return true;
+    // Only a record the text gives a position shows whether it stands on its place.
+    return text && LoadSpritePoints(text, words.Sprites_Desc_States, [this](TSpriteStates& sprite, const engVector& at) {
+               sprite.position = at;
+               if (at.x == sprite.need_position.x && at.y == sprite.need_position.y) SetSpriteImage(&sprite, kImagePlaced);
+           });
 }

@@ -141,6 +141,11 @@ bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites) 
                                     [](TSpriteStates& sprite, const engVector& point) { sprite.position = point; });
 }
 
+bool LoadSpritePoints(const char* text, std::vector<TSpriteStates>& sprites,
+                      const std::function<void(TSpriteStates&, const engVector&)>& apply) {
+    return TemplateSaversLoadPoints(text, sprites, apply);
+}
+
 bool LoadSpritePositionsAndAngles(const char* text, std::vector<TSpriteStates>& sprites, bool wholePairs) {
     TSerializeEngVectorArray state;
     if (!ReadSavedState(state, text)) return false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/util/engVector.h"
+
 struct TSpriteFlower;
 struct TSpriteStates;
 
@@ -51,6 +53,10 @@ std::string SaveSpriteFlowerList(const std::vector<TSpriteFlower>& records);
 
 // Positions only.
 bool LoadSpritePositions(const char* text, std::vector<TSpriteStates>& sprites);
+// An "eng_vec_array": `apply` hands point i to sprite i while both last (a point not finite within
+// the data's bounds is passed over).
+bool LoadSpritePoints(const char* text, std::vector<TSpriteStates>& sprites,
+                      const std::function<void(TSpriteStates&, const engVector&)>& apply);
 // Two entries a sprite, as SaveSpritePositionsAndAngles writes them: sprite i takes entry 2i as its
 // position and the x of entry 2i + 1 as its angle, each while the entries last; with `wholePairs` a
 // sprite whose pair the text does not hold whole keeps both.

@@ -85,6 +85,21 @@ TEST_F(CollectorPuzzleTest, ARestoredSolvedBoardCompletesAfterTheNextDrop) {
     EXPECT_TRUE(game->GetIsComplete());
 }
 
+TEST_F(CollectorPuzzleTest, ARestoreShowsThePlacedLookOnlyOnRecordsItGivesAPosition) {
+    ASSERT_TRUE(MakeTracks([](TWordsDesc& d) {
+        TSpriteStates& b = d.Sprites_Desc_States.at(kCollectorPieceB);
+        b.position = b.need_position;
+    }));
+    ASSERT_EQ(Sprite(kCollectorPieceB).position, Sprite(kCollectorPieceB).need_position);
+    const int before = Sprite(kCollectorPieceB).m_nImage;
+    ASSERT_NE(before, CCollectorPuzzle::kImagePlaced);
+    ASSERT_TRUE(game->LoadState(
+        "<Serialize><eng_vec_array size=\"1\"><eng_vector x=\"100\" y=\"0\"><x>100</x><y>0</y></eng_vector>"
+        "</eng_vec_array></Serialize>"));
+    EXPECT_EQ(PieceA().m_nImage, CCollectorPuzzle::kImagePlaced);
+    EXPECT_EQ(Sprite(kCollectorPieceB).m_nImage, before) << "a record beyond the saved count keeps its look";
+}
+
 TEST_F(CollectorPuzzleTest, TheHeldPieceIsDrawnAgainOnTop) {
     ASSERT_TRUE(MakeTracks());
     const engVector from = set_k_fixture::OnScreen(kCollectorB);

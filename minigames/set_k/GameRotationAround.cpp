@@ -123,11 +123,12 @@ engVector CGameRotationAround::QuadraticBezierPoint(float t, const engVector& a,
 }
 
 bool CGameRotationAround::MoveRing(TSpriteStates& button, std::vector<TSpriteStates*>& ring, float dt,
-                                   float& progress) {
+                                   float& progress, float frame) {
     if (!words.CheckButtonNeed) {
+        // The straight moves take the frame time, the auto-play's pace while it plays.
         bool moving = false;
         for (TSpriteStates* piece : ring)
-            if (MoveTowards(piece->position, piece->m_vTargetPosition, words.step, &dt)) moving = true;
+            if (MoveTowards(piece->position, piece->m_vTargetPosition, words.step, &frame)) moving = true;
         return !moving;
     }
     const float full = kGameRotationAroundTurn / static_cast<float>(std::max(button.sequence, 1));
@@ -187,7 +188,7 @@ void CGameRotationAround::Step(float dt, bool clicked, const engVector& pointer)
                 if (piece->m_nImage < kPressed) SetSpriteImage(piece, kPlain);
     }
     m_pHoverSprite = pointed;
-    // The auto-play's moves run at its own frame time.
+    // The auto-play's frame-time moves run at its own pace; the arcs and the movie keep dt.
     const float frame = m_bAutoPlay && words.back_fx_time_on != 0.0f ? words.back_fx_time_on / 100.0f : dt;
     if (m_nMode == kIdle) {
         TSpriteStates* pressed = pointed;
@@ -206,7 +207,7 @@ void CGameRotationAround::Step(float dt, bool clicked, const engVector& pointer)
         }
         if (pressed) StepIdle(pressed, clicked || m_bAutoPlay);
     } else if (m_nMode == kMoving) {
-        StepMoving(pointed, frame);
+        StepMoving(pointed, dt, frame);
     }
     if (m_nMode == kSolved) CompleteOnceWithWinSound(*this);
     StepHintButton();
@@ -258,7 +259,7 @@ void CGameRotationAround::StepIdle(TSpriteStates* button, bool press) {
     }
 }
 
-void CGameRotationAround::StepMoving(TSpriteStates* pointed, float dt) {
+void CGameRotationAround::StepMoving(TSpriteStates* pointed, float dt, float frame) {
     if (!m_pPressBtn) {
         m_nMode = kIdle;
         return;
@@ -268,9 +269,9 @@ void CGameRotationAround::StepMoving(TSpriteStates* pointed, float dt) {
         for (TSpriteStates* piece : m_vRing1) SetSpriteImage(piece, kPlain);
     KeepDataSoundPlaying(button.user_sound_rotate, "m_pPressBtn->m_srRotateSound.c_str()");
     if (button.m_pMovie) button.m_pMovie->Update(dt);
-    const bool r1 = MoveRing(button, m_vRing1, dt, m_fArcProgress1);
-    const bool r2 = !m_pLinkedBtn1 || MoveRing(*m_pLinkedBtn1, m_vRing2, dt, m_fArcProgress2);
-    const bool r3 = !m_pLinkedBtn2 || MoveRing(*m_pLinkedBtn2, m_vRing3, dt, m_fArcProgress3);
+    const bool r1 = MoveRing(button, m_vRing1, dt, m_fArcProgress1, frame);
+    const bool r2 = !m_pLinkedBtn1 || MoveRing(*m_pLinkedBtn1, m_vRing2, dt, m_fArcProgress2, frame);
+    const bool r3 = !m_pLinkedBtn2 || MoveRing(*m_pLinkedBtn2, m_vRing3, dt, m_fArcProgress3, frame);
     if (!r1 || !r2 || !r3) return;
     SetSpriteImage(&button, pointed == &button ? kLit : kPlain);
     m_nMode = CheckSolution() ? kSolved : kIdle;

@@ -64,8 +64,9 @@ public:
     bool LoadState(const char* text) override;
 
     bool CheckSolution();
-    // One step of the ring's move about the button; true once it is finished.
-    bool MoveRing(TSpriteStates& button, std::vector<TSpriteStates*>& ring, float dt, float& progress);
+    // One step of the ring's move about the button; true once it is finished. Arcs advance by dt,
+    // straight moves by the frame time `frame`.
+    bool MoveRing(TSpriteStates& button, std::vector<TSpriteStates*>& ring, float dt, float& progress, float frame);
     static engVector QuadraticBezierPoint(float t, const engVector& a, const engVector& b, const engVector& c);
 
     bool m_bAutoPlay = false;
@@ -84,7 +85,7 @@ public:
 private:
     void Step(float dt, bool clicked, const engVector& pointer);
     void StepIdle(TSpriteStates* pointed, bool clicked);
-    void StepMoving(TSpriteStates* pointed, float dt);
+    void StepMoving(TSpriteStates* pointed, float dt, float frame);
     void CollectRing(const TSpriteStates& button, std::vector<TSpriteStates*>& ring, bool linked) const;
     bool OrderRing(const TSpriteStates& button, std::vector<TSpriteStates*>& ring) const;
     void SetUpArcs(const TSpriteStates& button, std::vector<TSpriteStates*>& ring) const;

@@ -217,6 +217,21 @@ TEST_F(RotationAroundTest, TheSkipsFramesRunAtItsOwnPace) {
     harness->frame();
     const float moved = 140.0f - Piece(1).position.y;
     EXPECT_NEAR(moved, 3.33f / std::sqrt(2.0f), 0.05f);
+
+    // Arcs advance by "step" x dt, the update's own time, whatever the pace of the frame-time moves.
+    ASSERT_TRUE(MakeRing([](TWordsDesc& d) {
+        d.bonus_matrix = "1";
+        d.back_fx_time_on = 50;  // 0.5 s a frame
+        d.CheckButtonNeed = true;
+        d.coeff_swap = 40;
+        d.step = 3;
+    }));
+    EXPECT_FALSE(game->Skip());
+    harness->frame();
+    ASSERT_EQ(game->m_nMode, CGameRotationAround::kMoving);
+    const float before = game->m_fArcProgress1;
+    harness->frame();
+    EXPECT_NEAR(game->m_fArcProgress1 - before, 3.0f * MiniGameHarness::kFrame, 0.002f);
 }
 
 }  // namespace

@@ -333,9 +333,9 @@ void CGamePaint::Reset() {
         sprite.m_nStateIndex = 0;
         sprite.visible = true;
     }
+    // The last record under the brush stays as it is, as after a drop.
     m_nState = kIdle;
     m_pBrush = nullptr;
-    m_pHoverSprite = nullptr;
     m_vGrabOffset = {};
 }
 

@@ -66,6 +66,11 @@ TEST_F(PaintTest, TheHeldBrushHidesThePointerAndANewRecordUnderItStartsAtImageOn
     EXPECT_EQ(Sprite(kPaintRegion101Index).m_nImage, 1) << "a new record under the brush: image 1, itself too";
     harness->frame();
     EXPECT_EQ(Sprite(kPaintRegion101Index).m_nImage, 2) << "the same record: image 2";
+    // The reset puts the brush down and the records back; the record last under the brush stays
+    // the hovered one, as after a drop.
+    harness->reset();
+    EXPECT_EQ(game->m_nState, CGamePaint::kIdle);
+    EXPECT_EQ(game->m_pHoverSprite, &Sprite(kPaintRegion101Index));
 }
 
 TEST_F(PaintTest, PaintingOverARightColourWarnsInsteadOfTheStrokeSoundAndStillRepaints) {

@@ -3,29 +3,15 @@
 // puzzle, which keeps it so that a deal complete at set-up still closes its window.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
-#include "minigames/set_k/MiniGamesSetK.h"
 #include "tests/minigames/harness/ContractFixtures.h"
-#include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/set_k/SetKTestSupport.h"
 
 namespace {
 
-class SetKWindowStep : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetK();
-    }
-};
+using SetKWindowStep = SetKGameTest<CTemplateMiniGame>;
 
 TEST_F(SetKWindowStep, ASkipButtonHiddenDuringPlayStaysHiddenButInTheTileSwapPuzzle) {
     struct Case {
@@ -40,9 +26,7 @@ TEST_F(SetKWindowStep, ASkipButtonHiddenDuringPlayStaysHiddenButInTheTileSwapPuz
     for (const Case& c : cases) {
         const MiniGameFixture* fixture = FindContractFixture(c.type);
         ASSERT_NE(fixture, nullptr) << "type " << c.type;
-        auto harness = std::make_unique<MiniGameHarness>();
-        ASSERT_NE(harness->make(c.type, *fixture), nullptr) << "type " << c.type;
-        harness->frames(45);
+        ASSERT_NE(Make(c.type, *fixture), nullptr) << "type " << c.type;
         ASSERT_NE(harness->game(), nullptr) << "type " << c.type;
         CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
         ASSERT_NE(skip, nullptr);

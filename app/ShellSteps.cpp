@@ -231,6 +231,7 @@ void ApplyDeveloperDisplaySwitches() {
     location.debugLines = g_bCheatMode && g_bShowFrameList;
     location.debugText = g_bCheatMode && g_bDebugInfo;
     location.fillReserved = g_bCheatMode && g_bDebugA;
+    location.miniInterfaceHidden = g_bMiniWindowInterface;
     MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
 }
 void UpdateEngineGui(float dt) { g_GameCursor.Update(dt); }

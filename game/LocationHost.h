@@ -39,6 +39,9 @@ struct LocationDeveloperSwitches {
     // test (developer drops from anywhere).
     bool debugParticles = false;
     bool debugParticlesDrop = false;
+    // The developer's mini-window interface switch (F11): the staged search leaves its toolbar panel
+    // undrawn in its game layers.
+    bool miniInterfaceHidden = false;
 };
 
 class LocationHost {

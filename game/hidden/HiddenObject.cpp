@@ -4,6 +4,7 @@
 #include "game/hidden/DistinctionSearches.h"
 #include "game/hidden/LensSearches.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/PlayHost.h"
 #include "game/GameWorldQueries.h"
+#include "game/LocationHost.h"
 #include "game/hidden/FindCrossObject.h"
 #include "game/hidden/FindPairObject.h"
 #include "game/hidden/HiddenShared.h"
@@ -40,6 +42,7 @@ constexpr int kSetupShowListItemsMessage = 60;
 constexpr int kSetupShowDescriptionMessage = 61;
 constexpr int kSetupVoiceGroup = 3;
 // More stages than this are never read: a count beyond the last "finds%d" present is cut there.
+// (Scanned from the top down, so an absent stage in the middle does not end the search early.)
 constexpr int kSetupStageScanLimit = 1000;
 
 void SendToolbarMessage(int code, int value) {
@@ -64,8 +67,11 @@ std::string CHiddenObject::StageKey(int stage) {
 int CHiddenObject::StageCount() {
     const int asked = ParamNumber(GetParam("finds_stage_count"));
     if (asked <= 1) return asked;
-    int present = 1;
-    while (present < asked && present < kSetupStageScanLimit && !GetParam(StageKey(present + 1)).empty()) ++present;
+    // A stage whose "finds%d" is absent is played as written (it holds nothing and passes at once);
+    // only the count beyond the last stage present is cut, so that a huge count cannot hold the
+    // search in empty stages for ever.
+    int present = std::min(asked, kSetupStageScanLimit);
+    while (present > 1 && GetParam(StageKey(present)).empty()) --present;
     if (present < asked && !m_bStageCountLogged) {
         CoreLog("Hidden-object game %d: \"finds_stage_count\" %d, but its stages end at %d; played as %d",
                 GetGameNumber(), asked, present, present);
@@ -219,6 +225,7 @@ void CHiddenObject::RenderGuiLayerRange(int from, int to) {
 
 bool CHiddenObject::DrawsToolbarIn(int from, int to) const {
     if (!m_pToolbarPanel || !m_pToolbarPanel->IsVisible() || m_nToolbarLayer == -1) return false;
+    if (GetLocationHost().DeveloperSwitches().miniInterfaceHidden) return false;
     return m_nToolbarLayer > from && m_nToolbarLayer <= to;
 }
 

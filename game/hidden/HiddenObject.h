@@ -85,7 +85,7 @@ public:
     bool StartNextStage();
     bool HasObjectListControls();
     // The game draws the toolbar panel (when it took its drawing) for a layer range that holds its
-    // layer: from < layer <= to.
+    // layer: from < layer <= to; not while the developer's mini-window interface switch is on.
     bool DrawsToolbarIn(int from, int to) const;
     bool FinishAllFinds();
     // Revert mode: the stage's items go to the inventory once per stage and save.
@@ -101,7 +101,8 @@ public:
 
     // The parameter key of a stage: "finds" for 1, "finds%d" for the others.
     static std::string StageKey(int stage);
-    // "finds_stage_count", cut at the last "finds%d" present (the mend against endless stages).
+    // "finds_stage_count", cut at the last "finds%d" present (the mend against endless stages); an
+    // absent stage below it is played, empty.
     int StageCount();
     // An object of this game that is still to find: it exists, has a description and is below its
     // last state.

@@ -14,6 +14,7 @@
 #include "tests/support/NullAppServices.h"
 #include "app/DeveloperMode.h"
 #include "app/GameServices.h"
+#include "app/ShellSteps.h"
 #include "core/BaseObject.h"
 #include "core/HandleRecords.h"
 #include "gui/BaseGui.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
 #include "engine/system/InputEvent.h"
+#include "game/LocationHost.h"
 #include "tests/support/EngineFocus.h"
 
 namespace {
@@ -148,6 +150,12 @@ TEST_F(DeveloperKeys, BracketVAndF11ReachTheirSubsystems) {
     HandleDebugKeys(engine);
     EXPECT_TRUE(g_bMiniWindowInterface);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"mini on"}));
+    // The frame passes the switch to the location's play (the staged search reads it).
+    shell::ApplyDeveloperDisplaySwitches();
+    EXPECT_TRUE(GetLocationHost().DeveloperSwitches().miniInterfaceHidden);
+    g_bMiniWindowInterface = false;
+    shell::ApplyDeveloperDisplaySwitches();
+    EXPECT_FALSE(GetLocationHost().DeveloperSwitches().miniInterfaceHidden);
 }
 
 TEST_F(DeveloperKeys, TabSwitchesTheHitMasksTheProgramAnswersInCheatModeOnly) {

@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
+#include "game/LocationHost.h"
 #include "game/hidden/HiddenObject.h"
 #include "gui/ImageBox.h"
 #include "gui/ListBox.h"
@@ -154,6 +155,20 @@ TEST(StagedSearch, StageCountsReadTheStagesPresent) {
         ASSERT_NE(lamp, nullptr);
         EXPECT_EQ(lamp->GetStateIndex() == lamp->GetStateCount() - 1, c.stages >= 2) << c.count;
     }
+}
+
+// A stage left out below the count is played (empty, it passes at once): the stage after it is still
+// reached and its objects found; nothing is cut, so nothing is logged.
+TEST(StagedSearch, AnAbsentStageBelowTheCountDoesNotEndTheSearch) {
+    MiniGameHarness harness;
+    CHiddenObject* game = MakeStaged(harness, StagedWith({"imagebox:xo_box", "finds:cup", "finds3:pen", "finds_stage_count:3"}));
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->FinishAllFinds());
+    EXPECT_EQ(game->m_nStage, 3);
+    CWorldObject* pen = GetWorldObjectRegistry().FindObjectInGame("pen", game);
+    ASSERT_NE(pen, nullptr);
+    EXPECT_EQ(pen->GetStateIndex(), pen->GetStateCount() - 1);
+    for (const std::string& line : harness.log()) EXPECT_EQ(line.find("finds_stage_count"), std::string::npos) << line;
 }
 
 TEST(StagedSearch, NamesWithACountReachOnlyTheFindList) {
@@ -384,6 +399,12 @@ TEST(StagedSearch, ToolbarLayerIsDrawnOnlyInItsRange) {
     game->m_nToolbarLayer = 18000;
     EXPECT_FALSE(game->DrawsToolbarIn(17999, 18000)) << "a hidden panel";
     game->m_pToolbarPanel->SetVisible(true);
+    // The developer's mini-window interface switch leaves the panel undrawn in the game's layers.
+    LocationDeveloperSwitches& switches = GetLocationHost().DeveloperSwitches();
+    switches.miniInterfaceHidden = true;
+    EXPECT_FALSE(game->DrawsToolbarIn(17999, 18000)) << "the developer's switch is on";
+    switches.miniInterfaceHidden = false;
+    EXPECT_TRUE(game->DrawsToolbarIn(17999, 18000));
     // The next stage gives the panel back to the interface.
     game->StartNextStage();
     EXPECT_EQ(game->m_nToolbarLayer, -1);

@@ -164,10 +164,11 @@ bool CFindObjectLantern::Init() {
     CFindObject::Init();
     m_pLanternSprite = hidden::LensSprite("spt_lantern");
     m_nHintAlpha = LensParamInt(*this, "hint_alpha");
-    float width = 1024, height = 768;
-    GetGuiHost().GetDesignSize(&width, &height);
-    m_vLightPos[0] = width / 2;
-    m_vLightPos[1] = height / 2;
+    // Half the screen the engine keeps; the first drawn frame moves the light to the mouse.
+    if (Engine* engine = GetCoreEngine()) {
+        m_vLightPos[0] = static_cast<float>(engine->System_GetStateInt(StateScreenWidth)) / 2;
+        m_vLightPos[1] = static_cast<float>(engine->System_GetStateInt(StateScreenHeight)) / 2;
+    }
     return true;
 }
 

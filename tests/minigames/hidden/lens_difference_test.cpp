@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/RenderTargetManager.h"
+#include "engine/system/Engine.h"
 #include "flow/GuiLookup.h"
 #include "game/GameWorldQueries.h"
 #include "game/RegistryWorldQueries.h"
@@ -162,13 +164,15 @@ TEST(LensSearch, UnderAModalDialogTheGlassStandsStillAndTheMagnifierRuns) {
 
 TEST(LensSearch, LanternLightStartsAtTheCentreAndFollowsTheMouse) {
     MiniGameHarness harness;
+    // Set-up puts the light at the centre of the screen the engine keeps (here wider than the
+    // design space); the first drawn frame takes it to the mouse.
+    GetCoreEngine()->System_SetStateInt(StateScreenWidth, 1280);
+    GetCoreEngine()->System_SetStateInt(StateScreenHeight, 800);
     Fixture f = *FindContractFixture(6);
     auto* game = dynamic_cast<CFindObjectLantern*>(harness.make(6, f));
     ASSERT_NE(game, nullptr);
-    // Set-up puts the light at the screen's centre; the first drawn frame takes it to the mouse.
-    CFindObjectLantern fresh;
-    EXPECT_FLOAT_EQ(fresh.m_vLightPos[0], 512);
-    EXPECT_FLOAT_EQ(fresh.m_vLightPos[1], 384);
+    EXPECT_FLOAT_EQ(game->m_vLightPos[0], 640);
+    EXPECT_FLOAT_EQ(game->m_vLightPos[1], 400);
     harness.move(120, 650);
     harness.frames(2);
     EXPECT_FLOAT_EQ(game->m_vLightPos[0], 120);

@@ -85,7 +85,7 @@ std::string CBitmapFontText::GetRangeName(int index) const {
     return {};
 }
 
-void CBitmapFontText::UpdateStrike(float dt) {
+void CBitmapFontText::UpdateUnderline(float dt) {
     underlineDelay -= dt;
     if (underlineDelay <= 0) ApproachValueFrame(underlineLength, 100, 70);
 }

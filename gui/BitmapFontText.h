@@ -36,9 +36,9 @@ public:
     void SetRangeColor(int first, int last, uint32_t colour, const std::wstring& name);
     // The name of the first range holding the index; empty when none.
     std::string GetRangeName(int index) const;
-    // The strike delay falls by dt; once it is 0 or less the strike length grows toward 100
+    // The underline delay falls by dt; once it is 0 or less the underline length grows toward 100
     // percent at 70 percent per second of the frame time.
-    void UpdateStrike(float dt);
+    void UpdateUnderline(float dt);
     // Draws every glyph's sprite through a copy of the context moved to the glyph's place (the
     // context's alpha, the sprite's own colour), then the strike bar from the context's origin: its
     // half line height, length and offset are screen units, the matrix neither scales nor turns it.

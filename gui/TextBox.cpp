@@ -247,7 +247,7 @@ void CTextBox::Update(float dt) {
     disappearDelay -= dt;
     if (disappearDelay < 0) ApproachValue(textAlpha, 0, disappearSpeed, &dt);
     if (sprite) return;
-    for (TextBoxLine& line : lines) line.text->UpdateStrike(dt);
+    for (TextBoxLine& line : lines) line.text->UpdateUnderline(dt);
     UpdateParticle(dt);
 }
 

@@ -167,12 +167,12 @@ TEST_F(StrikeFixture, TheStrikeWaitsForItsDelayThenGrows70PercentPerSecondOfFram
     line.underlineLength = 0;
     line.underlineDelay = 0.5f;
     engine->Timer_SetDelta(0.1f);
-    for (int i = 0; i < 5; ++i) line.UpdateStrike(0.1f);
+    for (int i = 0; i < 5; ++i) line.UpdateUnderline(0.1f);
     EXPECT_EQ(line.underlineLength, 0);  // the delay has just run out
-    line.UpdateStrike(0.1f);
+    line.UpdateUnderline(0.1f);
     EXPECT_NEAR(line.underlineLength, 7, 1e-4);
     int updates = 1;
-    while (line.underlineLength < 100 && updates < 100) line.UpdateStrike(0.1f), ++updates;
+    while (line.underlineLength < 100 && updates < 100) line.UpdateUnderline(0.1f), ++updates;
     EXPECT_EQ(line.underlineLength, 100);
     EXPECT_EQ(updates, 15);  // 1.5 s of 0.1 s frames: 70 percent per second, the last step clamped
     EXPECT_LT(line.underlineDelay, -1.0f);  // the delay keeps falling

@@ -153,7 +153,9 @@ void CToolbarPanel::LayOutFindList(CBaseGame* game) {
     if (GameRunning())
         if (ISoundService* sound = GetMediaServices().sound) sound->Play("hidden_play", false, "hidden_play");
     if (!LayoutListHoldsEntries(list)) {
-        if (!LayoutFirstKillPending()) {
+        // Only the profile's flag counts here; the saved game's flag holds back the step itself.
+        const Profile* profile = LayoutProfile();
+        if (!GameParams().first_inventory_kill || (profile && profile->m_Options.m_bFirstInventoryDone)) {
             HideAtOnce(list);
             ClosePanel(kFindList, false);
             ShowAtOnce(GetPanel(kInventory));
@@ -356,11 +358,7 @@ bool CToolbarPanel::ApplyGameDescription(CBaseGame* game, int state) {
 }
 
 void CToolbarPanel::OnMiniGameClosed(const TGame* desc) {
-    CBaseGame* closed = nullptr;
-    if (desc) {
-        if (g_pAdditionalGame && g_pAdditionalGame->GetDescription() == desc) closed = g_pAdditionalGame;
-        else if (g_pMainGame && g_pMainGame->GetDescription() == desc) closed = g_pMainGame;
-    }
+    CBaseGame* closed = desc ? desc->m_pGame : nullptr;  // the description's running game object
     if (closed && closed->HasParentMiniGame()) return;
     if (m_pControlCenter && !(g_pAdditionalGame && closed && closed != g_pAdditionalGame))
         ShowMiniGameInfoButtons(false, false);

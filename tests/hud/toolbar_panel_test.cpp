@@ -381,6 +381,16 @@ TEST_F(ToolbarTest, AnEmptyListShowsTheInventoryWithItsOwnButton) {
     EXPECT_FALSE(Inventory()->IsVisible());
     EXPECT_FALSE(toolbar->m_pInventoryBtn2->IsVisible());
     EXPECT_FALSE(toolbar->m_pLockBtn->IsVisible());
+
+    // The saved game's first-inventory flag holds back the step itself, not this layout: only the
+    // profile's first-kill flag brings the inventory.
+    profile.GetActiveSaveLocation().m_bInventoryFlag = true;
+    ResetGuiManagerForTest();
+    ASSERT_TRUE(LoadToolbar());
+    toolbar->SetGame(&game);
+    EXPECT_FALSE(Inventory()->IsVisible());
+    EXPECT_FALSE(toolbar->m_pInventoryBtn2->IsVisible());
+    profile.GetActiveSaveLocation().m_bInventoryFlag = false;
 }
 
 TEST_F(ToolbarTest, AFilledListShowsFirstUnlessTheTutorialGivesAnItem) {
@@ -567,6 +577,19 @@ TEST_F(ToolbarTest, TheDescriptionPanelShowsTheSecondTokenOrThePicture) {
 
 TEST_F(ToolbarTest, AClosedMiniGameOfTheExemptTypesLeavesThePanels) {
     Open(true, false, true);
+    // A description whose running game has a parent mini-game leaves the panels, whichever game
+    // (main, additional or another) it is.
+    TGame child;
+    child.game_type = 20;
+    child.game_params = {"parent_minigame:1"};
+    FakeGame childGame(&child, true);
+    childGame.SetParams(child.game_params);  // as the flow gives them at set-up
+    child.m_pGame = &childGame;
+    ASSERT_TRUE(childGame.HasParentMiniGame());
+    toolbar->OnMiniGameClosed(&child);
+    ToolbarFrames(40);
+    EXPECT_TRUE(desc->IsVisible());
+    EXPECT_FALSE(toolbar->IsPanelClosed(CToolbarPanel::kDescription));
     for (int type : {64, 65, 2000}) {
         TGame closed;
         closed.game_type = type;

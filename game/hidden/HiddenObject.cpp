@@ -129,10 +129,11 @@ bool CHiddenObject::Init() {
     Listen(kSetupGameFinishedEvent, OnGameFinishedEvent);
     if (CBaseGui* lock = GetLockButton()) lock->SetVisible(false);
     if (m_pTitleCtrl) {
-        m_pTitleCtrl->SetText(L"");
+        // The control's own text token is its layout parameter "default_text".
         const std::string title = GetParam("title_text");
-        const std::string token = title.empty() ? std::string(m_pTitleCtrl->text.begin(), m_pTitleCtrl->text.end()) : title;
-        m_pTitleCtrl->SetText(GetLocalization().GetText(token.c_str()));
+        const std::string token = title.empty() ? m_pTitleCtrl->GetParamValue("default_text") : title;
+        m_pTitleCtrl->SetText(L"");
+        if (!token.empty()) m_pTitleCtrl->SetText(GetLocalization().GetText(token.c_str()));
     }
     return true;
 }

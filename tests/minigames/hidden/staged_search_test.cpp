@@ -171,6 +171,27 @@ TEST(StagedSearch, AnAbsentStageBelowTheCountDoesNotEndTheSearch) {
     for (const std::string& line : harness.log()) EXPECT_EQ(line.find("finds_stage_count"), std::string::npos) << line;
 }
 
+// The title control shows the localised text of "title_text", else that of its own token, its
+// "default_text" (an unknown token reads as itself).
+TEST(StagedSearch, TheTitleIsTheTitleTextElseTheControlsOwnToken) {
+    const struct {
+        const char* param;
+        const wchar_t* shown;
+    } cases[] = {{"", L"hall_title"}, {"title_text:garden_title", L"garden_title"}};
+    for (const auto& c : cases) {
+        MiniGameHarness harness;
+        std::vector<std::string> params = {"imagebox:xo_box", "finds:cup", "title_control:search_title"};
+        if (*c.param) params.push_back(c.param);
+        Fixture f = StagedWith(params);
+        f.screenControls += "<ctrl><type>Text</type><name>search_title</name><pos x=\"400\" y=\"10\"/>"
+                            "<size x=\"200\" y=\"24\"/><default_text>hall_title</default_text></ctrl>";
+        CHiddenObject* game = MakeStaged(harness, f);
+        ASSERT_NE(game, nullptr) << c.param;
+        ASSERT_NE(game->m_pTitleCtrl, nullptr) << c.param;
+        EXPECT_EQ(game->m_pTitleCtrl->text, c.shown) << c.param;
+    }
+}
+
 TEST(StagedSearch, NamesWithACountReachOnlyTheFindList) {
     MiniGameHarness harness;
     CHiddenObject* game = MakeStaged(harness, StagedWith({"imagebox:xo_box", "finds:cup|pen#2|lamp", "find_count:3"}));

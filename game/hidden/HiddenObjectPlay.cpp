@@ -176,11 +176,10 @@ void CHiddenObject::ShowNextDescription(bool removedThisFrame) {
         CWorldObject* object = registry.FindObjectInGame(name, this);
         if (!IsStillToFind(object)) continue;
         const THidingObjectDesc* desc = object->GetDescription();
+        // Asked to take the riddle's sprite, the text box takes it or, when there is none, no picture.
         if (textBox) {
-            if (Sprite* sprite = registry.GetLocationSprite(desc->global_desc)) {
-                textBox->sprite = sprite;
-                continue;
-            }
+            textBox->sprite = registry.GetLocationSprite(desc->global_desc);
+            if (textBox->sprite) continue;
         }
         std::wstring text = GetLocalization().GetText(desc->global_desc.c_str());
         if (desc->global_desc.empty() || text.empty()) continue;

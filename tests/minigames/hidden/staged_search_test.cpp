@@ -6,6 +6,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "engine/gfx/Sprite.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
 #include "game/LocationHost.h"
@@ -334,6 +335,38 @@ TEST(StagedSearch, RiddleTypesOnTheTypewriterStagesAtSpeedTenWithoutASpeed) {
     EXPECT_EQ(place->text, L"A lamp");
     EXPECT_EQ(place->configuredEffect, 2) << "stage 2 types";
     EXPECT_FLOAT_EQ(place->effectTime, 10.0f);
+}
+
+// A riddle that names a sprite shows that picture only while no later name has a text riddle: asked
+// for a sprite that does not exist, the text box shows no picture, so a found object's picture does
+// not stay beside the next riddle's text.
+TEST(StagedSearch, APictureRiddleGivesWayToTheTextOfTheNextName) {
+    MiniGameHarness harness;
+    Fixture f = StagedWith({"imagebox:xo_box", "finds:cup|lamp"});
+    const std::string head = "<gui name=\"harness\"><Resources>Data/Gui/Harness/screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>";
+    f.File("Data/Gui/Harness/toolbar.xml",
+           head + "<ctrl><type>BackGround</type><name>desc_panel</name><id>2</id><pos x=\"0\" y=\"-30\"/>"
+                  "<size x=\"300\" y=\"24\"/><ext_path>Data/Gui/Harness/desc_panel.xml</ext_path></ctrl></ctrls></gui>");
+    f.File("Data/Gui/Harness/desc_panel.xml",
+           head + "<ctrl><type>TextBox</type><name>place_desc</name><id>1</id><pos x=\"0\" y=\"0\"/>"
+                  "<size x=\"300\" y=\"24\"/></ctrl></ctrls></gui>");
+    f.objects["cup"] = "<Object><name>cup</name><type>cup</type><layer>11</layer><global_desc>spt_cup_icon</global_desc>"
+                       "<states>" + Fixture::State("spt_cup", "Click") + Fixture::State("", "Wait") + "</states></Object>";
+    f.objects["lamp"] = "<Object><name>lamp</name><type>lamp</type><layer>11</layer><global_desc>A lamp</global_desc>"
+                        "<states>" + Fixture::State("spt_lamp", "Click") + Fixture::State("", "Wait") + "</states></Object>";
+    CHiddenObject* game = MakeStaged(harness, f);
+    ASSERT_NE(game, nullptr);
+    auto* place = dynamic_cast<CTextBox*>(GetPlaceDescControl());
+    ASSERT_NE(place, nullptr);
+    Sprite* cupPicture = GetWorldObjectRegistry().GetLocationSprite("spt_cup_icon");
+    ASSERT_NE(cupPicture, nullptr);
+    EXPECT_EQ(place->text, L"A lamp");
+    EXPECT_EQ(place->sprite, nullptr) << "the lamp's text riddle, without the cup's picture";
+    // The lamp found: the cup's picture riddle is the only one left, and no text.
+    harness.click(kLamp.x, kLamp.y);
+    PlayFrames(harness, game, 6);
+    EXPECT_EQ(place->sprite, cupPicture);
+    EXPECT_TRUE(place->text.empty());
 }
 
 // Revert mode ends on an empty inventory, whatever the stage's names; a used item in

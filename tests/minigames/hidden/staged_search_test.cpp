@@ -57,6 +57,17 @@ void PlayFrames(MiniGameHarness& harness, CHiddenObject* game, int n) {
     }
 }
 
+// The toolbar's description panel with its riddle, a text box, found by their ids.
+void GiveRiddleTextBox(Fixture& f) {
+    const std::string head = "<gui name=\"harness\"><Resources>Data/Gui/Harness/screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>";
+    f.File("Data/Gui/Harness/toolbar.xml",
+           head + "<ctrl><type>BackGround</type><name>desc_panel</name><id>2</id><pos x=\"0\" y=\"-30\"/>"
+                  "<size x=\"300\" y=\"24\"/><ext_path>Data/Gui/Harness/desc_panel.xml</ext_path></ctrl></ctrls></gui>");
+    f.File("Data/Gui/Harness/desc_panel.xml",
+           head + "<ctrl><type>TextBox</type><name>place_desc</name><id>1</id><pos x=\"0\" y=\"0\"/>"
+                  "<size x=\"300\" y=\"24\"/></ctrl></ctrls></gui>");
+}
+
 std::vector<std::wstring> ListTexts(CBaseListBox* box) {
     std::vector<std::wstring> texts;
     if (box)
@@ -308,14 +319,7 @@ TEST(StagedSearch, RiddleTypesOnTheTypewriterStagesAtSpeedTenWithoutASpeed) {
     MiniGameHarness harness;
     Fixture f = StagedWith({"imagebox:xo_box", "finds:cup", "finds_stage_count:2", "finds2:lamp", "typewriter:1",
                             "typewriter_level:2", "count_token:%n"});
-    // The toolbar's description panel with its riddle, a text box, found by their ids.
-    const std::string head = "<gui name=\"harness\"><Resources>Data/Gui/Harness/screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>";
-    f.File("Data/Gui/Harness/toolbar.xml",
-           head + "<ctrl><type>BackGround</type><name>desc_panel</name><id>2</id><pos x=\"0\" y=\"-30\"/>"
-                  "<size x=\"300\" y=\"24\"/><ext_path>Data/Gui/Harness/desc_panel.xml</ext_path></ctrl></ctrls></gui>");
-    f.File("Data/Gui/Harness/desc_panel.xml",
-           head + "<ctrl><type>TextBox</type><name>place_desc</name><id>1</id><pos x=\"0\" y=\"0\"/>"
-                  "<size x=\"300\" y=\"24\"/></ctrl></ctrls></gui>");
+    GiveRiddleTextBox(f);
     f.objects["cup"] = "<Object><name>cup</name><type>cup</type><layer>11</layer><global_desc>A cup (%n)</global_desc>"
                        "<states>" + Fixture::State("spt_cup", "Click", "<sprite_inventory>spt_cup_icon</sprite_inventory>") +
                        Fixture::State("", "Wait") + "</states></Object>";
@@ -343,13 +347,7 @@ TEST(StagedSearch, RiddleTypesOnTheTypewriterStagesAtSpeedTenWithoutASpeed) {
 TEST(StagedSearch, APictureRiddleGivesWayToTheTextOfTheNextName) {
     MiniGameHarness harness;
     Fixture f = StagedWith({"imagebox:xo_box", "finds:cup|lamp"});
-    const std::string head = "<gui name=\"harness\"><Resources>Data/Gui/Harness/screen.res</Resources><pos x=\"0\" y=\"0\"/><ctrls>";
-    f.File("Data/Gui/Harness/toolbar.xml",
-           head + "<ctrl><type>BackGround</type><name>desc_panel</name><id>2</id><pos x=\"0\" y=\"-30\"/>"
-                  "<size x=\"300\" y=\"24\"/><ext_path>Data/Gui/Harness/desc_panel.xml</ext_path></ctrl></ctrls></gui>");
-    f.File("Data/Gui/Harness/desc_panel.xml",
-           head + "<ctrl><type>TextBox</type><name>place_desc</name><id>1</id><pos x=\"0\" y=\"0\"/>"
-                  "<size x=\"300\" y=\"24\"/></ctrl></ctrls></gui>");
+    GiveRiddleTextBox(f);
     f.objects["cup"] = "<Object><name>cup</name><type>cup</type><layer>11</layer><global_desc>spt_cup_icon</global_desc>"
                        "<states>" + Fixture::State("spt_cup", "Click") + Fixture::State("", "Wait") + "</states></Object>";
     f.objects["lamp"] = "<Object><name>lamp</name><type>lamp</type><layer>11</layer><global_desc>A lamp</global_desc>"

@@ -304,6 +304,8 @@ void CSteamControl_2::Update(float dt) {
                 SetValveImage(partner, 2);
             }
             AfterRoute(*pointed);
+            // The partner is routed only while the turn reached no target (a mend): its puff update
+            // would count the target pipe still on the filled list once more, a stage for nothing.
             if (partner && m_nPhase == kPlaying) AfterRoute(*partner);
             RefreshPairs();
             break;

@@ -142,7 +142,6 @@ public:
     bool IsLocationReleasing() const { return locationReleasing_; }
     // Whether the last sequence step finished a part sequence (or a loop wrapped).
     bool Finished() const { return finished_; }
-    bool IsDeclared(const std::string& name) const { return decls_.count(name) > 0; }
     const AnimationDecl* FindDecl(const std::string& name) const;
     size_t InstanceCount() const { return running_.size(); }
 

@@ -28,8 +28,6 @@ public:
     // Declares one movie from its scene record (tests and tools).
     void DeclareMovie(const std::string& name, const TTarvexMovie& record) { records_[name] = record; }
     const TTarvexMovie* FindMovieRecord(const std::string& name) const;
-    const std::vector<TMovieDesc>& DeclaredList() const { return declared_; }
-    size_t RecordCount() const { return records_.size(); }
 
     CMoviePlayer* Create(const std::string& name);
     CMoviePlayer* Find(const std::string& name) const;
@@ -41,7 +39,6 @@ public:
     void DestroyQueuedMovies() override;
     void Update(float dt) { DestroyQueuedMovies(); }
     bool IsLive(const CMoviePlayer* player) const;
-    size_t LiveCount() const { return live_.size(); }
     std::vector<std::string> LiveNames() const;
     // A live player other than `self` that is a cut scene without "continue_music".
     bool OtherCutScenePlaying(const CMoviePlayer* self) const;

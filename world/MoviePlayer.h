@@ -99,7 +99,6 @@ public:
     void SeekTo(float seconds);
     bool IsRepeating() const { return roles.flagWord & 1u; }
     CButton* ClickToContinueButton() const { return clickButton; }
-    CMoviePlayer* NestedFront() const { return nested.empty() ? nullptr : nested.front(); }
     // The layer whose role record this is; null for another record.
     CLayer* LayerOf(const MovieLayerRoles& role);
 

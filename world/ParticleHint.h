@@ -56,15 +56,10 @@ public:
     void SetUseSecondParticle(bool on) { useSecondParticle = on; }
 
     // Read-outs for the owner and tests.
-    const std::vector<engVector>& CurvePoints() const { return curve; }
     float Alpha() const { return alpha; }
     bool IsFading() const { return fading; }
     float Progress() const { return progress; }
     int MoveEmitter() const { return moveEmitter; }
-    int MainEmitter() const { return mainEmitter; }
-    int SecondEmitter() const { return secondEmitter; }
-    engVector ScannerPoint() const { return scannerPoint; }
-    float DelayTimer() const { return delayTimer; }
 
     // The program's hint-emitter option, passed to every emitter the hints create.
     static bool& HintEmitterOption();

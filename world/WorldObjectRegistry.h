@@ -153,7 +153,6 @@ public:
     const WorldObjectList& KillList() const { return killList; }
     const WorldObjectList& KilledObjects() const { return killedObjects; }
     const WorldObjectList& DeleteList() const { return deleteList; }
-    const WorldObjectList& PlayableList() const { return playableList; }
 
     // --- data filled by the objects loader ---
     std::vector<TweensPool> tweenPools;

@@ -80,7 +80,7 @@ TEST_F(LocationMoviesTest, MovieZoomRemembersTheZoomingPlayerUntilNoneIsLive) {
         centre.UpdateMovieZoom();
         EXPECT_EQ(centre.m_pZoomMoviePlayer, nullptr);
     }
-    EXPECT_EQ(GetMovieManager().LiveCount(), 0u) << "the control centre's end destroys every live player";
+    EXPECT_EQ(GetMovieManager().LiveNames().size(), 0u) << "the control centre's end destroys every live player";
 }
 
 // A board answering the forwarded operations and recording them.

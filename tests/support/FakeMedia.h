@@ -60,7 +60,15 @@ struct FakeParticles : IParticleService {
     int CreateEmitter(const std::string& name) override {
         if (!known.count(name)) return -1;
         working[next] = false;
+        names[next] = name;
         return next++;
+    }
+    // The last live emitter made of the named particle; -1 when none lives.
+    int Named(const std::string& name) const {
+        int found = -1;
+        for (const auto& [emitter, made] : names)
+            if (made == name && working.count(emitter)) found = emitter;
+        return found;
     }
     void StartEmitter(int emitter) override {
         working[emitter] = true;
@@ -90,6 +98,7 @@ struct FakeParticles : IParticleService {
     void RenderEmitterDirect(int emitter, const CRenderContext&) override { rendered.push_back(emitter); }
     void Finish(int emitter) { working[emitter] = false; }
     std::set<std::string> known;
+    std::map<int, std::string> names;  // the particle each emitter was made of
     std::map<int, bool> working;  // live emitters
     std::map<int, int> starts, loopMode, stops;
     std::vector<int> destroyed;  // every handle given back, in order

@@ -63,6 +63,13 @@ struct AnimManagerTest : ResFixture {
     void Step(int id, int updates, float dt = 0.1f) {
         for (int i = 0; i < updates; ++i) manager.UpdateAnimation(id, dt);
     }
+    // Whether an instance of the name can be made (the declaration is there), leaving none behind.
+    bool Declared(const char* name) {
+        int id = manager.CreateAnimation(name);
+        if (id == -1) return false;
+        manager.ReleaseAnimation(id, true);
+        return true;
+    }
     int Frame(int id) { return manager.GetInstanceEntry(id)->frame; }
     int Part(int id) { return manager.GetInstanceEntry(id)->part; }
 
@@ -75,18 +82,18 @@ TEST_F(AnimManagerTest, TheLooseSystemListWinsOverThePackedOneWhateverTheCaseOfI
     Write("data/Scripts/Animations/Animations.xml",
           "<Animations><Animation><name>packed</name><path>once.xml</path></Animation></Animations>");
     manager.LoadAnimations();
-    EXPECT_TRUE(manager.IsDeclared("packed")) << "no loose list: the default";
+    EXPECT_TRUE(Declared("packed")) << "no loose list: the default";
     Write("data/Scripts/System/Animations.XML",
           "<Animations><Animation><name>loose</name><path>once.xml</path></Animation></Animations>");
     manager.LoadAnimations();
-    EXPECT_TRUE(manager.IsDeclared("loose"));
-    EXPECT_FALSE(manager.IsDeclared("packed"));
+    EXPECT_TRUE(Declared("loose"));
+    EXPECT_FALSE(Declared("packed"));
 }
 
 TEST_F(AnimManagerTest, ListDeclaresNamedAnimationsAndTheFirstDeclarationWins) {
-    EXPECT_TRUE(manager.IsDeclared("coin"));
-    EXPECT_TRUE(manager.IsDeclared("once"));
-    for (const char* name : {"nameless", "missing", "escape"}) EXPECT_FALSE(manager.IsDeclared(name)) << name;
+    EXPECT_TRUE(Declared("coin"));
+    EXPECT_TRUE(Declared("once"));
+    for (const char* name : {"nameless", "missing", "escape"}) EXPECT_FALSE(Declared(name)) << name;
     EXPECT_EQ(manager.FindDecl("coin")->parts, (std::vector<std::string>{"spin", "flash"}));
     for (const char* name : {"nameless", "", "none"}) EXPECT_EQ(manager.CreateAnimation(name), -1) << name;
     EXPECT_EQ(manager.CreateAnimation(nullptr), -1);
@@ -100,7 +107,7 @@ TEST_F(AnimManagerTest, ListDeclaresNamedAnimationsAndTheFirstDeclarationWins) {
     EXPECT_TRUE(logged("missing.xml"));
     EXPECT_TRUE(logged("'../coin.xml' refused"));
     EXPECT_FALSE(manager.LoadAnimationList("nothing.xml"));
-    EXPECT_FALSE(manager.IsDeclared("coin"));
+    EXPECT_FALSE(Declared("coin"));
 }
 
 TEST_F(AnimManagerTest, TwoInstancesAdvanceAndDrawTheirOwnFrames) {
@@ -366,7 +373,7 @@ TEST_F(AnimManagerTest, TheBackdropFlushDrawsTheSelfUpdatedInstancesWhileEnabled
 TEST_F(AnimManagerTest, UnloadAllDropsEverythingAndLeavesIdsHarmless) {
     int id = Start("coin");
     manager.UnloadAll();
-    EXPECT_FALSE(manager.IsDeclared("coin"));
+    EXPECT_FALSE(Declared("coin"));
     manager.UpdateAnimation(id, 0.1f);
     EXPECT_TRUE(manager.IsAnimationFinished(id));
     EXPECT_TRUE(manager.ReleaseAnimation(id, true));

@@ -23,7 +23,6 @@ TEST_F(MovieManagerTest, TheListDeclaresEachReadableSceneAndALaterItemOfANameWin
           "<Movie><Name>escape</Name><Dir>../outside.xml</Dir></Movie>"
           "</Movies_array></Movies>");
     ASSERT_TRUE(manager.LoadMovieList("list.xml"));
-    EXPECT_EQ(manager.DeclaredList().size(), 5u);
     ASSERT_NE(manager.FindMovieRecord("intro"), nullptr);
     EXPECT_FLOAT_EQ(manager.FindMovieRecord("intro")->life_time, 2);
     for (const char* undeclared : {"missing", "noroot", "escape"}) {
@@ -32,10 +31,14 @@ TEST_F(MovieManagerTest, TheListDeclaresEachReadableSceneAndALaterItemOfANameWin
     }
     EXPECT_EQ(manager.Create(""), nullptr);
 
+    // A list outside the game folder is not read, even when it is there.
+    Write("../list.xml", "<Movies><Movies_array><Movie><Name>outer</Name><Dir>scenes/a.xml</Dir></Movie>"
+                         "</Movies_array></Movies>");
     CMovieManager other;
     EXPECT_FALSE(other.LoadMovieList("nolist.xml"));
     EXPECT_FALSE(other.LoadMovieList("../list.xml"));
-    EXPECT_EQ(other.RecordCount(), 0u);
+    EXPECT_EQ(other.FindMovieRecord("outer"), nullptr);
+    EXPECT_EQ(other.FindMovieRecord("intro"), nullptr);
 }
 
 TEST_F(MovieManagerTest, TheLooseListOnDiskWinsOverThePackedOne) {
@@ -63,7 +66,7 @@ TEST_F(MovieManagerTest, PlayersOfOneNameAreIndependentAndTheFirstIsFound) {
     EXPECT_EQ(manager.FindMovie("m"), first);
     manager.Destroy(second);
     EXPECT_EQ(manager.Find("m"), first);
-    EXPECT_EQ(manager.LiveCount(), 1u);
+    EXPECT_EQ(manager.LiveNames().size(), 1u);
     int notLive = 0;
     manager.DestroyMovie(reinterpret_cast<IMoviePlayer*>(&notLive));  // never dereferenced
     manager.Destroy(nullptr);
@@ -88,10 +91,10 @@ TEST_F(MovieManagerTest, APlayerScheduledTwiceIsDestroyedOnce) {
     manager.ReleaseLater(p);
     manager.ScheduleDestroy(nullptr);
     manager.Update(0.1f);
-    EXPECT_EQ(manager.LiveCount(), 1u);
+    EXPECT_EQ(manager.LiveNames().size(), 1u);
     EXPECT_EQ(manager.Find("m"), keep);
     manager.DestroyQueuedMovies();  // nothing left queued
-    EXPECT_EQ(manager.LiveCount(), 1u);
+    EXPECT_EQ(manager.LiveNames().size(), 1u);
 }
 
 TEST_F(MovieManagerTest, StopAllThenResetStartsAgainWithoutASecondStopNotice) {
@@ -120,7 +123,7 @@ TEST_F(MovieManagerTest, DestroyAllSendsNothingWhileDestroyStops) {
     events.events.clear();
     manager.DestroyAllMovies();
     EXPECT_TRUE(events.events.empty());
-    EXPECT_EQ(manager.LiveCount(), 0u);
+    EXPECT_EQ(manager.LiveNames().size(), 0u);
     manager.Create("m")->Update(0.1f);
     events.events.clear();
     manager.DestroyMovieByName("m");

@@ -408,7 +408,7 @@ TEST_F(ClickMovie, EndingAnAnswerMovieEarlyKeepsTheOuterMovie) {
     ASSERT_NE(answer, nullptr);
     p->nested.push_back(answer);
     EXPECT_TRUE(movie.DropFinishedPart());
-    EXPECT_EQ(p->NestedFront(), nullptr);
+    EXPECT_TRUE(p->nested.empty());
     EXPECT_EQ(manager.Find("answer"), nullptr);  // destroyed, not leaked
     EXPECT_FALSE(p->IsFinished());
 }

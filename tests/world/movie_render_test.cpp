@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tests/world/movie_fixture.h"
 #include "core/RenderContext.h"
@@ -195,12 +197,12 @@ TEST_F(MovieRenderTest, AnAnswerMovieRunsNestedAndItsEndContinuesTheDialog) {
     ASSERT_EQ(p->Layer(0).dialog.answers.size(), 1u);
     CMovieDialogAnswer* answer = p->Layer(0).dialog.answers[0].get();
     p->OnAnswerClicked(answer);
-    ASSERT_NE(p->NestedFront(), nullptr);
+    ASSERT_NE(manager.Find("answer"), nullptr) << "the answer movie runs";
     EXPECT_EQ(p->currentAnswer, answer);
-    EXPECT_EQ(manager.LiveCount(), 2u);
+    EXPECT_EQ(manager.LiveNames().size(), 2u);
     Steps(p, 3, 0.25f);  // the answer movie ends at 0.5 s and goes
-    EXPECT_EQ(p->NestedFront(), nullptr);
-    EXPECT_EQ(manager.LiveCount(), 1u);
+    EXPECT_EQ(manager.Find("answer"), nullptr);
+    EXPECT_EQ(manager.LiveNames(), (std::vector<std::string>{"m"}));
     EXPECT_FALSE(answer->visible);
     EXPECT_EQ(p->Layer(0).textBox->GetText(), L"Done");
     EXPECT_EQ(p->currentAnswer, nullptr);

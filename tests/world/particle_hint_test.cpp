@@ -102,12 +102,12 @@ TEST_F(ParticleHintTest, WithoutAMovieControlTheTravelStartsOnTheSameCallAndEnds
     hint->Update(0.25f);
     hint->Update(0.25f);  // past the end: the arrival emitters start, the travel winds down
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseFinishing);
-    EXPECT_TRUE(particles.IsWorking(hint->MainEmitter()));
+    EXPECT_TRUE(particles.IsWorking(particles.Named("Get_Hint")));
     EXPECT_FALSE(particles.IsWorking(hint->MoveEmitter()));
     EXPECT_TRUE(ended.empty());
     hint->Update(0.25f);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseFinishing);  // the arrival still works
-    particles.Finish(hint->MainEmitter());
+    particles.Finish(particles.Named("Get_Hint"));
     hint->Update(0.25f);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
     for (int i = 0; i < 5; ++i) hint->Update(0.25f);
@@ -119,38 +119,59 @@ TEST_F(ParticleHintTest, TheCurveRunsThroughTheFirstTargetAndIsTheSameEveryTimeW
     FlyingButton();
     auto hint = MakeHint(&game);
     const engVector start{10, 700}, target{400, 300};
+    // The curve's five points: the start, three quarters of the way to the first target's half,
+    // the first target, five quarters of the first target and the target's half, the target.
+    const engVector points[5] = {start, {0.75f * 55, 0.75f * 375}, {100, 50}, {1.25f * 250, 1.25f * 175}, target};
+    // Where the travelling emitter stands at a share t of the way along the curve of those points.
+    auto along = [&](float t, const engVector* p) {
+        const float u = 1 - t, w[5] = {u * u * u * u, 4 * t * u * u * u, 6 * t * t * u * u, 4 * t * t * t * u,
+                                       t * t * t * t};
+        engVector at{0, 0};
+        for (int k = 0; k < 5; ++k) at.x += w[k] * p[k].x, at.y += w[k] * p[k].y;
+        return at;
+    };
+    // The emitter's places after 0.125 s, 0.25 s and 0.375 s at a speed of 2 (a quarter of the way each).
+    auto travel = [&](CParticleHint& h) {
+        h.SetPoints(target, &start);
+        h.SetPhase(CParticleHint::PhaseDelay);
+        std::vector<engVector> out;
+        for (int i = 0; i < 3; ++i) {
+            h.Update(0.125f);
+            out.push_back(particles.positions[h.MoveEmitter()]);
+        }
+        return out;
+    };
     hint->SetPoints(target, &start);
-    const std::vector<engVector> first = hint->CurvePoints();
-    const std::vector<engVector> expected = {
-        start, {0.75f * 55, 0.75f * 375}, {100, 50}, {1.25f * 250, 1.25f * 175}, target};
-    ASSERT_EQ(first.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) {
-        EXPECT_FLOAT_EQ(first[i].x, expected[i].x) << i;
-        EXPECT_FLOAT_EQ(first[i].y, expected[i].y) << i;
-    }
-    hint->SetPoints(target, &start);
-    EXPECT_EQ(hint->CurvePoints(), first);
-    EXPECT_EQ(hint->Progress(), 0);
     EXPECT_EQ(particles.positions[hint->MoveEmitter()], start);
+    const std::vector<engVector> first = travel(*hint);
+    for (int i = 0; i < 3; ++i) {
+        const engVector expected = along(0.25f * float(i + 1), points);
+        EXPECT_NEAR(first[size_t(i)].x, expected.x, 1e-3) << i;
+        EXPECT_NEAR(first[size_t(i)].y, expected.y, 1e-3) << i;
+    }
+    hint->SetPoints(target, &start);  // a new curve starts at the start again
+    EXPECT_EQ(particles.positions[hint->MoveEmitter()], start);
+    EXPECT_EQ(travel(*hint), first) << "the same way every time";
 
+    // With a deviation the first target moves by at most 30 on each axis: halfway along, where it
+    // weighs 10/16, the emitter stands at most 30 * 10/16 from where it would be.
     button.SetParamValue("move_particle_first_target_pos_deviation", "30");
     auto wobbly = MakeHint(&game);
     bool differs = false;
     for (int i = 0; i < 5; ++i) {
-        wobbly->SetPoints(target, &start);
-        const engVector f = wobbly->CurvePoints()[2];
-        EXPECT_LE(std::fabs(f.x - 100), 30.0f);
-        EXPECT_LE(std::fabs(f.y - 50), 30.0f);
-        differs |= !(f == engVector{100, 50});
+        const engVector half = travel(*wobbly)[1];
+        EXPECT_LE(std::fabs(half.x - first[1].x), 30.0f * 10 / 16 + 1e-3f);
+        EXPECT_LE(std::fabs(half.y - first[1].y), 30.0f * 10 / 16 + 1e-3f);
+        differs |= std::fabs(half.x - first[1].x) > 1e-3f || std::fabs(half.y - first[1].y) > 1e-3f;
     }
     EXPECT_TRUE(differs);
 
     // A given start point is taken with the scene's scroll added; none keeps the last one.
     GetSceneScroll().offset = {5, 7};
     hint->SetPoints(target, &start);
-    EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
+    EXPECT_EQ(particles.positions[hint->MoveEmitter()], (engVector{15, 707}));
     hint->SetPoints({1, 2}, nullptr);
-    EXPECT_EQ(hint->CurvePoints().front(), (engVector{15, 707}));
+    EXPECT_EQ(particles.positions[hint->MoveEmitter()], (engVector{15, 707}));
     ResetSceneScroll();
 }
 
@@ -228,7 +249,16 @@ TEST_F(ParticleHintTest, Event9DuringTheHintMovieDelayFadesItAndItStillEndsByIts
     hint->SetPhase(CParticleHint::PhaseDelay);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseDelay);
     EXPECT_EQ(movieControl.messages, (std::vector<std::string>{"play hint_mv"}));
-    EXPECT_FLOAT_EQ(hint->DelayTimer(), 0.5f);
+    {
+        // Without a fade the hint waits the button's 0.5 s, then travels.
+        auto waiting = MakeHint(&game);
+        waiting->SetPoints({400, 300}, nullptr);
+        waiting->SetPhase(CParticleHint::PhaseDelay);
+        waiting->Update(0.45f);
+        EXPECT_EQ(waiting->GetPhase(), CParticleHint::PhaseDelay);
+        waiting->Update(0.1f);
+        EXPECT_EQ(waiting->GetPhase(), CParticleHint::PhaseTravel);
+    }
 
     GetEventManager().SendMessage(1, 9, 12345);
     EXPECT_TRUE(hint->IsFading());
@@ -257,16 +287,30 @@ TEST_F(ParticleHintTest, ScannerLinesCloseInOnTheTargetThenTheArrivalPlaysWithIt
     particles.positions.clear();
     hint->Render();
     ASSERT_EQ(particles.positions.size(), 2u);
-    const engVector scanner = hint->ScannerPoint();
+    // The horizontal line is drawn at its delta x and the scanner's y, the vertical one at the
+    // scanner's x and its delta y; the scanner point moves from (0, 0) towards the target and
+    // never past it.
+    const int horizontal = particles.Named("hor"), vertical = particles.Named("ver"), burst = particles.Named("boom");
+    engVector scanner{particles.positions[vertical].x, particles.positions[horizontal].y};
     EXPECT_GT(scanner.x, 0);
+    EXPECT_FLOAT_EQ(particles.positions[horizontal].x, 7);
+    EXPECT_FLOAT_EQ(particles.positions[vertical].y, 9);
     int frames = 0;
-    while (hint->GetPhase() == CParticleHint::PhaseTravel && frames++ < 100) hint->Update(0.05f);
+    while (hint->GetPhase() == CParticleHint::PhaseTravel && frames++ < 100) {
+        hint->Render();
+        const engVector now{particles.positions[vertical].x, particles.positions[horizontal].y};
+        EXPECT_TRUE(now.x >= scanner.x && now.x <= 40 && now.y >= scanner.y && now.y <= 30) << now.x << "," << now.y;
+        scanner = now;
+        hint->Update(0.05f);
+    }
     ASSERT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);
-    EXPECT_EQ(hint->ScannerPoint(), (engVector{40, 30}));
     EXPECT_EQ(sound.Playing("ad_hint_hover"), 0);
     EXPECT_EQ(sound.Playing("ad_hint"), 1);
-    EXPECT_TRUE(particles.IsWorking(hint->MainEmitter()));
-    particles.Finish(hint->MainEmitter());
+    EXPECT_TRUE(particles.IsWorking(particles.Named("Get_Hint")));
+    hint->Update(0.05f);
+    EXPECT_EQ(particles.positions[burst], (engVector{40, 30})) << "the burst at the target";
+    ASSERT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);
+    particles.Finish(particles.Named("Get_Hint"));
     hint->Update(0.05f);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
     EXPECT_EQ(sound.Playing("ad_hint"), 0);
@@ -280,11 +324,11 @@ TEST_F(ParticleHintTest, WithNothingToTravelWithTheHintArrivesAtOnceAndWithoutOw
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);
     hint->SetSecondParticle("second");
     hint->SetUseSecondParticle(true);
-    particles.StartEmitter(hint->SecondEmitter());
-    particles.Finish(hint->MainEmitter());
+    particles.StartEmitter(particles.Named("second"));
+    particles.Finish(particles.Named("Get_Hint"));
     hint->Update(0.1f);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseAtTarget);  // the second emitter is the arrival now
-    particles.Finish(hint->SecondEmitter());
+    particles.Finish(particles.Named("second"));
     hint->Update(0.1f);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
 
@@ -310,10 +354,10 @@ TEST_F(ParticleHintTest, ATargetObjectFreedMidFlightIsForgottenAndTheHintFliesOn
     target.reset();  // deleted while the hint flies
     EXPECT_EQ(hint->GetTargetObject(), nullptr);
     EXPECT_LT(RunOut(*hint, 0.25f, 8), 8 + 1);
-    particles.Finish(hint->MainEmitter());
+    particles.Finish(particles.Named("Get_Hint"));
     RunOut(*hint, 0.25f);
     EXPECT_EQ(hint->GetPhase(), CParticleHint::PhaseIdle);
-    EXPECT_EQ(hint->CurvePoints().back(), (engVector{320, 240}));
+    EXPECT_EQ(hint->GetTargetPoint(), (engVector{320, 240})) << "the point stays where the object was";
     EXPECT_EQ(EndedBy(*hint), 1u);
 }
 

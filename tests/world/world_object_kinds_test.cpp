@@ -126,7 +126,7 @@ TEST_F(KindsTest, AMovieObjectPlaysADeclaredMovieAtItsPositionAndAnUndeclaredOne
     EXPECT_EQ(object.GetMovieParams(), object.GetMovieParams());
     object.ReleaseResources();
     EXPECT_EQ(object.GetPlayer(), nullptr);
-    EXPECT_EQ(manager.LiveCount(), 0u);
+    EXPECT_EQ(manager.LiveNames().size(), 0u);
 }
 
 TEST_F(KindsTest, ASecondPlayMovieDestroysTheFirstPlayerThroughTheManager) {
@@ -136,15 +136,15 @@ TEST_F(KindsTest, ASecondPlayMovieDestroysTheFirstPlayerThroughTheManager) {
         CMovieWorldObject object;
         ASSERT_TRUE(object.PlayMovie("first"));
         ASSERT_TRUE(object.PlayMovie("first"));
-        EXPECT_EQ(manager.LiveCount(), 1u);
+        EXPECT_EQ(manager.LiveNames().size(), 1u);
         ASSERT_TRUE(object.PlayMovie("second"));
         EXPECT_EQ(manager.FindMovie("first"), nullptr);
         EXPECT_EQ(manager.FindMovie("second"), object.GetPlayer());
         EXPECT_FALSE(object.PlayMovie("missing"));  // the old player goes even when the new one fails
-        EXPECT_EQ(manager.LiveCount(), 0u);
+        EXPECT_EQ(manager.LiveNames().size(), 0u);
         ASSERT_TRUE(object.PlayMovie("second"));
     }
-    EXPECT_EQ(manager.LiveCount(), 0u);  // the destructor lets go of it too
+    EXPECT_EQ(manager.LiveNames().size(), 0u);  // the destructor lets go of it too
 }
 
 TEST_F(KindsTest, TheRepeatFlagReplaysTheMovieFromARewind) {

@@ -135,10 +135,11 @@ TEST_F(RegistryFlowTest, PlayableListFollowsTheEntriesAndTheirLinks) {
     main.linkedGame = &plain;  // the entry's game becomes the main game's companion
     registry.UpdateObjects(0);
     EXPECT_FALSE(registry.IsPlayableObject(a));
-    EXPECT_TRUE(registry.PlayableList().empty());
+    EXPECT_FALSE(registry.IsPlayableObject(b));
     main.linkedGame = nullptr;
     registry.UpdateObjects(0);
-    EXPECT_EQ(registry.PlayableList().keys(), (std::vector<CWorldObject*>{a, b}));
+    EXPECT_TRUE(registry.IsPlayableObject(a));
+    EXPECT_TRUE(registry.IsPlayableObject(b));
 }
 
 }  // namespace

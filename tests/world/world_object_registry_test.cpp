@@ -366,7 +366,8 @@ TEST_F(RegistryTest, PlayableListIsTheRegisteredObjectsOfTheLastUpdate) {
     EXPECT_TRUE(registry.IsPlayableObject(a));
     CWorldObject* ref = a;
     registry.DeleteObject(ref);
-    EXPECT_TRUE(registry.PlayableList().empty());
+    EXPECT_FALSE(registry.IsPlayableObject(a));
+    EXPECT_EQ(FakeWorldObject::Alive(), 0) << "the playable list lets go of a deleted object";
 }
 
 TEST_F(RegistryTest, LatestOwnEntryDecides) {

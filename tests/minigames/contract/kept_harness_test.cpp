@@ -99,6 +99,14 @@ std::string FirstListedAnimation(const MiniGameFixture& fixture) {
 
 // A play of data with an animation list, then one of data without: the second starts with none of
 // the first's animations declared. The exit code says which step failed.
+// Whether an instance of the named animation can be made, leaving none behind.
+bool KeptHarnessAnimationDeclared(const std::string& name) {
+    int id = GetAnimationManager().CreateAnimation(name.c_str());
+    if (id == -1) return false;
+    GetAnimationManager().ReleaseAnimation(id, true);
+    return true;
+}
+
 int AnimationsLeftByDataBefore() {
     RegisterGameClassSets();
     int listed = -1, unlisted = -1;
@@ -112,11 +120,11 @@ int AnimationsLeftByDataBefore() {
         KeptHarnessInput kept;
         if (!kept.harness.make(listed, *FindContractFixture(listed))) return 101;
         kept.harness.frame();
-        if (!GetAnimationManager().IsDeclared(name)) return 102;
+        if (!KeptHarnessAnimationDeclared(name)) return 102;
     }
     KeptHarnessInput kept;
     kept.harness.make(unlisted, *FindContractFixture(unlisted));
-    return GetAnimationManager().IsDeclared(name) ? 1 : 0;
+    return KeptHarnessAnimationDeclared(name) ? 1 : 0;
 }
 
 TEST(KeptHarness, DataWithoutAnimationsStartsWithNoneOfThoseOfTheDataBefore) {

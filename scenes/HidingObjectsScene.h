@@ -58,7 +58,6 @@ public:
     // The zoom step of every Update: zooming in or out moves the scale on at "scene_speed_scale".
     void StepZoom();
     int ZoomModeValue() const { return zoomMode_; }
-    float ZoomScale() const { return zoomScale_; }
     bool ZoomedRender() const { return zoomedRender_; }
     // The current scene when it is a location drawing its zoomed picture, else null: what must not
     // be zoomed there (a top video, a movie's skip buttons) resets the zoom transform around itself.
@@ -72,12 +71,6 @@ public:
     static bool& LocationSceneReady();
     // The stop routine: a loading thread still left is stopped, joined and deleted.
     static void DeleteLoadingThread();
-
-    // The loading screen's state, as the two threads share it.
-    bool LoadingLoopRunning() const { return loopRunning_.load(); }
-    bool LoadingFinishing() const { return finishing_.load(); }
-    float ElapsedLoadingTime() const { return elapsedLoading_.load(); }
-    bool LoadingAnimationPlaying() const { return loadingAnimPlaying_; }
 
 protected:
     // The part of Create that has the control centre pick and load the location; true on success.

@@ -267,9 +267,9 @@ struct HidingSceneTest : ResFixture {
 TEST_F(HidingSceneTest, MinimumTimeZeroReturnsRightAfterTheLoadWhileTheThreadDrewMeanwhile) {
     TestLocationScene scene(host, true);
     host.loaded = false;
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(scene.Create("scene.res"));
     EXPECT_GE(scene.framesAtLoad, 3) << "the loading thread drew while the location loaded";
-    EXPECT_FALSE(scene.LoadingLoopRunning());
     EXPECT_TRUE(host.loaded);
     EXPECT_FALSE(GameRunning()) << "the location runs from the next frame on";
     EXPECT_GE(host.escapeSkips.load(), 1) << "the first frame after the load ignores Escape";
@@ -277,7 +277,7 @@ TEST_F(HidingSceneTest, MinimumTimeZeroReturnsRightAfterTheLoadWhileTheThreadDre
     EXPECT_EQ(ScreenBackground().GetSprite(), global->GetSprite("spt_loading_back"));
     // No minimum wait was added to the load itself (a loose bound: sanitizer builds on a busy machine
     // load slowly; the minimum-time test below checks the wait itself).
-    EXPECT_LT(scene.ElapsedLoadingTime(), 10.0f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     const int framesAfter = host.frames.load();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(host.frames.load(), framesAfter) << "no drawing once Create returned";
@@ -305,7 +305,6 @@ TEST_F(HidingSceneTest, TheMinimumLoadingTimeHoldsCreateBackWithAndWithoutTheThr
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(scene.Create("scene.res"));
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(scene.ElapsedLoadingTime(), 0.15f);
         EXPECT_GE(took, std::chrono::milliseconds(140));
         // A loose bound: the wait ends (sanitizer builds on a busy machine are slow).
         EXPECT_LT(took, std::chrono::seconds(30)) << "the wait ends without the thread as well";
@@ -331,7 +330,6 @@ TEST_F(HidingSceneTest, ADeclaredFinishingMoviePlaysToItsEndBeforeTheSceneStarts
     ASSERT_NE(finishing, nullptr);
     ASSERT_NE(loading, nullptr);
     EXPECT_GE(finishing->updates.load(), 25) << "played out to its end";
-    EXPECT_TRUE(scene.LoadingFinishing());
     EXPECT_GE(loading->updates.load(), 2) << "the loading movie ran while loading (one update at creation)";
     scene.Release();
     EXPECT_EQ(movies.destroyed.size(), 2u);
@@ -352,7 +350,9 @@ TEST_F(HidingSceneTest, AFailedLoadAnswersFalseWithItsProblemAndAMessageAndStops
     SetPlayHost(nullptr);
     const std::vector<std::string>& boxes = play.boxes;
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error: The location could not be loaded. Back to the main menu."}));
-    EXPECT_FALSE(scene.LoadingLoopRunning());
+    const int framesAfter = host.frames.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(host.frames.load(), framesAfter) << "the loading thread stopped";
     EXPECT_TRUE(host.loaded) << "the frame loop runs again for the main menu";
     EXPECT_FALSE(CHidingObjectsScene::LocationSceneReady());
     EXPECT_EQ(scene.gameStarts, 0) << "no game starts in a location that did not load";
@@ -376,7 +376,7 @@ TEST_F(HidingSceneTest, TheFirstGameStartsUnderTheLoadingScreenItsObjectsMovingT
     std::vector<float> shown;  // what the loading screen showed after each object
     scene.onLoad = [&] { early = engine->Texture_Load("t_early.png"); };
     scene.onGameStart = [&] {
-        drawingMeanwhile = scene.LoadingLoopRunning();
+        drawingMeanwhile = host.WaitForFrames(host.frames.load() + 1);
         readyMeanwhile = CHidingObjectsScene::LocationSceneReady();
         loaded = engine->Texture_Load("t_game.png");
         for (int i = 0; i < 10; ++i) {
@@ -441,7 +441,12 @@ TEST_F(HidingSceneTest, TheLoadingScreenDrawsItsSequenceInOrder) {
     GameParams().add_to_loading_anim = "spin";
     TestLocationScene scene(host, true);
     ASSERT_TRUE(scene.Create("scene.res"));
-    EXPECT_TRUE(scene.LoadingAnimationPlaying());
+    ASSERT_EQ(animations.names.size(), 1u);
+    const std::string spin = std::to_string(animations.names.begin()->first);
+    ASSERT_GE(animations.calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(animations.calls.begin(), animations.calls.begin() + 2),
+              (std::vector<std::string>{"restart " + spin, "play " + spin}))
+        << "the loading animation plays from its start";
     SetLoadingProgress(50);
 
     struct Case {
@@ -511,6 +516,18 @@ TEST_F(HidingSceneTest, TheProgressLineAndItsCursorFollowThePercent) {
 }
 
 TEST_F(HidingSceneTest, ZoomReachesTheMaximumAtItsSpeedAndKeepsItForAZoomTarget) {
+    // The scale the location is drawn with: a probe drawn between the zoom transform and its reset
+    // (a window of design size: no frame scale of its own).
+    auto drawnScale = [&](CHidingObjectsScene& zoomed) {
+        Sprite* probe = global->GetSprite("spt_canvas_loading");
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        zoomed.ApplyZoomTransform();
+        probe->Render(100, 50);
+        zoomed.ResetZoomTransform();
+        engine->Gfx_EndScene();
+        return device->draws.empty() ? 0.0f : device->draws[0].call.view.a;
+    };
     GameParams().scene_max_scale = 1.5f;
     GameParams().scene_speed_scale = 60.0f;  // one unit of scale x 100 per 1/60 s frame
     CHidingObjectsScene scene;
@@ -523,7 +540,7 @@ TEST_F(HidingSceneTest, ZoomReachesTheMaximumAtItsSpeedAndKeepsItForAZoomTarget)
         ++frames;
     }
     EXPECT_EQ(scene.ZoomModeValue(), CHidingObjectsScene::kZoomedIn);
-    EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.5f);
+    EXPECT_FLOAT_EQ(drawnScale(scene), 1.5f);
     EXPECT_NEAR(frames, 50, 1) << "50 units at one per frame";
 
     scene.GameControlCenter()->m_nZoomObject = 4;
@@ -534,10 +551,14 @@ TEST_F(HidingSceneTest, ZoomReachesTheMaximumAtItsSpeedAndKeepsItForAZoomTarget)
     for (frames = 0; scene.ZoomModeValue() == CHidingObjectsScene::kZoomingOut && frames < 1000; ++frames)
         scene.StepZoom();
     EXPECT_EQ(scene.ZoomModeValue(), CHidingObjectsScene::kZoomNone);
-    EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.0f);
+    EXPECT_FLOAT_EQ(drawnScale(scene), 1.0f);
     scene.SetZoomMode(CHidingObjectsScene::kZoomedIn);
+    EXPECT_FLOAT_EQ(drawnScale(scene), 1.5f);
     scene.SetZoomMode(CHidingObjectsScene::kZoomNone);
-    EXPECT_FLOAT_EQ(scene.ZoomScale(), 1.0f) << "without a target mode 0 jumps back";
+    EXPECT_FLOAT_EQ(drawnScale(scene), 1.0f) << "without a target mode 0 jumps back";
+    scene.SetZoomMode(CHidingObjectsScene::kZoomingIn);
+    scene.StepZoom();
+    EXPECT_NEAR(drawnScale(scene), 1.01f, 1e-4) << "the next zoom starts again from 1";
     // The target holds only a reached zoom: a zoom still on its way may be turned back.
     scene.GameControlCenter()->m_nZoomObject = 4;
     scene.SetZoomMode(CHidingObjectsScene::kZoomingIn);

@@ -79,10 +79,7 @@ public:
 
     ResourceManager* Resources() const { return resources_.get(); }
     const std::vector<THOObject>& AnimationObjects() const { return animationObjects_; }
-    const std::vector<AnimInstance>& AnimInstances() const { return animInstances_; }
-    const SceneDecorLayer& ParticleLayer(int index) const { return particleLayers_[index]; }
     const SceneDecorLayer& MovieLayer(int index) const { return movieLayers_[index]; }
-    const std::vector<IMoviePlayer*>& MoviePlayers() const { return moviePlayers_; }
 
 protected:
     void RenderAnimInstances(bool underGui);

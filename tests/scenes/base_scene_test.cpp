@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/files/GameLog.h"
 #include "scenes/BaseScene.h"
@@ -32,11 +34,19 @@ struct DecorTest : ::testing::Test {
         std::ofstream(path) << text;
         return path;
     }
-    // Updates in steps of dt until the instance plays; answers the seconds taken (-1: never).
-    float SecondsUntilPlaying(size_t instance, float dt, float limit) {
+    // The handle of the animation made of that name (-1: none).
+    int Handle(const std::string& name) const {
+        for (const auto& [id, made] : animations.names)
+            if (made == name) return id;
+        return -1;
+    }
+    // Updates in steps of dt until the animation is advanced (it plays); answers the seconds taken
+    // (-1: never). A wait that ends in a frame lets the animation move from the next one.
+    float SecondsUntilPlaying(const std::string& name, float dt, float limit) {
         for (float t = dt; t <= limit; t += dt) {
+            const int before = animations.Updates(Handle(name));
             scene.Update(dt);
-            if (scene.AnimInstances()[instance].state == CBaseScene::kAnimPlaying) return t;
+            if (animations.Updates(Handle(name)) > before) return t;
         }
         return -1;
     }
@@ -61,37 +71,43 @@ const char* kAnimationFile =
 
 TEST_F(DecorTest, AnimationsWaitTheirBeginDelayThenTheirIdleDelayAfterEachEnd) {
     ASSERT_TRUE(scene.LoadSceneAnimations(Write("anim.xml", kAnimationFile)));
-    ASSERT_EQ(scene.AnimInstances().size(), 2u) << "undeclared names and other types make no instance";
-    ASSERT_EQ(scene.MoviePlayers().size(), 1u);
-    auto* player = static_cast<FakeMoviePlayer*>(scene.MoviePlayers()[0]);
+    std::vector<std::string> made;
+    for (const auto& [id, name] : animations.names) made.push_back(name);
+    ASSERT_EQ(made, (std::vector<std::string>{"coin", "star"})) << "undeclared names and other types make no instance";
+    ASSERT_EQ(movies.players.size(), 1u);
+    FakeMoviePlayer* player = movies.players[0].get();
     EXPECT_TRUE(player->loop);
     EXPECT_EQ(player->position, (engVector{5, 6}));
 
-    EXPECT_FLOAT_EQ(SecondsUntilPlaying(0, 0.1f, 5), 0.1f) << "0.5 s is within the snap: at once";
-    const float star = SecondsUntilPlaying(1, 0.1f, 5);
+    EXPECT_FLOAT_EQ(SecondsUntilPlaying("coin", 0.1f, 5), 0.2f) << "0.5 s is within the snap: at once";
+    const float star = SecondsUntilPlaying("star", 0.1f, 5) - 0.1f;
     EXPECT_NEAR(star, 2.0f, 0.15f) << "3 s: once within 1 s of zero, about 2 s in";
 
-    const int coin = scene.AnimInstances()[0].handle;
+    const int coin = Handle("coin");
     animations.endNext.insert(coin);
     scene.Update(0.1f);
-    EXPECT_EQ(scene.AnimInstances()[0].state, CBaseScene::kAnimWaiting);
-    EXPECT_FLOAT_EQ(scene.AnimInstances()[0].delay, 3.0f) << "the idle delay follows the end";
     EXPECT_NE(std::find(animations.calls.begin(), animations.calls.end(), "restart " + std::to_string(coin)),
               animations.calls.end());
-    EXPECT_NEAR(SecondsUntilPlaying(0, 0.1f, 5), 2.0f, 0.15f);
+    const int ended = animations.Updates(coin);
+    scene.Update(0.1f);
+    EXPECT_EQ(animations.Updates(coin), ended) << "an ended animation waits";
+    // The idle delay (3 s) follows the end: about 2 s in, less the frame waited above, plus the frame
+    // the animation moves from.
+    EXPECT_NEAR(SecondsUntilPlaying("coin", 0.1f, 5), 2.0f, 0.15f);
 }
 
 TEST_F(DecorTest, AnimationsDrawInTheSceneOrFrontGroupByUnderGui) {
     ASSERT_TRUE(scene.LoadSceneAnimations(Write("anim.xml", kAnimationFile)));
-    const std::string coin = "render " + std::to_string(scene.AnimInstances()[0].handle);
-    const std::string star = "render " + std::to_string(scene.AnimInstances()[1].handle);
+    const std::string coin = "render " + std::to_string(Handle("coin"));
+    const std::string star = "render " + std::to_string(Handle("star"));
     animations.calls.clear();
     scene.RenderSceneLayer();
     EXPECT_EQ(animations.calls, std::vector<std::string>{coin});
     animations.calls.clear();
     scene.RenderFrontLayer();
     EXPECT_EQ(animations.calls, std::vector<std::string>{star});
-    EXPECT_EQ(static_cast<FakeMoviePlayer*>(scene.MoviePlayers()[0])->renders, 1);
+    ASSERT_EQ(movies.players.size(), 1u);
+    EXPECT_EQ(movies.players[0]->renders, 1);
 }
 
 TEST_F(DecorTest, ParticlesPlayOnceOrLoopWithAPauseAndTheirSoundStops) {
@@ -102,11 +118,11 @@ TEST_F(DecorTest, ParticlesPlayOnceOrLoopWithAPauseAndTheirSoundStops) {
         "<period_time_max_limit>0.5</period_time_max_limit><position x=\"10\" y=\"20\"/>"
         "<sound><name>wind</name><loop>1</loop></sound></instance>"
         "<instance><name>undeclared</name></instance></middle_layer><upper_layer/></ParticlesScene>")));
-    const int sparks = scene.ParticleLayer(0)[0].emitter;
-    const int snow = scene.ParticleLayer(1)[0].emitter;
+    const int sparks = particles.Named("sparks");
+    const int snow = particles.Named("snow");
     ASSERT_NE(sparks, -1);
     ASSERT_NE(snow, -1);
-    EXPECT_EQ(scene.ParticleLayer(1)[1].emitter, -1);
+    EXPECT_EQ(particles.names.size(), 2u) << "an undeclared name makes no emitter";
     EXPECT_EQ(particles.loopMode[snow], 1);
     EXPECT_EQ(particles.loopMode[sparks], 0);
     EXPECT_EQ(sounds.Playing("wind"), 1);
@@ -118,8 +134,7 @@ TEST_F(DecorTest, ParticlesPlayOnceOrLoopWithAPauseAndTheirSoundStops) {
     particles.Finish(sparks);
     particles.Finish(snow);
     scene.Update(0.1f);
-    EXPECT_EQ(scene.ParticleLayer(0)[0].emitter, -1) << "without loop: played once";
-    EXPECT_TRUE(scene.ParticleLayer(1)[0].waiting);
+    EXPECT_EQ(particles.destroyed, std::vector<int>{sparks}) << "without loop: played once";
     EXPECT_EQ(sounds.Playing("wind"), 0) << "the sound stops during the pause";
     particles.rendered.clear();
     scene.RenderSceneLayer();
@@ -129,7 +144,9 @@ TEST_F(DecorTest, ParticlesPlayOnceOrLoopWithAPauseAndTheirSoundStops) {
     EXPECT_FALSE(particles.IsWorking(snow));
     scene.Update(0.3f);
     EXPECT_TRUE(particles.IsWorking(snow)) << "restarted once the pause ran out";
-    EXPECT_FALSE(scene.ParticleLayer(1)[0].waiting);
+    particles.rendered.clear();
+    scene.RenderSceneLayer();
+    EXPECT_EQ(particles.rendered, std::vector<int>{snow}) << "drawn again";
     EXPECT_EQ(particles.starts[snow], 2);
 }
 
@@ -142,7 +159,7 @@ TEST_F(DecorTest, AnEntrySoundThatDoesNotLoopPlaysOnceItsDelayHasRun) {
         "<period_time_min_limit>0.5</period_time_min_limit><period_time_max_limit>0.5</period_time_max_limit>"
         "<sound><name>chime</name><period_min>1</period_min><period_max>1</period_max></sound></instance>"
         "</middle_layer><upper_layer/></ParticlesScene>")));
-    const int snow = scene.ParticleLayer(1)[0].emitter;
+    const int snow = particles.Named("snow");
     auto chimes = [&] {
         return std::count_if(sounds.channels.begin(), sounds.channels.end(), [](auto& c) { return c->name == "chime"; });
     };
@@ -190,7 +207,6 @@ TEST_F(DecorTest, ReleaseLeavesNothingAliveAndEmptyNamesMakeNoDecor) {
     EXPECT_TRUE(particles.working.empty());
     EXPECT_TRUE(movies.live.empty());
     EXPECT_TRUE(movies.players.front()->layersReleased);
-    EXPECT_TRUE(scene.AnimInstances().empty());
     EXPECT_EQ(scene.Resources(), nullptr);
     scene.Update(1);
     scene.RenderFrontLayer();

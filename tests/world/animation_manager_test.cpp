@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/gfx/Animation.h"
@@ -380,7 +381,15 @@ TEST_F(AnimManagerTest, UnloadAllDropsEverythingAndLeavesIdsHarmless) {
 }
 
 TEST_F(AnimManagerTest, SceneDecorPlaysThroughTheMediaService) {
-    AnimationService service(manager);
+    // The service the scene plays through, noting the instances it makes.
+    struct NotingService : AnimationService {
+        using AnimationService::AnimationService;
+        int CreateAnimation(const std::string& name) override {
+            made.push_back(AnimationService::CreateAnimation(name));
+            return made.back();
+        }
+        std::vector<int> made;
+    } service(manager);
     GetMediaServices().animations = &service;
     Write("decor.xml",
           "<Animations><Objects><object><name>once</name><type>1</type><anim_begin>0.5</anim_begin>"
@@ -388,20 +397,19 @@ TEST_F(AnimManagerTest, SceneDecorPlaysThroughTheMediaService) {
     {
         CBaseScene scene;
         ASSERT_TRUE(scene.LoadSceneAnimations("decor.xml"));
-        ASSERT_EQ(scene.AnimInstances().size(), 1u);
-        const int id = scene.AnimInstances()[0].handle;
+        ASSERT_EQ(service.made.size(), 1u);
+        const int id = service.made[0];
+        ASSERT_NE(id, -1);
         // The decor's begin delay, the one second of the start, three frames; then the end restarts
-        // the instance and the idle pause begins; after it the frames run again.
+        // the instance and the idle pause begins (the first frame held for well over a second);
+        // after it the frames run again.
         std::vector<int> frames;
-        std::vector<bool> waiting;
         for (int i = 0; i < 40; ++i) {
             scene.Update(0.1f);
             frames.push_back(Frame(id));
-            waiting.push_back(scene.AnimInstances()[0].state == CBaseScene::kAnimWaiting);
         }
         EXPECT_EQ(std::vector<int>(frames.begin() + 9, frames.begin() + 14), (std::vector<int>{0, 1, 2, 3, 0}));
-        EXPECT_FALSE(waiting[12]);
-        EXPECT_TRUE(waiting[13]);
+        EXPECT_EQ(std::vector<int>(frames.begin() + 13, frames.begin() + 28), std::vector<int>(15, 0)) << "the pause";
         EXPECT_EQ(std::count(frames.begin() + 14, frames.end(), 1), 1);  // the second run
         scene.Release();
     }

@@ -36,8 +36,6 @@ public:
     // The name of an edit kind ("world_object", "hint_delta", ...); empty for any other value.
     static const char* EditKindName(int kind);
 
-    const engVector& LastStatePosition() const { return lastStatePosition_; }
-
 private:
     engVector lastStatePosition_{-1444, 111};
 };

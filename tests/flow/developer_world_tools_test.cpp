@@ -73,15 +73,12 @@ TEST_F(DeveloperWorldToolsTest, EachEditKindMovesItsOwnPosition) {
 
 TEST_F(DeveloperWorldToolsTest, SelectionEndsWithTheObjectOrAControl) {
     tools.Run(Arrows(1, 0, 0), control, selected);
-    EXPECT_FLOAT_EQ(tools.LastStatePosition().x, 0);  // the hint offset is remembered
 
     CWorldObject* doomed = lamp;
     registry.DeleteObject(doomed);
     registry.UpdateObjects(0);
     tools.Run(Arrows(0, 1, 1), control, selected);
     EXPECT_EQ(selected, nullptr);  // never read once it left the registry
-    EXPECT_FLOAT_EQ(tools.LastStatePosition().x, -1444);
-    EXPECT_FLOAT_EQ(tools.LastStatePosition().y, 111);
 
     auto* bench = Make(entry, "bench");
     bench->AddState();
@@ -153,6 +150,19 @@ TEST_F(DeveloperWorldToolsTest, MovingTheHintOffsetAimsTheRunningLocationsHintAg
         tools.Run(Arrows(1, 0, 0), control, selected);  // the moved offset aims again
         EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().x, 105);
         EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().y, 200);
+        // The offset the hint was last aimed with is remembered: an unchanged one aims nothing again.
+        lamp->SetPosition(300, 200);
+        tools.Run(Arrows(1, 0, 0), control, selected);
+        EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().x, 105);
+        // A run without a selected object forgets it: the next selection aims again.
+        CBaseGui picked;
+        control = &picked;
+        tools.Run(Arrows(1, 0, 0), control, selected);
+        ASSERT_EQ(selected, nullptr);
+        control = nullptr;
+        selected = lamp;
+        tools.Run(Arrows(1, 0, 0), control, selected);
+        EXPECT_FLOAT_EQ(location.sceneHint->GetTargetPoint().x, 305);
         g_pMainGame = nullptr;
     }
     GetParticleHintHooks() = savedHooks;

@@ -60,15 +60,10 @@ public:
     float GetAlpha() const { return alpha_; }
     bool IsActive() const { return active_; }
     float GetSleep() const { return sleep_; }
-    engVector GetDragPosition() const { return dragPosition_; }
     engVector GetBasePosition() const { return basePosition_; }
     int GetEmitter() const { return emitter_; }
     CBaseGui* GetButton() const { return button_; }
-    Sprite* GetBackSprite() const { return backSprite_; }
-    Sprite* GetFrontSprite() const { return frontSprite_; }
     Sprite* GetDragSprite() const { return dragSprite_; }
-    IMoviePlayer* GetHoverMovie() const { return hoverMovie_; }
-    const std::vector<IterateEntry>& GetIterateList() const { return iterateList_; }
 
 private:
     bool ReadPictures(int skin);

@@ -52,7 +52,6 @@ public:
     // Every part of "mutex" 200 within the tolerance of its target (true when there is none); the
     // angle is wrapped into [0, 2 pi), the target is not and the difference is taken as it is.
     bool AreAnglesInPlace() const;
-    bool LeverSoundPlaying() const { return static_cast<bool>(m_LeverSound); }
 
     int m_nPhase = kPlaying;
     TSpriteStates* m_pHoverSprite = nullptr;

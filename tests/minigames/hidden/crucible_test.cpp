@@ -24,6 +24,7 @@
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/support/FakeMedia.h"
+#include "world/MovieManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -112,6 +113,25 @@ void CrucibleButtonClick() {
     GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(button));
 }
 
+// Where the last frame drew the named location sprite (the top-left of its last quad); (-1, -1)
+// when it drew none.
+engVector CrucibleDrawnAt(MiniGameHarness& harness, const char* sprite) {
+    Sprite* picture = GetWorldObjectRegistry().GetLocationSprite(sprite);
+    engVector at{-1, -1};
+    if (!picture) return at;
+    for (const RecordedDraw& draw : harness.lastFrameDraws()) {
+        if (draw.call.handle != picture->GetTexture() || draw.vertices.size() < 4) continue;
+        const size_t last = draw.vertices.size() - 4;
+        at = {draw.vertices[last].x, draw.vertices[last].y};
+        for (size_t k = last; k < draw.vertices.size(); ++k)
+            at = {std::min(at.x, draw.vertices[k].x), std::min(at.y, draw.vertices[k].y)};
+    }
+    return at;
+}
+bool CrucibleDrew(MiniGameHarness& harness, const char* sprite) {
+    return CrucibleDrawnAt(harness, sprite) != engVector{-1, -1};
+}
+
 // The mouse rests over the point for a frame (the carried picture follows it), then presses there.
 void CrucibleDropAt(MiniGameHarness& harness, float x, float y) {
     harness.move(x, y);
@@ -146,8 +166,11 @@ TEST(Crucible, CreateTiegelMakesItOnlyWithItsButtonAndItsFile) {
             EXPECT_TRUE(tiegel->IsActive());
             EXPECT_EQ(tiegel->GetAlpha(), 255.0f);
             EXPECT_EQ(tiegel->GetBasePosition(), (engVector{900 + kCrucibleButtonX, 120 + kCrucibleButtonY}));
-            ASSERT_NE(tiegel->GetBackSprite(), nullptr);
-            EXPECT_EQ(tiegel->GetFrontSprite(), GetWorldObjectRegistry().GetLocationSprite("spt_t_front"));
+            // In place: the back (moved by its (-4, -6)) and the front picture (moved by (2, 3)).
+            harness.frame();
+            EXPECT_EQ(CrucibleDrawnAt(harness, "spt_t_back"), (tiegel->GetBasePosition() + engVector{-4, -6}));
+            EXPECT_EQ(CrucibleDrawnAt(harness, "spt_t_front"), (tiegel->GetBasePosition() + engVector{2, 3}));
+            EXPECT_FALSE(CrucibleDrew(harness, "spt_t_front_1"));
             // The pictures keep to the button when "right_menu" moves.
             FindGuiObject("right_menu")->position.x -= 250;
             harness.frame();
@@ -176,7 +199,8 @@ TEST(Crucible, DropOnTheWaitingObjectMovesItOnAndTheCrucibleSleepsThenFadesIn) {
     EXPECT_TRUE(CrucibleBeingDragged());
     // Carried: the picture follows the mouse, centred on it.
     harness.move(300, 500);
-    EXPECT_EQ(tiegel->GetDragPosition(), (engVector{300 - 16, 500 - 16}));
+    EXPECT_EQ(CrucibleDrawnAt(harness, "spt_t_drag"), (engVector{300 - 16, 500 - 16}));
+    EXPECT_FALSE(CrucibleDrew(harness, "spt_t_front")) << "carried, it is not drawn in place";
     EXPECT_EQ(tiegel->GetAlpha(), 0.0f);
 
     CrucibleDropAt(harness, kCruciblePotX + 32, kCruciblePotY + 32);
@@ -215,24 +239,29 @@ TEST(Crucible, DropElsewhereFliesBackAtTheObjectToInventorySpeed) {
     EXPECT_EQ(CrucibleObject("pot")->GetStateIndex(), 0);
     ASSERT_EQ(tiegel->GetState(), CTiegel::kFlyingBack);
     const engVector home = tiegel->GetBasePosition() + engVector{-4, -6};
-    const float before = (home - tiegel->GetDragPosition()).Length();
+    const float before = (home - CrucibleDrawnAt(harness, "spt_t_drag")).Length();
     harness.frames(6);  // 0.1 s
-    const float after = (home - tiegel->GetDragPosition()).Length();
+    const float after = (home - CrucibleDrawnAt(harness, "spt_t_drag")).Length();
     EXPECT_NEAR(before - after, 33.3f, 1.5f);
     EXPECT_TRUE(tiegel->IsActive());
     int frames = 0;
+    engVector last = CrucibleDrawnAt(harness, "spt_t_drag");
     while (tiegel->GetState() == CTiegel::kFlyingBack && frames < 600) {
+        last = CrucibleDrawnAt(harness, "spt_t_drag");
         harness.frame();
         ++frames;
     }
     EXPECT_EQ(tiegel->GetState(), CTiegel::kInPlace);
-    EXPECT_EQ(tiegel->GetDragPosition(), home);
+    EXPECT_LE((home - last).Length(), 333.0f / 60 + 0.01f) << "the last flying frame is one step from home";
+    harness.frame();
+    EXPECT_EQ(CrucibleDrawnAt(harness, "spt_t_back"), home) << "landed, the back picture is drawn at home";
+    EXPECT_FALSE(CrucibleDrew(harness, "spt_t_drag"));
 }
 
 TEST(Crucible, ListOfObjectsAndTheActivationEmitterTestedTenTimesASecondWhileTheButtonShows) {
     CruciblePlayHost host;
     MiniGameHarness harness;
-    ASSERT_NE(harness.make(0, CrucibleFixture("<iterate_objects>pot,1 lid</iterate_objects>"
+    ASSERT_NE(harness.make(0, CrucibleFixture("<iterate_objects>pot,1 stone</iterate_objects>"
                                               "<activation_emitter>fx_ready</activation_emitter>"
                                               "<activation_emitter_stop_on_drag>1</activation_emitter_stop_on_drag>")),
               nullptr);
@@ -243,13 +272,11 @@ TEST(Crucible, ListOfObjectsAndTheActivationEmitterTestedTenTimesASecondWhileThe
     CrucibleMake(harness);
     CTiegel* tiegel = CTiegel::Instance();
     ASSERT_NE(tiegel, nullptr);
-    // The lone name is dropped.
-    ASSERT_EQ(tiegel->GetIterateList().size(), 1u);
-    EXPECT_EQ(tiegel->GetIterateList()[0].name, "pot");
-    EXPECT_EQ(tiegel->GetIterateList()[0].state, 1);
     const int emitter = tiegel->GetEmitter();
     ASSERT_NE(emitter, -1);
-    // The pot is in state 0, not the listed 1: nothing is ready.
+    // The pot is in state 0, not the listed 1: nothing is ready. The lone name is dropped: the stone,
+    // in its state 0, readies nothing either.
+    ASSERT_EQ(CrucibleObject("stone")->GetStateIndex(), 0);
     harness.frames(12);
     EXPECT_FALSE(particles->IsWorking(emitter));
     CrucibleObject("pot")->IterateState(1, false);
@@ -286,7 +313,7 @@ TEST(Crucible, HoverMoviePlaysOnceWhenTheMouseEntersTheButtonOfTheCrucibleInPlac
     CrucibleMake(harness);
     CTiegel* tiegel = CTiegel::Instance();
     ASSERT_NE(tiegel, nullptr);
-    IMoviePlayer* movie = tiegel->GetHoverMovie();
+    IMoviePlayer* movie = GetMovieManager().FindMovie("tiegel_glow");
     ASSERT_NE(movie, nullptr);
     EXPECT_TRUE(movie->IsFinished()) << "it waits for the mouse";
     const auto enter = [] { GetEventManager().SendMessage(0, 5, reinterpret_cast<EventSender>(FindGuiObject("TiegelButton"))); };
@@ -318,24 +345,30 @@ TEST(Crucible, SkinsReplaceTheFrontAndDragPicturesAndTheEmitter) {
     CTiegel* tiegel = CTiegel::Instance();
     ASSERT_NE(tiegel, nullptr);
     const auto sprite = [](const char* name) { return GetWorldObjectRegistry().GetLocationSprite(name); };
-    Sprite* back = tiegel->GetBackSprite();
+    // The pictures drawn in place: which front, and the back at its place.
+    const auto front = [&] {
+        harness.frame();
+        EXPECT_TRUE(CrucibleDrew(harness, "spt_t_back")) << "the back never changes";
+        return std::string(CrucibleDrew(harness, "spt_t_front_1") ? "spt_t_front_1"
+                           : CrucibleDrew(harness, "spt_t_front") ? "spt_t_front" : "");
+    };
+    EXPECT_EQ(front(), "spt_t_front");
     const auto emitterName = [&] { return particles->asked.empty() ? std::string() : particles->asked.back(); };
     EXPECT_EQ(emitterName(), "fx_plain");
 
     // Through the hook that the control centre's "GBM_SET_TIEGEL_SKIN" calls.
     GetPlayHost().SetCrucibleSkin(1);
-    EXPECT_EQ(tiegel->GetFrontSprite(), sprite("spt_t_front_1"));
+    EXPECT_EQ(front(), "spt_t_front_1");
     EXPECT_EQ(tiegel->GetDragSprite(), sprite("spt_t_drag_1"));
     EXPECT_EQ(emitterName(), "fx_one");
     // Skin 2 has no elements of its own and no emitter: the pictures of skin 1 stay, no emitter.
     tiegel->SetSkin(2);
-    EXPECT_EQ(tiegel->GetFrontSprite(), sprite("spt_t_front_1"));
+    EXPECT_EQ(front(), "spt_t_front_1");
     EXPECT_EQ(tiegel->GetDragSprite(), sprite("spt_t_drag_1"));
     EXPECT_EQ(tiegel->GetEmitter(), -1);
     tiegel->SetSkin(0);
-    EXPECT_EQ(tiegel->GetFrontSprite(), sprite("spt_t_front"));
+    EXPECT_EQ(front(), "spt_t_front");
     EXPECT_EQ(tiegel->GetDragSprite(), sprite("spt_t_drag"));
-    EXPECT_EQ(tiegel->GetBackSprite(), back) << "the back never changes";
     EXPECT_EQ(emitterName(), "fx_plain");
     EXPECT_NE(tiegel->GetEmitter(), -1);
 }

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/MediaServices.h"
 #include "minigames/set_g/RotationAround12.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
 #include "tests/minigames/set_g/SetGGameTest.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ protected:
         harness->input().Hold(1, true);
         harness->frames(frames);
     }
+    // The lever's looping sounds still playing.
+    static int LeverSounds() { return static_cast<FakeSoundService*>(GetMediaServices().sound)->Playing("lever_creak"); }
     void LetGo() {
         harness->input().Hold(1, false);
         harness->frame();
@@ -43,7 +47,7 @@ TEST_F(RotationAround12Test, TwoSecondsOfLeverAndTheCheckSolveBehindTheSuccessMo
     EXPECT_NEAR(Degrees(201), 30, 0.01f);
     EXPECT_NEAR(Degrees(202), 30, 0.01f);
     EXPECT_EQ(CountSound(*harness, "lever_creak"), 1) << "one looping channel for the whole hold";
-    EXPECT_FALSE(game->LeverSoundPlaying()) << "let go over the lever";
+    EXPECT_EQ(LeverSounds(), 0) << "let go over the lever";
     EXPECT_EQ(Sprite(101).m_nImage, 1);
     PressOn(lever_fixture::kCheckAt);
     EXPECT_EQ(game->m_nPhase, CRotationAround_12::kSuccessMovie);
@@ -126,10 +130,10 @@ TEST_F(RotationAround12Test, AWrongCheckPlaysTheErrorMovieDuringWhichTheCheckDoe
 TEST_F(RotationAround12Test, OverNoSpriteTheLeverSoundStopsAtOnceAndTheLeverKeepsItsHeldLook) {
     ASSERT_TRUE(Make());
     HoldLever(10);
-    EXPECT_TRUE(game->LeverSoundPlaying());
+    EXPECT_EQ(LeverSounds(), 1);
     harness->input().MoveTo(100, 700);
     harness->frame();
-    EXPECT_FALSE(game->LeverSoundPlaying()) << "still held, over no sprite";
+    EXPECT_EQ(LeverSounds(), 0) << "still held, over no sprite";
     LetGo();
     EXPECT_EQ(Sprite(101).m_nImage, 3) << "let go over no sprite";
     harness->input().MoveTo(set_g_fixture::OnScreen(lever_fixture::kCheckAt).x, set_g_fixture::OnScreen(lever_fixture::kCheckAt).y);

@@ -93,7 +93,6 @@ public:
     void SetDescriptionFields(Match3SavedBoard& out) const;
     void ParseLayout(const std::string& words, const std::string& iterations, const std::string& bonus,
                      const std::string& alpha, const std::string& special, const std::string& fill);
-    bool HasBoard() const { return hasBoard; }
 
     // ---- Cells and their kinds ----
     int Width() const { return width; }

@@ -100,9 +100,3 @@ void FlowSchedule::DestroyDying(IParticleService* particles) {
             for (int& emitter : emitters) particles->DestroyEmitter(emitter);
     dying.clear();
 }
-
-size_t FlowSchedule::DyingCount() const {
-    size_t count = 0;
-    for (const auto& [from, emitters] : dying) count += emitters.size();
-    return count;
-}

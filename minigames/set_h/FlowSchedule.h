@@ -2,7 +2,6 @@
 // to: the fields of their "Animations" and "strings" entries, the starts each sprite's flow has
 // scheduled, and the emitters of stopped flows whose particles live out.
 #pragma once
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,7 +39,6 @@ public:
     void RenderDying(IParticleService& particles, const TSpriteStates* from, unsigned char alpha) const;
     // Every dying emitter destroyed.
     void DestroyDying(IParticleService* particles);
-    size_t DyingCount() const;
 
 private:
     std::map<const TSpriteStates*, Starts> pending;

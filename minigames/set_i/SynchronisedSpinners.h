@@ -58,8 +58,6 @@ public:
     static bool IsSocket(const TSpriteStates* s) { return s && s->mutex >= 101 && s->mutex <= 199; }
     // Every spinner within 0.1 of 0.
     bool AllSpinnersAligned() const;
-    // A spinner's speed of the run (kept between runs).
-    static float RunSpeedOf(const TSpriteStates& spinner) { return spinner.m_fSpare; }
 
     int m_nGameState = kIdle;
     TSpriteStates* m_pHoverSprite = nullptr;

@@ -75,11 +75,17 @@ TEST(Match3Layout, TheRestoreFlagKeepsHitsTakenAndBonusStatesAndNumbersSaturate)
     EXPECT_EQ(ReadLayoutInt("12", 2), 0);
 }
 
+// A board snaps a scroll that stops between its cells (whatever their size); without one nothing snaps.
+bool BoardModelHasBoard(const CMatch3Board& board) {
+    engVector snap;
+    return board.GetScrollSnap({13.5f, 7.5f}, {1, 1}, snap);
+}
+
 TEST_F(BoardModelTest, AShortLayoutLeavesHolesAndALongOneIsCutEachWithOneLogLine) {
     TWordsDesc words = Words({"11", "11"});
     words.words = "1 1 1";
     board->InitFromWords(words, "short.xml");
-    ASSERT_TRUE(board->HasBoard());
+    ASSERT_TRUE(BoardModelHasBoard(*board));
     EXPECT_EQ(board->GetCellKind(2), 1);
     EXPECT_EQ(board->GetCellKind(3), 0);
     EXPECT_EQ(board->GetRemainingHits(3), 0);
@@ -109,7 +115,7 @@ TEST_F(BoardModelTest, SizesBelowOneOrBeyondTheLargestLayoutGiveNoBoard) {
         words.width_segment = c.cellWidth;
         words.height_segment = c.cellHeight;
         board->InitFromWords(words, "size.xml");
-        EXPECT_EQ(board->HasBoard(), c.board) << c.width << "x" << c.height;
+        EXPECT_EQ(BoardModelHasBoard(*board), c.board) << c.width << "x" << c.height;
         if (c.board) continue;
         int col = 0, row = 0;
         EXPECT_EQ(board->CellCount(), 0);
@@ -377,7 +383,7 @@ TEST_F(BoardModelTest, ASavedStateRestoresHitsBonusStatesAndColoursAndRefusesLis
     EXPECT_EQ(tooShort.GetRemainingHits(2), 3);
     RecordingBoard none(&game);
     EXPECT_FALSE(none.ApplyDescriptionFields(nullptr, "board.xml"));
-    EXPECT_TRUE(none.HasBoard());
+    EXPECT_TRUE(BoardModelHasBoard(none));
 }
 
 TEST_F(BoardModelTest, SpecialObjectsAreNamedByTheCellsCode) {

@@ -6,6 +6,7 @@
 // sprites with their emitters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,9 +151,14 @@ TEST_F(WaterFlow2Test, SpritesNamingEachOtherStopOnceAndAStopDropsTheirScheduled
     EXPECT_LT(Source().particleFxEmitter, 0);
     EXPECT_LT(Basin().particleFxEmitter, 0);
     EXPECT_FALSE(game->m_Flows.StartsOf(&Source()));
-    EXPECT_EQ(game->m_Flows.DyingCount(), 2u);
+    const auto destroyed = [&](int emitter) {
+        const std::vector<int>& gone = Particles().destroyed;
+        return std::count(gone.begin(), gone.end(), emitter);
+    };
+    EXPECT_EQ(destroyed(source) + destroyed(basin), 0) << "stopped, their particles live out";
     harness->frames(1);
-    EXPECT_EQ(game->m_Flows.DyingCount(), 0u) << "ended emitters are destroyed";
+    EXPECT_EQ(destroyed(source), 1) << "ended emitters are destroyed";
+    EXPECT_EQ(destroyed(basin), 1);
 }
 
 TEST_F(WaterFlow2Test, WithoutATargetTheGameIsSolvedAtTheFirstUpdateAfterTheGate) {

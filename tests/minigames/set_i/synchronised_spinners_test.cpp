@@ -59,10 +59,9 @@ TEST_F(SynchronisedSpinnersTest, SocketsSwappedToEqualRunSpeedsSolveTheRun) {
     play.StepWithButton({120, 0}, true);
     EXPECT_EQ(CountSound(*play.harness, "start_press"), 1);
     EXPECT_EQ(play.game->m_nGameState, CRotationAround4::kSpinning);
-    EXPECT_FLOAT_EQ(CRotationAround4::RunSpeedOf(play.Sprite(kSpinnerA)), 20.0f);
-    EXPECT_FLOAT_EQ(CRotationAround4::RunSpeedOf(play.Sprite(kSpinnerB)), 20.0f);
     Updates(10);
-    EXPECT_NEAR(play.Sprite(kSpinnerA).m_fAngle, 10 * 20.0f / 60, 1e-4);
+    EXPECT_NEAR(play.Sprite(kSpinnerA).m_fAngle, 10 * 20.0f / 60, 1e-4) << "both run at 20 a second";
+    EXPECT_NEAR(play.Sprite(kSpinnerB).m_fAngle, 10 * 20.0f / 60, 1e-4);
     Updates(10);
     EXPECT_EQ(play.game->m_nGameState, CRotationAround4::kSolved);
     EXPECT_EQ(play.Sprite(kSpinnerA).m_fAngle, 0.0f);
@@ -117,7 +116,6 @@ TEST_F(SynchronisedSpinnersTest, ASocketClickedTwiceIsDeselectedAndTheStartClear
 TEST_F(SynchronisedSpinnersTest, TheRunSpeedIsTakenAtThePressAndASpinnerOffItsSocketKeepsItsLast) {
     ASSERT_TRUE(Make());
     play.StepWithButton({120, 0}, true);
-    EXPECT_FLOAT_EQ(CRotationAround4::RunSpeedOf(play.Sprite(kSpinnerA)), 35.0f);
     // Moved during the run, the sockets change nothing until the next press.
     play.Sprite(kSocketA).position = {200, 200};
     Updates(5);
@@ -125,8 +123,10 @@ TEST_F(SynchronisedSpinnersTest, TheRunSpeedIsTakenAtThePressAndASpinnerOffItsSo
     Updates(30);
     ASSERT_EQ(play.game->m_nGameState, CRotationAround4::kIdle);
     play.StepWithButton({120, 0}, true);
-    EXPECT_FLOAT_EQ(CRotationAround4::RunSpeedOf(play.Sprite(kSpinnerA)), 35.0f) << "on no socket: its last";
-    EXPECT_FLOAT_EQ(CRotationAround4::RunSpeedOf(play.Sprite(kSpinnerB)), 5.0f);
+    const float a = play.Sprite(kSpinnerA).m_fAngle, b = play.Sprite(kSpinnerB).m_fAngle;
+    Updates(1);
+    EXPECT_NEAR(play.Sprite(kSpinnerA).m_fAngle - a, 35.0f / 60, 1e-4) << "on no socket: its last";
+    EXPECT_NEAR(play.Sprite(kSpinnerB).m_fAngle - b, 5.0f / 60, 1e-4);
 }
 
 TEST_F(SynchronisedSpinnersTest, AStartWithNothingToTurnIsRefused) {

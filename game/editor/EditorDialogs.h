@@ -54,7 +54,6 @@ public:
     void OnOpen() override;
     void OnAction(int id) override;
     void OnClose() override;
-    bool Asking() const { return asking_; }
 
 private:
     void ShowSprite(const std::string& name);

@@ -52,7 +52,6 @@ public:
     void Press(int id) { OnAction(id); }
     void End(int withResult);
     bool Ended() const { return ended_; }
-    int Result() const { return result_; }
     bool Contains(float x, float y) const { return x1_ <= x && x < x2_ && y1_ <= y && y < y2_; }
 
     const int templateNumber;

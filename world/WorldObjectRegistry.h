@@ -150,9 +150,7 @@ public:
     // Read-only views for the location logic, tests and developer displays.
     const std::map<int, std::shared_ptr<GameEntry>>& Entries() const { return entries; }
     const WorldObjectList& FoundList() const { return foundList; }
-    const WorldObjectList& KillList() const { return killList; }
     const WorldObjectList& KilledObjects() const { return killedObjects; }
-    const WorldObjectList& DeleteList() const { return deleteList; }
 
     // --- data filled by the objects loader ---
     std::vector<TweensPool> tweenPools;

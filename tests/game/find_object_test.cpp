@@ -4,6 +4,7 @@
 #include "tests/game/FindObjectFixture.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/CoreLog.h"
 #include "flow/GameControlCenter.h"
@@ -13,6 +14,8 @@
 #include "player/RunningGame.h"
 #include "player/SaveRecords.h"
 #include "player/SceneObjects.h"
+#include "tests/support/FakeWorldObject.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -204,13 +207,18 @@ TEST_F(FindObjectTest, CollectionPartScoresFiveTimesForThatFindOnly) {
 // objects of that type leave the scene at the next effects step.
 TEST_F(FindObjectTest, SavedFoundPartsLeaveTheSceneAtInitAndCollectedTypesEachEffectsStep) {
     profile.mainRecord.m_mapGlobalObjectsFound["amulet"] = {"gem"};
-    FakeWorldObject* gem = Place("gem", 0, 0);
+    Place("gem", 0, 0);
     FakeWorldObject* ring = Place("ring", 50, 0);
     FakeWorldObject* coin = Place("coin", 100, 0);
     game->SetParams({"find_count:10", "finds:coin#1"});
     game->Init();
-    EXPECT_TRUE(registry.KillList().contains(gem)) << "found before: killed at Init";
-    EXPECT_FALSE(registry.KillList().contains(ring));
+    // Waits for the gem's kill, then for the ring's: the next frame kills the gem alone.
+    auto* watcher = new FakeWorldObject("watcher", "watcher", game.get());
+    WorldObjectRef keepWatcher(watcher);
+    watcher->AddState("KILL_OBJECT", "gem|").AddState("KILL_OBJECT", "ring|").AddState();
+    watcher->EnterState(0);
+    registry.UpdateObjects(0);
+    EXPECT_EQ(watcher->iterations, std::vector<int>{-1}) << "found before: killed at Init";
 
     profile.mainRecord.m_setFoundFlagged = {"ring"};
     game->UpdateEffects(0.1f);

@@ -31,7 +31,12 @@ TEST_F(ObjectActionsTest, EachActionTypeOnAPressedObject) {
         {"Click", nullptr, true, true,
          [](ObjectActionsTest& t, FakeWorldObject&) { EXPECT_TRUE(GetMovieGlobals().sceneClick); }},
         {"ActiveAny", nullptr, true, false,
-         [](ObjectActionsTest& t, FakeWorldObject& o) { EXPECT_TRUE(t.registry.KillList().contains(&o)); }},
+         [](ObjectActionsTest& t, FakeWorldObject& o) {
+             // Killed: out of its entry and its display parent, and not found.
+             EXPECT_FALSE(t.registry.ContainsObject(&o));
+             EXPECT_EQ(o.GetParent(), nullptr);
+             EXPECT_FALSE(t.registry.FoundList().contains(&o));
+         }},
         {"ActiveDrag", [](TStateHidingObjDesc& s) { s.mode_param3 = "1"; }, true, false,
          [](ObjectActionsTest& t, FakeWorldObject& o) {
              EXPECT_EQ(t.game->draggedObject, &o);

@@ -32,7 +32,9 @@ TEST_F(RegistryQueriesTest, AnswersComeFromTheRegistry) {
     EXPECT_TRUE(garden.CountObjectsOfDescription(ring->GetDescription(), count, &garden));
     EXPECT_EQ(count, 0);  // the type exists, but not in this game
     queries.QueueObjectDeletion(cup);
-    EXPECT_TRUE(registry.DeleteList().contains(cup));
+    EXPECT_TRUE(registry.ContainsObject(cup)) << "deleted at the frame";
+    registry.UpdateObjects(0);
+    EXPECT_FALSE(registry.ContainsObject(cup));
 }
 
 }  // namespace

@@ -439,11 +439,12 @@ TEST_F(Match3Test, AnAcceptedPieceIsQueuedForDeletionUnlessTheBoardKeepsItsPiece
         host.deletes = deletes;
         CMatch3WorldObject* piece = MakePiece().release();
         WorldObjectRef held(piece);
+        GameEntry* entry = GetWorldObjectRegistry().RegisterGame(0, 0, 800, 600, &board);
+        entry->objects.push_back(WorldObjectRef(piece));
         piece->SetMode(12);
         for (int i = 0; i < 10; ++i) piece->Update(0.1f);
-        const bool queued = GetWorldObjectRegistry().DeleteList().find_if(
-                                [&](const WorldObjectRef& o) { return o.get() == piece; }) != nullptr;
-        EXPECT_EQ(queued, deletes);
+        GetWorldObjectRegistry().UpdateObjects(0);  // the frame deletes what was queued
+        EXPECT_EQ(!GetWorldObjectRegistry().ContainsObject(piece), deletes);
         GetWorldObjectRegistry().ReleaseAll();
         GetWorldObjectRegistry().UpdateObjects(0);  // the deletion list lets go too
         host.destroyed.clear();

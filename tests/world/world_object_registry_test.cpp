@@ -132,22 +132,29 @@ TEST_F(RegistryTest, FoundObjectsAreListedOnceAndLeaveTheirEntryButNotTheirParen
     EXPECT_FALSE(registry.ContainsObject(coin));
     EXPECT_EQ(coin->GetParent(), stage.get());
 
+    // An object waiting for the ring's kill, which the frame announces.
+    FakeWorldObject* watcher = Make(entry, "watcher");
+    watcher->AddState("KILL_OBJECT", "ring|").AddState();
+    watcher->EnterState(0);
     registry.OnObjectFound(ring, true);  // quiet: killed at once
     EXPECT_EQ(ring->foundCalls, 0);
-    EXPECT_TRUE(registry.KillList().contains(ring));
     EXPECT_TRUE(registry.FoundList().contains(coin));
 
     registry.UpdateObjects(0.5f);
     EXPECT_EQ(coin->updates, 1);  // found objects keep being updated
-    EXPECT_TRUE(registry.KillList().empty());
-    EXPECT_EQ(FakeWorldObject::Alive(), 2) << "killing takes an object out of play, it does not delete it";
+    EXPECT_EQ(watcher->iterations, std::vector<int>{-1}) << "the frame kills the ring";
+    EXPECT_EQ(FakeWorldObject::Alive(), 3) << "killing takes an object out of play, it does not delete it";
+    watcher->EnterState(0);  // waits for the ring's kill again
     EXPECT_TRUE(registry.FinishWaitingObjects());  // found objects go on the kill list
     registry.UpdateObjects(0.5f);
+    EXPECT_EQ(watcher->iterations, std::vector<int>{-1}) << "the ring is killed once: the list was emptied";
     EXPECT_TRUE(registry.FoundList().empty());
     EXPECT_EQ(stage->GetFirstChild(), nullptr);
     registry.UpdateObjects(0.5f);
     EXPECT_EQ(coin->updates, 2) << "a killed object is no longer updated";
-    EXPECT_EQ(FakeWorldObject::Alive(), 2);
+    EXPECT_EQ(FakeWorldObject::Alive(), 3);
+    CWorldObject* done = watcher;
+    registry.DeleteObject(done);
     registry.ReleaseLocationData();
     EXPECT_EQ(FakeWorldObject::Alive(), 0) << "killed objects go with the location's data";
     stage = nullptr;
@@ -198,8 +205,11 @@ TEST_F(RegistryTest, KilledAndDeletedInOneFrameIsKilledNotDeleted) {
     registry.UpdateObjects(0);
     EXPECT_EQ(watcher->iterations, std::vector<int>{-1});
     EXPECT_TRUE(registry.ContainsObject(door)) << "deletion would have taken it from the second entry";
-    EXPECT_TRUE(registry.KillList().empty());
-    EXPECT_TRUE(registry.DeleteList().empty());
+    // Both lists were emptied: the next frame neither kills the door again nor deletes it.
+    watcher->EnterState(0);
+    registry.UpdateObjects(0);
+    EXPECT_EQ(watcher->iterations, std::vector<int>{-1});
+    EXPECT_TRUE(registry.ContainsObject(door));
 }
 
 TEST_F(RegistryTest, DeletionFreesHeldObjectsOnlyAndClearsPartners) {
@@ -317,8 +327,13 @@ TEST_F(RegistryTest, SavedKillSetsAndEmitterForgetting) {
     GameEntry* entry = Register(&game);
     FakeWorldObject* vase = Make(entry, "vase");
     FakeWorldObject* cup = Make(entry, "cup");
+    // Waits for the vase's kill, then for the cup's: the frame kills them in the entry's order.
+    FakeWorldObject* watcher = Make(entry, "watcher");
+    watcher->AddState("KILL_OBJECT", "vase|").AddState("KILL_OBJECT", "cup|").AddState();
+    watcher->EnterState(0);
     registry.QueueKilledObjects({{"plate"}, {"cup", "vase"}});
-    EXPECT_EQ(registry.KillList().keys(), (std::vector<CWorldObject*>{vase, cup}));
+    registry.UpdateObjects(0);
+    EXPECT_EQ(watcher->iterations, (std::vector<int>{-1, -1}));
     ObjectEmitterTable()[vase] = 3;
     registry.ForgetGameObjects(&game);
     EXPECT_TRUE(ObjectEmitterTable().empty());

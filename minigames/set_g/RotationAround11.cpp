@@ -61,8 +61,6 @@ void CRotationAround_11::Reset() {
     ShowLevel();
 }
 
-int CRotationAround_11::Ring() const { return m_pDial ? m_pDial->brush : 1; }
-
 void CRotationAround_11::ShowDial(int index) { SetSpriteImageIndexId1(m_pDial, index); }
 
 void CRotationAround_11::RestartDial() {

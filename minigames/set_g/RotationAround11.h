@@ -72,7 +72,6 @@ public:
     bool PinTouches(const engVector& point, TSpriteStates& obstacle) const;
     // The dial turned by the pointer's turn about its centre since the last pointer point.
     void TurnDial(const engVector& pointer);
-    int Ring() const;
 
     int m_nPhase = kIdle;
     int m_nLevel = 1;

@@ -249,7 +249,6 @@ void CCollectSprites::StepFlight(float dt) {
 }
 
 void CCollectSprites::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();

@@ -159,7 +159,6 @@ bool CConnectRope_4::NoRopesCross() {
 // ---- the frame ----
 
 void CConnectRope_4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!m_bInputReady) m_bInputReady = InputGateOpen(kRopeGateMs + 1);
     if (!m_bInputReady || ModalDialogStops()) {
         StepHintButton();

@@ -181,7 +181,6 @@ void Clabyrinth::UpdateStepEffect(float dt) {
 }
 
 void Clabyrinth::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Under a dialog and in the first 700 ms nothing happens, the hint button included.
     if (!InputAllowed()) return;
     if (m_nPhase == kNoWalker) {

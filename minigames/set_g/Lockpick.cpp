@@ -92,7 +92,6 @@ void CLockpick::Reset() {
 // ---- the frame ----
 
 void CLockpick::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!m_bStarted) m_bStarted = InputGateOpen(kInputGateMs + 1);
     if (m_bStarted && !ModalDialogStops()) {
         LocationHost& host = GetLocationHost();

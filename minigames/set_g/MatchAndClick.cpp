@@ -195,7 +195,6 @@ void CMatchAndClick::ClickTarget(TSpriteStates& target) {
 }
 
 void CMatchAndClick::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (ModalDialogStops()) {
         StepHintButton();

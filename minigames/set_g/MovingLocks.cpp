@@ -68,7 +68,6 @@ void CMovingLocks::Reset() {
 }
 
 void CMovingLocks::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!m_bStarted) m_bStarted = InputGateOpen(kInputGateMs + 1);
     if (m_bStarted && !ModalDialogStops()) {
         LocationHost& host = GetLocationHost();

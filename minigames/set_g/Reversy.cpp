@@ -355,7 +355,6 @@ void CReversy::StepSelfComputer(float dt) {
 }
 
 void CReversy::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!m_bGateOpened) {
         if (!InputGateOpen(kInputGateMs + 1)) return;

@@ -212,7 +212,6 @@ void CRotationAround_11::StepHeld(const engVector& pointer, bool held) {
 }
 
 void CRotationAround_11::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     // The running sound starts whenever none runs, in every state (the level movie's step stops it
     // again each frame).

@@ -116,7 +116,6 @@ void CRotationAround_12::StepPlaying(float dt, TSpriteStates* pointed, bool held
 }
 
 void CRotationAround_12::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -118,7 +118,6 @@ void CRotationAround_13::DriveWheels(float d) {
 }
 
 void CRotationAround_13::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     LocationHost& host = GetLocationHost();

@@ -133,7 +133,6 @@ bool CRotationAround_14::StepDisc(TSpriteStates& disc, bool upward) {
 }
 
 void CRotationAround_14::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();

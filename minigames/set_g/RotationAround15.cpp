@@ -137,7 +137,6 @@ void CRotationAround15::StepTurn(float dt) {
 }
 
 void CRotationAround15::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (LatchedInputAllowed(*this)) {
         LocationHost& host = GetLocationHost();

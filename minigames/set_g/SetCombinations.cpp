@@ -105,7 +105,6 @@ bool CSetCombinations::AllDone() const {
 // ---- the frame ----
 
 void CSetCombinations::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;

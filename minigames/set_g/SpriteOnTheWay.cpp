@@ -108,7 +108,6 @@ bool CSpriteOnTheWay::CheckGoal() {
 // ---- the frame ----
 
 void CSpriteOnTheWay::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Under a dialog and in the first 700 ms the update does nothing at all.
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();

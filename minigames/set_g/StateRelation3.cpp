@@ -192,7 +192,6 @@ bool CStateRelation_3::AreAllTargetsHidden() const {
 // ---- the frame ----
 
 void CStateRelation_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (ModalDialogStops() || !InputGateOpen(kGateMs)) return;
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -260,7 +260,6 @@ void CSteamControl_2::AfterRoute(TSpriteStates& valve) {
 }
 
 void CSteamControl_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     // Under a dialog nothing happens, the hint button included.
     if (ModalDialogStops()) return;

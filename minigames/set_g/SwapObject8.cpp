@@ -118,7 +118,6 @@ void CSwapObject_8::StepTravel(float dt) {
 }
 
 void CSwapObject_8::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     // Under a modal dialog and before the gate nothing at all steps, the hint button included.
     if (!InputAllowed()) return;

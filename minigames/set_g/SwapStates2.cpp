@@ -247,7 +247,6 @@ void CSwapStates_2::StepHover(TSpriteStates* hovered) {
 }
 
 void CSwapStates_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     // Under a dialog nothing happens, the hint button included.
     if (ModalDialogStops()) return;

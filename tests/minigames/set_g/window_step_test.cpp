@@ -1,0 +1,29 @@
+// What the updates of the set G games read so far leave to the control centre: none of them runs the
+// field's mini-window step, which would show the skip button again in every frame.
+#include <gtest/gtest.h>
+
+#include "game/minigames/TemplateMiniGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/set_g/SetGGameTest.h"
+
+namespace {
+
+using SetGWindowStep = SetGGameTest<CTemplateMiniGame>;
+
+TEST_F(SetGWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
+    for (const int type : {205, 206, 210, 212, 213, 214, 215, 216, 218, 221, 222, 223, 224, 229, 230, 231, 233, 234}) {
+        const MiniGameFixture* fixture = FindContractFixture(type);
+        ASSERT_NE(fixture, nullptr) << "type " << type;
+        ASSERT_NE(MakeGame(type, *fixture), nullptr) << "type " << type;
+        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
+        skip->SetVisible(false);
+        harness->frames(3);
+        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+    }
+}
+
+}  // namespace

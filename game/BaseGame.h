@@ -512,6 +512,9 @@ public:
     // Sub-games and object relations.
     int GetSubGameOfObject(CWorldObject* object, TSubGameBlock** outBlock, TSubGameDesc** outRecord);
     int GetSubGameSubLocation(CWorldObject* object);
+    // Every sub-location of the loaded location has its saved entry (numbers below 1000) and each
+    // is completed; false without a current profile.
+    bool IsLocationComplete();
     CSpriteEffect* FindInventoryFlight(const std::string& name);
     CWorldObject* FindWorldObjectByName(const std::string& name);
     bool CollectObjectsNamed(const std::string& name, std::vector<CWorldObject*>& out, bool clear);

@@ -321,6 +321,9 @@ private:
     // Steps 20 and 21 of the frame: the exit to a map level (true: the frame ends) and the saved
     // global objects.
     bool MapLevelExitStep(bool press);
+    // The map level can be entered: not yet visited and completed on the map, or visited and not
+    // completed.
+    bool MapLevelEnterable(int level);
     void SavedGlobalObjectsStep();
     // The saved found objects: the found global objects of the saved location leave the scene (at
     // Init), and each frame this game's objects of a collected part's type are passed to the registry.

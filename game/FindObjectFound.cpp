@@ -162,13 +162,21 @@ bool CFindObject::HasObjectOfType(const std::string& typeName) {
     return false;
 }
 
-// An object is open when it is an exit to a game of the current sub-location through one of this
-// game's sub-games, usable in the object's state.
+// An object keeps the location open while the location is not finished and it leads to a map
+// level the player can still enter, or while it is an exit to a game of the current sub-location
+// (IsExitObject). Taken word for word, an exit to a game would count until every object of the
+// game is in its found effect or, read as "the game not yet opened", for as long as the exit stands
+// once its game is won and closed: either way a location whose won mini-games keep their exits
+// could never be completed, so the exit lookup decides alone.
 bool CFindObject::HasOpenGames(std::vector<CWorldObject*>* list) {
     if (GetProfileQueries().ReplayMode() || !GetProfileQueries().CurrentProfile()) return false;
+    const bool locationFinished = IsLocationComplete();
     bool open = false;
     for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
-        if (!object || !IsExitObject(object)) continue;
+        if (!object) continue;
+        const int level = GetSubGameSubLocation(object);
+        const bool leadsOn = !locationFinished && level != -1 ? MapLevelEnterable(level) : IsExitObject(object);
+        if (!leadsOn) continue;
         open = true;
         if (!list) return true;
         if (std::find(list->begin(), list->end(), object) == list->end()) list->push_back(object);

@@ -282,14 +282,20 @@ bool CFindObject::MapLevelExitStep(bool press) {
     TSaveLocation* saved = profile ? &profile->GetActiveSaveLocation() : nullptr;
     const int level = hovered ? GetSubGameSubLocation(hovered) : -1;
     if (level == -1 || !saved) return false;
-    PlayHost& play = GetPlayHost();
-    const bool mapCompleted = play.MapLevelCompleted(level);
-    const bool visited = saved->m_mapGames.count(level) != 0;
-    const bool completed = saved->m_setCompletedSubLocations.count(saved->m_srLevel + std::to_string(level)) != 0;
-    if ((!visited && mapCompleted) || (visited && !completed)) cursor = kMapLevelCursor;
-    if (!press || !mapCompleted) return false;
+    if (MapLevelEnterable(level)) cursor = kMapLevelCursor;
+    if (!press || !GetPlayHost().MapLevelCompleted(level)) return false;
     exitLevel = level;
     return true;
+}
+
+// A map level can be entered while it is not yet visited and the map counts it as completed, or
+// while it is visited and not completed.
+bool CFindObject::MapLevelEnterable(int level) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return false;
+    const TSaveLocation& saved = profile->GetActiveSaveLocation();
+    if (saved.m_mapGames.count(level) == 0) return GetPlayHost().MapLevelCompleted(level);
+    return saved.m_setCompletedSubLocations.count(saved.m_srLevel + std::to_string(level)) == 0;
 }
 
 // The saved global objects (the current player's items, each at its saved state): the first in

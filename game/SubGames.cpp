@@ -2,6 +2,7 @@
 // objects of the game by name, the object that reveals a hidden one, whether the location is
 // complete, and playing a game's objects through without the player.
 #include <set>
+#include <string>
 
 #include "core/CoreLog.h"
 #include "data/LocationRecords.h"
@@ -72,6 +73,19 @@ int CBaseGame::GetSubGameSubLocation(CWorldObject* object) {
     for (const TSubGameDesc& record : subGames)
         if (record.clk_object == object->GetTypeName()) return record.sublocation;
     return -1;
+}
+
+bool CBaseGame::IsLocationComplete() {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile || !g_pLoadedLocation) return false;
+    const TSaveLocation& saved = profile->GetActiveSaveLocation();
+    size_t entries = 0;
+    for (const auto& [id, record] : saved.m_mapGames) {
+        if (id >= 1000) continue;
+        ++entries;
+        if (saved.m_setCompletedSubLocations.count(saved.m_srLevel + std::to_string(id)) == 0) return false;
+    }
+    return entries >= g_pLoadedLocation->Location.size();
 }
 
 CSpriteEffect* CBaseGame::FindInventoryFlight(const std::string& name) {

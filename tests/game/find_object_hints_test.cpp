@@ -4,12 +4,17 @@
 #include "tests/game/FindObjectFixture.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/AnimObject.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/ControlCentreBindings.h"
 #include "flow/FlowGlobals.h"
+#include "flow/GameStateQueries.h"
+#include "flow/PlayHost.h"
 #include "gui/TextBox.h"
+#include "player/SaveLocation.h"
+#include "tests/support/NullPlayHost.h"
 
 namespace {
 
@@ -102,6 +107,62 @@ TEST_F(FindObjectExitTest, AnExitLeadsOnlyFromTheStatesItsEntryGives) {
         EXPECT_EQ(game->IsExitObject(door), c.exit) << "door state " << c.doorState;
         EXPECT_EQ(game->HasOpenGames(nullptr), c.exit) << "door state " << c.doorState;
     }
+}
+
+// The chapter map's answer for its levels, as the program's play host gives it.
+struct MapLevelsPlayHost : NullPlayHost {
+    bool MapLevelCompleted(int level) override { return completedOnMap.count(level) != 0; }
+    std::set<int> completedOnMap;
+};
+
+// An exit to a map level keeps the location open while the player can still enter that level: a
+// level not yet visited that the map counts as completed, or a visited level not completed. Once
+// every sub-location of the location is completed the level no longer counts, and the exit then
+// keeps the location open only as an exit to a game of the sub-location.
+TEST_F(FindObjectExitTest, AnExitToAMapLevelKeepsTheLocationOpenWhileTheLevelCanBeEntered) {
+    MapLevelsPlayHost play;
+    SetPlayHost(&play);
+    TLocation location;
+    location.Location.resize(1);
+    TLocation* const loadedBefore = g_pLoadedLocation;
+    g_pLoadedLocation = &location;
+    TSubGameDesc toLevel;
+    toLevel.clk_object = "gate";
+    toLevel.game = 7;  // no game of this sub-location
+    toLevel.sublocation = 2;
+    desc.subgames = {toLevel};
+    game->subGames = desc.subgames;
+    FakeWorldObject* gate = Place("gate", 500, 500);
+    TSaveLocation& saved = profile.GetActiveSaveLocation();
+    saved.m_srLevel = "chapter";
+    const struct {
+        bool onMap, visited, completed, locationDone;
+        bool open;
+    } cases[] = {
+        {true, false, false, false, true},   // not visited, completed on the map
+        {false, false, false, false, false}, // not visited, not yet on the map
+        {false, true, false, false, true},   // visited, not completed
+        {true, true, true, false, false},    // visited and completed
+        {true, false, false, true, false},   // the location is finished: no game 7 here
+    };
+    for (const auto& c : cases) {
+        play.completedOnMap.clear();
+        if (c.onMap) play.completedOnMap.insert(2);
+        saved.m_mapGames.clear();
+        saved.m_setCompletedSubLocations.clear();
+        if (c.visited) saved.m_mapGames[2];
+        if (c.completed) saved.m_setCompletedSubLocations.insert("chapter2");
+        if (c.locationDone) {
+            saved.m_mapGames[0];
+            saved.m_setCompletedSubLocations.insert("chapter0");
+        }
+        std::vector<CWorldObject*> open;
+        EXPECT_EQ(game->HasOpenGames(&open), c.open)
+            << "map " << c.onMap << " visited " << c.visited << " completed " << c.completed;
+        EXPECT_EQ(open, c.open ? std::vector<CWorldObject*>{gate} : std::vector<CWorldObject*>{});
+    }
+    g_pLoadedLocation = loadedBefore;
+    SetPlayHost(nullptr);
 }
 
 TEST_F(FindObjectTest, ExpiredMarkerIsNotDrawnButKept) {

@@ -111,7 +111,6 @@ void CStrangePuzzleGame::ShowPlacedPieces() {
 // ---- the frame ----
 
 void CStrangePuzzleGame::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!GetGameWorldQueries().ModalDialogOpen()) {
         if (words.blink_mg_objects_particle) UpdateIdleHint(dt);
         LocationHost& host = GetLocationHost();

@@ -104,7 +104,6 @@ bool CDoorGarden::CheckSolved() {
 // ---- the frame ----
 
 void CDoorGarden::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;

@@ -25,6 +25,7 @@ bool CMovieManager::LoadMovieList(const std::string& path) {
     TMovieDescStr list;
     if (!LoadXmlRecordFile(list, path, "Movies")) return false;
     declared_ = list.Movies_array;
+    soundsChecked_.clear();
     for (const TMovieDesc& item : declared_) {
         TTarvexMovie movie;
         if (!LoadXmlRecordFile(movie, item.Dir, "Scene")) continue;
@@ -59,7 +60,8 @@ CMoviePlayer* CMovieManager::Create(const std::string& name) {
 
 // The list is read before the sound list, so a movie's sounds are checked when it is first made:
 // one the sound list lacks is named once with the movie's file.
-void CMovieManager::CheckMovieSounds(const std::string& name, const TTarvexMovie& record) const {
+void CMovieManager::CheckMovieSounds(const std::string& name, const TTarvexMovie& record) {
+    if (!soundsChecked_.insert(name).second) return;
     auto declared = std::find_if(declared_.begin(), declared_.end(), [&](const TMovieDesc& d) { return d.Name == name; });
     const NamingFile namedIn(declared == declared_.end() ? std::string() : declared->Dir);
     SoundManager& sounds = GetSoundManager();

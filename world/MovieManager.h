@@ -26,7 +26,10 @@ public:
     void LoadDeclaredMovies();
     bool LoadMovieList(const std::string& path);
     // Declares one movie from its scene record (tests and tools).
-    void DeclareMovie(const std::string& name, const TTarvexMovie& record) { records_[name] = record; }
+    void DeclareMovie(const std::string& name, const TTarvexMovie& record) {
+        records_[name] = record;
+        soundsChecked_.erase(name);
+    }
     const TTarvexMovie* FindMovieRecord(const std::string& name) const;
 
     CMoviePlayer* Create(const std::string& name);
@@ -65,9 +68,10 @@ public:
 private:
     CMoviePlayer* LiveOf(const IMoviePlayer* player) const;
 
-    void CheckMovieSounds(const std::string& name, const TTarvexMovie& record) const;
+    void CheckMovieSounds(const std::string& name, const TTarvexMovie& record);
 
     std::vector<TMovieDesc> declared_;
+    std::set<std::string> soundsChecked_;  // movies whose sounds were checked once
     std::map<std::string, TTarvexMovie> records_;
     std::multimap<std::string, CMoviePlayer*> live_;
     std::list<CMoviePlayer*> destroyQueue_;

@@ -244,7 +244,7 @@ void CSpriteWorldObject::AdvanceEffects(float dt, const StateView& view) {
             const TStateHidingObjDesc* st = view.st;
             Engine* engine = st && !st->click_sprite_sound.empty() ? GetCoreEngine() : nullptr;
             if (engine && engine->Input_KeyDown(KEY_LBUTTON) && !GetGuiManager().IsModalDialogOpen()) {
-                if (ContainsPointOf(WorldObjectLinks::GameMousePos(), view) && WorldObjectLinks::EntryGameOf(this))
+                if (ContainsPointOf(WorldObjectLinks::GameMousePos(), view) && WorldObjectLinks::IsPlayable(this))
                     PlayStateSound(st->click_sprite_sound, false, st->click_sprite_sound.c_str());
             }
             if (st && st->discord) UpdateMesh(dt, view);

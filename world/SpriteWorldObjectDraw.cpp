@@ -159,8 +159,9 @@ bool CSpriteWorldObject::HoverTest(const StateView& view, bool throughTree) {
     // Through the tree a movie shown with its blocking flags takes the pointer. Both tests above
     // only read, so the movie manager is asked only for the object under the pointer.
     if (throughTree && GetMovieManager().LiveMovieBlocksScreen()) return false;
-    // Only an object that the registry holds for a running game lights up.
-    if (GetGuiManager().IsModalDialogOpen() || !WorldObjectLinks::EntryGameOf(this)) return false;
+    // Only an object that the registry holds for a running game lights up, not one of a running
+    // game's companion.
+    if (GetGuiManager().IsModalDialogOpen() || !WorldObjectLinks::IsPlayable(this)) return false;
     if (CBaseGui* task = GetGuiManager().FindControl(2, "task_dialog"))
         if (task->IsVisibleInTree(true) && task->IsEnabled()) return false;
     if (CursorTestRequested()) {

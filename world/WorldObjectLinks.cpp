@@ -70,6 +70,8 @@ CBaseGame* WorldObjectLinks::EntryGameOf(CWorldObject* object) {
     return GetWorldObjectRegistry().GetGameOfObject(object);
 }
 
+bool WorldObjectLinks::IsPlayable(CWorldObject* object) { return GetWorldObjectRegistry().IsPlayableObject(object); }
+
 CWorldObject* WorldObjectLinks::FindObjectInGame(CBaseGame* game, const std::string& name) {
     return GetWorldObjectRegistry().FindObjectInGame(name, game);
 }

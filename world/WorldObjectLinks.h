@@ -29,6 +29,9 @@ struct WorldObjectLinks {
     static void KillObject(CWorldObject* object);
     // The game of the registry entry that holds the object; null when none.
     static CBaseGame* EntryGameOf(CWorldObject* object);
+    // The registry holds the object for a running game: an entry that is no running game's companion
+    // (the playable list of its last update).
+    static bool IsPlayable(CWorldObject* object);
     static CWorldObject* FindObjectInGame(CBaseGame* game, const std::string& name);
     static CWorldObject* FindObjectInAnyGame(const std::string& name);
     // The first object of the game whose description "type" is the type.

@@ -709,8 +709,16 @@ TEST_F(SpriteObjectRenderTest, HoverTakesOneOverSoundAndYieldsToABlockingMovie) 
     o->GetDescRuntime()->states[0].overSprite = &over;
     o->DrawSelf(&ctx);
     EXPECT_EQ(o->hoverLevel, 0) << "no game holds the object";
-    RegistryTestGame game;
+    RegistryTestGame game, main;
     Register(&game)->objects.push_back(WorldObjectRef(o.get()));
+    g_pMainGame = &main;
+    main.linkedGame = &game;  // the object's game is the running game's companion
+    registry.UpdateObjects(0);
+    for (int frame = 0; frame < 3; ++frame) o->DrawSelf(&ctx);
+    EXPECT_EQ(o->hoverLevel, 0) << "a companion game's object does not light up";
+    main.linkedGame = nullptr;
+    g_pMainGame = nullptr;
+    registry.UpdateObjects(0);
     for (int frame = 0; frame < 3; ++frame) o->DrawSelf(&ctx);
     EXPECT_EQ(o->hoverLevel, 255);
     EXPECT_EQ(o->overSoundsPlayed, 1) << "one over sound per hover";

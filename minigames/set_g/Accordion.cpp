@@ -133,7 +133,6 @@ bool CAccordion::CheckKey(TSpriteStates* sprite) {
 }
 
 void CAccordion::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;

@@ -90,7 +90,6 @@ void CAssembleWords_2::MoveCarriage(TSpriteStates& button, int direction) {
 }
 
 void CAssembleWords_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     // Nothing at all before the gate; under a modal dialog only the hint button.
     if (!InputGateOpen()) return;

@@ -329,7 +329,6 @@ void CBubble::DecidePopEnd() {
 }
 
 void CBubble::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (ModalDialogStops() || !InputGateOpen(GateMs())) return;
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -101,7 +101,6 @@ int CCasket::KeyCount() const {
 // ---- the frame ----
 
 void CCasket::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;

@@ -198,7 +198,6 @@ bool DEdudu::BallsTouch(const Ball& a, const Ball& b) const {
 // ---- the frame ----
 
 void DEdudu::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!m_bGateOpened) {
         if (!InputGateOpen(kDeduduGateMs)) return;

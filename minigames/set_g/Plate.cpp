@@ -277,7 +277,6 @@ void CPlate::StepHover(TSpriteStates* hovered) {
 }
 
 void CPlate::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();

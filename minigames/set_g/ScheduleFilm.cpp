@@ -44,7 +44,6 @@ void CScheduleFilm::Reset() {
 }
 
 void CScheduleFilm::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector mouse;

@@ -347,7 +347,6 @@ void CSwapObject_7::StepTargetMovies(float dt) {
 }
 
 void CSwapObject_7::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;

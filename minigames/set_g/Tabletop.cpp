@@ -156,7 +156,6 @@ void CTabletop::StepEmitters(float dt) {
 }
 
 void CTabletop::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     StepEmitters(dt);
     if (!InputGateOpen()) return;

@@ -129,7 +129,6 @@ void CAssembleFigure::ApplyLevelLayout() {
 // ---- the frame ----
 
 void CAssembleFigure::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Under a dialog nothing steps, the hint button included; in the first 700 ms only the music.
     if (ModalDialogStops()) return;
     if (ISoundService* sound = GetMediaServices().sound)

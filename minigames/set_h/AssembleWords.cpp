@@ -125,7 +125,6 @@ bool CAssembleWords::IsWordAssembled() {
 // ---- the frame ----
 
 void CAssembleWords::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Before the gate nothing runs, the hint button neither.
     if (!InputGateOpen()) return;
     if (ModalDialogStops()) {

@@ -88,7 +88,6 @@ bool CClickSameSprites::NoPieceLeft() const {
 // ---- the frame ----
 
 void CClickSameSprites::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

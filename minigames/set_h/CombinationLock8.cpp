@@ -142,7 +142,6 @@ bool CCombinationLock_8::MoveBarsAndParts(float dt) {
 // ---- the frame ----
 
 void CCombinationLock_8::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_Emitter != -1) particles->UpdateEmitter(m_Emitter, dt);

@@ -133,7 +133,6 @@ bool CEnterCode_3::Judge(float dt, bool lit) {
 // ---- the frame ----
 
 void CEnterCode_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops() || !InputGateOpen()) return;
     if (m_pAmbientMovie) {
         m_pAmbientMovie->Update(dt);

@@ -252,7 +252,6 @@ void DEdudu::Update(float dt) {
     }
     if (m_nState != kSolved) UpdateChains(dt);
     UpdateFlyingBalls(dt);
-    StepHintButton();
 }
 
 // ---- the gun ----

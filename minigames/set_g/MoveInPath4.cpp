@@ -447,7 +447,8 @@ bool CMoveInPath_4::Hover(TSpriteStates* picked, bool reach) {
     }
     if (picked && reach) SetCursorFromSprite(picked);
     if (m_pHovered && m_pHovered != picked) {
-        // A node the reach highlight lights keeps its image.
+        // A node the reach highlight lights keeps its image (a mend: set back to 1, a pointer passing
+        // over a reachable node would show it unreachable until the next move).
         if (m_pHovered->m_nImage <= 2 && (IsButton(m_pHovered) || (IsNode(m_pHovered) && !m_bHasButtons)) &&
             !(IsNode(m_pHovered) && IsReachable(m_pPiece, m_pHovered) && !words.CheckButtonNeed && !RowMode())) {
             SetNodeImage(m_pHovered, 1);
@@ -594,6 +595,8 @@ void CMoveInPath_4::StepShrinking() {
 }
 
 void CMoveInPath_4::StepPath(float dt) {
+    // A mend: an empty route ends the walk and a route id naming no sprite is passed over (waiting on
+    // them, the walk would hold the game for good).
     if (m_vRoute.empty()) {
         m_nState = kIdle;
         return;
@@ -627,6 +630,7 @@ void CMoveInPath_4::StepCounting(float dt) {
     if (PathMode()) {
         const TSpriteStates* current = GetSpriteById(m_nCurrentNode);
         if (!current || current->vector_int.empty()) {
+            // A mend: the failure ends the count (kept at 5 it would fail again in every frame).
             m_nState = kIdle;
             Fail("the skip's route ended in a dead end: the skip ends solved");
             return;

@@ -17,6 +17,7 @@
 #include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "gui/GuiHost.h"
 #include "gui/XDialog.h"
 #include "minigames/set_g/Dedudu.h"
@@ -388,6 +389,21 @@ TEST_F(DeduduTest, TheGunTurnsTowardThePointerAndShowsTheLoadedKind) {
     game->m_pLoadedKind = Kind(2);
     harness->frame();
     EXPECT_EQ(game->m_pGunSpt->m_nImage, 2) << "the image follows the kind while the pointer stands still";
+}
+
+// The game's update never sets the hint button, in play or while a shot resolves.
+TEST_F(DeduduTest, TheHintButtonIsLeftAloneWhileItPlays) {
+    ASSERT_TRUE(Make(Still(1)));
+    harness->frame();
+    // The game's own update alone: the location's other games set the button every frame.
+    SetHintButtonState(0);
+    for (int k = 0; k < 3; ++k) game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 0) << "the player's turn";
+    game->FireBall();
+    game->m_nState = DEdudu::kPlayerShotResolving;
+    SetHintButtonState(0);
+    game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 0) << "a shot in flight";
 }
 
 TEST_F(DeduduTest, SkipSolvesAtFullScoreOnlyWithShowSkip) {

@@ -270,7 +270,8 @@ bool CSwapObject_7::SwapRuleAllows(const TSpriteStates& first, const TSpriteStat
 void CSwapObject_7::ExchangeIds(TSpriteStates& first, TSpriteStates& second) {
     std::swap(first.neighbors, second.neighbors);
     std::swap(first.id, second.id);
-    // The id index follows the ids, so that look-ups by id find the record that now carries it.
+    // The id index follows the ids, so that look-ups by id find the record that now carries it (a
+    // mend: left behind, a reference looked up by id would be the record that gave the id away).
     auto a = m_mSprites.find(first.id), b = m_mSprites.find(second.id);
     if (a != m_mSprites.end() && a->second == &second) a->second = &first;
     if (b != m_mSprites.end() && b->second == &first) b->second = &second;

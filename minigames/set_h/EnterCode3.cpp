@@ -28,6 +28,8 @@ bool CEnterCode_3::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     return ForwardApplyDescriptionFields(*this, record, flag);
 }
 
+// A negative number gives the digits of its size (a mend: its remainders would be negative digits
+// that no key enters, so the code could never be completed).
 void CEnterCode_3::AppendDigits(int number) {
     long long rest = std::llabs(static_cast<long long>(number));
     do {
@@ -113,7 +115,7 @@ void CEnterCode_3::PressKey(TSpriteStates& key) {
 bool CEnterCode_3::Judge(float dt, bool lit) {
     if (m_pKeyMovie) {
         m_pKeyMovie->Update(dt);
-        if (!m_pKeyMovie->IsFinished()) return true;
+        if (!m_pKeyMovie->IsFinished()) return false;
     }
     if (lit) return false;
     if (IsCodeComplete()) {
@@ -158,7 +160,7 @@ void CEnterCode_3::Update(float dt) {
             if (pointer.pressed && IsKey(hovered)) PressKey(*hovered);
             break;
         case kJudging:
-            // A lit key holds the judging, and the hint button, back.
+            // A playing key movie or a lit key holds the judging, and the hint button, back.
             if (!Judge(dt, lit)) return;
             break;
         case kSolved: completeFlag = true; break;

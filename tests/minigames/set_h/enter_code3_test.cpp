@@ -10,6 +10,7 @@
 
 #include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
+#include "flow/HintButton.h"
 #include "minigames/set_h/EnterCode3.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -115,6 +116,36 @@ TEST_F(EnterCode3Test, LitKeysHoldTheJudgingBackUntilTheLastGoesDark) {
     EXPECT_EQ(game->m_iState, CEnterCode_3::kJudging);
     ASSERT_TRUE(RunWhileState(CEnterCode_3::kJudging, 4));
     EXPECT_EQ(game->m_iState, CEnterCode_3::kSolved);
+}
+
+// While the key movie plays or a key is still lit the judging waits and nothing more happens: the
+// hint button is left alone in those frames, and set again once the entry is judged.
+TEST_F(EnterCode3Test, WhileTheJudgingWaitsTheHintButtonIsLeftAlone) {
+    ASSERT_TRUE(Make());
+    Press(kKey1);
+    harness->frames(2);
+    ASSERT_EQ(game->m_iState, CEnterCode_3::kJudging);
+    // The game's own update alone: the location's other games set the button every frame.
+    SetHintButtonState(0);
+    game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 0) << "the key movie plays";
+    ASSERT_TRUE(RunWhileState(CEnterCode_3::kJudging, 20));
+    SetHintButtonState(0);
+    game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 4) << "a right beginning: entering again";
+
+    CodeLayout lit;
+    lit.checkButtonNeed = true;
+    lit.litSeconds = 0.5f;
+    lit.code = 41;
+    lit.display = false;
+    ASSERT_TRUE(Make(lit));
+    Press(kKey1);
+    harness->frames(5);
+    ASSERT_EQ(game->m_iState, CEnterCode_3::kJudging);
+    SetHintButtonState(0);
+    game->Update(1 / 60.0f);
+    EXPECT_EQ(GetHintButtonState(), 0) << "key 1 is still lit";
 }
 
 TEST_F(EnterCode3Test, AKeyWithoutAMoviePlaysTheDisplaysOrTheLastKeyMovie) {

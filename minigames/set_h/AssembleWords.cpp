@@ -160,7 +160,8 @@ void CAssembleWords::Update(float dt) {
         case kWordDone:
             PlayDataSoundOnce(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             if (!particles || m_iFinishEffect == -1) {
-                // No effect to wait for: on as if it had ended.
+                // No effect to wait for: on as if it had ended (a mend: back in play at once, the next
+                // word's pieces would never be shown and no click could finish the game).
                 AfterEffect();
                 break;
             }
@@ -197,7 +198,8 @@ void CAssembleWords::AfterEffect() {
         return;
     }
     if (!m_pMovie) {
-        // No movie to wait for: the cup turns and the next word comes at once.
+        // No movie to wait for: the cup turns and the next word comes at once (a mend: back in play
+        // with no piece shown, the game could never be finished).
         ApplyCupStage();
         AfterMovie();
         return;

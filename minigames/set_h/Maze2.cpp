@@ -226,6 +226,7 @@ void CMaze_2::Reset() {
             sprite.need_angle = 0;
         }
     }
+    // A mend: a reset (a skip) in the middle of a turn ends its loop, which nothing would stop again.
     StopMoveSound();
     m_fWinTime = 0.0f;
     m_pSelectedSpt1 = m_pTargetSpt = m_pStartSpt = nullptr;

@@ -96,7 +96,9 @@ public:
     int m_iAutoPoint = -1;
 
 private:
-    // The traveller's animation runs only with a traveller and a "mask_boiler".
+    // The traveller's animation runs only with a traveller and a "mask_boiler"; a path's end waits
+    // for it only then (a mend: a traveller without "mask_boiler" never turns, and a path ended
+    // waiting for it would hold the game in its drawing state with nothing left to enter).
     bool TravellerRuns() const { return m_pTraveller && !words.mask_boiler.empty(); }
     bool IsEnterable(const TSpriteStates* hovered) const;
     bool IsPathNode(const TSpriteStates* sprite) const;

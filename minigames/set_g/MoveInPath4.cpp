@@ -541,6 +541,8 @@ void CMoveInPath_4::StepMoving(float dt) {
     m_nBudgetChange = 0;
     if (RowMode() && TouchesCollectable()) {
         PlayLimited(words.sound_lose, "m_Description.m_srSoundLose.c_str()", true);
+        // A mend: the failure ends the move (kept moving, the piece reset to its start would finish
+        // it there, shrink and come out at the tube the failed move was bound for).
         m_nState = kIdle;
         m_nPending = 0;
         Fail("the skip's route touched a collectable: the skip ends solved");

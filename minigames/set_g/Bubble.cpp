@@ -333,7 +333,8 @@ void CBubble::Update(float dt) {
     if (ModalDialogStops() || !InputGateOpen(GateMs())) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool released = GetLocationHost().KeyWentUp(kBubbleLeftButton);
-    // The pointer in the field's coordinates, where the sprites stand.
+    // The pointer in the field's coordinates, where the sprites stand (a mend: the aim, the shot line
+    // and the launch measured from the screen pointer would be one field origin off the sprites).
     const engVector mouse = pointer.at - m_vFieldOrigin;
     AimGun(mouse);
     switch (m_nState) {
@@ -464,6 +465,8 @@ void CBubble::RenderPopMovies() {
 
 void CBubble::RenderAimArrow(const engVector& mouse) {
     if (!m_pAimArrow || !m_pGunSpt || m_pAimArrow->width <= 0.0f) return;
+    // A mend: the arrow starts at the gun as it is drawn and the pops play where the bubbles were
+    // drawn (the field origin added), not one origin off.
     const engVector g = m_pGunSpt->position + m_vFieldOrigin;
     const engVector d = mouse + kBubbleArrowOffset - g;
     const float angle = BubbleAimAngle(d) + kBubbleQuarterTurn;

@@ -208,6 +208,7 @@ void CCasket::Strike() {
     if (IParticleService* particles = GetMediaServices().particles; particles && emitter >= 0) {
         particles->StopEmitter(emitter, true);
         particles->StartEmitter(emitter);
+        // A mend: the effect at the key as it is drawn (the field origin added), not one origin off.
         const engVector place = m_vFieldOrigin + key->position;
         particles->SetEmitterPosition(emitter, place.x, place.y, true);
     }

@@ -291,6 +291,7 @@ void CSwapObject_7::OnPieceClicked(TSpriteStates& piece) {
             break;
         }
     if (!m_pFirst) {
+        // (B): the selected id names no sprite any more; the click selects anew.
         m_SelectedId = piece.id;
         SetSpriteImage(&piece, kImageSelected);
         return;

@@ -241,7 +241,8 @@ void CTabletop::RollBall(float dt) {
 void CTabletop::TurnRing(const engVector& mouse) {
     if (!m_pRing) return;
     KeepDataSoundPlaying(m_pRing->user_sound1, "m_pRing->m_srUserSound1.c_str()");
-    // The mouse is measured against the ring's place on the screen (the field origin added).
+    // The mouse is measured against the ring's place on the screen (the field origin added; a mend:
+    // against its field place the turn would be measured one origin off the ring the player holds).
     const engVector centre = m_vFieldOrigin + m_pRing->position;
     const engVector from = centre - m_LastMouse, to = centre - mouse;
     float d = std::atan2(from.y, from.x) - std::atan2(to.y, to.x);

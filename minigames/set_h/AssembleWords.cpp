@@ -167,6 +167,7 @@ void CAssembleWords::Update(float dt) {
             }
             particles->StartEmitter(m_iFinishEffect);
             {
+                // A mend: the effect placed in the field as it is drawn (the field origin added).
                 const engVector at = m_vFieldOrigin + engVector{Finite(words.fire_position.x), Finite(words.fire_position.y)};
                 particles->SetEmitterPosition(m_iFinishEffect, at.x, at.y, true);
             }

@@ -31,6 +31,8 @@ bool CClickSameSprites::InitFromDescription(const std::string& fileName) {
         m_iBackEffect = particles->CreateEmitter(words.fire_anim);
         if (m_iBackEffect != -1) {
             particles->StartEmitter(m_iBackEffect);
+            // A mend: the effect placed in the field as it is drawn (the field origin added), not one
+            // origin off the pieces it plays behind.
             const engVector at =
                 m_vFieldOrigin + engVector{Finite(words.fire_position.x), Finite(words.fire_position.y)};
             particles->SetEmitterPosition(m_iBackEffect, at.x, at.y, true);

@@ -454,7 +454,6 @@ void CAlchemy::ClickInBook(TSpriteStates* hit) {
 // ---- the frame ----
 
 void CAlchemy::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = FindSpriteAt(pointer.at);

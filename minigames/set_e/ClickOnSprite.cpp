@@ -272,7 +272,6 @@ void CClickOnSprite::StepMovies(float dt) {
 // ---- the frame ----
 
 void CClickOnSprite::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool click = pointer.pressed;

@@ -322,7 +322,6 @@ void CColorflood::EndGame(bool reset) {
 }
 
 void CColorflood::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed(kFloodGateMs)) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     if (!StepHover(pointer.at)) {

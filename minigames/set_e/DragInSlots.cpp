@@ -202,7 +202,6 @@ void CDragInSlots::HideCursor() {
 // ---- the frame ----
 
 void CDragInSlots::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = FindSpriteAt(pointer.at);

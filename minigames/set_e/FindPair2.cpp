@@ -151,7 +151,6 @@ void CFindPair2::StepTurn() {
 }
 
 void CFindPair2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* under = FindVisibleSpriteAt(pointer.at);

@@ -344,7 +344,6 @@ void HexagonBoardGame::StepLock() {
 }
 
 void HexagonBoardGame::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* under = FindVisibleSpriteAt(pointer.at);

@@ -109,7 +109,6 @@ void CJackFind::Pick(TSpriteStates& cup) {
 }
 
 void CJackFind::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool click = pointer.pressed;

@@ -263,7 +263,6 @@ void CKeyInHole::RunOutOfSteps() {
 }
 
 void CKeyInHole::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

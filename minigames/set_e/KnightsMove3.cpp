@@ -233,7 +233,6 @@ void CKnightsMove_3::StepMove(float dt) {
 }
 
 void CKnightsMove_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     for (TSpriteStates& sprite : words.Sprites_Desc_States)

@@ -130,7 +130,6 @@ uint32_t CLockScreenGame::InputPauseMs() const {
 // ---- the frame ----
 
 void CLockScreenGame::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops() || !InputGateOpen(InputPauseMs())) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer.at);

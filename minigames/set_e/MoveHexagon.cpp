@@ -309,7 +309,6 @@ void CMoveHexagon::ShowArrowsLeadingTo(const TSpriteStates& cell, int image, boo
 }
 
 void CMoveHexagon::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* under = FindVisibleSpriteAt(pointer.at);

@@ -160,7 +160,6 @@ void COneTouchDraw_2::Press() {
 }
 
 void COneTouchDraw_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     StepHoverImages(*this, FindVisibleSpriteAt(pointer.at), m_pLastHover);

@@ -181,7 +181,6 @@ void CPathOnSprite::Restart() {
 // ---- the frame ----
 
 void CPathOnSprite::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed(kInputGateMs + 1)) return;
     m_nCursorKind = kPathOnSpriteNoCursor;
     SetGameCursor(kPathOnSpriteNoCursor);

@@ -252,7 +252,6 @@ void CQuicklyPress::StepSpriteMovies(float dt) {
 }
 
 void CQuicklyPress::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops() || !InputGateOpen()) return;
     if (m_bFinished) return;
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -402,7 +402,6 @@ void CQuizMinigame_01::StepState(float dt) {
 }
 
 void CQuizMinigame_01::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     StepSpriteMovies(dt);
     if (ModalDialogStops()) return;
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -122,7 +122,6 @@ void CStateRelation5::StepMovies(float dt) {
 }
 
 void CStateRelation5::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool press = pointer.pressed;

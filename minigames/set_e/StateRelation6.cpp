@@ -165,7 +165,6 @@ void CStateRelation6::StepSkip(float dt) {
 }
 
 void CStateRelation6::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool press = pointer.pressed;

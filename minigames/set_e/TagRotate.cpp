@@ -406,7 +406,6 @@ void CTagRotate::StepMoving() {
 }
 
 void CTagRotate::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed(kInputGateMs + 1)) return;
     LocationHost& host = GetLocationHost();
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -230,7 +230,6 @@ void CZenCheckers_2::StepSkip(float dt) {
 }
 
 void CZenCheckers_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     for (auto& [point, movie] : m_movies) {
         if (movie->IsFinished()) {

@@ -58,7 +58,6 @@ void CAssembleSprites::ClickPiece(TSpriteStates& piece) {
 }
 
 void CAssembleSprites::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // A dialog first: under it only the hint button steps, before the gate too; before the gate
     // without a dialog nothing does.
     if (!ModalDialogStops()) {

@@ -75,7 +75,6 @@ bool CAssembleSprites_2::StepGlide(float dt) {
 }
 
 void CAssembleSprites_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // A dialog first: under it only the hint button steps, before the gate too; before the gate
     // without a dialog nothing does.
     if (!ModalDialogStops()) {

@@ -109,7 +109,6 @@ void CCollectLayers8::Choose(TSpriteStates& piece) {
 }
 
 void CCollectLayers8::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     // A try that fails in this frame plays its movie from the next one.
     const bool wrongMovie = m_nPhase == kPhaseWrongMovie;

@@ -105,7 +105,6 @@ void CCombinationLock_10::StepTry(float dt) {
 }
 
 void CCombinationLock_10::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool click = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);
     TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());

@@ -77,7 +77,6 @@ void CCombinationLock_9::Release() {
 }
 
 void CCombinationLock_9::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     const bool held = host.KeyHeld(CFieldMiniGame::kLeftButton);

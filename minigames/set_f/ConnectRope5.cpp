@@ -158,7 +158,6 @@ void CConnectRope_5::Drop() {
 }
 
 void CConnectRope_5::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const engVector pointer = PointerNow();
     const bool clicked = ClickedNow();

@@ -186,7 +186,6 @@ void CDictionary::StepEffect(float dt) {
 }
 
 void CDictionary::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool click = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);
     TSpriteStates* hit = FindVisibleSpriteAt(PointerNow());

@@ -280,7 +280,6 @@ bool CEightQueens::StepSlide(float dt) {
 }
 
 void CEightQueens::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const engVector pointer = PointerNow();
     const bool clicked = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);

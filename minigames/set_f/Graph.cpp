@@ -129,7 +129,6 @@ void CGraph::HandleHeld(TSpriteStates* hovered, const engVector& pointer) {
 }
 
 void CGraph::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_nEffectEmitter >= 0) particles->UpdateEmitter(m_nEffectEmitter, dt);

@@ -115,7 +115,6 @@ bool CMagnets::CheckMagnets() {
 }
 
 void CMagnets::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const engVector pointer = PointerNow();
     const bool clicked = ClickedNow();

@@ -24,7 +24,6 @@ void CMoveOnInstruction::UpdateHover(TSpriteStates* sprite) {
 }
 
 void CMoveOnInstruction::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());
     SetCursorFromSprite(hovered);

@@ -79,7 +79,6 @@ void CMoveSptToField::StepPush(float dt) {
 }
 
 void CMoveSptToField::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     if (m_pMovie) m_pMovie->Update(dt);
     IParticleService* particles = GetMediaServices().particles;

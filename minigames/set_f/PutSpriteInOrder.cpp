@@ -173,7 +173,6 @@ bool CPutSpriteInOrder::StepQueue(float dt) {
 }
 
 void CPutSpriteInOrder::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) return;
     if (IParticleService* particles = GetMediaServices().particles)
         if (m_nAmbientEmitter >= 0) particles->UpdateEmitter(m_nAmbientEmitter, dt);

@@ -59,7 +59,6 @@ void CShield_2::SlidePlate(const engVector& pointer) {
 }
 
 void CShield_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
     const engVector pointer = PointerNow();

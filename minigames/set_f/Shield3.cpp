@@ -182,7 +182,6 @@ void CShield_3::Release() {
 }
 
 void CShield_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
     const engVector pointer = PointerNow();

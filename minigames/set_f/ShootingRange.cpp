@@ -163,7 +163,6 @@ void CShootingRange::TurnDisc() {
 }
 
 void CShootingRange::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
     const bool released = GetLocationHost().KeyWentUp(CFieldMiniGame::kLeftButton);

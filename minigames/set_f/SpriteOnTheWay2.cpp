@@ -114,7 +114,6 @@ void CSpriteOnTheWay_2::DragStep(const engVector& pointer, float dt) {
 }
 
 void CSpriteOnTheWay_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
     const engVector pointer = PointerNow();

@@ -360,7 +360,6 @@ void CSpriteOnTheWay_3::StepSkip() {
 }
 
 void CSpriteOnTheWay_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops() || !InputGateOpen()) return;
     const bool held = GetLocationHost().KeyHeld(CFieldMiniGame::kLeftButton);
     const bool pressed = ClickedNow();

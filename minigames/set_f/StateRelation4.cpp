@@ -250,7 +250,6 @@ void CStateRelation4::StepMovies(TSpriteStates* hit, bool click, float dt) {
 }
 
 void CStateRelation4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_pEffectSprite && m_pEffectSprite->particleFxEmitter >= 0)
         particles->UpdateEmitter(m_pEffectSprite->particleFxEmitter, dt);

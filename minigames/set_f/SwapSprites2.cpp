@@ -309,7 +309,6 @@ void CSwapSprites_2::StepHoverLooks(TSpriteStates* hovered) {
 }
 
 void CSwapSprites_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // A dialog first: under it only the effects and the hint button step, before the gate too;
     // before the gate without a dialog nothing does.
     if (!ModalDialogStops()) {

@@ -104,7 +104,6 @@ void CSwapSprites_3::Click(TSpriteStates& sprite) {
 }
 
 void CSwapSprites_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool click = ClickedNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());

@@ -116,7 +116,6 @@ bool CSwapSprites_4::StepGlide(float dt, bool home) {
 }
 
 void CSwapSprites_4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const bool click = ClickedNow();
     TSpriteStates* hovered = FindVisibleSpriteAt(PointerNow());

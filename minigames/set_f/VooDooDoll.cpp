@@ -160,7 +160,6 @@ void CVooDooDoll::Seat(TSpriteStates& hole) {
 }
 
 void CVooDooDoll::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const engVector pointer = PointerNow();
     const bool clicked = ClickedNow();

@@ -59,8 +59,9 @@
 //     folder: how the sets are built, no game's rule.
 // (M) The field's mini-window step (CFieldMiniGame::Update: the skip offer, the flights, the object
 //     phase, the carried object sent back) runs only where the game's update gives it. The games of
-//     set K, the set G games whose updates replace the base update (types 205-234), the strange
-//     puzzle (19) and the garden door (35) leave it out:
+//     sets E, F and K (but the snakes, whose update begins with the template's), the set G games
+//     whose updates replace the base update (types 205-234), the strange puzzle (19) and the garden
+//     door (35) leave it out:
 //     the control centre shows the window's close and skip buttons at the start, charges the skip
 //     and closes the window on the completion flag.
 //     Kept as a mend in CGamePuzzle: its completion test reads the deal, so a deal complete at

@@ -53,6 +53,8 @@ bool CGears::InitFromDescription(const std::string& fileName) {
         const engVector size{Finite(words.points[1].x), Finite(words.points[1].y)};
         m_rcBoard.Set(at.x, at.y, at.x + size.x, at.y + size.y);
     } else {
+        // The design window, not the desktop size read at start-up: on a desktop smaller than the
+        // design the gears past its edge would never be driven and the train never completed.
         const TGameParams& params = GameParams();
         m_rcBoard.Set(0.0f, 0.0f,
                       params.default_window_width > 0 ? static_cast<float>(params.default_window_width) : kGearsDefaultWidth,

@@ -140,7 +140,6 @@ bool CControlledMaze_2::FindPath(const engVector& target, TSpriteStates* cell) {
 // ---- the frame ----
 
 void CControlledMaze_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (BeginPointerStep(pointer, kGateMs)) {
         TSpriteStates* hit = FindAnySpriteAt(pointer);
@@ -214,7 +213,8 @@ void CControlledMaze_2::StepWalk(float dt) {
 void CControlledMaze_2::Render() { RenderVisibleSprites(*this); }
 
 std::optional<std::string> CControlledMaze_2::SaveState() {
-    // A walking token is written where it is going; it keeps walking from where it stands.
+    // A walking token is written where it is going; it keeps walking from where it stands (a mend:
+    // put there before the writing, it would walk back from its end over the path still left).
     TSerializeEngVectorArray state;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
         state.eng_vec_array.push_back(m_nGameState == kWalking && &sprite == m_pMoveObject && !m_Path.empty()

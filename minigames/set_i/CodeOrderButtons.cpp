@@ -91,7 +91,6 @@ bool CGameCombinationLock_5::IsCodePrefix() const {
 }
 
 void CGameCombinationLock_5::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed()) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
@@ -124,7 +123,7 @@ void CGameCombinationLock_5::Press(TSpriteStates& button) {
     SetSpriteImage(&button, kImagePressed);
     PlayDataSound(button.press_sound, "pSpriteTest->m_srPressSound.c_str()");
     if (button.sequence != 0)
-        if (TSpriteStates* companion = FindSpriteByMutex(button.sequence); companion && companion != &button) {
+        if (TSpriteStates* companion = FindSpriteByMutex(button.sequence); companion) {
             SetSpriteImage(companion, kImagePressed);
             PlayDataSound(companion->press_sound, "pSpriteTest->m_srPressSound.c_str()");
         }

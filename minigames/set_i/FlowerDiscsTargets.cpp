@@ -121,7 +121,6 @@ void CCollectFlower_3::StepHoverLooks(TSpriteStates* found) {
 }
 
 void CCollectFlower_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed, never under a modal dialog.
     if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
@@ -206,10 +205,9 @@ void CCollectFlower_3::StepDiscTurn(float dt) {
     if (disc.m_fAngle < disc.m_fTargetAngle) {
         for (auto& [other, backwards] : linked) other->m_fAngle += backwards ? -a : a;
     } else {
-        for (auto& [other, backwards] : linked) {
-            other->m_fAngle = FlowerTargetsBrought(other->m_fTargetAngle);
-            other->m_fTargetAngle = other->m_fAngle;
-        }
+        // The linked discs take their targets, which stay as they were; the disc's own target is
+        // brought into the turn with its angle.
+        for (auto& [other, backwards] : linked) other->m_fAngle = FlowerTargetsBrought(other->m_fTargetAngle);
         disc.m_fAngle = FlowerTargetsBrought(disc.m_fTargetAngle);
         disc.m_fTargetAngle = disc.m_fAngle;
         m_nGameState = kIdle;

@@ -58,7 +58,6 @@ bool CEnterCode::InitFromDescription(const std::string& fileName) {
     m_pOverSprite = m_pPressedKey = nullptr;
     m_pFont = nullptr;
     m_nFontAlign = 0;
-    m_bMovieAsked = false;
     MakeMovie();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_vStartPosition = sprite.position;
@@ -72,8 +71,8 @@ bool CEnterCode::InitFromDescription(const std::string& fileName) {
 }
 
 void CEnterCode::MakeMovie() {
-    if (m_pLoopMovie || m_bMovieAsked) return;
-    m_bMovieAsked = true;
+    // Asked for again in every frame while there is none; the fault is logged once.
+    if (m_pLoopMovie) return;
     m_vLoopMoviePos = words.steam_position;
     if (words.steam_right_anim.empty()) return;
     m_pLoopMovie = GetMovieManager().CreateMovie(words.steam_right_anim);
@@ -132,7 +131,6 @@ void CEnterCode::StepMovie(float dt) {
 }
 
 void CEnterCode::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     LocationHost& host = GetLocationHost();
     if (m_pPressedKey && host.KeyWentUp(kKeypadLeftButton)) {
         SetSpriteImage(m_pPressedKey, kImageUp);

@@ -74,5 +74,4 @@ private:
     bool DigitPictures() const;
 
     CBaseGui* m_pWrongDialog = nullptr;
-    bool m_bMovieAsked = false;  // a missing movie is asked for once
 };

@@ -92,7 +92,6 @@ bool CRotationAround5::IsWon() const {
 // ---- the frame ----
 
 void CRotationAround5::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -98,7 +98,6 @@ const std::vector<int>* CPressButtonsGame_2::ListOf(const std::map<int, std::vec
 // ---- the frame ----
 
 void CPressButtonsGame_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Strictly more than the wait: at exactly 500 ms input is still ignored.
     if (InputAllowed(kInputWaitMs + 1)) {
         engVector pointer;

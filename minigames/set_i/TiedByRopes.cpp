@@ -73,7 +73,6 @@ void ConnectRopeGame::Reset() {
 }
 
 void ConnectRopeGame::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!m_bInputReady) m_bInputReady = InputGateOpen(kGateMs);
     if (m_bInputReady && !ModalDialogStops()) {
         LocationHost& host = GetLocationHost();

@@ -70,6 +70,16 @@ TEST_F(CodeOrderButtonsTest, APressOffTheCodeReleasesEveryButtonAndItsCompanion)
     EXPECT_TRUE(play.Completed());
 }
 
+TEST_F(CodeOrderButtonsTest, AButtonThatIsItsOwnCompanionPlaysItsPressSoundAsBoth) {
+    CodeLayout layout;
+    layout.buttons[2].companion = 3;  // button 3's "sequence" names button 3
+    ASSERT_TRUE(Make(layout));
+    play.ClickOn(kCodeButton3);
+    EXPECT_EQ(play.Sprite(2).m_nImage, CGameCombinationLock_5::kImagePressed);
+    EXPECT_EQ(CountSound(*play.harness, "code_press"), 2) << "once as the button, once as its companion";
+    EXPECT_EQ(play.game->m_Entered, (std::vector<int>{3}));
+}
+
 TEST_F(CodeOrderButtonsTest, APressedButtonTakesNoHoverAndNoSecondPress) {
     CodeLayout layout;
     layout.buttons[2].speed = 600;

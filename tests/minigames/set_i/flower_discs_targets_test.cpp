@@ -74,6 +74,21 @@ TEST_F(FlowerDiscsTargetsTest, TheTurnedTestPassesAt350And10Degrees) {
     EXPECT_FALSE(play.game->PassesTurnedTest(a, b)) << "one place";
 }
 
+TEST_F(FlowerDiscsTargetsTest, AnEndedTurnBringsTheAnglesAndTheDiscsTargetIntoATurnNotTheLinkedTargets) {
+    ASSERT_TRUE(Make());
+    play.harness->play(set_i_fixture::flower_targets::Fixture().change);
+    for (int i = 0; i < 120 && play.game->m_nGameState == CCollectFlower::kTurning; ++i) play.harness->frame();
+    ASSERT_EQ(play.game->m_nGameState, CCollectFlower::kIdle);
+    const float quarter = 3.1415927f / 2;
+    // Disc 2 is linked the other way: from 0 its target is a quarter back, its angle that target
+    // brought into [-0.01, 2 pi - 0.01).
+    const TSpriteStates& disc2 = play.Sprite(collect_flower_fixture::kDisc2);
+    EXPECT_NEAR(disc2.m_fAngle, 3 * quarter, 1e-4f);
+    EXPECT_NEAR(disc2.m_fTargetAngle, -quarter, 1e-4f);
+    EXPECT_NEAR(play.Sprite(kFlowerTargetsDisc1).m_fAngle, quarter, 1e-4f);
+    EXPECT_NEAR(play.Sprite(kFlowerTargetsDisc1).m_fTargetAngle, quarter, 1e-4f);
+}
+
 TEST_F(FlowerDiscsTargetsTest, ClickedPetalsExchangeShortAndSolve) {
     ASSERT_TRUE(Make());
     play.harness->play(set_i_fixture::flower_targets::Fixture().solve);

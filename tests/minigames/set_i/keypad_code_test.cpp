@@ -2,17 +2,19 @@
 // lifts a key, the entry compared once as long as the code's text (a wrong code resets and blanks
 // the digits, shows the dialog and plays the lose sound; the right one wins once), the digit of the
 // n-th key on the record of "id" n, a code token whose text differs from it in length, the angles
-// a restore checks, the empty state text, and a missing movie asked for once.
+// a restore checks, the empty state text, and a missing movie asked for in every frame.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "data/MovieRecords.h"
 #include "engine/text/Localization.h"
 #include "flow/GuiLookup.h"
 #include "gui/XDialog.h"
 #include "minigames/set_i/KeypadCode.h"
+#include "world/MovieManager.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetILockFixtures.h"
 #include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
@@ -143,7 +145,7 @@ TEST_F(KeypadCodeTest, ARestoreChecksTheListedAnglesAndSavesTheEmptyState) {
     EXPECT_FALSE(play.game->LoadState("garbage"));
 }
 
-TEST_F(KeypadCodeTest, AMissingMovieIsAskedForOnceAndTheKeysStillWork) {
+TEST_F(KeypadCodeTest, AMissingMovieIsAskedForInEveryFrameAndTheKeysStillWork) {
     KeypadLayout layout;
     layout.movie = "keypad_nowhere";
     ASSERT_TRUE(Make(layout));
@@ -152,6 +154,13 @@ TEST_F(KeypadCodeTest, AMissingMovieIsAskedForOnceAndTheKeysStillWork) {
     Press(kKey3);
     Press(kKey1);
     EXPECT_EQ(play.game->m_nGameState, CEnterCode::kSolved);
+    // Declared later, the movie is made in the next frame and loops from there.
+    TTarvexMovie movie;
+    movie.life_time = 1.0f;
+    GetMovieManager().DeclareMovie("keypad_nowhere", movie);
+    play.harness->frames(1);
+    EXPECT_NE(play.game->m_pLoopMovie, nullptr);
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "keypad_nowhere", "not declared"), 1) << "logged once";
 }
 
 }  // namespace

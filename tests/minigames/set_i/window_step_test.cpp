@@ -1,0 +1,33 @@
+// What the updates of the set I games read so far leave to the control centre: none of them runs the
+// field's mini-window step, which would show the skip button again in every frame.
+#include <gtest/gtest.h>
+
+#include "game/minigames/TemplateMiniGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/set_i/SetITestSupport.h"
+
+namespace {
+
+class SetIWindowStep : public ::testing::Test {
+protected:
+    void SetUp() override { set_i_test::RegisterSetI(); }
+    set_i_test::SetIGame<CTemplateMiniGame> play;
+};
+
+TEST_F(SetIWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
+    for (const int type : {141, 142, 143, 144, 147, 148, 150, 152}) {
+        const MiniGameFixture* fixture = FindContractFixture(type);
+        ASSERT_NE(fixture, nullptr) << "type " << type;
+        ASSERT_NE(play.Make(type, *fixture), nullptr) << "type " << type;
+        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
+        skip->SetVisible(false);
+        play.harness->frames(3);
+        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+    }
+}
+
+}  // namespace

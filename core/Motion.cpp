@@ -6,7 +6,7 @@
 
 float FrameTime() { return CoreFrameTime(); }
 
-bool ApproachAngle(float& angle, const float& target, float speed) {
+bool ApproachAngle(float& angle, const float& target, float speed, const float* dt) {
     const float twoPi = 6.2831855f;
     float d = angle - target;
     float dist = std::fabs(d);
@@ -15,7 +15,7 @@ bool ApproachAngle(float& angle, const float& target, float speed) {
         angle = target;
         return false;
     }
-    angle = angle + (-d * (FrameTime() * speed / dist));
+    angle = angle + (-d * ((dt ? *dt : FrameTime()) * speed / dist));
     if (dist > 2.1415927f) {
         if (dist >= twoPi) angle = angle >= twoPi ? angle - twoPi : angle + twoPi;
         return true;

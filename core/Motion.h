@@ -8,7 +8,8 @@
 // The frame time of the steps below when none is given: engine timer 0's delta, seconds.
 float FrameTime();
 
-bool ApproachAngle(float& angle, const float& target, float speed);
+// `dt`: the time step, the frame time when none is given (as ApproachValue).
+bool ApproachAngle(float& angle, const float& target, float speed, const float* dt = nullptr);
 bool ApproachValue(float& value, const float& target, float speed, const float* dt = nullptr);
 bool ApproachValueLinear(float& value, float target, float speed, float dt);
 bool ApproachValueFrame(float& value, float target, float speed);

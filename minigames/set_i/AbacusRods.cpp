@@ -169,7 +169,6 @@ bool CAbacus::IsWon() const {
 // ---- the frame ----
 
 void CAbacus::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
@@ -253,8 +252,8 @@ bool CAbacus::LoadState(const char* text) {
             continue;
         AbacusRod& rod = *rods[static_cast<size_t>(item.x)];
         const size_t place = static_cast<size_t>(item.y);
-        // A place given twice keeps its first bead; the later one lies in no place.
-        if (item.y >= static_cast<float>(rod.beads.size()) || rod.beads[place]) continue;
+        // A place given twice takes the later bead; the earlier one then lies in no place.
+        if (item.y >= static_cast<float>(rod.beads.size())) continue;
         rod.beads[place] = &bead;
         bead.position = rod.points[place];
     }

@@ -102,7 +102,6 @@ bool CFresco::Skip() {
 // ---- the frame ----
 
 void CFresco::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
@@ -111,6 +110,7 @@ void CFresco::Update(float dt) {
         SetCursorFromSprite(hit);
         StepHoverImages(*this, hit, m_pHoverSprite);
         if (m_nGameState == kIdle) {
+            // Only tiles are picked (a mend): the scenery, picked, would swap with a tile.
             if (hit && FrescoIsTile(*hit) && host.KeyWentDown(kLeftButton)) Pick(*hit);
         } else if (m_nGameState == kSwapping) {
             StepSwap(dt);
@@ -165,8 +165,8 @@ void CFresco::StepSwap(float dt) {
         if (ISoundService* sounds = GetMediaServices().sound)
             m_pMoveSound = sounds->Play(first.move_sound, true, "m_pSwapObject1->m_srMoveSound.c_str()");
     const float turn = words.coeff_swap;
-    bool there = GlideTowards(first.m_fAngle, first.m_fTargetAngle, turn, dt, "a tile's turn");
-    there = GlideTowards(second.m_fAngle, second.m_fTargetAngle, turn, dt, "a tile's turn") && there;
+    bool there = ApproachAngleOrLand(first.m_fAngle, first.m_fTargetAngle, turn, dt, "a tile's turn");
+    there = ApproachAngleOrLand(second.m_fAngle, second.m_fTargetAngle, turn, dt, "a tile's turn") && there;
     there = MoveTowardsOrLand(first.position, first.m_vTargetPosition, first.speed, dt,
                               "a tile's glide") && there;
     there = MoveTowardsOrLand(second.position, second.m_vTargetPosition, second.speed, dt,

@@ -94,7 +94,6 @@ bool CLenses::HoldersShowWanted() const {
 // ---- the frame ----
 
 void CLenses::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -128,7 +128,6 @@ void CGameCombinationLock4::ShowListed(const TSpriteStates& lever, bool shown) {
 // ---- the frame ----
 
 void CGameCombinationLock4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -44,6 +44,7 @@ void CSwapObject_5::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
+        // Full alpha again (a mend): a reset mid-swap would leave a faded piece faded for good.
         sprite.drawAlpha = kLinkedSwapOpaque;
         if (sprite.mutex == 0) continue;
         sprite.paint = sprite.brush;

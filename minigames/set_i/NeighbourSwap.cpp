@@ -148,8 +148,6 @@ void CSwapObject_4::Reset() {
     m_pSwapObject1 = m_pSwapObject2 = m_pHoverSprite = nullptr;
     // A swap cut short by the reset does not go on (nor is it put on its ends by a later save).
     m_lstMoving.clear();
-    m_fSkipPause = 0.0f;
-    m_fWinDelay = words.prompt_time_max_limit;
     for (TSpriteStates* toggle : m_vToggleSprites) {
         toggle->paint = toggle->first_state;
         ExchangeLooksOfPaint(toggle->paint);
@@ -389,7 +387,7 @@ float CSwapObject_4::TurnSpeed() const {
 }
 
 bool CSwapObject_4::TurnTowards(float& angle, float target, float speed, float dt) {
-    return GlideTowards(angle, target, speed, dt, "a piece's turn");
+    return ApproachAngleOrLand(angle, target, speed, dt, "a piece's turn");
 }
 
 void CSwapObject_4::UpdateAlpha(TSpriteStates& piece) {
@@ -402,7 +400,6 @@ void CSwapObject_4::UpdateAlpha(TSpriteStates& piece) {
 }
 
 void CSwapObject_4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!IsGameFieldShown(this)) return;
     if (!m_bInputReady && InputGateOpen(kGateMs)) m_bInputReady = true;
     if (m_bInputReady && !ModalDialogStops()) {
@@ -580,7 +577,7 @@ bool CSwapObject_4::StepTurn(float dt) {
         std::vector<int> listed;
         SplitIds(piece.need_states, listed);
         for (const int mutex : listed)
-            if (TSpriteStates* with = FindSpriteByMutex(mutex); with && with != &piece)
+            if (TSpriteStates* with = FindSpriteByMutex(mutex))
                 TurnTowards(with->m_fAngle, with->m_fTargetAngle, Finite(words.pause_time), dt);
     }
     if (!TurnTowards(piece.m_fAngle, piece.m_fTargetAngle, TurnSpeed(), dt)) return true;

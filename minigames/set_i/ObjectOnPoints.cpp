@@ -111,7 +111,6 @@ bool CPutSpriteInPoint::PicturesShowWanted() const {
 // ---- the frame ----
 
 void CPutSpriteInPoint::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -272,6 +272,9 @@ void CControlledMaze::StepBall() {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     Sprite* ballImage = MazeShown(ball);
     const engVector ballAt = AbsolutePosition(sprites, ball) - MazeHotSpot(ballImage);
+    // A failed run ends the run's frame (a mend): the later hazards and the arrival would act on a
+    // ball already put back, a second failure showing the dialog again, an arrival taken at a
+    // node the ball never reached.
     for (TSpriteStates& hazard : sprites) {
         if (hazard.mutex != kHazardMutex || m_nGameState != kRunning) continue;
         Sprite* mask = hazard.m_pMaskSprite ? hazard.m_pMaskSprite : MazeShown(hazard);
@@ -340,7 +343,6 @@ void CControlledMaze::ArriveAt(TMazeNode& t) {
 // ---- the frame ----
 
 void CControlledMaze::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         LocationHost& host = GetLocationHost();
         engVector mouse;
@@ -574,6 +576,8 @@ void CControlledMaze::Render() {
 void CControlledMaze::Reset() {
     m_nGameState = kEditing;
     m_bSkipped = false;
+    // A held piece is let go (a mend): kept through a skip or a rebuild it would follow the pointer
+    // unpressed at the next edit.
     m_pDragSpt = nullptr;
     ResetBall();
     for (auto& [id, node] : m_Nodes) {

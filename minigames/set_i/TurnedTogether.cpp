@@ -129,7 +129,6 @@ bool CRotateObject::CheckSolved() {
 // ---- the frame ----
 
 void CRotateObject::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
@@ -219,11 +218,11 @@ bool CRotateObject::StepTurn(float dt) {
         m_nGameState = kWaiting;
         return false;
     }
-    bool turning = !GlideTowards(piece->m_fAngle, piece->m_fTargetAngle, piece->speed, dt, "a piece's turn");
+    bool turning = !ApproachAngleOrLand(piece->m_fAngle, piece->m_fTargetAngle, piece->speed, dt, "a piece's turn");
     const size_t links = std::min(piece->Points.size(), kMostListItems);
     for (size_t i = 0; i < links; ++i)
         if (TSpriteStates* other = FindSpriteByMutex(PiecesSwitchesWhole(piece->Points[i].x)))
-            turning = !GlideTowards(other->m_fAngle, other->m_fTargetAngle, other->speed, dt, "a piece's turn") || turning;
+            turning = !ApproachAngleOrLand(other->m_fAngle, other->m_fTargetAngle, other->speed, dt, "a piece's turn") || turning;
     if (turning) return true;
     piece->m_fAngle = PiecesSwitchesNormal(piece->m_fAngle);
     m_pPressSpt = nullptr;
@@ -236,7 +235,7 @@ bool CRotateObject::StepSkip(float dt) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (IsPiece(&sprite) && !sprite.vector_int.empty()) {
             const float first = static_cast<float>(sprite.vector_int.front()) * kPiecesSwitchesRadian;
-            turning = !GlideTowards(sprite.m_fAngle, first, sprite.speed, dt, "a piece's skip turn") || turning;
+            turning = !ApproachAngleOrLand(sprite.m_fAngle, first, sprite.speed, dt, "a piece's skip turn") || turning;
         } else if (IsSwitch(&sprite)) {
             sprite.brush = sprite.need_state;
             ShowSwitchLook(&sprite, kLookRight);

@@ -163,6 +163,13 @@ bool SetTemplateGame::ApproachValueOrLand(float& value, float target, float spee
     return !ApproachValueLinear(value, target, timesFrame ? TimesFrame(speed, step) : SpeedOf(speed), step);
 }
 
+bool SetTemplateGame::ApproachAngleOrLand(float& angle, float target, float speed, float dt, const char* what) {
+    constexpr float kWholeTurn = 6.2831855f;
+    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    if (SpeedOf(speed) == 0.0f || angle - target >= kWholeTurn) return GlideTowards(angle, target, speed, step, what);
+    return !ApproachAngle(angle, target, SpeedOf(speed), &step);
+}
+
 // ---- (E), (F) ----
 
 void SetTemplateGame::SolveForMissingData(const char* reason) {

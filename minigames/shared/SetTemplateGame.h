@@ -155,6 +155,10 @@ public:
     // than 1); true once it is there. With no speed it lands at once, logged as above.
     bool ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what,
                              bool timesFrame = false);
+    // One ApproachAngle step of the angle over `dt`; true once it is there. With no speed it lands at
+    // once, logged as above. A turn down by a whole turn or more glides at the speed instead (a mend:
+    // the approach would add a turn to such an angle in every step and never end).
+    bool ApproachAngleOrLand(float& angle, float target, float speed, float dt, const char* what);
 
     // ---- (E) and (F): skip and save ----
     // One log line with the reason, then the completion flag.

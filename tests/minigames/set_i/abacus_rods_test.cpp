@@ -2,7 +2,8 @@
 // with a free place after it slides with the beads beyond it toward the last place (at its speed,
 // running on with distance to spare), a full rod slides nothing, the beads packed at the last place
 // win, surplus beads lie in no place, "need_state" 0 needs a free last place, a rod without speed,
-// the state with its golden text and its restore, and reset.
+// the state with its golden text and its restore (a place given twice takes the later bead), and
+// reset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,9 +130,10 @@ TEST_F(AbacusRodsTest, TheStateIsEachBeadsRodAndPlaceAndARestoreLaysThem) {
     EXPECT_EQ(play.game->SaveState(), packed);
     play.game->Update(MiniGameHarness::kFrame);
     EXPECT_EQ(play.game->m_nGameState, CAbacus::kSolved);
-    // Rods and places that do not exist, or a place given twice, leave the bead in no place.
+    // A place given twice receives the later bead; the earlier one then lies in no place.
     ASSERT_TRUE(play.game->LoadState(set_i_test::VectorsText({{0, 1}, {0, 1}}).c_str()));
-    EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::VectorsText({{0, 1}, {1, -1}}));
+    EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::VectorsText({{1, -1}, {0, 1}}));
+    // Rods and places that do not exist leave the bead in no place.
     ASSERT_TRUE(play.game->LoadState(set_i_test::VectorsText({{3, 0}, {0, 9}}).c_str()));
     EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::VectorsText({{1, -1}, {1, -1}}));
     EXPECT_FALSE(play.game->LoadState("<Serialize><eng"));

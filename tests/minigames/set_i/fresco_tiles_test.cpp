@@ -1,6 +1,6 @@
 // The fresco of turned tiles (129) on the harness: a swap trades places and angles and solves; the
 // three deselections and the reach at exactly "step"; a swap at a known time; tiles in place within
-// 2 and 0.1 without wrapping; the replayed solution as skip; speeds of 0; the 500 ms gate; the state
+// 2 and 0.1 without wrapping; tiles a whole turn apart; the replayed solution as skip; speeds of 0; the 500 ms gate; the state
 // with its golden text, a save that ends a swap, a restore that only refreshes the looks, and reset;
 // the drawing turned by the angle.
 #include <gtest/gtest.h>
@@ -69,6 +69,25 @@ TEST_F(FrescoTest, ASwapTradesPlacesAndAnglesAndSolves) {
     for (const engVector& at : {kFrescoTileOne, kFrescoTileTwo}) play.ClickOn(at);
     for (int i = 0; i < 60 && !play.Completed(); ++i) play.harness->frame();
     EXPECT_TRUE(play.Completed());
+}
+
+TEST_F(FrescoTest, TilesAWholeTurnApartTradeTheirAnglesAndTheSwapEnds) {
+    // Tile 1 at 0 takes 360 degrees: the angle approach brings such a gap back by a turn in its first
+    // step (two frames). Tile 2 at 360 takes 0: down by a whole turn it glides at "coeff_swap", as
+    // the approach would add a turn in every step and the swap would never end.
+    FrescoLayout layout;
+    layout.tiles = {{1, {0, 0}, {60, 0}, 0, 360}, {2, {60, 0}, {0, 0}, 360, 0}};
+    layout.coeffSwap = 1;
+    ASSERT_TRUE(Make(layout));
+    Pick({0, 0});
+    Pick(kFrescoTileTwo);
+    ASSERT_EQ(play.game->m_nGameState, CFresco::kSwapping);
+    for (int i = 0; i < 2; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 2 * 3.1415927f, 1e-5f);
+    EXPECT_NEAR(play.Sprite(1).m_fAngle, 2 * 3.1415927f - 2 * MiniGameHarness::kFrame, 1e-4f);
+    Settle();
+    EXPECT_EQ(play.game->m_nGameState, CFresco::kSolved);
+    EXPECT_EQ(play.Sprite(1).m_fAngle, 0.0f);
 }
 
 TEST_F(FrescoTest, TheSameTileAnotherGroupOrAReachBeyondStepDropBothPicks) {

@@ -1,7 +1,8 @@
 // The neighbour swap puzzle (134) on the harness: a swap at a known time that wins through the
 // delay, and a wrong one that does not; the refusals (the same piece, the reach, the code, an empty
 // code, "step" 0); the turns of a swap and of a button at a known time, with "angles" 1 and
-// "pause_time" 0; pairs swapped along; the hard mode's last slot; counters and the progress sound;
+// "pause_time" 0, by the angle approach (a whole circle, a piece listed with itself); a reset that
+// leaves the win delay; pairs swapped along; the hard mode's last slot; counters and the progress sound;
 // the paint button; the 300 ms gate; Skip; the state, its golden text and its restore; reset; and
 // the looks: pages, images beyond the list, toggles, matrix mode and the drawing of a paged piece.
 #include <gtest/gtest.h>
@@ -221,6 +222,49 @@ TEST_F(NeighbourSwapTest, TheButtonTurnsTheSelectedPieceAndThePiecesListedWithIt
         Settle();
     }
     EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.0f, 1e-4f);
+}
+
+TEST_F(NeighbourSwapTest, TurnsApproachTheirAnglesAsTheAngleApproachDoes) {
+    // A button of a whole circle: a gap of 2 pi or more is brought back by a turn in its first step,
+    // so the turn is over in two frames; the ended angle is wrapped into [0, 2 pi).
+    NeighbourLayout layout;
+    layout.records[3].angles = 360;
+    ASSERT_TRUE(Make(layout));
+    Release(kNeighbourOne);
+    Release(kNeighbourButton);
+    ASSERT_EQ(play.game->m_nGameState, CSwapObject_4::kTurning);
+    Step();
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 2 * 3.1415927f + MiniGameHarness::kFrame, 1e-4f);
+    Step();
+    EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kIdle);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.0f, 1e-4f);
+
+    // A piece listed in its own "need_states" takes the listed turn too: two steps a frame.
+    TWordsDesc description = Described();
+    description.Sprites_Desc_States[0].need_states = "1";
+    description.pause_time = 1;
+    ASSERT_TRUE(Make(description));
+    Release(kNeighbourOne);
+    Release(kNeighbourButton);
+    Step(30);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 1.0f, 1e-3f);
+}
+
+TEST_F(NeighbourSwapTest, AResetLeavesTheWinDelayWhereItStood) {
+    TWordsDesc description = Described();
+    description.prompt_time_max_limit = 0.5f;
+    ASSERT_TRUE(Make(description));
+    for (const engVector& at : {kNeighbourOne, kNeighbourTwo}) Release(at);
+    Settle();
+    ASSERT_EQ(play.game->m_nGameState, CSwapObject_4::kSolved);
+    Step(15);  // a quarter of a second of the delay
+    play.game->Reset();
+    for (const engVector& at : {kNeighbourOne, kNeighbourTwo}) Release(at);
+    Settle();
+    ASSERT_EQ(play.game->m_nGameState, CSwapObject_4::kSolved);
+    // The quarter second left runs out: 18 frames complete the game, not the 31 of a whole delay.
+    Step(18);
+    EXPECT_TRUE(play.game->GetIsComplete());
 }
 
 TEST_F(NeighbourSwapTest, PairsOfTheFirstPieceSwapAlongAndThoseOfTheSecondOnlyWhileFewerThanFourMove) {

@@ -141,7 +141,6 @@ void CBishopsMove::Reset() {
 // ---- the frame ----
 
 void CBishopsMove::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (BeginPointerStep(pointer, kGateMs)) {
         TSpriteStates* pick = FindVisibleSpriteAt(pointer);

@@ -127,7 +127,6 @@ void CKnightsMove_2::ShowAwayEffects(TSpriteStates* piece) {
 // ---- the frame ----
 
 void CKnightsMove_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!m_bInputReady) m_bInputReady = InputGateOpen(kGateMs);
     if (m_bInputReady && !ModalDialogStops()) {
         LocationHost& host = GetLocationHost();
@@ -222,18 +221,11 @@ void CKnightsMove_2::Render() {
 }
 
 std::optional<std::string> CKnightsMove_2::SaveState() {
-    // A carried piece is written on its start square, returning ones on their targets.
-    std::vector<std::pair<TSpriteStates*, engVector>> kept;
-    if (m_pDragObject) {
-        kept.emplace_back(m_pDragObject, m_pDragObject->position);
-        m_pDragObject->position = m_pDragObject->m_vStartPosition;
-    }
+    // A carried piece is put back on its start square (it follows the pointer again in the next
+    // frame), returning ones on their targets (they leave the list in the next frame).
+    if (m_pDragObject) m_pDragObject->position = m_pDragObject->m_vStartPosition;
     for (TSpriteStates* piece : m_vReturning) piece->position = piece->m_vTargetPosition;
-    m_vReturning.clear();
-    if (m_nGameState == kReturning) m_nGameState = kIdle;
-    std::string text = SaveSpritePositions(words.Sprites_Desc_States);
-    for (const auto& [piece, at] : kept) piece->position = at;
-    return text;
+    return SaveSpritePositions(words.Sprites_Desc_States);
 }
 
 bool CKnightsMove_2::LoadState(const char* text) {

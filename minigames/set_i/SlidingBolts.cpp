@@ -78,7 +78,6 @@ bool CGameCombinationLock_3::AllBoltsOpen() const {
 // ---- the frame ----
 
 void CGameCombinationLock_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;
@@ -130,6 +129,7 @@ void CGameCombinationLock_3::Render() { RenderSpriteImages(*this); }
 std::optional<std::string> CGameCombinationLock_3::SaveState() {
     for (TSpriteStates* bolt : m_vMoving) {
         bolt->position = bolt->m_vTargetPosition;
+        // No longer sliding (a mend): left set, the bolt would ignore every click for good.
         bolt->active_factor = false;
     }
     m_vMoving.clear();

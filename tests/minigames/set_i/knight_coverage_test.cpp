@@ -150,6 +150,11 @@ TEST_F(KnightCoverageTest, TheStateIsEveryPositionWithTheCarriedPieceOnItsStartS
     const std::optional<std::string> text = play.game->SaveState();
     ASSERT_TRUE(text);
     EXPECT_EQ(RawStateText(*text), set_i_test::VectorsText({{0, 0}, {40, 0}, {80, 0}, {0, 100}}));
+    // The carried piece was put there, and is carried on from the pointer in the next frame.
+    EXPECT_EQ(Piece().position, (engVector{0, 100}));
+    EXPECT_EQ(play.game->m_pDragObject, &Piece());
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NE(Piece().position, (engVector{0, 100}));
 
     // Restored on square 2 the squares light at once; the state is not changed.
     ASSERT_TRUE(Make());

@@ -166,7 +166,8 @@ bool SetTemplateGame::ApproachValueOrLand(float& value, float target, float spee
 bool SetTemplateGame::ApproachAngleOrLand(float& angle, float target, float speed, float dt, const char* what) {
     constexpr float kWholeTurn = 6.2831855f;
     const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
-    if (SpeedOf(speed) == 0.0f || angle - target >= kWholeTurn) return GlideTowards(angle, target, speed, step, what);
+    if (SpeedOf(speed) == 0.0f || !(std::fabs(angle - target) < kWholeTurn))
+        return GlideTowards(angle, target, speed, step, what);
     return !ApproachAngle(angle, target, SpeedOf(speed), &step);
 }
 

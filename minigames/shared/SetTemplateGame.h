@@ -156,8 +156,9 @@ public:
     bool ApproachValueOrLand(float& value, float target, float speed, float dt, const char* what,
                              bool timesFrame = false);
     // One ApproachAngle step of the angle over `dt`; true once it is there. With no speed it lands at
-    // once, logged as above. A turn down by a whole turn or more glides at the speed instead (a mend:
-    // the approach would add a turn to such an angle in every step and never end).
+    // once, logged as above. A gap of a whole turn or more glides at the speed instead (a mend: the
+    // approach brings such an angle back by a turn in its steps, and some of those turns, as from 0
+    // to -360 degrees, never end).
     bool ApproachAngleOrLand(float& angle, float target, float speed, float dt, const char* what);
 
     // ---- (E) and (F): skip and save ----

@@ -72,22 +72,21 @@ TEST_F(FrescoTest, ASwapTradesPlacesAndAnglesAndSolves) {
 }
 
 TEST_F(FrescoTest, TilesAWholeTurnApartTradeTheirAnglesAndTheSwapEnds) {
-    // Tile 1 at 0 takes 360 degrees: the angle approach brings such a gap back by a turn in its first
-    // step (two frames). Tile 2 at 360 takes 0: down by a whole turn it glides at "coeff_swap", as
-    // the approach would add a turn in every step and the swap would never end.
+    // Tile 1 at 0 takes -360 degrees, tile 2 at -360 takes 0: a gap of a whole turn glides at
+    // "coeff_swap" (the angle approach would bring tile 1 back by a turn in every step for ever).
     FrescoLayout layout;
-    layout.tiles = {{1, {0, 0}, {60, 0}, 0, 360}, {2, {60, 0}, {0, 0}, 360, 0}};
+    layout.tiles = {{1, {0, 0}, {60, 0}, 0, -360}, {2, {60, 0}, {0, 0}, -360, 0}};
     layout.coeffSwap = 1;
     ASSERT_TRUE(Make(layout));
     Pick({0, 0});
     Pick(kFrescoTileTwo);
     ASSERT_EQ(play.game->m_nGameState, CFresco::kSwapping);
-    for (int i = 0; i < 2; ++i) play.game->Update(MiniGameHarness::kFrame);
-    EXPECT_NEAR(play.Sprite(0).m_fAngle, 2 * 3.1415927f, 1e-5f);
-    EXPECT_NEAR(play.Sprite(1).m_fAngle, 2 * 3.1415927f - 2 * MiniGameHarness::kFrame, 1e-4f);
+    for (int i = 0; i < 30; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, -0.5f, 1e-4f);
+    EXPECT_NEAR(play.Sprite(1).m_fAngle, -2 * 3.1415927f + 0.5f, 1e-4f);
     Settle();
     EXPECT_EQ(play.game->m_nGameState, CFresco::kSolved);
-    EXPECT_EQ(play.Sprite(1).m_fAngle, 0.0f);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, -2 * 3.1415927f, 1e-5f);
 }
 
 TEST_F(FrescoTest, TheSameTileAnotherGroupOrAReachBeyondStepDropBothPicks) {

@@ -1,7 +1,7 @@
 // The neighbour swap puzzle (134) on the harness: a swap at a known time that wins through the
 // delay, and a wrong one that does not; the refusals (the same piece, the reach, the code, an empty
 // code, "step" 0); the turns of a swap and of a button at a known time, with "angles" 1 and
-// "pause_time" 0, by the angle approach (a whole circle, a piece listed with itself); a reset that
+// "pause_time" 0, a whole turn down, a piece listed with itself; a reset that
 // leaves the win delay; pairs swapped along; the hard mode's last slot; counters and the progress sound;
 // the paint button; the 300 ms gate; Skip; the state, its golden text and its restore; reset; and
 // the looks: pages, images beyond the list, toggles, matrix mode and the drawing of a paged piece.
@@ -224,18 +224,18 @@ TEST_F(NeighbourSwapTest, TheButtonTurnsTheSelectedPieceAndThePiecesListedWithIt
     EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.0f, 1e-4f);
 }
 
-TEST_F(NeighbourSwapTest, TurnsApproachTheirAnglesAsTheAngleApproachDoes) {
-    // A button of a whole circle: a gap of 2 pi or more is brought back by a turn in its first step,
-    // so the turn is over in two frames; the ended angle is wrapped into [0, 2 pi).
+TEST_F(NeighbourSwapTest, AWholeTurnDownEndsAndAPieceListedWithItselfTurnsTwice) {
+    // A button of a whole circle down glides at 1 a second (the angle approach would bring the angle
+    // back by a turn in every step and never end the turn); the ended angle is wrapped into [0, 2 pi).
     NeighbourLayout layout;
-    layout.records[3].angles = 360;
+    layout.records[3].angles = -360;
     ASSERT_TRUE(Make(layout));
     Release(kNeighbourOne);
     Release(kNeighbourButton);
     ASSERT_EQ(play.game->m_nGameState, CSwapObject_4::kTurning);
-    Step();
-    EXPECT_NEAR(play.Sprite(0).m_fAngle, 2 * 3.1415927f + MiniGameHarness::kFrame, 1e-4f);
-    Step();
+    Step(30);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, -0.5f, 1e-4f);
+    Settle();
     EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kIdle);
     EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.0f, 1e-4f);
 

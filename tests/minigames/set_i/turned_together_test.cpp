@@ -87,20 +87,20 @@ TEST_F(TurnPiecesAndSwitchesTest, ATurnRunsAtItsSpeedTakesItsLinksAndTakesNoClic
     EXPECT_EQ(play.game->m_nGameState, CRotateObject::kSolved);
 }
 
-TEST_F(TurnPiecesAndSwitchesTest, ATurnOfAWholeCircleOrMoreJumpsAsTheAngleApproachDoes) {
-    // A "step" of 360 degrees at 1 radian a second: the approach of a gap of 2 pi or more brings the
-    // angle back by a turn in its first step, so the turn is over in two frames, not six seconds.
+TEST_F(TurnPiecesAndSwitchesTest, ATurnOfAWholeCircleDownGlidesToItsEnd) {
+    // Piece 1 turns piece 2 by -360 degrees with it, at 1 radian a second: a whole turn glides (the
+    // angle approach would bring the angle back by a turn in every step and never end it).
     SwitchLayout layout;
-    layout.records = {{1, 1, {0, 0}, {90}, {}, 0, 1.0f}};
-    layout.step = 360;
+    layout.records = {{1, 1, {0, 0}, {90}, {{2, -360}}, 0, 1.0f}, {2, 2, {60, 0}, {}, {}, 0, 1.0f}};
     ASSERT_TRUE(Make(layout));
     play.StepWithButton({0, 0}, true);
     ASSERT_EQ(play.game->m_nGameState, CRotateObject::kTurning);
-    play.game->Update(MiniGameHarness::kFrame);
-    EXPECT_NEAR(play.Sprite(0).m_fAngle, 2 * 3.1415927f + MiniGameHarness::kFrame, 1e-4);
-    play.game->Update(MiniGameHarness::kFrame);
-    EXPECT_EQ(play.game->m_nGameState, CRotateObject::kWaiting);
-    EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.0f, 1e-4) << "the ended turn kept in [-0.1, 2 pi - 0.1)";
+    for (int i = 0; i < 30; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR(play.Sprite(1).m_fAngle, -0.5f, 1e-4);
+    for (int i = 0; i < 400 && play.game->m_nGameState == CRotateObject::kTurning; ++i)
+        play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NE(play.game->m_nGameState, CRotateObject::kTurning);
+    EXPECT_NEAR(play.Sprite(1).m_fAngle, -2 * 3.1415927f, 1e-4);
 }
 
 TEST_F(TurnPiecesAndSwitchesTest, ARightAngleMatchesWithin02AfterTheShiftIntoMinus01To2PiMinus01) {

@@ -239,6 +239,16 @@ TEST_F(NeighbourSwapTest, AWholeTurnDownEndsAndAPieceListedWithItselfTurnsTwice)
     EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kIdle);
     EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.0f, 1e-4f);
 
+    // A button of 2 degrees at 1 a second: two steps leave less than a hundredth, and the angle
+    // approach ends the turn in the second frame.
+    layout.records[3].angles = 2;
+    ASSERT_TRUE(Make(layout));
+    Release(kNeighbourOne);
+    Release(kNeighbourButton);
+    Step(2);
+    EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kIdle);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 2 * kNeighbourQuarter / 90, 1e-6f);
+
     // A piece listed in its own "need_states" takes the listed turn too: two steps a frame.
     TWordsDesc description = Described();
     description.Sprites_Desc_States[0].need_states = "1";

@@ -87,6 +87,20 @@ TEST_F(TurnPiecesAndSwitchesTest, ATurnRunsAtItsSpeedTakesItsLinksAndTakesNoClic
     EXPECT_EQ(play.game->m_nGameState, CRotateObject::kSolved);
 }
 
+TEST_F(TurnPiecesAndSwitchesTest, ATurnEndsOnceItsLastStepLeavesLessThanAHundredthOfARadian) {
+    // A "step" of 1 degree (0.01745 rad) at 1 radian a second: the first step of 1/60 leaves 0.0008,
+    // and the angle approach puts the piece on its target in that frame.
+    SwitchLayout layout;
+    layout.records = {{1, 1, {0, 0}, {90}, {}, 0, 1.0f}};
+    layout.step = 1;
+    ASSERT_TRUE(Make(layout));
+    play.StepWithButton({0, 0}, true);
+    ASSERT_EQ(play.game->m_nGameState, CRotateObject::kTurning);
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nGameState, CRotateObject::kWaiting);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, kSwitchDegree, 1e-6);
+}
+
 TEST_F(TurnPiecesAndSwitchesTest, ATurnOfAWholeCircleDownGlidesToItsEnd) {
     // Piece 1 turns piece 2 by -360 degrees with it, at 1 radian a second: a whole turn glides (the
     // angle approach would bring the angle back by a turn in every step and never end it).

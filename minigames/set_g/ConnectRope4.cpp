@@ -270,10 +270,9 @@ void CConnectRope_4::StepDrag(TSpriteStates* picked, const engVector& pointer, b
 
 Sprite* CConnectRope_4::RopeSprite(const std::string& name) {
     if (name.empty()) return nullptr;
-    // The object of the name, when the game holds one; else the sprite of that name.
-    if (CWorldObject* object = FindObjectByName(name))
-        if (Sprite* sprite = object->GetCurrentSprite(nullptr)) return sprite;
-    return GetResourceSprite(name);
+    // The picture of the game's object of that name, as it stands.
+    CWorldObject* object = FindObjectByName(name);
+    return object ? object->GetCurrentSprite(nullptr) : nullptr;
 }
 
 void CConnectRope_4::DrawRope(Sprite* image, const TRope& rope) const {

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "data/MiniGameRecords.h"
 #include "minigames/set_g/ConnectRope4.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
 #include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST_F(ConnectRope4Test, TheStateIsEverySpritesPositionWithTheDraggedNodeHome) {
 TEST_F(ConnectRope4Test, RopesAreDrawnStretchedToTheirLength) {
     ASSERT_TRUE(Make());
     RopeDrag(kNodeAt[3], connect_rope_fixture::kSolvingPlace);
-    ::Sprite* plain = game->GetResourceSprite("rope_plain");
+    ::Sprite* plain = game->GetResourceSprite("spt_rope_plain");
     ASSERT_NE(plain, nullptr);
     harness->frame();
     // Rope 2-4 from (100, 0) to (200, 100): about 141 long.
@@ -144,6 +146,22 @@ TEST_F(ConnectRope4Test, RopesAreDrawnStretchedToTheirLength) {
         stretched = stretched || (quad.x > 100.0f && quad.x < 120.0f);  // turned 45 degrees: 141 x 8 spans ~105
     EXPECT_TRUE(stretched);
     EXPECT_FLOAT_EQ(plain->width, 16.0f) << "the picture's own rectangle back after the draw";
+}
+
+// The rope pictures are named by objects of the game: a picture name that no object of the field
+// shows draws no rope.
+TEST_F(ConnectRope4Test, ARopeNamedByAPictureAloneIsNotDrawn) {
+    MiniGameFixture fixture = connect_rope_fixture::Fixture();
+    TWordsDesc description = connect_rope_fixture::Description({});
+    description.border_spt = "spt_rope_plain";
+    description.dynamic_border_spt = "spt_rope_crossed";
+    fixture.File(fixture.game.path, SaveObjectToXmlString(description, "TWordsDesc"));
+    ASSERT_TRUE(MakeGame(223, fixture));
+    RopeDrag(kNodeAt[3], connect_rope_fixture::kSolvingPlace);
+    harness->frame();
+    ::Sprite* plain = game->GetResourceSprite("spt_rope_plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(SpriteQuadExtents(*harness, plain).empty());
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ public:
     // is asked to move the paired object to its next state.
     void TakeCaseObjectFromInventory(const std::string& objectName) override;
     bool MainGameRunning() override;
-    void MainGameIterate(const std::string& objectName) override;
+    void MainGameIterate(int gameNumber, const std::string& objectName) override;
 
     // Achievements: the list, the popup queue and the tracker at start-up, each frame, under the
     // developer's V and at the stop; the meta-game's dialog classes and the player data's reload

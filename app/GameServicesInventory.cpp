@@ -42,7 +42,6 @@ void GameServices::TakeCaseObjectFromInventory(const std::string& objectName) {
 
 bool GameServices::MainGameRunning() { return g_pMainGame != nullptr; }
 
-void GameServices::MainGameIterate(const std::string& objectName) {
-    // The case button asks under no particular game (-1), to be processed at once.
-    if (g_pMainGame) CBaseGame::AddToNeedIterate(-1, objectName, 0, false, true);
+void GameServices::MainGameIterate(int gameNumber, const std::string& objectName) {
+    if (g_pMainGame) CBaseGame::AddToNeedIterate(gameNumber, objectName, 0, false, true);
 }

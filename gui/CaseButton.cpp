@@ -111,7 +111,7 @@ void CCaseButton::UpdateInput(float dt) {
     IGuiHost& host = GetGuiHost();
     if (IsEnabled()) {
         CButton::UpdateInput(dt);
-        AdvanceTags(dt);
+        AdvanceRemovals(dt);
         if (IsVisible()) checkClock += dt;
         if (checkClock > checkPeriod) {
             checkClock = 0;
@@ -137,31 +137,32 @@ void CCaseButton::UpdateInput(float dt) {
 
 void CCaseButton::TagInventoryObject(const std::string& inventoryObject, const std::string& iteratedObject,
                                      const std::string& particle) {
-    if (std::any_of(tags.begin(), tags.end(), [&](const Tag& t) { return t.iteratedObject == iteratedObject; })) return;
+    if (std::any_of(removals.begin(), removals.end(),
+                    [&](const CaseRemoval& r) { return r.m_srObjectName == iteratedObject; }))
+        return;
     IGuiHost& host = GetGuiHost();
     if (!host.InventoryHasContainer(inventoryObject)) return;
-    Tag tag;
-    tag.inventoryObject = inventoryObject;
-    tag.iteratedObject = iteratedObject;
+    CaseRemoval removal;
+    removal.m_srItemName = inventoryObject;
+    removal.m_srObjectName = iteratedObject;
     IParticleService* particles = GetMediaServices().particles;
     const int emitter = particles ? particles->CreateEmitter(particle) : -1;
     if (host.MarkInventoryObject(inventoryObject, emitter) && particles) particles->StartEmitter(emitter);
-    tags.push_back(tag);
+    removals.push_back(removal);
 }
 
-void CCaseButton::AdvanceTags(float dt) {
+bool CaseRemoval::Advance(float dt, float limit) {
+    m_fElapsed += dt;
+    if (m_fElapsed <= limit) return true;
     IGuiHost& host = GetGuiHost();
-    for (size_t i = 0; i < tags.size();) {
-        Tag& tag = tags[i];
-        tag.elapsed += dt;
-        if (tag.elapsed <= tagTime) {
-            ++i;
-            continue;
-        }
-        if (host.InventoryHasContainer(tag.inventoryObject)) host.TakeCaseObjectFromInventory(tag.inventoryObject);
-        if (host.MainGameRunning()) host.MainGameIterate(tag.iteratedObject);
-        tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    if (host.InventoryHasContainer(m_srItemName)) host.TakeCaseObjectFromInventory(m_srItemName);
+    // Asked whether or not the item was found.
+    if (host.MainGameRunning()) host.MainGameIterate(m_nTargetGame, m_srObjectName);
+    return false;
+}
+
+void CCaseButton::AdvanceRemovals(float dt) {
+    std::erase_if(removals, [&](CaseRemoval& removal) { return !removal.Advance(dt, tagTime); });
 }
 
 void CCaseButton::OnObjectArrived() {

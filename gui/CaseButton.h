@@ -9,15 +9,21 @@
 
 #include "gui/Button.h"
 
+// The removal of one case item that the button queued when clicked: the item stays in the
+// inventory with the button's particle on it until the button's time has passed; then it leaves
+// the current player's items and the paired object is asked to move on to its next state.
+struct CaseRemoval {
+    float m_fElapsed = 0;        // seconds since the record was queued
+    std::string m_srItemName;    // the inventory item to take away
+    std::string m_srObjectName;  // the object whose next state is asked for
+    int m_nTargetGame = -1;      // the game number the request is made under
+    // True while the record keeps waiting (its time not past `limit`); false once its work is done,
+    // when the caller drops it.
+    bool Advance(float dt, float limit);
+};
+
 class CCaseButton : public CButton {
 public:
-    // One tagged inventory object.
-    struct Tag {
-        float elapsed = 0;
-        std::string inventoryObject;
-        std::string iteratedObject;
-        int stateValue = -1;
-    };
 
     CCaseButton();
     ~CCaseButton() override;
@@ -37,7 +43,8 @@ public:
     bool ShowsPressed() const;
     void TagInventoryObject(const std::string& inventoryObject, const std::string& iteratedObject,
                             const std::string& particle);
-    void AdvanceTags(float dt);
+    // Advances every queued removal and drops those done.
+    void AdvanceRemovals(float dt);
     void OnObjectArrived();
     void OnObjectToInventory(const char* gameNumberText);
 
@@ -53,7 +60,7 @@ public:
     engVector moviePosition;                    // "useful_movie_pos"
     std::string m_srLoopSound;                  // "sound_activated"
     // --- run-time state ---
-    std::vector<Tag> tags;
+    std::vector<CaseRemoval> removals;
     // The name of the object that flies into the button; the object's arrival fires it as a trigger.
     std::string pendingTriggerName;
     float checkClock = 0;

@@ -140,8 +140,9 @@ public:
     // A main game runs; whether it has a hint or an action for the game number.
     virtual bool MainGameRunning() = 0;
     virtual bool MainGameHasHintOrAction(int gameNumber) = 0;
-    // Queues the main game's world object of that name for its next state, processed at once.
-    virtual void MainGameIterate(const std::string& objectName) = 0;
+    // Queues the main game's world object of that name for its next state under the game number,
+    // processed at once.
+    virtual void MainGameIterate(int gameNumber, const std::string& objectName) = 0;
     // The number of the additional game running in the mini window; false when none runs.
     virtual bool AdditionalGameNumber(int* gameNumber) = 0;
     // The world objects registered for the main or the additional game (empty when that game does

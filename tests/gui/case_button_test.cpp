@@ -141,11 +141,11 @@ TEST_F(CaseFixture, TagsExpireIntoTheInventoryAndTheNextState) {
     CCaseButton b;
     Make(b, {{"inventory_case_objects", "key|empty"}, {"iterated_case_objects", "door|shelf"}, {"timer_case", "1"}});
     Click(b);
-    EXPECT_EQ(b.tags.size(), 2u);  // the empty container still gets its tag
+    EXPECT_EQ(b.removals.size(), 2u);  // the empty container still gets its tag
     b.UpdateInput(0.5f);
     EXPECT_TRUE(screen.taken.empty());
     b.UpdateInput(0.6f);
-    EXPECT_TRUE(b.tags.empty());
+    EXPECT_TRUE(b.removals.empty());
     EXPECT_EQ(screen.taken, (std::vector<std::string>{"key", "empty"})) << "out of the saved list, not only the panel";
     EXPECT_TRUE(screen.removed.empty());
     EXPECT_EQ(screen.iterated, (std::vector<std::string>{"door", "shelf"}));
@@ -167,17 +167,17 @@ TEST_F(CaseFixture, ATagWaitsUpToItsTimeExactlyThenTakesTheItemAndAsksForTheIter
         CCaseButton b;
         Make(b, {{"inventory_case_objects", "key"}, {"iterated_case_objects", "door"}});
         Click(b);
-        ASSERT_EQ(b.tags.size(), 1u) << c.what;
+        ASSERT_EQ(b.removals.size(), 1u) << c.what;
         if (!c.itemStillThere) screen.inventory.clear();
-        b.AdvanceTags(1);
-        b.AdvanceTags(1);
-        EXPECT_EQ(b.tags.size(), 1u) << c.what << ": elapsed exactly 2 of the default 2 still waits";
+        b.AdvanceRemovals(1);
+        b.AdvanceRemovals(1);
+        EXPECT_EQ(b.removals.size(), 1u) << c.what << ": elapsed exactly 2 of the default 2 still waits";
         EXPECT_TRUE(screen.taken.empty()) << c.what;
-        b.AdvanceTags(1);
-        EXPECT_TRUE(b.tags.empty()) << c.what << ": done once";
+        b.AdvanceRemovals(1);
+        EXPECT_TRUE(b.removals.empty()) << c.what << ": done once";
         EXPECT_EQ(screen.taken, c.taken) << c.what;
         EXPECT_EQ(screen.iterated, c.iterated) << c.what;
-        b.AdvanceTags(1);
+        b.AdvanceRemovals(1);
         EXPECT_EQ(screen.taken, c.taken) << c.what << ": the work is done exactly once";
     }
 }

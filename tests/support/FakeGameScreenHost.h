@@ -42,7 +42,7 @@ struct FakeGameScreenHost : FakeGuiHost {
         hintQueries.push_back(number);
         return hintFor.count(number) > 0;
     }
-    void MainGameIterate(const std::string& object) override { iterated.push_back(object); }
+    void MainGameIterate(int, const std::string& object) override { iterated.push_back(object); }
     bool AdditionalGameNumber(int* number) override {
         if (additionalNumber < 0) return false;
         *number = additionalNumber;

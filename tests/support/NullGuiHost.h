@@ -81,7 +81,7 @@ public:
     bool MainGameSkipButtonEnabled() override { return false; }
     bool MainGameRunning() override { return false; }
     bool MainGameHasHintOrAction(int gameNumber) override { return false; }
-    void MainGameIterate(const std::string& objectName) override {}
+    void MainGameIterate(int, const std::string&) override {}
     bool AdditionalGameNumber(int* gameNumber) override { return false; }
     std::vector<ObjectState> GameObjectStates(bool additionalGame) override { return {}; }
     std::vector<ObjectState> WorldObjectStatesNamed(const std::string& name) override { return {}; }

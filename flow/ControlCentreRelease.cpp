@@ -86,7 +86,7 @@ void CloseOpenDialogsAtOnce() {
 
 // The main game's objects flying into the inventory all arrive; false when the bound stopped them.
 bool LandInventoryFlights(CBaseGame& game) {
-    for (int i = 0; i < kReleaseMaxArrivals && game.HasFlightsToInventory(); ++i) game.FinishAllFlights();
+    for (int i = 0; i < kReleaseMaxArrivals && game.HasFlightsToInventory(); ++i) game.FinishInventoryFlights();
     if (!game.HasFlightsToInventory()) return true;
     CoreLog("Release: objects still fly to the inventory after %d arrivals; leaving them", kReleaseMaxArrivals);
     return false;

@@ -146,6 +146,8 @@ void CBaseGame::ReleaseAll() {
     layerSprites.clear();
     if (IAnimationService* animations = GetMediaServices().animations) animations->ReleaseAnimation(exitArrowAnimation, true);
     exitArrowAnimation = -1;
+    // Every flight ends with the game: an item on its way into the inventory arrives.
+    FinishInventoryFlights();
     FinishAllFlights();
     delete blackoutSprite;
     blackoutSprite = nullptr;

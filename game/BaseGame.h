@@ -283,7 +283,11 @@ public:
 
     // ---- Inventory hand-off and flights. ----
     CFlyingObject* FindFlyingObject(const std::string& name);
+    // The flying objects arrive and are deleted; then the game's world objects still moving finish
+    // their moves. The objects flying into the inventory fly on.
     void FinishAllFlights();
+    // Every object flying into the inventory arrives (FinishProcessToInventory until none is left).
+    void FinishInventoryFlights();
     // How the game deals with the inventory: 1 for type 14, 2 for types 43 and 157 (and for every
     // game while the current main game is of one of those), else 0.
     int GetInventoryMode() const;

@@ -441,7 +441,7 @@ int CBaseGame::GetInventoryMode() const {
     return desc && desc->game_type == 14 ? 1 : 0;
 }
 
-void CBaseGame::FinishAllFlights() {
+void CBaseGame::FinishInventoryFlights() {
     while (!inventoryFlights.empty()) {
         const size_t before = inventoryFlights.size();
         FinishProcessToInventory(inventoryFlights.front().get());
@@ -449,6 +449,9 @@ void CBaseGame::FinishAllFlights() {
     }
     flightGames.clear();
     flightTexts.clear();
+}
+
+void CBaseGame::FinishAllFlights() {
     GameWorldQueries& world = GetGameWorldQueries();
     for (CFlyingObject* flying : flyingObjects) {
         GetPlayHost().ArriveFlyingObject(flying);

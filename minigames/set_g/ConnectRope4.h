@@ -8,8 +8,9 @@
 // The state is every sprite's position.
 // Data keys of CConnectRope_4:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "border_spt", "dynamic_border_spt": object names (else sprite names); default none (no ropes are
-//     drawn unless both resolve). The pictures stretched along a rope and along a crossing rope.
+//     "border_spt", "dynamic_border_spt": object names; default none (no ropes are drawn unless both
+//     name an object of the game: of its field's scene, "path_top", and maybe hidden). The pictures
+//     those objects show are stretched along a rope and along a crossing rope.
 //     "gun_delta_pos", "arroy_pos": x,y points; default 0,0. The play area: its top left (from the origin)
 //     and its size; a drop outside it sends the node back.
 //     "type_no_demo": flag 0/1; default 0 (a node drops only on a free place). Set: a node stays where

@@ -15,6 +15,7 @@ namespace {
 struct FlyingObjectHostsTest : ::testing::Test {
     void SetUp() override { InstallShellWorldQueries(true); }
     void TearDown() override {
+        game.FinishInventoryFlights();
         game.FinishAllFlights();
         InstallShellWorldQueries(false);
     }

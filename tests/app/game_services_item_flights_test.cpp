@@ -27,6 +27,7 @@ struct ItemFlightsTest : GuiFixture {
         particles.known = {"get_object", "fly_trail"};
     }
     void TearDown() override {
+        game.FinishInventoryFlights();
         game.FinishAllFlights();
         services.Uninstall();
         GetWorldObjectRegistry().ReleaseLocationData();

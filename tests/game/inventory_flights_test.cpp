@@ -124,6 +124,28 @@ TEST_F(ObjectActionsTest, FlightsWaitForThePanelAndArriveThroughTheFrame) {
     EXPECT_EQ(play.elements, std::vector<std::string>{"gem"});
 }
 
+// Ending a game's flights lands its flying objects only: an item on its way into the inventory
+// flies on until the inventory flights are ended too, as the release's settling does, or until the
+// game itself ends.
+TEST_F(ObjectActionsTest, EndingTheFlightsLeavesTheItemsOnTheirWayIntoTheInventory) {
+    DeclareSprite("spt_gem");
+    Declare("gem", "gem").sprite_icon = "spt_gem";
+    CBaseGame::AddToInventory("gem", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0);
+    ASSERT_EQ(game->inventoryFlights.size(), 1u);
+    game->FinishAllFlights();
+    EXPECT_EQ(game->inventoryFlights.size(), 1u) << "still on its way";
+    EXPECT_TRUE(play.elements.empty());
+    game->FinishInventoryFlights();
+    EXPECT_TRUE(game->inventoryFlights.empty());
+    EXPECT_EQ(play.elements, std::vector<std::string>{"gem"});
+    DeclareSprite("spt_pearl");
+    Declare("pearl", "pearl").sprite_icon = "spt_pearl";
+    CBaseGame::AddToInventory("pearl", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0);
+    ASSERT_EQ(game->inventoryFlights.size(), 1u);
+    game.reset();
+    EXPECT_EQ(play.elements, (std::vector<std::string>{"gem", "pearl"})) << "a game that ends lands what it sent";
+}
+
 // ---- The pickup display ----
 
 struct PickupTest : ObjectActionsTest {

@@ -13,7 +13,6 @@
 #include "engine/text/Utf8.h"
 #include "game/LocationHost.h"
 #include "game/minigames/EmptyState.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -172,7 +171,6 @@ int CShowDoubleImage::MoveShuffledCards(float dt) {
 // ---- the frame ----
 
 void CShowDoubleImage::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector mouse;

@@ -5,7 +5,6 @@
 
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -55,7 +54,6 @@ bool CEnterCode_2::IsCodeRight() const {
 // ---- the frame ----
 
 void CEnterCode_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

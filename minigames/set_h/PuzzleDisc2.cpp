@@ -12,7 +12,6 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -291,7 +290,6 @@ void CPuzzleDisc_2::StepPawn(float dt) {
 // ---- the frame ----
 
 void CPuzzleDisc_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = PickSpriteAt(pointer.at);

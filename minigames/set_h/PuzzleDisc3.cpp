@@ -9,7 +9,6 @@
 #include "data/StateRecords.h"
 #include "core/MediaServices.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -104,7 +103,6 @@ bool CPuzzleDisc_3::IsSolvedNow() {
 // ---- the frame ----
 
 void CPuzzleDisc_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // (A): behind an open dialog or the gate nothing happens, not even the hint button.
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();

@@ -7,7 +7,6 @@
 #include "core/Angles.h"
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -126,7 +125,6 @@ bool CRotationAroud_10::StepWheel(TSpriteStates* wheel, bool upward) {
 // ---- the frame ----
 
 void CRotationAroud_10::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     TSpriteStates* hovered = PickSpriteAt(pointer.at);

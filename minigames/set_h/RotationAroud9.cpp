@@ -7,7 +7,6 @@
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -218,7 +217,6 @@ void CRotationAroud_9::StepGlide(float dt) {
 }
 
 void CRotationAroud_9::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

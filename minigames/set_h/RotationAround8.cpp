@@ -12,7 +12,6 @@
 #include "core/PlaneGeometry.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -326,7 +325,6 @@ void CRotationAround_8::CarryRotorItems() {
 }
 
 void CRotationAround_8::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();

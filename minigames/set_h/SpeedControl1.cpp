@@ -12,7 +12,6 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_h/FlowSchedule.h"
 #include "minigames/shared/SharedBodies.h"
@@ -244,7 +243,6 @@ void CSpeedControl_1::StepEmitters(float dt) {
 }
 
 void CSpeedControl_1::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (IParticleService* particles = SpeedControlParticles(); particles && m_iFireEmitter >= 0)
             particles->UpdateEmitter(m_iFireEmitter, dt);

@@ -11,7 +11,6 @@
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_h/FlowSchedule.h"
 #include "minigames/shared/SharedBodies.h"
@@ -317,7 +316,6 @@ void CSteamControl_1::StepSteamEmitters(float dt) {
 }
 
 void CSteamControl_1::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();

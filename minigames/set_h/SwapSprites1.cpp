@@ -9,7 +9,6 @@
 #include "core/MediaServices.h"
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_h/FlowSchedule.h"
 #include "minigames/shared/SharedBodies.h"
@@ -250,7 +249,6 @@ void CSwapSprites_1::PointAt(TSpriteStates& tile, bool pressed) {
 // ---- the frame ----
 
 void CSwapSprites_1::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();

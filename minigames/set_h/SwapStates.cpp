@@ -6,7 +6,6 @@
 
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SetTemplateGame.h"
 #include "minigames/shared/TemplateSetUps.h"
 
@@ -81,7 +80,6 @@ void CSwapStates::StepStateSwap() {
 }
 
 void CSwapStates::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // More than 500 ms after the first set-up the gate opens, and stays open through resets and
     // later set-ups.
     if (!m_bGateOpened && InputGateOpen(kGateMs + 1)) m_bGateOpened = true;

@@ -10,7 +10,6 @@
 #include "core/Motion.h"
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -193,7 +192,6 @@ bool CWaterFlow::StepFades(float dt) {
 }
 
 void CWaterFlow::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();

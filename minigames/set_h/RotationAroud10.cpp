@@ -81,7 +81,7 @@ void CRotationAroud_10::HideMatched() {
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kPieceOfA && sprite.visible) partners.push_back(sprite.id - 10);
     for (int id : partners)
-        if (TSpriteStates* partner = GetSpriteById(id); partner && partner->mutex == kPieceOfB) partner->visible = false;
+        if (TSpriteStates* partner = GetSpriteById(id)) partner->visible = false;
 }
 
 void CRotationAroud_10::Check(TSpriteStates& button) {

@@ -145,6 +145,18 @@ TEST_F(RotationAroud10Test, TheStateTextIsTheShownPiecesAndTheResetHidesThem) {
     EXPECT_FALSE(Of(1).visible);
     EXPECT_EQ(harness->save(), saved);
 
+    // The sprite whose id is 10 below a shown piece of A is hidden, whatever it is: here the check
+    // button (200) below a piece 210.
+    WheelsLayout odd;
+    odd.ofA.push_back({210, 0});
+    ASSERT_TRUE(Make(odd));
+    ASSERT_TRUE(game->LoadState(ShownText({210}).c_str()));
+    EXPECT_TRUE(Of(210).visible);
+    EXPECT_FALSE(Of(200).visible);
+
+    ASSERT_TRUE(Make());
+    ClickCheck();
+    harness->frames(10);
     game->Reset();
     EXPECT_FALSE(Of(11).visible);
     EXPECT_TRUE(Of(1).visible);

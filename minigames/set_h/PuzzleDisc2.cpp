@@ -59,6 +59,8 @@ void CPuzzleDisc_2::StopLoopSound() {
     m_LoopSound.reset();
 }
 
+// A mend here and in FindPawnPassage: the pawn starts on and hops to discs only (the description
+// names sprites that merely exist): on another sprite, which never turns, it could never move on.
 void CPuzzleDisc_2::PlacePawn() {
     if (!m_pPawn) return;
     TSpriteStates* disc = GetSpriteById(m_pPawn->first_state);
@@ -97,6 +99,8 @@ void CPuzzleDisc_2::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (IsDisc(&sprite)) {
             sprite.position = sprite.m_vStartPosition;
+            // A mend: the move target goes too, else a save after the reset would write the places
+            // of the last swap.
             sprite.m_vTargetPosition = {};
             sprite.brush = sprite.id;
             sprite.m_fAngle = sprite.m_fTargetAngle = PuzzleDisc2Radians(static_cast<float>(sprite.first_angle));
@@ -201,7 +205,7 @@ bool CPuzzleDisc_2::FindSwapPair(const TSpriteStates& button, TSpriteStates*& a,
                 if (!b && sprite.brush == second) b = &sprite;
             }
     }
-    return a && b && a != b;
+    return a && b;
 }
 
 void CPuzzleDisc_2::Click(TSpriteStates& sprite) {
@@ -253,6 +257,8 @@ void CPuzzleDisc_2::StepTurn() {
         for (size_t i = 0; i < disc->vector_int.size() && i < kMostListItems; ++i)
             follow(GetSpriteById(disc->vector_int[i]));
     }
+    // A mend: the pawn also turns with a "parent" sprite it stands on (the description: with the
+    // clicked disc or a "vector_int" sprite), else it would stand turned off its disc.
     if (m_pPawn)
         for (size_t i = 0; i < moved.size(); ++i)
             if ((i == 0 || words.type_no_demo) && moved[i] != m_pPawn && m_pPawn->parent == moved[i]->id)
@@ -269,7 +275,8 @@ bool CPuzzleDisc_2::StepSwap(float dt) {
         moving = true;
         if (!MoveTowards(sprite.position, sprite.m_vTargetPosition, kSwapSpeed, &dt)) arrived = true;
     }
-    // A swap of discs already on each other's place ends at once.
+    // A mend: a swap of discs already on each other's place ends at once (no disc would arrive: it
+    // would wait for ever).
     return arrived || !moving;
 }
 
@@ -372,7 +379,8 @@ bool CPuzzleDisc_2::LoadState(const char* text) {
         if (i + 1 < count) sprite.m_fAngle = sprite.m_fTargetAngle = Finite(entries[i + 1].x, sprite.m_fAngle);
         i += 2;
     }
-    // The restored places are also the move targets the next save writes.
+    // A mend: the restored places are also the move targets the next save writes (else it would
+    // write the targets held before the restore).
     HoldPositions();
     return true;
 }

@@ -144,6 +144,17 @@ TEST_F(PuzzleDisc2Test, TheRowAndColumnRuleAndASwapWithNothingToMove) {
     Swap();
     EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kWaiting) << "nothing to glide: the swap ends on its next frame";
     EXPECT_EQ(Disc(1).brush, 2) << "the slots held are still exchanged";
+
+    // A button outside 11 to 14 names its pair by "icon_position"; both slot numbers the same name
+    // one disc twice, and that is still a pair: the button sounds and the swap runs (and ends).
+    ASSERT_TRUE(Make());
+    TSpriteStates& button = *game->GetSpriteById(11);
+    button.id = 15;
+    button.icon_position = {3, 3};
+    Swap();
+    EXPECT_EQ(CountSound(*harness, "pd2_swap"), 1);
+    EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kWaiting) << "disc 3 stays on its place";
+    EXPECT_EQ(Disc(3).brush, 3);
 }
 
 TEST_F(PuzzleDisc2Test, ThePawnCrossesOnlyPassagesBothDiscsName) {

@@ -129,6 +129,8 @@ void CLaser_2::Reset() {
     m_sMirrorPath.clear();
     m_iLitCount = 0;
     m_iState = kPlaying;
+    // A mend: the reset also lets go of the mirror in hand (a save would write its target angle)
+    // and makes the skip ready again (a second skip that did nothing would never end the game).
     m_pRotationSpt = nullptr;
     m_SkipMirrors.clear();
     m_bSkipStarted = false;
@@ -315,6 +317,8 @@ void CLaser_2::Update(float dt) {
     StepMirrorPathSound();
     if (CheckTargets() && m_iState != kSliding && m_iState != kStepping && m_iState != kSolvedWait &&
         m_iState != kSolved) {
+        // A mend (also in Skip and LoadState): the end of a drag lets go of the mirror, else a save
+        // would write its target angle, which a drag never sets.
         m_pRotationSpt = nullptr;
         m_iState = kSolvedWait;
         m_fSolveDelay = kSolveDelay;

@@ -53,7 +53,10 @@ void CRotationAroud_9::OpenEntry() {
 bool CRotationAroud_9::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     // (B): without sprite 13 there is no entry and no piece can be clicked; without the ring no
-    // offset.
+    // offset. A mend: the entry and the ring's offset are read before the pieces are looked at, so
+    // that the order of the list does not matter (read in one walk, a ring listed after piece 13
+    // would give that piece a ring place on the entry itself, and a piece listed before 13 at (0, 0)
+    // would count as standing on the entry).
     m_bHasEntry = false;
     m_vEntry = m_vRingOffset = {};
     if (const TSpriteStates* entry = GetSpriteById(kEntryPiece)) {
@@ -78,6 +81,8 @@ bool CRotationAroud_9::InitFromDescription(const std::string& fileName) {
 void CRotationAroud_9::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!IsPiece(&sprite)) continue;
+        // A mend: the queue target goes back with the piece, else a piece refused after a reset
+        // would glide to the queue place it had before.
         sprite.position = sprite.m_vTargetPosition = sprite.m_vStartPosition;
         sprite.m_fAngle = sprite.m_fTargetAngle = 0.0f;
         sprite.accept_good_state = false;

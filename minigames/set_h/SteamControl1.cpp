@@ -194,7 +194,8 @@ void CSteamControl_1::UpdateGauges() {
         TSpriteStates* gauge = GetSpriteById(node->m_pSprite->paint);
         if (!gauge) continue;
         const float full = Finite(gauge->max_height);
-        // A gauge of no full pressure stays at 0 rather than dividing by it.
+        // A mend: a gauge of no full pressure stays at 0 rather than dividing by it (its angle would
+        // be no number).
         gauge->m_fAngle = full == 0.0f ? 0.0f : Finite(node->GetPressure() * 270.0f / full) * kSteamDegreesToRadians;
     }
 }

@@ -71,6 +71,8 @@ void CWaterFlow::Reset() {
         StopFlow(&sprite);
         if (sprite.mutex == kSourceMutex) StartFlow(&sprite);
     }
+    // A mend: the reset also drops a piece selected before it, else the first click after the
+    // reset would swap with it.
     m_pSelectedSpt1 = nullptr;
     m_iState = kPlaying;
 }
@@ -147,6 +149,7 @@ void CWaterFlow::SwapWith(TSpriteStates& section) {
     SetRowImage(&first, kImageNormal);
     SetRowImage(&section, kImageNormal);
     if (first.particleFxEmitter >= 0) StartFlow(&first);
+    // A piece swapped with itself starts again once, as the game's own edge case says.
     if (&section != &first && section.particleFxEmitter >= 0) StartFlow(&section);
     m_pSelectedSpt1 = nullptr;
 }

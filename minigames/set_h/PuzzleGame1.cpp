@@ -216,12 +216,14 @@ void CPuzzleGame1::Unload(TSpriteStates& character) {
 // ---- the frame ----
 
 void CPuzzleGame1::Update(float dt) {
-    engVector mouse;
-    // Input once more than 700 ms have passed.
-    if (!BeginPointerStep(mouse, kInputGateMs + 1)) {
+    // Input once more than 700 ms have passed since the set-up; the gate stays open through the
+    // resets. Before it and under a modal dialog only the hint button is set.
+    if (!LatchedInputAllowed(*this)) {
         StepHintButton();
         return;
     }
+    engVector mouse;
+    GetLocationHost().PointerPosition(&mouse.x, &mouse.y);
     TSpriteStates* hovered = FindNestedSpriteAt(mouse);
     SetCursorFromSprite(hovered);
     if (hovered && hovered->mutex != 0 && hovered->m_nImage < 2) SetSpriteImage(hovered, 2);

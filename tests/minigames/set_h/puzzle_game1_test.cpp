@@ -192,6 +192,13 @@ TEST_F(PuzzleGame1Test, FiveImagesFaceTheRightBankAndAResetPutsThemBack) {
     EXPECT_EQ(game->m_vBanks[CPuzzleGame1::kLeftBank].size(), 2u);
 }
 
+TEST_F(PuzzleGame1Test, TheInputGateOnceOpenStaysOpenThroughAReset) {
+    ASSERT_TRUE(Make());
+    harness->reset();
+    CrossingClick(pg1::LeftOnScreen(0));
+    EXPECT_EQ(game->BankOf(*Character(0)), CPuzzleGame1::kAboard) << "a click at once after the reset boards";
+}
+
 TEST_F(PuzzleGame1Test, TheStateIsEmptyAndTheSkipCloses) {
     ASSERT_TRUE(Make());
     CrossingClick(pg1::LeftOnScreen(0));

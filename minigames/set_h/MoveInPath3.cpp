@@ -405,8 +405,9 @@ bool CMoveInPath_3::FollowCarrierPath() {
     if (!MoveTowardsOrLand(m_pControlledSpt->position, m_pControlledSpt->m_vTargetPosition, words.coeff_swap,
                            FrameTime(), "\"coeff_swap\""))
         return true;
-    // The path is followed by place in the list: a point the path visits twice is passed, never
-    // walked back to.
+    // A mend: the path is followed by place in the list, not by looking the reached point up in it:
+    // a point the path visits twice is passed, never walked back to (found again by its value, it
+    // would send the figure round the same stretch for ever).
     const std::vector<engVector>& path = m_pCarrier->Points;
     if (m_iCarrierPoint + 1 >= path.size()) return false;
     m_pControlledSpt->m_vTargetPosition = path[++m_iCarrierPoint];

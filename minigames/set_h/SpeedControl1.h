@@ -49,7 +49,8 @@ public:
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePressed = 3;
     static constexpr float kBaseFillSpeed = 20.0f;  // percent a second
     static constexpr float kFull = 100.0f;
-    // A lost run whose leaks never end empties after this long all the same.
+    // A mend: a lost run whose leaks never end (an emitter that keeps working) empties after this
+    // long all the same; the game would wait in its lost state for ever.
     static constexpr float kMostLeakSeconds = 5.0f;
 
     ~CSpeedControl_1() override;

@@ -457,7 +457,7 @@ void CLaser_2::StepSlide(const engVector& mouse, bool held) {
         const float dy = mouse.y - m_vLastMouse.y;
         SlideAlongPath(*mirror, dy);
         for (const int id : mirror->vector_int)
-            if (TSpriteStates* along = GetSpriteById(id); along && along != mirror) SlideAlongPath(*along, dy);
+            if (TSpriteStates* along = GetSpriteById(id)) SlideAlongPath(*along, dy);
     }
     m_vLastMouse = mouse;
 }

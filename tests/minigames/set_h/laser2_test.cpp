@@ -283,6 +283,18 @@ TEST_F(Laser2Test, ASlideMovesAlongThePathAndAPathOfNoHeightStands) {
     harness->input().Hold(1, false);
     harness->frame();
     EXPECT_EQ(game->m_iState, CLaser_2::kPlaying);
+
+    // Every id of "vector_int" slides its sprite the same way, the held mirror's own too: named
+    // there, it takes the step twice.
+    mirror.vector_int = {2};
+    ASSERT_TRUE(MakeWith({laser2_fixture::Source(1, {100, 100}), mirror, flat}, sliding));
+    harness->input().MoveTo(300, 300);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().MoveTo(300, 325);
+    harness->frame();
+    EXPECT_NEAR(Sprite(1).velocity_angle, 0.5f, 1e-5);
+    EXPECT_NEAR(Sprite(1).position.y, 350.0f, 1e-3);
 }
 
 TEST_F(Laser2Test, TheSkipTurnsTheMirrorsIntoPlaceAndEndsWithinTheCap) {

@@ -45,6 +45,9 @@ void FlowSchedule::Add(TSpriteStates* from, float delay, int id) {
 
 void FlowSchedule::Cancel(TSpriteStates* from) { pending.erase(from); }
 
+// A mend: the starts that fall due are made once every list has been walked, so the starts they
+// schedule wait for the next frame. Made during the walk, a flow that names itself (or a ring of
+// flows) with no delay would start itself again and again within one frame and never end it.
 void FlowSchedule::Step(float dt, const std::function<void(int id)>& start) {
     std::vector<int> due;
     for (auto& [from, starts] : pending) {

@@ -48,6 +48,9 @@ bool CPuzzleDisc_3::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CPuzzleDisc_3::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // A mend: the discs start on their "first_angle", angle and target, as a reset puts them. Left
+    // on the template's angle ("rotate") with their targets at 0, every disc off 0 would be thrown
+    // onto 0 by the first turn of another disc, and a reset would move the discs of a fresh game.
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (IsDisc(&sprite)) sprite.m_fAngle = sprite.m_fTargetAngle = PuzzleDisc3Radians(sprite.first_angle);
     m_iState = kWaiting;
@@ -92,8 +95,8 @@ bool CPuzzleDisc_3::IsSolvedNow() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fAngle = PuzzleDisc3Wrapped(sprite.m_fAngle);
         sprite.m_fTargetAngle = PuzzleDisc3Wrapped(sprite.m_fTargetAngle);
-        // Compared round the circle: a disc turned on to 360 degrees (a float a hair below 2 pi) stands
-        // on a target of 0.
+        // A mend: compared round the circle: a disc turned on to 360 degrees (a float a hair below
+        // 2 pi) stands on a target of 0, and a "need_angle" of 360 (or beyond a turn) can be met.
         if (IsDisc(&sprite) && AnglesWithinTolerance(sprite.m_fAngle, PuzzleDisc3Radians(sprite.need_angle), kReached))
             ++right;
     }

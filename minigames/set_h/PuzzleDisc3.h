@@ -37,7 +37,8 @@ public:
     static constexpr float kReached = 0.01f;
     static constexpr float kFullTurn = 6.2831855f;
     static constexpr int kSolvedDiscs = 5;
-    // A linked turn of the data is held to one full turn either way, so that every turn ends.
+    // A mend: a linked turn of the data is held to one full turn either way, so that every turn ends
+    // (a link of millions of degrees would turn for hours, the game taking no click meanwhile).
     static constexpr int kLargestLinkedDegrees = 360;
 
     ~CPuzzleDisc_3() override;

@@ -71,9 +71,7 @@ void CWaterFlow::Reset() {
         StopFlow(&sprite);
         if (sprite.mutex == kSourceMutex) StartFlow(&sprite);
     }
-    // A mend: the reset also drops a piece selected before it, else the first click after the
-    // reset would swap with it.
-    m_pSelectedSpt1 = nullptr;
+    // A piece selected before the reset stays selected (and highlighted): the next click swaps with it.
     m_iState = kPlaying;
 }
 

@@ -150,6 +150,13 @@ TEST_F(WaterFlowTest, TheStateTextIsEveryBrushARestoreStartsTheSourcesAndTheRese
     EXPECT_LT(Section(2).particleFxEmitter, 0) << "every flow stopped";
     EXPECT_GE(Section(1).particleFxEmitter, 0) << "the source started again";
     EXPECT_EQ(game->m_iState, CWaterFlow::kPlaying);
+    // A section selected before a reset stays selected: the next click swaps with it.
+    ClickAt({160, 40});
+    game->Reset();
+    EXPECT_EQ(game->m_pSelectedSpt1, &Section(3));
+    ClickAt({220, 40});
+    EXPECT_EQ(Section(3).brush, 2);
+    EXPECT_EQ(Section(4).brush, 3);
     EXPECT_GE(harness->skip(), 0);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }

@@ -81,12 +81,6 @@ void CSpeedControl_1::Reset() {
         if (i < m_vStartPositions.size()) sprite.brush = m_vStartPositions[i];
         SetSpriteImageIndexMutex50(&sprite, kImageNormal);
     }
-    // A mend: a reset in the middle of a run ends it as the button would: its sound stops and the
-    // hidden sprite shows again (it would stay hidden until a later run is stopped by the button).
-    if (m_iState == kRunning || m_iState == kLost) {
-        StopSound(m_RunSound);
-        ShowHidden(true);
-    }
     m_iState = kSetting;
     EmptyBars();
 }

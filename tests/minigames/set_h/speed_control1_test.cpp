@@ -151,13 +151,16 @@ TEST_F(SpeedControl1Test, TheStateTextIsEveryBrushARestoreSetsTheLeversAndTheRes
     EXPECT_EQ(harness->save(), saved);
     for (const char* bad : {static_cast<const char*>(nullptr), "", "garbage"}) EXPECT_FALSE(game->LoadState(bad));
 
+    harness->frames(50);  // the restored game's gate
     PressButton();
     harness->frames(10);
+    ASSERT_EQ(game->m_iState, CSpeedControl_1::kRunning);
+    ASSERT_FALSE(ById(60).visible) << "hidden during the run";
     game->Reset();
     EXPECT_EQ(ById(1).brush, 1);
     EXPECT_EQ(ById(11).min_height, 0.0f);
     EXPECT_EQ(game->m_iState, CSpeedControl_1::kSetting);
-    EXPECT_TRUE(ById(60).visible) << "a reset in a run shows the cover again";
+    EXPECT_FALSE(ById(60).visible) << "the cover stays as the run left it, as after a lost run";
     EXPECT_GE(harness->skip(), 0);
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }

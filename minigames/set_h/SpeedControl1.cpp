@@ -87,6 +87,9 @@ void CSpeedControl_1::Reset() {
 
 // ---- the rules ----
 
+// A mend: the pointer goes to the hit test as it is. The hit test places each picture at the field
+// origin plus the sprite's place, so the pointer less the field origin would miss every sprite by
+// one origin.
 TSpriteStates* CSpeedControl_1::FindLeverSpriteAt(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = sprites.size(); i-- > 0;) {

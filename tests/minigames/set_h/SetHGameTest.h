@@ -26,11 +26,13 @@ protected:
     }
 
     // A fresh harness with the game of the fixture; `frames` run first (50: past the 700 ms gate).
-    Game* MakeGame(const MiniGameFixture& fixture, int frames = 50) {
+    Game* MakeGame(const MiniGameFixture& fixture, int frames = 50) { return MakeOfType(Type, fixture, frames); }
+    // The same with the game of another type.
+    Game* MakeOfType(int type, const MiniGameFixture& fixture, int frames = 50) {
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(Type, fixture)) return nullptr;
+        if (!harness->make(type, fixture)) return nullptr;
         game = dynamic_cast<Game*>(harness->game());
         harness->frames(frames);
         return game;

@@ -3,14 +3,10 @@
 // which would show the skip button again in every frame.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "game/minigames/TemplateMiniGame.h"
-#include "gui/BaseGui.h"
-#include "gui/GuiHost.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "tests/minigames/harness/ContractFixtures.h"
-#include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/WindowStepCheck.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
 
 namespace {
@@ -28,17 +24,8 @@ TEST_F(SetHWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
                            190, 191, 193, 194, 195, 196}) {
         const MiniGameFixture* fixture = FindContractFixture(type);
         ASSERT_NE(fixture, nullptr) << "type " << type;
-        harness.reset();
-        harness = std::make_unique<MiniGameHarness>();
-        ASSERT_TRUE(harness->make(type, *fixture)) << "type " << type;
-        ASSERT_NE(harness->game(), nullptr) << "type " << type;
-        harness->frames(50);
-        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
-        ASSERT_NE(skip, nullptr);
-        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
-        skip->SetVisible(false);
-        harness->frames(3);
-        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+        ASSERT_NE(MakeOfType(type, *fixture), nullptr) << "type " << type;
+        ExpectASkipButtonHiddenToStayHidden(*harness, type);
     }
 }
 

@@ -7,13 +7,19 @@
 #include "gui/GuiHost.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 
-// The game open in the harness: the skip button, shown at the start, hidden by the test, stays
-// hidden over the next frames. `type` names the game in the failures.
-inline void ExpectASkipButtonHiddenToStayHidden(MiniGameHarness& harness, int type) {
+// The game open in the harness: the skip button, shown at the start, hidden by the test, shows
+// again over the next frames exactly when the game's update runs the field's step (`shownAgain`).
+// `type` names the game in the failures.
+inline void ExpectTheSkipButtonAfterHiding(MiniGameHarness& harness, int type, bool shownAgain) {
     CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
     ASSERT_NE(skip, nullptr) << "type " << type;
     EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
     skip->SetVisible(false);
     harness.frames(3);
-    EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+    EXPECT_EQ(skip->IsVisible(), shownAgain) << "type " << type;
+}
+
+// The same for a game whose update leaves the field's step out: the button stays hidden.
+inline void ExpectASkipButtonHiddenToStayHidden(MiniGameHarness& harness, int type) {
+    ExpectTheSkipButtonAfterHiding(harness, type, false);
 }

@@ -329,10 +329,14 @@ void CMoviePlayer::BuildClickButton() {
     if (size.x != 0 || size.y != 0) SetMovieControlSize(button, size.x, size.y);
     button->LoadParams();
     for (const std::string& s : sprites) button->AddStateByName(s);
-    // Its bounds are the size of its first sprite.
+    // Its bounds are the size of its first sprite: the control's size and the rectangle each
+    // update cuts its picture to (left at none, the button would be drawn with no size).
     if (!button->states.empty() && !button->states.front().frames.empty())
-        if (const Sprite* first = button->states.front().frames.front())
+        if (const Sprite* first = button->states.front().frames.front()) {
             SetMovieControlSize(button, first->GetWidth(), first->GetHeight());
+            button->bounds.right = static_cast<int>(first->GetWidth());
+            button->bounds.bottom = static_cast<int>(first->GetHeight());
+        }
     button->SetState(0);
     clickButton = button;
     GetEventManager().AddListener(0, 1, reinterpret_cast<EventSender>(button), reinterpret_cast<uintptr_t>(this),

@@ -98,7 +98,6 @@ public:
     // effects of the skipped stretch are not played; a seek before the end takes back the ended flag.
     void SeekTo(float seconds);
     bool IsRepeating() const { return roles.flagWord & 1u; }
-    CButton* ClickToContinueButton() const { return clickButton; }
     // The layer whose role record this is; null for another record.
     CLayer* LayerOf(const MovieLayerRoles& role);
 

@@ -3,6 +3,7 @@
 // shared movie steps on real players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resources/BitmapFont.h"
@@ -10,6 +11,7 @@
 #include "gui/GuiManager.h"
 #include "gui/RichText.h"
 #include "gui/TextBox.h"
+#include "tests/support/FakeGuiHost.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/world/movie_fixture.h"
 
@@ -280,8 +282,20 @@ TEST_F(MoviePlayerTest, ASkipButtonOfAction2ShowsOnlyAfterTheSkipDelay) {
 }
 
 // The click-to-continue button of a movie with a layer that waits on a click: its sprites give
-// its states, "x" and "y" its place, and its bounds are the size of its first sprite.
-TEST_F(MoviePlayerTest, TheClickToContinueButtonTakesItsBoundsFromItsFirstSprite) {
+// its states, "x" and "y" its place, and its bounds are the size of its first sprite; it is drawn
+// over the movie at that size, with its second sprite while the pointer is on it.
+TEST_F(MoviePlayerTest, TheClickToContinueButtonIsDrawnAtItsPlaceTheSizeOfItsFirstSprite) {
+    HTEXTURE normal = engine->Texture_Create(64, 64), over = engine->Texture_Create(64, 64);
+    for (HTEXTURE texture : {normal, over}) {
+        uint32_t* texels = engine->Texture_Lock(texture, false);
+        ASSERT_NE(texels, nullptr);
+        std::fill(texels, texels + engine->Texture_GetWidth(texture, false) * 64, 0xFFFFFFFFu);
+        engine->Texture_Unlock(texture);
+    }
+    host.sprites.button = Sprite(normal, 0, 0, 40, 20);
+    host.sprites.over = Sprite(over, 0, 0, 50, 30);
+    FakeGuiHost gui;
+    gui.mouseX = gui.mouseY = 600;  // away from the button
     auto param = [](const char* name, const char* value) {
         return std::string("<CParams><parameter>") + name + "</parameter><value>" + value + "</value></CParams>";
     };
@@ -289,12 +303,28 @@ TEST_F(MoviePlayerTest, TheClickToContinueButtonTakesItsBoundsFromItsFirstSprite
                      param("x", "100") + param("y", "50") + param("width", "7") + "</btn_click_to_continue>" +
                      Layers(Layer("<click_to_continue>1</click_to_continue>")));
     CMoviePlayer* p = manager.Create("m");
-    CButton* button = p->ClickToContinueButton();
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->states.size(), 2u);
-    EXPECT_EQ(*button->GetPosition(), (engVector{100, 50}));
-    EXPECT_FLOAT_EQ(button->GetWidth(), 40);
-    EXPECT_FLOAT_EQ(button->GetHeight(), 20);
+    // The corners of the quads drawn with a texture.
+    auto corners = [&](HTEXTURE texture) {
+        std::vector<engVector> out;
+        for (const RecordedDraw& d : Draw(p))
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4)
+                if (d.call.handle == texture)
+                    out.insert(out.end(), {{d.vertices[i].x, d.vertices[i].y}, {d.vertices[i + 2].x, d.vertices[i + 2].y}});
+        return out;
+    };
+    Steps(p, 3, 0.1f);
+    EXPECT_EQ(corners(normal), (std::vector<engVector>{{100, 50}, {140, 70}})) << "not the \"width\" given";
+    EXPECT_TRUE(corners(over).empty());
+
+    gui.mouseX = 130, gui.mouseY = 60;
+    Steps(p, 1, 0.1f);
+    const std::vector<engVector> hovered = corners(over);
+    ASSERT_FALSE(hovered.empty()) << "the second sprite shows under the pointer";
+    EXPECT_EQ(hovered.front(), (engVector{100, 50}));
+    EXPECT_TRUE(corners(normal).empty());
+    manager.DestroyAllMovies();
+    engine->Texture_Free(normal);
+    engine->Texture_Free(over);
 }
 
 // A movie that waits on a click: layer 0 waits until 4 s, layer 1 follows it, layer 2 runs beside.

@@ -48,12 +48,6 @@ public:
     void ClearShownText() { shown_.clear(); }
 
     const CPopupDialog& Desc() const { return desc_; }
-    const Quad& GetQuad(int k) const { return quads_[k]; }
-    const std::wstring& ShownText() const { return shown_; }
-    const engVector& Anchor() const { return anchor_; }
-    const engVector& FramePosition() const { return position_; }
-    const engVector& TextPosition() const { return textPosition_; }
-    float Grow() const { return grow_; }
 
 private:
     void Layout(const std::wstring& t, const PopupResources& resources);
@@ -92,7 +86,6 @@ public:
     void Render(float dt);
 
     PopupKind* FindKind(const std::string& name);
-    const std::vector<std::unique_ptr<PopupKind>>& Kinds() const { return kinds_; }
     const std::string& RequestName() const { return requestName_; }
     const engVector& RequestPosition() const { return requestPosition_; }
     const std::wstring& RequestText() const { return requestText_; }

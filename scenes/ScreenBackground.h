@@ -23,8 +23,8 @@ public:
 
     Sprite* GetSprite() const { return sprite_; }
     HTEXTURE GetTexture() const { return quad_.tex; }
+    // The fitted quad; the scenes draw the sprite, so the fit is read here only.
     const Quad& GetQuad() const { return quad_; }
-    Quad& GetQuad() { return quad_; }
     int FirstSetting() const { return first_; }
     int SecondSetting() const { return second_; }
     const std::vector<engVector>& Points() const { return points_; }

@@ -17,6 +17,8 @@
 #include "scenes/PopupController.h"
 #include "xml/XmlFiles.h"
 
+#include <pugixml.hpp>
+
 namespace {
 
 struct SceneFuzzFont : PopupFont {
@@ -45,8 +47,12 @@ void FuzzPopups() {
     PopupController popups(resources);
     std::string failure;
     if (!popups.Load(&failure)) return;
-    for (const auto& kind : popups.Kinds()) {
-        const std::string& name = kind->Desc().name;
+    // The kinds by the names the input gives them.
+    pugi::xml_document doc;
+    doc.load_buffer(fuzzing::Input().data(), fuzzing::Input().size());
+    for (pugi::xml_node node : doc.child("PopupDialogs").children("PopupDialog")) {
+        const std::string name = node.child_value("name");
+        if (!popups.FindKind(name)) continue;
         popups.ShowAtPosition(name + "|a\r\nbc", 1000, 10);
         popups.Render(0.1f);
         popups.ShowAtPosition(name + "|a\r\nbc", 5, 760);

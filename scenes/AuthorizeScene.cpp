@@ -302,7 +302,6 @@ void CAuthorizeScene::ShowSkipButtons(bool show) {
 }
 
 void CAuthorizeScene::PlayMenuMusic() {
-    ++menuMusicStarts_;
     GetSoundManager().PlayBackMusic("DefaultBackMusic", 0, true, true, false);
 }
 

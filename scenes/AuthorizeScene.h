@@ -149,12 +149,9 @@ public:
 
     // The menu's own files. Missing files leave their feature empty.
     bool LoadHistoryPages(const std::string& path);
-    const std::vector<std::string>& HistoryPages() const { return historyPages_; }
     void BuildControlGraph(const std::string& path);
     BaseObject* GraphRoot() const { return graphRoot_.get(); }
-    size_t GraphMemberCount() const { return graphMembers_.size(); }
     void LoadStartAnimations(const std::string& path);
-    size_t StartAnimationCount() const { return startAnimations_.size(); }
     void PlayStartAnimations();
     // Free play, or no first movie holding the menu and every start animation finished.
     bool CanLeaveMenu();
@@ -166,8 +163,6 @@ public:
     // The current profile's saved interface states applied to the controls of layout 1 that
     // exist; answers how many were applied.
     int ApplySavedInterfaceStates();
-    IMoviePlayer* FirstMovie() const { return firstMovie_; }
-    ScrollingStrip& Strip() { return strip_; }
 
     // The folder of the logos inside the game folder: "branding" for an empty name; false (with a
     // log line) for an absolute name or one that climbs out with "..".
@@ -179,18 +174,12 @@ public:
     static void ResetRun();
 
     int MenuState() const { return menuState_; }
-    int LogoStepValue() const { return logoStep_; }
-    int LogoPhaseValue() const { return logoPhase_; }
-    float LogoAlpha() const { return logoAlpha_; }
-    size_t LogoCount() const { return logos_.size(); }
     IMoviePlayer* CurrentMovie() const { return movie_; }
     int PendingAction() const { return pendingAction_; }
     bool NewGameRequested() const { return newGameRequest_; }
     bool Leaving() const { return leaving_; }
     int ChosenDifficulty() const { return chosenDifficulty_; }
     CustomDifficulty& Custom() { return customDifficulty_; }
-    int MenuMusicStarts() const { return menuMusicStarts_; }
-    bool SkipButtonsShown() const { return skipButtonsShown_; }
     // Whether Create read the menu's layout; a menu without it has no button to go on with, which
     // the program's start takes for a start that cannot go on.
     bool MenuLayoutRead() const { return menuLayoutRead_; }
@@ -251,7 +240,6 @@ private:
     float logoHold_ = 0;
     std::vector<std::unique_ptr<Sprite>> logos_;  // each on its own texture
     int logoPhase_ = kLogoFadeIn;
-    int menuMusicStarts_ = 0;
     bool menuLayoutRead_ = false;
     ScrollingStrip strip_;
     float fadeValue_ = 255;        // 0: the menu is under black

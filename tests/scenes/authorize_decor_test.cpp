@@ -65,7 +65,6 @@ TEST_F(AuthorizeDecorTest, ThePlayWaitsForEveryStartAnimation) {
           "</queue></tweens_translate></ctrl>"
           "<ctrl><name>not_in_the_layout</name></ctrl></ctrls>");
     menu.LoadStartAnimations("anim.xml");
-    ASSERT_EQ(menu.StartAnimationCount(), 3u);
     CBaseGui* play = GetGuiManager().FindControl(1, "Play");
     CBaseGui* title = GetGuiManager().FindControl(1, "title");
     EXPECT_TRUE(menu.CanLeaveMenu()) << "nothing runs yet";
@@ -97,7 +96,9 @@ TEST_F(AuthorizeDecorTest, TheFirstMovieHoldsTheMenuUntilItsTimeRunsOut) {
     EXPECT_TRUE(menu.FirstMovieWanted()) << "the story has no location yet";
 
     menu.CastPlay();
-    ASSERT_NE(menu.FirstMovie(), nullptr);
+    ASSERT_EQ(movies.players.size(), 1u);
+    EXPECT_EQ(movies.players[0]->name, "first");
+    EXPECT_TRUE(movies.live.count(movies.players[0].get())) << "it plays";
     EXPECT_FALSE(GetGuiManager().FindControl(1, "movie_place")->IsVisible());
     EXPECT_EQ(movies.players[0]->position.x, 100);
     EXPECT_FALSE(menu.CanLeaveMenu());
@@ -114,7 +115,7 @@ TEST_F(AuthorizeDecorTest, APlayedOrMissingFirstMovieLeavesTheMenuAtOnce) {
     movies.played = {"first"};
     MakePlayer(false);
     menu.CastPlay();
-    EXPECT_EQ(menu.FirstMovie(), nullptr) << "played before";
+    EXPECT_TRUE(movies.players.empty()) << "played before";
     menu.Update(0.01f);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
 
@@ -122,7 +123,7 @@ TEST_F(AuthorizeDecorTest, APlayedOrMissingFirstMovieLeavesTheMenuAtOnce) {
     movies.known.clear();
     movies.played.clear();
     other.CastPlay();
-    EXPECT_EQ(other.FirstMovie(), nullptr) << "not declared";
+    EXPECT_TRUE(movies.players.empty()) << "not declared";
     other.Release();
 }
 
@@ -173,11 +174,13 @@ TEST_F(AuthorizeDecorTest, TheGraphLinksControlsUnderEachOtherAndLetsGoOnRelease
     CBaseGui* c = GetGuiManager().FindControl(1, "c");
     menu.BuildControlGraph("graph.xml");
     ASSERT_NE(menu.GraphRoot(), nullptr);
-    EXPECT_EQ(menu.GraphMemberCount(), 3u) << "each control once, where it was first placed";
     EXPECT_EQ(a->GetParent(), menu.GraphRoot());
     EXPECT_EQ(b->GetParent(), a);
-    EXPECT_EQ(c->GetParent(), b);
-    EXPECT_TRUE(b->manualRender) << "drawn through the graph";
+    EXPECT_EQ(c->GetParent(), b) << "each control once, where it was first placed";
+    for (CBaseGui* control : {a, b, c}) {
+        EXPECT_TRUE(control->manualRender) << "drawn through the graph";
+        EXPECT_EQ(control->count, 3) << "held by the interface and by one link (two references)";
+    }
     menu.Update(0.1f);
 
     // A new graph (here none: the file is missing) lets go of the old one.
@@ -201,19 +204,20 @@ TEST_F(AuthorizeDecorTest, TheGraphLinksControlsUnderEachOtherAndLetsGoOnRelease
 
 TEST_F(AuthorizeDecorTest, HistoryPagesComeFromTheirFileAndGoToTheComic) {
     Write("history.xml", "<History><vector><page>one</page><page>two</page></vector></History>");
-    EXPECT_TRUE(menu.LoadHistoryPages("history.xml"));
-    EXPECT_EQ(menu.HistoryPages(), (std::vector<std::string>{"one", "two"}));
     struct ComicsHost : NullPlayHost {
-        std::vector<std::string> pages;
+        std::vector<std::string> pages{"left over"};
         void SetComicsPages(const std::vector<std::string>& p) override { pages = p; }
     } comics;
     SetPlayHost(&comics);
+    EXPECT_TRUE(menu.LoadHistoryPages("history.xml"));
+    menu.SetPendingAction(4);
+    menu.RunPendingAction();
+    EXPECT_EQ(comics.pages, (std::vector<std::string>{"one", "two"})) << "the history action hands the pages on";
+    EXPECT_FALSE(menu.LoadHistoryPages("missing.xml"));
     menu.SetPendingAction(4);
     menu.RunPendingAction();
     SetPlayHost(nullptr);
-    EXPECT_EQ(comics.pages, menu.HistoryPages()) << "the history action hands the pages on";
-    EXPECT_FALSE(menu.LoadHistoryPages("missing.xml"));
-    EXPECT_TRUE(menu.HistoryPages().empty());
+    EXPECT_TRUE(comics.pages.empty()) << "a missing file leaves no pages";
 }
 
 // The intro movie of a first story, once the skip buttons' delay has run out (the menu made here

@@ -9,6 +9,9 @@
 #include "core/EventManager.h"
 #include "data/GameParamsGlobal.h"
 #include "engine/files/GameLog.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/media/SoundChannel.h"
+#include "engine/media/SoundManager.h"
 #include "engine/gfx/Sprite.h"
 #include "player/ProfileOptions.h"
 #include "scenes/AuthorizeScene.h"
@@ -16,6 +19,8 @@
 #include "flow/GameCursor.h"
 #include "flow/SceneManager.h"
 #include "flow/SceneScroll.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiManager.h"
 #include "player/PlayerHost.h"
 #include "scenes/DifficultyPresets.h"
 #include "scenes/SceneKinds.h"
@@ -51,6 +56,39 @@ struct AuthorizeSceneTest : ResFixture {
         std::ifstream in(gameLogPath);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // The logo the scene layer draws: its picture's width and the alpha it is drawn with (width 0:
+    // no logo is drawn).
+    struct DrawnLogo {
+        int width = 0;
+        uint32_t alpha = 0;
+    };
+    DrawnLogo Logo() {
+        auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        EXPECT_NE(device, nullptr);
+        if (!device) return {};
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        menu.RenderSceneLayer();
+        engine->Gfx_EndScene();
+        for (const RecordedDraw& d : device->draws)
+            if (d.call.handle && !d.vertices.empty())
+                return {engine->Texture_GetWidth(d.call.handle, true), d.vertices[0].col >> 24};
+        return {};
+    }
+    // The menu music's starts since the last look: each start makes the sound manager's back music
+    // a new channel of "DefaultBackMusic" (here no sample plays, so none is taken over).
+    int MusicStarts() {
+        SoundManager& sound = GetSoundManager();
+        const int started = sound.GetBackMusic().get() != lastMusic_ && sound.BackMusicName() == "DefaultBackMusic";
+        lastMusic_ = sound.GetBackMusic().get();
+        return started;
+    }
+    // One update and the music started in it.
+    int UpdateAndCountMusic(CAuthorizeScene& scene, float dt) {
+        scene.Update(dt);
+        return MusicStarts();
+    }
+    SoundChannel* lastMusic_ = GetSoundManager().GetBackMusic().get();
     // Updates in steps of dt until the state changes; answers the seconds taken (-1: never).
     float SecondsInState(float dt, float limit) {
         const int state = menu.MenuState();
@@ -90,7 +128,6 @@ TEST_F(AuthorizeSceneTest, EveryPictureOfTheFolderIsALogoInNameOrder) {
     Write("branding/notes.txt", "not a picture");
     std::filesystem::create_directories(root / "branding" / "old");
     EXPECT_EQ(menu.QueueLogos("branding"), 2) << "the first entry is not skipped; folders and non-pictures are";
-    EXPECT_EQ(menu.LogoCount(), 2u);
     EXPECT_NE(Log().find("notes.txt"), std::string::npos);
     EXPECT_EQ(menu.QueueLogos("missing"), 0);
 }
@@ -128,10 +165,9 @@ TEST_F(AuthorizeSceneTest, AMissingOpeningMovieEndsItsStateInTheFirstUpdate) {
     ASSERT_TRUE(menu.Create("menu.res"));
     ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
     EXPECT_EQ(menu.CurrentMovie(), nullptr);
-    EXPECT_EQ(menu.MenuMusicStarts(), 0);
-    menu.Update(0.016f);
+    EXPECT_EQ(MusicStarts(), 0);
+    EXPECT_EQ(UpdateAndCountMusic(menu, 0.016f), 1);
     EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateMenu);
-    EXPECT_EQ(menu.MenuMusicStarts(), 1);
 }
 
 // Counts game event 31 (the menu is ready).
@@ -150,9 +186,10 @@ TEST_F(AuthorizeSceneTest, ALaterVisitOpensOnTheMenuWithItsMusic) {
     EXPECT_EQ(MenuReadyEvents(), 1) << "when the opening ends";
     menu.Release();
     TestMenu again;
+    MusicStarts();
     ASSERT_TRUE(again.Create("menu.res"));
     EXPECT_EQ(again.MenuState(), CAuthorizeScene::kStateMenu);
-    EXPECT_EQ(again.MenuMusicStarts(), 1);
+    EXPECT_EQ(MusicStarts(), 1) << "the menu music starts with the menu";
     EXPECT_EQ(MenuReadyEvents(), 2) << "a later visit is ready at once";
     again.Release();
     GetEventManager().Clear();
@@ -160,31 +197,32 @@ TEST_F(AuthorizeSceneTest, ALaterVisitOpensOnTheMenuWithItsMusic) {
 
 TEST_F(AuthorizeSceneTest, EachLogoFadesInHoldsAndFadesOutThenTheMovieFollows) {
     WritePng("branding/a.png", 8, 8);
-    WritePng("branding/b.png", 8, 8);
+    WritePng("branding/b.png", 16, 8);
     ASSERT_TRUE(menu.Create("menu.res"));
     ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateLogos);
+    EXPECT_EQ(Logo().width, 0) << "nothing shows before the first step";
     menu.Update(0.1f);  // the first step: alpha 0, showing
-    ASSERT_EQ(menu.LogoStepValue(), CAuthorizeScene::kLogoShowing);
-    EXPECT_FLOAT_EQ(menu.LogoAlpha(), 0);
+    ASSERT_EQ(Logo().width, 8) << "the logos in name order";
+    EXPECT_EQ(Logo().alpha, 0u);
     float t = 0;
-    while (menu.LogoPhaseValue() == CAuthorizeScene::kLogoFadeIn && t < 5) {
+    while (Logo().alpha < 255 && t < 5) {
         menu.Update(0.1f);
         t += 0.1f;
     }
     EXPECT_NEAR(t, 0.5f, 0.11f) << "255 at 500 per second";
-    EXPECT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoHold);
     t = 0;
-    while (menu.LogoPhaseValue() == CAuthorizeScene::kLogoHold && t < 10) {
+    while (Logo().alpha == 255 && t < 10) {
         menu.Update(0.1f);
         t += 0.1f;
     }
-    EXPECT_NEAR(t, 3.0f, 0.15f) << "4 s approached within the 1 s snap";
-    while (menu.LogoCount() == 2 && t < 20) {
+    EXPECT_NEAR(t, 3.1f, 0.15f) << "4 s approached within the 1 s snap, then the fade-out from the next frame";
+    EXPECT_EQ(Logo().width, 8);
+    while (Logo().width == 8 && t < 20) {
         menu.Update(0.1f);
         t += 0.1f;
     }
-    EXPECT_EQ(menu.LogoCount(), 1u) << "the shown logo is freed";
-    EXPECT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoFadeIn);
+    EXPECT_EQ(Logo().width, 16) << "the shown logo has gone, the next one fades in";
+    EXPECT_LT(Logo().alpha, 255u);
     EXPECT_GT(SecondsInState(0.1f, 10), 3) << "the second logo, then the opening movie";
     EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
 }
@@ -196,17 +234,17 @@ TEST_F(AuthorizeSceneTest, ALeftButtonReleaseFadesTheLogoOutAtOnce) {
     ASSERT_TRUE(menu.Create("menu.res"));
     ASSERT_EQ(menu.MenuState(), CAuthorizeScene::kStateLogos);
     for (int i = 0; i < 3; ++i) menu.Update(0.1f);
-    ASSERT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoFadeIn);
-    const float shown = menu.LogoAlpha();
+    const uint32_t shown = Logo().alpha;
     EXPECT_NEAR(shown, 100, 1) << "half way in";
     menu.release = true;
     menu.Update(0.02f);
-    EXPECT_EQ(menu.LogoPhaseValue(), CAuthorizeScene::kLogoFadeOut);
-    EXPECT_LT(menu.LogoAlpha(), shown) << "fading out in the same frame";
+    EXPECT_LT(Logo().alpha, shown) << "fading out in the same frame";
+    const uint32_t fading = Logo().alpha;
+    menu.Update(0.02f);
+    EXPECT_LT(Logo().alpha, fading) << "and on";
     const float left = SecondsInState(0.1f, 2);
     EXPECT_GT(left, 0) << "the last logo gone, the opening movie follows";
     EXPECT_EQ(menu.MenuState(), CAuthorizeScene::kStateOpeningMovie);
-    EXPECT_EQ(menu.LogoCount(), 0u);
     ASSERT_NE(menu.CurrentMovie(), nullptr);
 }
 
@@ -217,19 +255,21 @@ TEST_F(AuthorizeSceneTest, TheMenuMusicStartsAtItsDelayIntoTheMovieOrAtItsEnd) {
         SCOPED_TRACE(delay);
         CAuthorizeScene::ResetRun();
         GameParams().mainmenu_backmusic_start_delay = delay;
+        MusicStarts();
         TestMenu scene;
         ASSERT_TRUE(scene.Create("menu.res"));
         ASSERT_NE(scene.CurrentMovie(), nullptr);
-        for (int i = 0; i < 9; ++i) scene.Update(0.1f);
-        EXPECT_EQ(scene.MenuMusicStarts(), 0) << "0.9 s in";
-        scene.Update(0.1f);
-        scene.Update(0.1f);
-        EXPECT_EQ(scene.MenuMusicStarts(), delay < 0 ? 0 : 1) << "1.1 s in";
+        int starts = MusicStarts();
+        for (int i = 0; i < 9; ++i) starts += UpdateAndCountMusic(scene, 0.1f);
+        EXPECT_EQ(starts, 0) << "0.9 s in";
+        starts += UpdateAndCountMusic(scene, 0.1f);
+        starts += UpdateAndCountMusic(scene, 0.1f);
+        EXPECT_EQ(starts, delay < 0 ? 0 : 1) << "1.1 s in";
         EXPECT_EQ(scene.MenuState(), CAuthorizeScene::kStateOpeningMovie);
         movies.players.back()->finished = true;
-        scene.Update(0.1f);
+        starts += UpdateAndCountMusic(scene, 0.1f);
         EXPECT_EQ(scene.MenuState(), CAuthorizeScene::kStateMenu);
-        EXPECT_EQ(scene.MenuMusicStarts(), delay < 0 ? 1 : 2) << "the end of the movie starts it (again)";
+        EXPECT_EQ(starts, delay < 0 ? 1 : 2) << "the end of the movie starts it (again)";
         EXPECT_FALSE(movies.live.count(movies.players.back().get())) << "the movie is destroyed";
         scene.Release();
     }
@@ -240,13 +280,12 @@ TEST_F(AuthorizeSceneTest, TheMenuMusicStartsInTheFrameThatReachesItsDelayExactl
     GameParams().movie_name_first = "opening";
     CAuthorizeScene::ResetRun();
     GameParams().mainmenu_backmusic_start_delay = 0.5f;
+    MusicStarts();
     TestMenu scene;
     ASSERT_TRUE(scene.Create("menu.res"));
-    const int expected[] = {0, 1, 1, 1};  // at 0.25, 0.5 (the delay itself), 0.75 and 1 s
-    for (int starts : expected) {
-        scene.Update(0.25f);
-        EXPECT_EQ(scene.MenuMusicStarts(), starts);
-    }
+    EXPECT_EQ(MusicStarts(), 0);
+    const int expected[] = {0, 1, 0, 0};  // at 0.25, 0.5 (the delay itself), 0.75 and 1 s
+    for (int started : expected) EXPECT_EQ(UpdateAndCountMusic(scene, 0.25f), started);
     scene.Release();
 }
 
@@ -255,14 +294,27 @@ TEST_F(AuthorizeSceneTest, TheSkipButtonsShowOnceTheOpeningMovieHasRunItsDelay) 
     GameParams().movie_name_first = "opening";
     GameParams().delay_skip = -1;  // at once
     ASSERT_TRUE(menu.Create("menu.res"));
+    Write("gui.res", "; nothing declared\n");
+    Write("skip.xml", "<gui name=\"t\"><Resources>gui.res</Resources><pos x=\"0\" y=\"0\"/><ctrls><ctrl>"
+                      "<class_name>CButton</class_name><type>Button</type><name>ButtonSkip</name><visible>0</visible>"
+                      "</ctrl></ctrls></gui>");
+    CGuiManager& gui = GetGuiManager();
+    ASSERT_TRUE(gui.LoadInterfaceFile(1, "skip.xml"));
+    CBaseGui* skip = gui.FindControl(1, "ButtonSkip");
+    ASSERT_NE(skip, nullptr);
     menu.RenderFrontLayer();
-    EXPECT_FALSE(menu.SkipButtonsShown()) << "the movie has not played yet";
+    EXPECT_FALSE(skip->IsVisible()) << "the movie has not played yet";
     menu.Update(0.1f);
     menu.RenderFrontLayer();
-    EXPECT_TRUE(menu.SkipButtonsShown());
+    EXPECT_TRUE(skip->IsVisible());
+    EXPECT_TRUE(skip->IsEnabled());
     movies.players.back()->finished = true;
     menu.Update(0.1f);
-    EXPECT_FALSE(menu.SkipButtonsShown()) << "hidden with the movie";
+    EXPECT_FALSE(skip->IsVisible()) << "hidden with the movie";
+    EXPECT_FALSE(skip->IsEnabled());
+    gui.currentLayer = 1;
+    gui.ResetLayout();
+    gui.currentLayer = -1;
 }
 
 TEST_F(AuthorizeSceneTest, MakingTheMenuEmptiesThePlayedMoviesAndAsksTheMusicToResume) {

@@ -19,6 +19,7 @@
 #include "scenes/AuthorizeScene.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/scenes/AuthorizeMenuFixture.h"
+#include "tests/scenes/MenuLeavingCover.h"
 #include "tests/support/FakeMedia.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(AuthorizeDecorTest, TheFirstMovieHoldsTheMenuUntilItsTimeRunsOut) {
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
     Frames(0.6f);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3) << "its time ran out: the new story starts";
-    EXPECT_TRUE(menu.Leaving());
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the menu is left";
 }
 
 TEST_F(AuthorizeDecorTest, APlayedOrMissingFirstMovieLeavesTheMenuAtOnce) {
@@ -153,7 +154,8 @@ TEST_F(AuthorizeDecorTest, AClickBesideTheSkipToContinueButtonSkipsToTheIntrosNe
     GameParams().skip_logo_by_lbm = true;
     intro.release = true;
     intro.Update(0.1f);
-    EXPECT_TRUE(intro.Leaving()) << "with skip_logo_by_lbm a click enters the location";
+    EXPECT_EQ(intro.CurrentMovie(), nullptr);
+    EXPECT_TRUE(MenuUnderLeavingCover(intro)) << "with skip_logo_by_lbm a click enters the location";
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
     intro.Release();
 }

@@ -12,6 +12,7 @@
 #include "scenes/AuthorizeScene.h"
 #include "scenes/HidingObjectsScene.h"
 #include "tests/player/ProfileFixture.h"
+#include "tests/scenes/MenuLeavingCover.h"
 #include "tests/support/FakeMedia.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     GetEventManager().AddListener(1, 32, kAnySender, 0, [](EventSender, uintptr_t) { ++menuLeft; });
     Dark();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
-    EXPECT_TRUE(menu.Leaving());
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the menu is left";
     EXPECT_EQ(menuLeft, 1) << "game event 32: the menu is left";
 }
 
@@ -91,7 +92,7 @@ TEST_F(AuthorizePlayTest, ASavedStoryContinuesWithoutANewGame) {
     EXPECT_EQ(menu.PendingAction(), 0);
     menu.RunPendingAction();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
-    EXPECT_FALSE(menu.Leaving()) << "only a new game enters through EnterLocationScene";
+    EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "only a new game enters through EnterLocationScene";
 }
 
 TEST_F(AuthorizePlayTest, FreePlayStartsOnAFreshRecord) {
@@ -267,8 +268,8 @@ TEST_F(AuthorizePlayTest, ButtonSkipDuringTheIntroMovieEntersTheLocationAtOnce) 
     EXPECT_EQ(movies.players[0]->updates, 1);
     menu.OnSkipButton();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
-    EXPECT_TRUE(menu.Leaving());
     EXPECT_EQ(menu.CurrentMovie(), nullptr);
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the menu is left";
     EXPECT_TRUE(movies.live.empty()) << "the intro is destroyed";
 }
 

@@ -48,9 +48,6 @@ public:
     virtual void BuildAnimations();
     virtual void ReleaseAnimations();
 
-    int FirstAnimation() const { return firstAnimation; }
-    int SecondAnimation() const { return secondAnimation; }
-    const std::map<std::string, LayerIds>& AnimationsByMode() const { return animationsByMode; }
     int Phase() const { return phase; }
 
 protected:

@@ -59,14 +59,12 @@ public:
     void DrawClipped(float fx, float fy, const engVector& direction);
 
     int CurrentMode() const { return currentMode; }
-    int BaseMode() const { return baseMode; }
     bool IsHovered() const { return hovered; }
     bool AcceptedSeen() const { return acceptedSeen; }
     int VariantIndex() const { return variantIndex; }
     bool IdleVariant() const { return idleVariant; }
     float HoverScale() const { return hoverScale; }
     int TeleportEmitter() const { return teleportEmitter; }
-    const std::map<int, LayerIds>& AnimationsByModeNumber() const { return modes; }
 
     // Set by the board.
     float idleMinimum = 0, idleMaximum = 0;

@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <ostream>
 
-#include "engine/gfx/Animation.h"
 #include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
@@ -46,19 +47,24 @@ struct KindsTest : MovieFixture {
     void SetUp() override {
         MovieFixture::SetUp();
         GetMediaServices().movies = &manager;
-        WritePng("Textures/strip.png", 64, 16);
-        Write("anims.res",
-              "Texture strip { filename = \"Textures/strip.png\" }\n"
-              "Animation loop4 { texture = strip rect = 0, 0, 16, 16 frames = 4 fps = 10 mode = LOOP }\n"
-              "Animation once2 { texture = strip rect = 0, 0, 16, 16 frames = 2 fps = 10 mode = NOLOOP }\n");
-        std::string list = "<Animations>";
-        for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
-            Write(std::string(name) + ".xml", "<Animation><Resource path=\"anims.res\"><part><name>loop4</name></part>"
-                                              "</Resource></Animation>");
-            list += std::string("<Animation><name>") + name + "</name><path>" + name + ".xml</path></Animation>";
+        // Each animation on a strip of its own, told apart in the drawing by the strip's width:
+        // "a" to "g" loop four frames, "one" plays two once; the frames are 16 x 16.
+        std::string res, list = "<Animations>";
+        int width = 64;
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "one"}) {
+            const std::string n = name, frames = n == "one" ? "2" : "4", mode = n == "one" ? "NOLOOP" : "LOOP";
+            if (n == "one") width = 48;
+            WritePng("Textures/" + n + ".png", width, 16);
+            stripNames_[width] = n;
+            res += "Texture strip_" + n + " { filename = \"Textures/" + n + ".png\" }\n" + "Animation anim_" + n +
+                   " { texture = strip_" + n + " rect = 0, 0, 16, 16 frames = " + frames + " fps = 10 mode = " + mode +
+                   " }\n";
+            Write(n + ".xml", "<Animation><Resource path=\"anims.res\"><part><name>anim_" + n + "</name></part>"
+                              "</Resource></Animation>");
+            list += "<Animation><name>" + n + "</name><path>" + n + ".xml</path></Animation>";
+            width += 16;
         }
-        Write("one.xml", "<Animation><Resource path=\"anims.res\"><part><name>once2</name></part></Resource></Animation>");
-        list += "<Animation><name>one</name><path>one.xml</path></Animation>";
+        Write("anims.res", res);
         Write("list.xml", list + "</Animations>");
         ASSERT_TRUE(GetAnimationManager().LoadAnimationList("list.xml"));
     }
@@ -93,7 +99,53 @@ struct KindsTest : MovieFixture {
             }
         return out;
     }
-    int Frame(int id) { return GetAnimationManager().GetInstanceEntry(id)->frame; }
+    // The animation frames a draw shows, layer by layer in drawing order: the animation's name and
+    // its frame.
+    struct ShownFrame {
+        std::string name;
+        int frame = -1;
+        bool operator==(const ShownFrame& o) const { return name == o.name && frame == o.frame; }
+        friend void PrintTo(const ShownFrame& f, std::ostream* os) { *os << f.name << " frame " << f.frame; }
+    };
+    template <class Fn>
+    std::vector<ShownFrame> ShownDuring(Fn&& draw) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        draw();
+        engine->Gfx_EndScene();
+        std::vector<ShownFrame> out;
+        for (const RecordedDraw& d : device->draws)
+            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+                if (!d.call.handle) continue;
+                const int width = engine->Texture_GetWidth(d.call.handle, true);
+                auto it = stripNames_.find(width);
+                out.push_back({it == stripNames_.end() ? "?" : it->second,
+                               static_cast<int>(std::lround(d.vertices[i].tx * static_cast<float>(width) / 16))});
+            }
+        return out;
+    }
+    std::vector<ShownFrame> Shown(CWorldObject& object) {
+        return ShownDuring([&] { object.Render(); });
+    }
+    // The names of the animations a draw of the object shows.
+    std::vector<std::string> ShownNames(CWorldObject& object) {
+        std::vector<std::string> names;
+        for (const ShownFrame& f : Shown(object)) names.push_back(f.name);
+        return names;
+    }
+    // Every vertex a draw of the object sends: where it lands and what part of its texture it shows.
+    std::vector<std::array<float, 4>> DrawnVertices(CWorldObject& object) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        object.Render();
+        engine->Gfx_EndScene();
+        std::vector<std::array<float, 4>> out;
+        for (const RecordedDraw& d : device->draws)
+            for (const Vertex& v : d.vertices) out.push_back({v.x, v.y, v.tx, v.ty});
+        return out;
+    }
+
+    std::map<int, std::string> stripNames_;
 
     THidingObjectDesc desc;
     FakeSoundService sound;
@@ -185,8 +237,6 @@ TEST_F(KindsTest, WithoutAShownModeBothLayersStayEmptyAndNothingIsDrawn) {
     desc.animation_descs = {Bind("fall", {"a"}, {"b"}), Bind("base_default", {"c"})};
     CAnimWorldObject object;
     EXPECT_FALSE(object.InitFromDescription(&desc));
-    EXPECT_EQ(object.FirstAnimation(), -1);
-    EXPECT_EQ(object.SecondAnimation(), -1);
     object.Update(0.1f);
     EXPECT_TRUE(Quads([&] { object.Render(); }).empty());
     EXPECT_FALSE(object.InitFromDescription(nullptr));
@@ -197,11 +247,9 @@ TEST_F(KindsTest, ModesSharingAnAnimationShareOneInstanceReleasedOnce) {
     {
         CAnimWorldObject object;
         ASSERT_TRUE(object.InitFromDescription(&desc));
-        const auto& modes = object.AnimationsByMode();
-        EXPECT_EQ(modes.at("idle").first, modes.at("over").first);
-        EXPECT_EQ(modes.at("idle").second, modes.at("over").second);
-        EXPECT_EQ(object.FirstAnimation(), modes.at("selected").first[0]);  // the last shown mode wins
-        EXPECT_EQ(GetAnimationManager().InstanceCount(), 3u);
+        ASSERT_FALSE(Shown(object).empty());
+        EXPECT_EQ(Shown(object)[0].name, "c") << "the last shown mode wins";
+        EXPECT_EQ(GetAnimationManager().InstanceCount(), 3u) << "idle and over share theirs";
         object.BuildAnimations();  // a rebuild releases the old instances first
         EXPECT_EQ(GetAnimationManager().InstanceCount(), 3u);
     }
@@ -219,11 +267,12 @@ TEST_F(KindsTest, AStartDelayHoldsTheFirstFrameAndBothLayersDrawAtTheScrolledPos
     EXPECT_FLOAT_EQ(object.GetKindValue2(), 2);
     EXPECT_FLOAT_EQ(object.GetKindValue1(), 0.5f);
     for (int i = 0; i < 19; ++i) object.Update(0.1f);
-    EXPECT_EQ(Frame(object.FirstAnimation()), 0);
+    EXPECT_EQ(Shown(object), (std::vector<ShownFrame>{{"a", 0}, {"b", 0}})) << "held on the first frame";
     EXPECT_EQ(object.Phase(), 0);
     for (int i = 0; i < 4; ++i) object.Update(0.1f);
     EXPECT_EQ(object.Phase(), 1);
-    EXPECT_GT(Frame(object.FirstAnimation()), 0);
+    ASSERT_FALSE(Shown(object).empty());
+    EXPECT_GT(Shown(object)[0].frame, 0);
 
     object.SetPosition(100, 50);
     object.animationOffset = {4, 6};
@@ -294,14 +343,22 @@ struct Match3Test : KindsTest {
         for (const auto& c : sound.channels) n += c->name == name;
         return n;
     }
-    int ModeFirst(CMatch3WorldObject& p, int mode, size_t i = 0) { return p.AnimationsByModeNumber().at(mode).first[i]; }
+    // The layers of the piece's look (its own drawing, without the board's overlay queue that an
+    // accepted or freed piece joins).
+    std::vector<ShownFrame> Look(CMatch3WorldObject& p) {
+        return ShownDuring([&] { p.CAnimWorldObject::Render(); });
+    }
+    // The animation the piece's first layer shows ("" for none).
+    std::string FirstShown(CMatch3WorldObject& p) {
+        const std::vector<ShownFrame> shown = Look(p);
+        return shown.empty() ? "" : shown[0].name;
+    }
 };
 
 TEST_F(Match3Test, ThePieceStartsOnItsBaseLookAndModeNamesMapToNumbers) {
     auto piece = MakePiece();
     EXPECT_EQ(piece->CurrentMode(), 0);
-    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 0));
-    EXPECT_EQ(piece->SecondAnimation(), piece->AnimationsByModeNumber().at(0).second[0]);
+    EXPECT_EQ(ShownNames(*piece), (std::vector<std::string>{"a", "b"})) << "base_default's layers";
     const std::pair<const char*, int> names[] = {{"base_default", 0}, {"blocked_no_image_free", 11}, {"accepted", 12},
                                                  {"Idle", -1}, {"", -1}};
     for (const auto& [name, mode] : names) EXPECT_EQ(CMatch3WorldObject::ModeFromName(name), mode) << name;
@@ -312,7 +369,7 @@ TEST_F(Match3Test, SelectionPlaysItsCounterOnceAndRefusesIdleAndArtefactButNotHo
     piece->SetMode(7);
     piece->SetMode(7);
     EXPECT_EQ(Sounds("select_counter"), 1);
-    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 7));
+    EXPECT_EQ(FirstShown(*piece), "e");
     for (int refused : {3, 6}) {
         piece->SetMode(refused);
         EXPECT_EQ(piece->CurrentMode(), 7) << refused;
@@ -326,7 +383,11 @@ TEST_F(Match3Test, SelectionPlaysItsCounterOnceAndRefusesIdleAndArtefactButNotHo
     EXPECT_EQ(Sounds("over_counter"), 1);
     piece->SetMode(0);
     EXPECT_FALSE(piece->IsHovered());
-    EXPECT_EQ(piece->BaseMode(), 0);
+    // Mode 0 became the base mode: the next idle variant shows its idle look.
+    piece->idleMinimum = piece->idleMaximum = 0.1f;
+    piece->RollIdleTime();
+    piece->Update(0.15f);
+    EXPECT_EQ(FirstShown(*piece), "c");
 }
 
 TEST_F(Match3Test, AnAcceptedPieceRefusesEveryLaterModeFallIncluded) {
@@ -334,22 +395,22 @@ TEST_F(Match3Test, AnAcceptedPieceRefusesEveryLaterModeFallIncluded) {
     piece->SetMode(12);
     EXPECT_TRUE(piece->AcceptedSeen());
     EXPECT_EQ(Sounds("accepted_counter"), 1);
-    const int accepted = piece->FirstAnimation();
+    EXPECT_EQ(FirstShown(*piece), "one");
     for (int mode : {5, 0, 4, 7, 13, 12}) {
         piece->SetMode(mode);
         EXPECT_EQ(piece->CurrentMode(), 12) << mode;
-        EXPECT_EQ(piece->FirstAnimation(), accepted) << mode;
+        EXPECT_EQ(FirstShown(*piece), "one") << mode;
     }
     EXPECT_EQ(Sounds("accepted_counter"), 1);
 }
 
 TEST_F(Match3Test, AVariantIndexPastTheListTakesTheLastAnimation) {
     auto piece = MakePiece();
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {5, 1}, {-3, 0}};
+    const std::pair<int, const char*> cases[] = {{0, "e"}, {1, "f"}, {5, "f"}, {-3, "e"}};
     for (const auto& [index, expected] : cases) {
         piece->SetMode(0);
         piece->SetMode(7, index);
-        EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 7, expected)) << index;
+        EXPECT_EQ(FirstShown(*piece), expected) << index;
         EXPECT_EQ(piece->VariantIndex(), std::max(index, 0));
     }
     EXPECT_EQ(piece->GetModeAnimation(9, 0, false), -1);  // no entry
@@ -379,12 +440,12 @@ TEST_F(Match3Test, AFallReturnsToTheBaseLookOnceBothLayersPlayedThrough) {
     piece->SetMode(0);
     piece->SetMode(5);
     EXPECT_EQ(piece->CurrentMode(), 5);
-    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 5));
+    EXPECT_EQ(FirstShown(*piece), "one");
     piece->SetMode(4);  // refused while falling
     EXPECT_EQ(piece->CurrentMode(), 5);
     for (int i = 0; i < 10 && piece->CurrentMode() == 5; ++i) piece->Update(0.1f);
     EXPECT_EQ(piece->CurrentMode(), 0);
-    EXPECT_EQ(piece->FirstAnimation(), ModeFirst(*piece, 0));
+    EXPECT_EQ(FirstShown(*piece), "a");
 }
 
 // A layer counts as played through only on a frame after the start wait: on the frame the wait
@@ -397,7 +458,9 @@ TEST_F(Match3Test, ALayerThatEndsOnTheFrameTheStartWaitEndsIsNotYetPlayedThrough
     auto piece = MakePiece();
     piece->SetMode(0);
     for (int frame = 0; frame < 4; ++frame) piece->Update(0.1f);
-    ASSERT_EQ(Frame(piece->SecondAnimation()), 3) << "the base look's second layer on its last frame";
+    const std::vector<ShownFrame> look = Look(*piece);
+    ASSERT_EQ(look.size(), 2u);
+    ASSERT_EQ(look[1], (ShownFrame{"b", 3})) << "the base look's second layer on its last frame";
     piece->SetMode(5);
     for (int frame = 0; frame < 20 && piece->CurrentMode() == 5; ++frame) piece->Update(0.1f);
     ASSERT_EQ(piece->CurrentMode(), 0) << "the fall played through";
@@ -419,12 +482,12 @@ TEST_F(Match3Test, TheIdleVariantShowsTheIdleLookOrKeepsTheBaseLookWhenNoneIsDec
         piece->idleMinimum = piece->idleMaximum = 0.5f;
         piece->RollIdleTime();
         piece->SetMode(0);
-        const int base = ModeFirst(*piece, 0);
         bool sawIdle = false;
         for (int i = 0; i < 60; ++i) {
             piece->Update(0.1f);
-            ASSERT_NE(piece->FirstAnimation(), -1) << "after " << (i + 1) * 0.1f << " s";
-            sawIdle = sawIdle || piece->FirstAnimation() != base;
+            const std::string first = FirstShown(*piece);
+            ASSERT_NE(first, "") << "after " << (i + 1) * 0.1f << " s";
+            sawIdle = sawIdle || first != "a";
         }
         EXPECT_EQ(sawIdle, declared);
         EXPECT_FALSE(Quads([&] { piece->Render(); }).empty()) << "the piece is still drawn";
@@ -453,29 +516,18 @@ TEST_F(Match3Test, AnAcceptedPieceIsQueuedForDeletionUnlessTheBoardKeepsItsPiece
     }
 }
 
-// The rectangles and coordinates a clipped draw touches, of one layer's current frame.
-struct FrameRect {
-    float texX, texY, width, height, hotX, hotY;
-    float tx[4], ty[4];
-    float declRect[4];
-    bool operator==(const FrameRect& o) const { return std::memcmp(this, &o, sizeof(FrameRect)) == 0; }
-};
-FrameRect TakeFrameRect(int id) {
-    FrameRect r{};
-    AnimationDecl* decl = nullptr;
-    Animation* a = GetAnimationManager().GetCurrentFrameAnimation(id, &decl);
-    if (!a) return r;
-    r = {a->texX, a->texY, a->width, a->height, a->hotX, a->hotY, {}, {}, {decl->rectX, decl->rectY, decl->rectWidth, decl->rectHeight}};
-    for (int i = 0; i < 4; ++i) r.tx[i] = a->quad.v[i].tx, r.ty[i] = a->quad.v[i].ty;
-    return r;
-}
-
 TEST_F(Match3Test, DrawClippedCutsTheSideOutsideTheBoardAndLeavesEveryRectangleAsItWas) {
-    auto piece = MakePiece();
-    piece->SetPosition(200, 100);
-    piece->Update(0.15f);
-    piece->Update(0.15f);  // on a later frame
-    const FrameRect first = TakeFrameRect(piece->FirstAnimation()), second = TakeFrameRect(piece->SecondAnimation());
+    // A piece on a later frame, and its twin drawn before any clipping.
+    auto onFrame = [&] {
+        auto piece = MakePiece();
+        piece->SetPosition(200, 100);
+        piece->Update(0.15f);
+        piece->Update(0.15f);
+        return piece;
+    };
+    auto piece = onFrame();
+    const std::vector<std::array<float, 4>> unclipped = DrawnVertices(*piece);
+    ASSERT_EQ(unclipped.size(), 8u) << "both layers";
     struct Case {
         engVector direction;
         std::array<float, 4> quad;
@@ -493,18 +545,18 @@ TEST_F(Match3Test, DrawClippedCutsTheSideOutsideTheBoardAndLeavesEveryRectangleA
         ASSERT_EQ(quads.size(), 2u);
         for (const auto& q : quads)
             for (int k = 0; k < 4; ++k) EXPECT_NEAR(q[k], c.quad[k], 1e-3) << c.direction.x << "," << c.direction.y;
-        EXPECT_TRUE(TakeFrameRect(piece->FirstAnimation()) == first);
-        EXPECT_TRUE(TakeFrameRect(piece->SecondAnimation()) == second);
+        EXPECT_EQ(DrawnVertices(*piece), unclipped) << "the frames' rectangles are as they were";
     }
     // The visible strip keeps the texels it had in the whole frame.
     device->draws.clear();
     const auto whole = Quads([&] { piece->Render(); });
     ASSERT_EQ(whole.size(), 2u);
     EXPECT_EQ(whole[0], (std::array<float, 4>{200, 100, 216, 116}));
+    EXPECT_EQ(DrawnVertices(*onFrame()), unclipped) << "the declarations' rectangles too: a new piece is cut the same";
 
     // Without a first animation nothing is drawn and nothing changes.
     piece->SetMode(9);
-    ASSERT_EQ(piece->FirstAnimation(), -1);
+    ASSERT_TRUE(Look(*piece).empty()) << "mode 9 has no animation";
     EXPECT_TRUE(Quads([&] { piece->DrawClipped(50, 50, {1, 1}); }).empty());
 }
 

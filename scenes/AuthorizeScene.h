@@ -177,8 +177,6 @@ public:
     IMoviePlayer* CurrentMovie() const { return movie_; }
     int PendingAction() const { return pendingAction_; }
     bool NewGameRequested() const { return newGameRequest_; }
-    int ChosenDifficulty() const { return chosenDifficulty_; }
-    CustomDifficulty& Custom() { return customDifficulty_; }
     // Whether Create read the menu's layout; a menu without it has no button to go on with, which
     // the program's start takes for a start that cannot go on.
     bool MenuLayoutRead() const { return menuLayoutRead_; }

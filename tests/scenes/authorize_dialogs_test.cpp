@@ -218,8 +218,13 @@ TEST_F(AuthorizeDialogsTest, TheCustomDifficultyGoesToTheDialogAndComesBackAppli
     CXDialog* custom = Dialog("CustomDifficlutyDialog");
     AuthorizeNameHost host;
     SetPlayHost(&host);
-    menu.Custom().tutorialOnlySpecial = 0;
-    menu.Custom().hintRechargeTime = 45;
+    // A record the dialog handed back before: the menu keeps it and gives it to the dialog again.
+    menu.ShowCustomDifficulty();
+    host.record.tutorialOnlySpecial = 0;
+    host.record.hintRechargeTime = 45;
+    custom->Close(1);
+    host.record = CustomDifficulty{};
+    host.given = nullptr;
     menu.ShowCustomDifficulty();
     ASSERT_TRUE(custom->IsVisible());
     EXPECT_EQ(host.given, custom);
@@ -231,14 +236,17 @@ TEST_F(AuthorizeDialogsTest, TheCustomDifficultyGoesToTheDialogAndComesBackAppli
     host.record.hintRechargeTime = 120;
     Dialog("offer_dialog")->Show();
     custom->Close(1);
-    EXPECT_EQ(menu.ChosenDifficulty(), 3);
-    EXPECT_EQ(menu.Custom().hint, 0);
-    EXPECT_EQ(menu.Custom().hintRechargeTime, 120);
     EXPECT_EQ(p->m_Options.m_nDifficulty, 3);
     EXPECT_FALSE(p->m_Options.m_bHintEnabled);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 120);
     EXPECT_FALSE(Dialog("offer_dialog")->IsVisible()) << "the difficulty dialog closes";
     EXPECT_EQ(Dialog("offer_dialog")->result, 0);
+    // The custom kind is the chosen one now: "button_ok" applies it (and the record) again.
+    p->m_Options.m_nDifficulty = 0;
+    p->m_Options.m_fHintRechargeTime = 60;
+    menu.OnDifficultyOk();
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 3);
+    EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 120);
     SetPlayHost(nullptr);
 }
 

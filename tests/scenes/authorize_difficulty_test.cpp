@@ -58,7 +58,6 @@ TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne)
     menu.CastPlay();
     EXPECT_TRUE(box("button_hard")->GetCheck()) << "the profile's kind is ticked in advance";
     EXPECT_FALSE(box("button_easy")->GetCheck());
-    EXPECT_EQ(menu.ChosenDifficulty(), 2);
 
     menu.OnDifficultyChoice(1);
     EXPECT_TRUE(box("button_norm")->GetCheck());
@@ -71,6 +70,14 @@ TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne)
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60);
     EXPECT_EQ(menu.PendingAction(), 0) << "the new game starts";
     EXPECT_EQ(host.refreshed, (std::vector<std::string>{"setting_dialog"}));
+
+    // Without a tick "button_ok" applies the kind the profile had when the dialog opened.
+    p->m_Options.m_nDifficulty = 2;
+    menu.CastPlay();
+    ASSERT_TRUE(box("button_hard")->GetCheck());
+    p->m_Options.m_nDifficulty = 0;
+    menu.OnDifficultyOk();
+    EXPECT_EQ(p->m_Options.m_nDifficulty, 2);
     menu.Release();
     SetPlayHost(nullptr);
 }

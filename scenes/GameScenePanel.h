@@ -83,8 +83,6 @@ public:
     bool LevelPassed() const { return levelPassed_; }
     float ArrowTimer() const { return arrowTimer_; }
     float EndCountdown() const { return endCountdown_; }
-    float TransitionValue() const { return transitionValue_; }
-    int TransitionIndex() const { return transitionIndex_; }
     float DisplayedScore() const { return displayedScore_; }
     bool HelpOn() const { return helpOn_; }
     ResourceManager* LevelResources() const { return levelResources_.get(); }

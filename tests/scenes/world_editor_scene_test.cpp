@@ -3,6 +3,7 @@
 // and the way from the last level back to the main menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/gfx/Sprite.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
@@ -118,17 +121,38 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
     Write("game.xml", "<Scene><stale/></Scene>");
     panel.Run();
     EXPECT_TRUE(EditedSceneWritten()) << "Run keeps the edited scene in game.xml";
+    // Each step draws one picture, at ten times its step's number across.
+    Sprite picture(nullptr, 0, 0, 4, 4);
     panel.transitionSprites.resize(40);
+    for (size_t step = 0; step < 40; ++step) {
+        GameScenePanel::SpriteRecord record;
+        record.sprite = &picture;
+        record.texRect[2] = record.texRect[3] = 4;
+        record.position = {10.0f * static_cast<float>(step), 0};
+        panel.transitionSprites[step].push_back(record);
+    }
+    auto drawnStep = [&] {
+        auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        panel.Render();
+        engine->Gfx_EndScene();
+        for (const RecordedDraw& d : device->draws)
+            if (!d.vertices.empty()) return static_cast<int>(std::lround(d.vertices[0].x / 10));
+        return -1;
+    };
     panel.Stop();
     EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
-    EXPECT_FLOAT_EQ(panel.TransitionValue(), 40);
+    EXPECT_EQ(drawnStep(), -1) << "it starts one past the last step";
     panel.Update(0.016f);
     EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
-    EXPECT_EQ(panel.TransitionIndex(), 33);  // 40 - 6.4
+    EXPECT_EQ(drawnStep(), 33) << "40 - 6.4";
+    panel.Update(0.08f);
+    EXPECT_EQ(drawnStep(), 1) << "400 steps a second";
     EXPECT_EQ(panel.LevelScene().fields.size(), 1u) << "not reloaded before the transition ends";
     panel.Update(0.1f);
     EXPECT_EQ(panel.State(), GameScenePanel::kIdle);
-    EXPECT_EQ(panel.TransitionIndex(), 0);
+    EXPECT_EQ(drawnStep(), -1) << "the transition has ended";
     EXPECT_EQ(panel.LevelScene().fields.size(), 0u) << "the edited scene of game.xml comes back";
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
     EXPECT_GT(panel.ArrowTimer(), 2.8f) << "the arrows show again";

@@ -48,6 +48,12 @@ struct AuthorizePlayTest : ProfileFixture {
         menu.SetPendingAction(0);
         menu.RunPendingAction();
     }
+    // Whether the menu's play, run now, starts a new story: it leaves the menu under the cover.
+    bool StartsANewStory() {
+        menu.SetPendingAction(0);
+        menu.RunPendingAction();
+        return MenuUnderLeavingCover(menu);
+    }
     // The menu blender's dark moment.
     void Dark() { GetEventManager().SendMessage(1, 0, reinterpret_cast<EventSender>(static_cast<CBlackBlender*>(&menu))); }
 
@@ -58,7 +64,7 @@ struct AuthorizePlayTest : ProfileFixture {
 TEST_F(AuthorizePlayTest, WithoutAProfileNothingStarts) {
     menu.CastPlay();
     EXPECT_EQ(menu.PendingAction(), -1);
-    EXPECT_FALSE(menu.NewGameRequested());
+    EXPECT_FALSE(StartsANewStory());
 }
 
 TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtTheDarkMoment) {
@@ -67,7 +73,6 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     menu.WireMenuButtons();
     menu.WireDarkMoment();
     menu.CastPlay();
-    EXPECT_TRUE(menu.NewGameRequested());
     EXPECT_EQ(menu.PendingAction(), 0);
     EXPECT_EQ(menu.state, CBlackBlender::Darkening);
     EXPECT_TRUE(p->m_Options.m_bRelaxMode);
@@ -81,14 +86,13 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     GetEventManager().AddListener(1, 32, kAnySender, 0, [](EventSender, uintptr_t) { ++menuLeft; });
     Dark();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
-    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the menu is left";
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "a new story: the menu is left";
     EXPECT_EQ(menuLeft, 1) << "game event 32: the menu is left";
 }
 
 TEST_F(AuthorizePlayTest, ASavedStoryContinuesWithoutANewGame) {
     MakePlayer(true);
     menu.CastPlay();
-    EXPECT_FALSE(menu.NewGameRequested());
     EXPECT_EQ(menu.PendingAction(), 0);
     menu.RunPendingAction();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
@@ -100,8 +104,8 @@ TEST_F(AuthorizePlayTest, FreePlayStartsOnAFreshRecord) {
     p->GetActiveSaveLocation().m_srLevel = "old";
     menu.CastFreePlay();
     EXPECT_TRUE(CAuthorizeScene::FreePlay());
-    EXPECT_FALSE(menu.NewGameRequested()) << "free play never starts a new story";
     menu.RunPendingAction();
+    EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "free play never starts a new story";
     EXPECT_EQ(p->GetActiveSaveLocation().m_srLevel, "");
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
 }
@@ -114,8 +118,8 @@ TEST_F(AuthorizePlayTest, AReplayPlaysOnTheSecondRecordAndLeavesTheStoryAlone) {
     EXPECT_TRUE(ReplayMode);
     EXPECT_TRUE(g_bReplayMode);
     EXPECT_TRUE(CAuthorizeScene::FreePlay());
-    EXPECT_FALSE(menu.NewGameRequested()) << "a started story does not make a replay a new game";
     menu.RunPendingAction();
+    EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "a started story does not make a replay a new game";
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
     EXPECT_EQ(p->m_ReplaySaveLocation.m_srLevel, "");
     EXPECT_EQ(p->m_SaveLocation.m_srLevel, "story");
@@ -128,12 +132,13 @@ TEST_F(AuthorizePlayTest, TheDifficultyChoiceComesBeforeANewGame) {
     Profile* p = MakePlayer(false);
     p->m_Options.m_fHintRechargeTime = 50;
     menu.CastPlay();
-    EXPECT_TRUE(menu.NewGameRequested());
     EXPECT_EQ(menu.PendingAction(), -1) << "the game waits for the choice";
     menu.ApplyDifficulty(1);
     EXPECT_EQ(p->m_Options.m_nDifficulty, 1);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60) << "normal: twice hint_charge_time";
     EXPECT_EQ(menu.PendingAction(), 0);
+    menu.RunPendingAction();
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the new story starts";
 }
 
 TEST_F(AuthorizePlayTest, MenuActionsOpenTheirDialogsOnlyAtTheDarkMoment) {
@@ -173,7 +178,7 @@ TEST_F(AuthorizeRestartTest, ARestartKeepsNameOptionsAndLastingPartsAndStartsANe
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_wsName, L"Player");
     EXPECT_EQ(p->m_Options.m_nMusicVolume, 37);
-    EXPECT_TRUE(menu.NewGameRequested()) << "no saved story: a new game starts";
+    EXPECT_TRUE(StartsANewStory()) << "no saved story: a new game starts";
     Restart();
     p = M().FindProfile(L"Player");
     ASSERT_NE(p, nullptr);
@@ -198,7 +203,7 @@ TEST_F(AuthorizeRestartTest, AFailedWriteLeavesTheOldProfileWhole) {
     menu.RestartAndCastPlay();
     ResetFileOperations();
     GetFileOperations().fsync = [](int) { return 0; };
-    EXPECT_FALSE(menu.NewGameRequested()) << "nothing starts on a failed restart";
+    EXPECT_FALSE(StartsANewStory()) << "nothing starts on a failed restart";
     EXPECT_EQ(Read(Save("Player")), save);
     EXPECT_EQ(Read(Prf("Player")), prf);
     Restart();

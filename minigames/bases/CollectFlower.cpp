@@ -155,7 +155,6 @@ TSpriteStates* CCollectFlower::PointedRecord() {
 }
 
 void CCollectFlower::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed, never under a modal dialog.
     if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();

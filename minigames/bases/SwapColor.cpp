@@ -79,7 +79,6 @@ void CSwapColor::Reset() {
 // ---- the frame ----
 
 void CSwapColor::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input after more than 500 ms.
     if (InputAllowed(kGateMs + 1)) {
         LocationHost& host = GetLocationHost();

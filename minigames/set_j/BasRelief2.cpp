@@ -197,7 +197,6 @@ bool CBasRelief2::CheckTriggers() {
 // ---- the frame ----
 
 void CBasRelief2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed.
     if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();

@@ -142,7 +142,6 @@ void CEqualDiameters::StepFall() {
 // ---- the frame ----
 
 void CEqualDiameters::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

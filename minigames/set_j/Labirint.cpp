@@ -95,7 +95,7 @@ void CLabirint::Update(float dt) {
         } else {
             TSpriteStates& token = *m_pDragSprite;
             const bool arrived = MoveTowardsOrLand(token.position, token.m_vTargetPosition, m_fMoveSpeed, dt, "\"step\"");
-            if (!arrived) KeepDataSoundPlaying(token.user_sound1, "m_pDragSprite->m_srUserSound1.c_str()");
+            KeepDataSoundPlaying(token.user_sound1, "m_pDragSprite->m_srUserSound1.c_str()");
             if (arrived) {
                 PlayDataSound(token.user_sound2, "m_pDragSprite->m_srUserSound2.c_str()");
                 SetSpriteImage(&token, kImageNormal);

@@ -144,6 +144,8 @@ void CSwapObject_2::Update(float dt) {
                 if (a && b) {
                     const bool atWaypoints = SwapObject2Same(first.position, first.need_position) &&
                                              SwapObject2Same(second.position, second.need_position);
+                    // A mend: the onward leg always ends the exchange, even on the waypoints (a
+                    // waypoint on the other piece's place would send the pair on for ever).
                     if (atWaypoints && !m_bOnwardLeg) {
                         first.m_vTargetPosition = first.icon_position;
                         second.m_vTargetPosition = second.icon_position;

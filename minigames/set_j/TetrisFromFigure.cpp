@@ -235,7 +235,6 @@ TFigurePallet* CTetrisFromFigure::PalletOf(const TSpriteStates* sprite) {
 // ---- the frame ----
 
 void CTetrisFromFigure::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

@@ -280,7 +280,6 @@ void CVacuumGun::Shoot() {
 }
 
 void CVacuumGun::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

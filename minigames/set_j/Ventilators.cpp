@@ -86,7 +86,6 @@ void CVentilators::Reset() {
 // ---- the frame ----
 
 void CVentilators::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!InputAllowed()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;

@@ -196,3 +196,17 @@ TEST_F(LabirintTest, TheReachLookIsDrawnOnTheNodesInReach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabirintTest, AStepEndingInItsFirstFramePlaysTheWalkingSoundThenTheArrival) {
+    PathLayout layout;
+    layout.step = 100;  // 33300 units a second: node B, 100 away, is reached in the frame of the click
+    ASSERT_TRUE(Make(layout));
+    Step(kNodeB, 2);
+    EXPECT_EQ(At(kPathToken).position, (engVector{100, 0}));
+    EXPECT_EQ(CountSound(*harness, "lab_walk"), 1) << "the move plays its sound in every frame, the last one too";
+    EXPECT_EQ(CountSound(*harness, "lab_stop"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// What the updates of the bases' games read so far leave to the control centre: none of them runs the
+// field's mini-window step, which would show the skip button again in every frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/FindObject.h"
+#include "game/minigames/MiniGameFramework.h"
+#include "game/minigames/TemplateMiniGame.h"
+#include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
+#include "minigames/bases/MiniGameBases.h"
+#include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/MiniGameHarness.h"
+
+namespace {
+
+class BasesWindowStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterFindObjectGame();
+        RegisterMiniGameFramework();
+        RegisterTemplateMiniGames();
+        RegisterMiniGameBases();
+    }
+};
+
+TEST_F(BasesWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
+    for (const int type : {93, 104}) {
+        const MiniGameFixture* fixture = FindContractFixture(type);
+        ASSERT_NE(fixture, nullptr) << "type " << type;
+        auto harness = std::make_unique<MiniGameHarness>();
+        ASSERT_TRUE(harness->make(type, *fixture)) << "type " << type;
+        harness->move(100, 700);
+        harness->frames(50);
+        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
+        skip->SetVisible(false);
+        harness->frames(3);
+        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+    }
+}
+
+}  // namespace

@@ -98,10 +98,13 @@ void CCircleCombinationGame::Setup() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!IsDisc(sprite)) continue;
         sprite.m_vInts.clear();
-        // An empty piece holds no number: a disc of none shows none.
-        for (const std::string& piece : CircleCombinationPieces(sprite.neighbors))
-            if (!piece.empty() && sprite.m_vInts.size() < kMostListItems)
-                sprite.m_vInts.push_back(std::atoi(piece.c_str()));
+        // Every piece is a number, an empty one 0 (a trailing "|" adds a sector of 0); a text of
+        // nothing but white space holds none, and the disc shows none.
+        const bool noNumbers = std::all_of(sprite.neighbors.begin(), sprite.neighbors.end(),
+                                           [](unsigned char c) { return std::isspace(c) != 0; });
+        if (!noNumbers)
+            for (const std::string& piece : CircleCombinationPieces(sprite.neighbors))
+                if (sprite.m_vInts.size() < kMostListItems) sprite.m_vInts.push_back(std::atoi(piece.c_str()));
         sprite.angles = static_cast<int>(sprite.m_vInts.size());
         m_Discs.push_back(&sprite);
     }

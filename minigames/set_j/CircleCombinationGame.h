@@ -13,7 +13,8 @@
 //     "wait_demo_step": number, seconds; default 0. The wait between the solution and the end.
 //     "user_sound1": sound name; default none. More combinations hold. "user_sound2": the end.
 //   each disc ("mutex" 1 to 4):
-//     "neighbors": list "a|b|c" of numbers; required: its numbers, a sector each, in order.
+//     "neighbors": list "a|b|c" of numbers; required: its numbers, a sector each, in order (a blank
+//     piece or a trailing "|" is a sector of 0; a blank text none).
 //     "States": sprite names; required: image 1 normal, 2 under the pointer or settled, 3 held.
 //     "user_sound1": sound name; default none. While it is turned. "user_sound2": it has settled.
 //   each indicator ("mutex" 6 to 9):

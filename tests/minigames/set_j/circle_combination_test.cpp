@@ -73,12 +73,14 @@ TEST(CircleCombinationSectors, TheNumberShownInADirection) {
 
 TEST_F(CircleCombinationTest, CombinationsParseHoldAndTheShuffleLeavesNoneHolding) {
     ComboLayout layout;
-    layout.discs = {{{100, 100}, " 1 | 2 | 3 | 4 "}, {{250, 100}, "5|6|7|8"}};
+    layout.discs = {{{100, 100}, " 1 | 2 | 3 | 4 "}, {{250, 100}, "5|6|7|8"}, {{400, 100}, "9 | | 4|"}};
     layout.combinations = {"1|0|2|90|10", "1|0|2", "1 | 180 | 2 | 270 | 11 | 99"};
     ASSERT_TRUE(Make(layout));
     ASSERT_EQ(game->m_Combinations.size(), 2u) << "a text of fewer than five pieces is ignored";
     EXPECT_EQ(Sprite(0).m_vInts, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Sprite(0).angles, 4);
+    EXPECT_EQ(Sprite(2).m_vInts, (std::vector<int>{9, 0, 4, 0})) << "a blank piece and a trailing bar read 0";
+    EXPECT_EQ(Sprite(2).angles, 4);
     EXPECT_FLOAT_EQ(game->m_Combinations[0].secondDirection, kComboPi / 2);
     EXPECT_EQ(game->m_nSolvedCount, 0);
     // Disc 1 at 0 shows 1 to the right; disc 2 at 0 shows 6 downward (direction pi / 2)... 7 with

@@ -258,7 +258,7 @@ void CVacuumGun::Shoot() {
     const engVector aim = AimingPoint();
     for (auto& [mutex, ring] : m_mapRings) {
         if (ring->sprite->m_fAngle != angle) continue;
-        ring->PlaceItems(ring->sprite->position + m_vFieldOrigin);
+        // The items stand where they were drawn last: the player aims at what is on the screen.
         const int index = ring->FindNearestItem(aim);
         if (index < 0) continue;
         TVacuumItem item = ring->items[static_cast<size_t>(index)];
@@ -287,10 +287,8 @@ void CVacuumGun::Update(float dt) {
         TSpriteStates* hit = FindRotatedSpriteAt(pointer);
         SetCursorFromSprite(hit);
         StepHoverImages(*this, hit, m_pHoverSprite);
-        for (auto& [mutex, ring] : m_mapRings) {
-            ring->Rotate(dt);
-            ring->PlaceItems(ring->sprite->position + m_vFieldOrigin);
-        }
+        // The items turn here and are placed where their turn takes them when they are drawn.
+        for (auto& [mutex, ring] : m_mapRings) ring->Rotate(dt);
         bool arrived = false;
         for (auto it = m_vFlyingItems.begin(); it != m_vFlyingItems.end();) {
             if (MoveTowards(it->position, it->target, m_fSpeed)) {

@@ -207,6 +207,31 @@ TEST_F(VacuumGunTest, AWrongItemResetsTheCountAndShowsTheFailureDialog) {
     EXPECT_FALSE(Completed());
 }
 
+// A press sucks in the item drawn nearest the aiming point: the places the items were drawn at in
+// the last frame, not where this frame's turn takes them. Two items half a turn apart turn half a
+// turn a frame, so the one the player saw at the aim is the other one after the turn.
+TEST_F(VacuumGunTest, APressTakesTheItemDrawnNearestTheAimNotTheOneThisFramesTurnBringsThere) {
+    for (int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        GunLayout layout;
+        layout.kinds = {1, 2};
+        layout.rings = {{100, 0, 2, 2}};
+        layout.step = 60.0f * kGunPi;  // half a turn in a frame of 1/60 s
+        ASSERT_TRUE(Make(layout, 0, 30 + extra));
+        const engVector aim = game->AimingPoint();
+        const TVacuumItem* drawnNearest = nullptr;
+        for (const TVacuumItem& item : Ring(100).items)
+            if (!drawnNearest || (item.position - aim).Length() < (drawnNearest->position - aim).Length())
+                drawnNearest = &item;
+        ASSERT_NE(drawnNearest, nullptr);
+        const bool wanted = drawnNearest->kind == 1;
+        Press();
+        EXPECT_EQ(CountSound(*harness, "vac_take"), wanted ? 1 : 0);
+        EXPECT_EQ(CountSound(*harness, "vac_wrong"), wanted ? 0 : 1);
+        EXPECT_EQ(Ring(100).collected, wanted ? 1 : 0);
+    }
+}
+
 TEST_F(VacuumGunTest, WithNoWantedItemLeftTheTimedCheckRerollsEveryRing) {
     GunLayout layout;
     layout.kinds = {2, 3};

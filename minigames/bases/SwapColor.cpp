@@ -42,6 +42,7 @@ void CSwapColor::ApplyStartColours() {
 }
 
 void CSwapColor::ApplyColour(int colour, TSpriteStates* sprite) {
+    // A mend: a colour below 0 applies nothing (its images would lie before the list).
     if (!IsPiece(sprite) || colour < 0) return;
     std::vector<Sprite*>& shown = sprite->m_vImages[TSpriteStates::kStatesList];
     const int64_t n = sprite->sequence;

@@ -107,6 +107,8 @@ void CEqualDiameters::Fail() {
     }
 }
 
+// A mend: a ball a hole has judged (taken, or failed) is not judged again at the field's edge; the
+// edge would fail a ball already taken, or put a failed one back beside the hole after the reset.
 void CEqualDiameters::StepFall() {
     TSpriteStates& ball = *m_pBall;
     const engVector before = ball.position;

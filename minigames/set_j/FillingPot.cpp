@@ -225,6 +225,8 @@ void CFillingPot::PressInIdle(TSpriteStates* hit) {
         m_pDragSprite = hit;
         m_nGameState = kStateFilling;
         m_bFilling = true;
+        // A mend: a dropped pick that is no pot ("mutex" 201 to 999) shows image 1 too; the pots'
+        // reset below would leave it its picked look with nothing picked.
         for (TSpriteStates* pick : {m_pSwapObject1, m_pSwapObject2})
             if (pick && pick != hit) SetSpriteImage(pick, kImageNormal);
         m_pSwapObject1 = m_pSwapObject2 = nullptr;

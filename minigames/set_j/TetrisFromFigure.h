@@ -72,7 +72,8 @@ struct TFigurePallet {
     // Every row holds exactly the wanted figures.
     bool IsComplete() const;
     void SetWanted(int row, int column, int value);
-    // A cell of 0 or below takes no figure and never snaps.
+    // A cell of 0 or below takes no figure and never snaps (a mend: the column walk and the snap
+    // would step by nothing for ever).
     bool HasCells() const { return pallet && pallet->min_length > 0.0f; }
 };
 

@@ -239,7 +239,7 @@ void CVacuumGun::UpdateProgress() {
         collected += ring->collected;
         wanted += ring->wanted;
     }
-    // Nothing wanted shows the bar full.
+    // Nothing wanted shows the bar full (a mend: the share of nothing would divide by 0).
     const float shown = wanted > 0 ? image->GetHeight() * static_cast<float>(collected) / static_cast<float>(wanted)
                                    : image->GetHeight();
     const float top = m_pBar->brush != 0 ? height - shown : 0.0f;

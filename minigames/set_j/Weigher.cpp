@@ -70,7 +70,8 @@ bool CWeigher::InitFromDescription(const std::string& fileName) {
     StampGate();
     const float step = SpeedOf(words.step);
     m_fPanSpeed = step == 0.0f ? 1.0f : step;
-    // The silent pass: the weights placed and the balance tested once, without the pans' sound.
+    // The silent pass: the weights placed and the balance tested once, without the pans' sound. A
+    // mend: it runs no pointer step, so that a button held at set-up picks no weight up.
     m_bPanSound = false;
     PlaceWeights();
     StepBalance(0.0f);
@@ -134,6 +135,7 @@ void CWeigher::StretchRopes() {
         if (!rope || rope == pan || rope->m_vImages[TSpriteStates::kStatesList].empty()) continue;
         Sprite* image = rope->m_vImages[TSpriteStates::kStatesList][0];
         if (!image) continue;
+        // A mend: a pan above its rope's anchor shows no rope (a rectangle of negative height).
         const float height = std::max(0.0f, pan->position.y - rope->position.y);
         image->SetTextureRect(image->texX, image->texY, image->width, height, true);
     }

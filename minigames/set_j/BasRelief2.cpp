@@ -119,6 +119,8 @@ void CBasRelief2::Reset() {
             sprite.m_fAngle = sprite.m_fTargetAngle = BasReliefRadians(static_cast<float>(sprite.first_angle));
     }
     DestroyTriggerMovie();
+    // A mend: the reset ends a running turn, and its looping sound with it (else it would loop on
+    // until the next turn ends).
     StopTurnSound();
     m_nTriggerLook = 0;
     m_nState = kIdle;

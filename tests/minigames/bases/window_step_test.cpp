@@ -1,5 +1,5 @@
-// What the updates of the bases' games read so far leave to the control centre: none of them runs the
-// field's mini-window step, which would show the skip button again in every frame.
+// What the updates of the bases' colour and flower games (104, 93) leave to the control centre:
+// neither runs the field's mini-window step, which would show the skip button again in every frame.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,6 @@
-// What the updates of the set J games read so far leave to the control centre: none of them runs the
-// field's mini-window step, which would show the skip button again in every frame.
+// What the updates of set J's games leave to the control centre: none of them but the number discs'
+// (86, whose update runs the base update) runs the field's mini-window step, which would show the
+// skip button again in every frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(SetJWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
-    for (const int type : {87, 88, 90, 97, 99}) {
+    for (const int type : {87, 88, 89, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103}) {
         const MiniGameFixture* fixture = FindContractFixture(type);
         ASSERT_NE(fixture, nullptr) << "type " << type;
         auto harness = std::make_unique<MiniGameHarness>();

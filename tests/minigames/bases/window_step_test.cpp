@@ -7,11 +7,10 @@
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
-#include "gui/BaseGui.h"
-#include "gui/GuiHost.h"
 #include "minigames/bases/MiniGameBases.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/WindowStepCheck.h"
 
 namespace {
 
@@ -33,12 +32,7 @@ TEST_F(BasesWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
         ASSERT_TRUE(harness->make(type, *fixture)) << "type " << type;
         harness->move(100, 700);
         harness->frames(50);
-        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
-        ASSERT_NE(skip, nullptr);
-        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
-        skip->SetVisible(false);
-        harness->frames(3);
-        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+        ExpectASkipButtonHiddenToStayHidden(*harness, type);
     }
 }
 

@@ -1,6 +1,6 @@
 // What the updates of set J's games leave to the control centre: none of them but the number discs'
-// (86, whose update runs the base update) runs the field's mini-window step, which would show the
-// skip button again in every frame.
+// (86, whose update runs the base update) runs the field's mini-window step, which shows the skip
+// button again in every frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +8,10 @@
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
-#include "gui/BaseGui.h"
-#include "gui/GuiHost.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/WindowStepCheck.h"
 
 namespace {
 
@@ -34,13 +33,19 @@ TEST_F(SetJWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
         ASSERT_TRUE(harness->make(type, *fixture)) << "type " << type;
         harness->move(100, 700);
         harness->frames(50);
-        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
-        ASSERT_NE(skip, nullptr);
-        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
-        skip->SetVisible(false);
-        harness->frames(3);
-        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+        ExpectASkipButtonHiddenToStayHidden(*harness, type);
     }
+}
+
+// The number discs' update runs the base update, and with it the field's step.
+TEST_F(SetJWindowStep, TheNumberDiscsShowTheSkipButtonAgain) {
+    const MiniGameFixture* fixture = FindContractFixture(86);
+    ASSERT_NE(fixture, nullptr);
+    auto harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(86, *fixture));
+    harness->move(100, 700);
+    harness->frames(50);
+    ExpectTheSkipButtonAfterHiding(*harness, 86, true);
 }
 
 }  // namespace

@@ -23,28 +23,30 @@ protected:
         RegisterTemplateMiniGames();
         RegisterMiniGamesSetJ();
     }
+    // The game of the type on its contract fixture, 50 frames on with the pointer away.
+    static std::unique_ptr<MiniGameHarness> Played(int type) {
+        const MiniGameFixture* fixture = FindContractFixture(type);
+        if (!fixture) return nullptr;
+        auto harness = std::make_unique<MiniGameHarness>();
+        if (!harness->make(type, *fixture)) return nullptr;
+        harness->move(100, 700);
+        harness->frames(50);
+        return harness;
+    }
 };
 
 TEST_F(SetJWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
     for (const int type : {87, 88, 89, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103}) {
-        const MiniGameFixture* fixture = FindContractFixture(type);
-        ASSERT_NE(fixture, nullptr) << "type " << type;
-        auto harness = std::make_unique<MiniGameHarness>();
-        ASSERT_TRUE(harness->make(type, *fixture)) << "type " << type;
-        harness->move(100, 700);
-        harness->frames(50);
+        const std::unique_ptr<MiniGameHarness> harness = Played(type);
+        ASSERT_NE(harness, nullptr) << "type " << type;
         ExpectASkipButtonHiddenToStayHidden(*harness, type);
     }
 }
 
 // The number discs' update runs the base update, and with it the field's step.
 TEST_F(SetJWindowStep, TheNumberDiscsShowTheSkipButtonAgain) {
-    const MiniGameFixture* fixture = FindContractFixture(86);
-    ASSERT_NE(fixture, nullptr);
-    auto harness = std::make_unique<MiniGameHarness>();
-    ASSERT_TRUE(harness->make(86, *fixture));
-    harness->move(100, 700);
-    harness->frames(50);
+    const std::unique_ptr<MiniGameHarness> harness = Played(86);
+    ASSERT_NE(harness, nullptr);
     ExpectTheSkipButtonAfterHiding(*harness, 86, true);
 }
 

@@ -9,11 +9,11 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "data/GameParamsGlobal.h"
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/SharedBodies.h"
@@ -43,10 +43,7 @@ bool LatticeSoundPlaying(const std::string& name) {
 }
 }  // namespace
 
-CRainbow::~CRainbow() {
-    SetHintButtonState(0);
-    DestroyGameMovie(m_pStartMovie);
-}
+CRainbow::~CRainbow() { DestroyGameMovie(m_pStartMovie); }
 
 bool CRainbow::Init() { return TemplateGameInit(*this); }
 
@@ -78,10 +75,11 @@ void CRainbow::ReadParams() {
     for (const std::string& entry : words.random_objects) {
         std::vector<std::string> parts;
         SplitString(parts, entry, "|");
+        // The empty pieces go first; a piece of blanks alone is kept, empty, and reads as 0.
+        parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
         for (std::string& part : parts)
             part.erase(std::remove_if(part.begin(), part.end(), [](unsigned char c) { return std::isspace(c); }),
                        part.end());
-        parts.erase(std::remove(parts.begin(), parts.end(), std::string()), parts.end());
         if (parts.size() < 2) continue;
         const std::string& key = parts[0];
         const auto number = [&](size_t i) { return Finite(static_cast<float>(std::atoi(parts[i].c_str()))); };
@@ -286,8 +284,8 @@ void CRainbow::Update(float dt) {
                 m_nState = 3;
             break;
         case 3: {
+            // A run that ends here has built the new board: its sticks take this frame's pointer.
             StepBalls(dt);
-            if (m_nState != 3) break;
             LocationHost& host = GetLocationHost();
             engVector pointer;
             host.PointerPosition(&pointer.x, &pointer.y);
@@ -498,7 +496,8 @@ bool TRainbowBall::OnPoint() {
     if (crystal && !crystal->user_sound2.empty() && !LatticeSoundPlaying(crystal->user_sound2))
         game->PlayDataSound(crystal->user_sound2, "pPoint->m_pCrystalSpt->m_srUserSound2.c_str()");
     if (nextNumber != 8) failed = true;
-    float fall = CRainbow::kFallLine;
+    const int windowHeight = GameParams().default_window_height;
+    float fall = windowHeight > 0 ? static_cast<float>(windowHeight) : CRainbow::kFallLine;
     if (Sprite* image = LatticeImage(m_pBallSpt, 0)) fall += image->GetHeight() / 2.0f;
     SetTarget({position.x, fall});
     return false;

@@ -97,7 +97,7 @@ class CRainbow : public SetTemplateGame {
 public:
     static constexpr int kStick = 10, kBall = 11, kStart = 20, kDecoration = 50, kFixedCrystal = 8;
     static constexpr int kMostRows = 32;
-    // Where a stuck ball falls to: below the design screen.
+    // Where a stuck ball falls to: the window's height, that of the design screen while none is set.
     static constexpr float kFallLine = 768.0f;
 
     ~CRainbow() override;

@@ -69,7 +69,7 @@ void CPushNeighbor::Update(float) {
         const std::vector<int> named = hit->m_vNeighbourIds;
         for (int mutex : named)
             for (TSpriteStates& sprite : words.Sprites_Desc_States)
-                if (sprite.mutex == mutex && mutex != 0) SetSpriteImage(&sprite, kImageOut);
+                if (sprite.mutex == mutex) SetSpriteImage(&sprite, kImageOut);
         completeFlag = AllLit();
     }
     m_vLastMouse = pointer;
@@ -80,4 +80,4 @@ void CPushNeighbor::Render() { RenderSpriteImagesScaled(*this, nullptr); }
 
 std::optional<std::string> CPushNeighbor::SaveState() { return SaveSpritePositionsAndAngles(words.Sprites_Desc_States); }
 
-bool CPushNeighbor::LoadState(const char* text) { return LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States); }
+bool CPushNeighbor::LoadState(const char* text) { return LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States, true); }

@@ -79,8 +79,9 @@ void CTurnGeneralParts::Reset() {
         if (sprite.m_vImages[TSpriteStates::kStatesList].size() >= 2) SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
     }
-    PlaceOnStart();
-    m_AttachedParts.clear();
+    // The description read before stays: the images and angles are built again, the parts placed
+    // on their circles, and the 300 ms wait starts over.
+    CTurnGeneralParts::InitFromDescription("");
     m_nState = kWaiting;
     m_pSpriteRotate = m_pOverSpt = nullptr;
 }
@@ -219,7 +220,7 @@ std::optional<std::string> CTurnGeneralParts::SaveState() {
 
 bool CTurnGeneralParts::LoadState(const char* text) {
     if (!text) return false;
-    if (!LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States)) {
+    if (!LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States, true)) {
         completeFlag = CheckSums();
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "data/GameParamsGlobal.h"
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -265,6 +266,20 @@ TEST_F(CrystalLatticeTest, ClosedApexSticksDropTheBallAndTheRunIsLost) {
     EXPECT_TRUE(dialog->IsVisible());
 }
 
+TEST_F(CrystalLatticeTest, AStuckBallFallsToTheWindowsHeight) {
+    lattice_fx::Layout layout;
+    layout.lines = {"line_1|0,1,0"};
+    ASSERT_TRUE(Make(layout));
+    int& height = GameParams().default_window_height;
+    const int kept = height;
+    height = 900;
+    game->m_nState = 3;
+    for (int i = 0; i < 10; ++i) game->StepBalls(MiniGameHarness::kFrame);
+    height = kept;
+    EXPECT_TRUE(game->m_Balls[0].failed);
+    EXPECT_EQ(game->m_Balls[0].target.y, 900.0f + 8.0f);
+}
+
 TEST_F(CrystalLatticeTest, AWrongNumberFailsButTheBallRollsOn) {
     lattice_fx::Layout layout;
     layout.lines = {"line_1|1,1,0", "line_2|1,3,0|0,1,0", "line_3|1,2,0|0,1,0|0,1,0"};
@@ -389,6 +404,38 @@ TEST_F(CrystalLatticeTest, AClosedStickIsDrawnAcrossItsLine) {
     };
     EXPECT_TRUE(drawnAs(along)) << "the open stick along its line";
     EXPECT_TRUE(drawnAs(across)) << "the closed stick across it";
+}
+
+TEST_F(CrystalLatticeTest, AParameterOfBlanksAloneReadsAsNothing) {
+    // The empty pieces are dropped before the blanks go: "max_count| " has two parts, its value 0.
+    lattice_fx::Layout layout;
+    layout.lines = {"max_count| \t"};
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(game->m_nRowCount, 0);
+    EXPECT_TRUE(game->m_Points.empty());
+    layout.lines = {"max_count||"};
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(game->m_nRowCount, 4) << "no second piece: the text is ignored";
+}
+
+TEST_F(CrystalLatticeTest, TheFrameThatLosesTheRunStepsTheNewBoardsSticks) {
+    lattice_fx::Layout layout;
+    layout.lines = {"line_1|0,1,0", "line_3|0,3,0|0,1,0|0,1,0"};
+    ASSERT_TRUE(Make(layout));
+    LatticeStart();
+    const engVector at = lattice_fx::ClosedPathStick();
+    harness->move(at.x, at.y);
+    bool ran = false;
+    for (int i = 0; i < 600; ++i) {
+        harness->frame();
+        if (game->m_nState == 3) ran = true;
+        if (ran && game->m_nState != 3) break;
+    }
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(game->m_nState, 1) << "lost: a new board";
+    ASSERT_NE(game->m_pHoverStick, nullptr) << "the stick under the pointer, in the frame the run ended";
+    EXPECT_EQ(game->m_pHoverStick, LatticeRow(3)[0]->leftStick.get());
+    EXPECT_TRUE(game->m_pHoverStick->hover);
 }
 
 }  // namespace

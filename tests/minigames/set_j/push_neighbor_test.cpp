@@ -110,6 +110,21 @@ TEST_F(PushNeighborTest, AClickLightsTheLampAndPutsOutEveryLampItNames) {
     EXPECT_EQ(Looks(), (std::vector<int>{kOut, kOut, kOut}));
 }
 
+TEST_F(PushNeighborTest, ANeighbourNumberedZeroNamesTheSpritesOfMutexZero) {
+    LampLayout layout;
+    layout.neighbours = {"0", "", ""};
+    layout.backStates = {"lamp_back", "lamp_back", "lamp_back"};
+    ASSERT_TRUE(Make(layout));
+    TSpriteStates& back = game->words.Sprites_Desc_States.front();
+    ASSERT_EQ(back.mutex, 0);
+    back.m_nImage = 0;
+    ClickLamp(1);
+    EXPECT_EQ(back.m_nImage, 0) << "a lamp naming none leaves the back alone";
+    ClickLamp(0);
+    EXPECT_EQ(back.m_nImage, 1) << "every sprite whose mutex is 0 gets image 1";
+    EXPECT_EQ(Looks(), (std::vector<int>{kLit, kLit, kOut}));
+}
+
 TEST_F(PushNeighborTest, TheClickLightingTheLastLampSetsTheFlagAndAnotherClearsIt) {
     LampLayout layout;
     layout.neighbours = {"2", "", "2|1"};
@@ -167,6 +182,14 @@ TEST_F(PushNeighborTest, TheStateTextKeepsPositionsAndAnglesNotTheLights) {
     ASSERT_TRUE(game);
     harness->frames(30);
     EXPECT_EQ(Looks(), (std::vector<int>{kOut, kOut})) << "a restored game shows every lamp out";
+    // A lamp takes its place and angle only from a whole pair of vectors.
+    EXPECT_TRUE(game->LoadState(("<Serialize><eng_vec_array size=\"3\">" + PointXml("5", "6") + PointXml("0.5", "0") +
+                                 PointXml("7", "8") + "</eng_vec_array></Serialize>")
+                                    .c_str()));
+    const std::vector<TSpriteStates>& lamps = game->words.Sprites_Desc_States;
+    EXPECT_EQ(lamps[0].position, (engVector{5, 6}));
+    EXPECT_FLOAT_EQ(lamps[0].m_fAngle, 0.5f);
+    EXPECT_EQ(lamps[1].position, (engVector{100, 0})) << "half a pair restores nothing";
 }
 
 TEST(SpritePositionsAndAngles, TheTextOfTwoSpritesRestoresBothAndABadTextChangesNothing) {

@@ -130,6 +130,22 @@ TEST_F(TurnGeneralPartsTest, AGrabInTheFirst300MsDoesNothing) {
     EXPECT_EQ(Sprite(kPartsPart).position, (engVector{200, 120}));
 }
 
+TEST_F(TurnGeneralPartsTest, AResetPutsThePiecesBackAndWaits300MsAgain) {
+    ASSERT_TRUE(Make());
+    Play(turn_parts_fixture::QuarterOn({150, 150}));
+    Settle();
+    ASSERT_NEAR(Sprite(kPartsDisc1).m_fAngle, kPartsHalfPi, 1e-3f);
+    harness->reset();
+    EXPECT_EQ(Sprite(kPartsDisc1).m_fAngle, 0.0f);
+    EXPECT_EQ(Sprite(kPartsPart).position, (engVector{200, 120}));
+    Play(turn_parts_fixture::QuarterOn({250, 150}));  // ten frames: about 170 ms
+    EXPECT_EQ(game->m_nState, CTurnGeneralParts::kWaiting) << "a grab within 300 ms of the reset";
+    EXPECT_EQ(Sprite(kPartsDisc2).m_fAngle, 0.0f);
+    harness->frames(10);
+    Play(turn_parts_fixture::QuarterOn({250, 150}));
+    EXPECT_NE(Sprite(kPartsDisc2).m_fAngle, 0.0f) << "past the wait the grab is taken";
+}
+
 TEST_F(TurnGeneralPartsTest, TheStateTextKeepsPositionsAndAnglesAndABadTextRecomputesTheFlag) {
     PartsLayout layout;
     layout.signs = {{{40, 150}, 5}};  // in line with disc 1, never met
@@ -157,6 +173,12 @@ TEST_F(TurnGeneralPartsTest, TheStateTextKeepsPositionsAndAnglesAndABadTextRecom
     EXPECT_FALSE(game->completeFlag);
     EXPECT_EQ(Sprite(kPartsSignA).m_nImage, CTurnGeneralParts::kImageNormal);
     EXPECT_FALSE(game->LoadState(nullptr));
+    // A sprite takes its place and angle only from a whole pair of vectors.
+    EXPECT_TRUE(game->LoadState(("<Serialize><eng_vec_array size=\"3\">" + PointXml("190", "140") +
+                                 PointXml("0", "0") + PointXml("7", "8") + "</eng_vec_array></Serialize>")
+                                    .c_str()));
+    EXPECT_EQ(Sprite(0).position, (engVector{190, 140}));
+    EXPECT_EQ(Sprite(kPartsDisc1).position, (engVector{150, 150})) << "half a pair restores nothing";
 }
 
 TEST_F(TurnGeneralPartsTest, TheCarriedPartIsDrawnWhereItWent) {

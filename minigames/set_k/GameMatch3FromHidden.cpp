@@ -161,9 +161,10 @@ bool CGameMatch3FromHidden::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     // The board works for the scene only when the scene names it as its helper game.
     m_pLinkedGame = LinkedHelperScene(GetGameNumber());
+    // A board of free play is still the scene's helper: its switch buttons are put back at its end.
+    linkedRun = m_pLinkedGame != nullptr;
     const TGame* own = GetDescription();
     if (own && own->free_play_game) m_pLinkedGame = nullptr;
-    linkedRun = m_pLinkedGame != nullptr;
     columns = CountOf(words.width, kMostGridSide);
     rows = CountOf(words.height, kMostGridSide);
     cellWidth = Finite(static_cast<float>(words.width_segment));

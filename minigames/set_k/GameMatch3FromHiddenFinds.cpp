@@ -152,7 +152,7 @@ bool CGameMatch3FromHidden::AwardThroughInventory() {
         for (const std::string& entry : Match3FindsSplit(state->match3_set_state, ';')) {
             const std::vector<std::string> parts = Match3FindsSplit(entry, ':');
             if (parts.size() < 2) continue;
-            if (CWorldObject* target = registry.FindObjectInGame(Match3FindsTrimmed(parts[0]), main))
+            if (CWorldObject* target = registry.FindObjectInGame(parts[0], main))
                 target->SetState(std::atoi(parts[1].c_str()), true);
         }
         scene.RemoveFromInventory(item);

@@ -134,7 +134,7 @@ bool CGameMatch3FromHidden::UpdateStep(float dt) {
 
 void CGameMatch3FromHidden::ShowHoverPopup(const engVector& pointer) {
     TSpriteStates* under = FindVisibleSpriteAt(pointer);
-    if (!under || under->error_dialog.empty()) return;
+    if (!under) return;
     if (PopupController* popups = GetPopupController())
         popups->ShowAtPosition(under->error_dialog, under->icon_position.x, under->icon_position.y);
 }

@@ -637,6 +637,25 @@ TEST_F(Match3FromHiddenSceneTest, AClearedMarkHandsTheInventorysObjectToTheObjec
     EXPECT_EQ(FindItem(SavedItems(), "key"), nullptr) << "the key left the inventory";
 }
 
+TEST_F(Match3FromHiddenSceneTest, AFoundObjectsSetStatesMoveTheNamedObjectsAndNoTakerIsSought) {
+    ASSERT_NO_FATAL_FAILURE(MakeInventoryBoard(false));
+    CFindObject* scene = game->m_pLinkedGame;
+    GameEntry* entry = GetWorldObjectRegistry().GetGameEntry(scene);
+    ASSERT_TRUE(entry);
+    FakeWorldObject* gate = Match3HiddenSceneObject(*entry, scene, "gate", {"", "", ""});
+    // The names stand as written between the separators: " bell" names no object.
+    objects.key->desc.states[0].match3_set_state = "gate:2;wick:0; bell:0";
+    objects.wick->EnterState(1);
+    objects.bell->EnterState(1);
+    Swap(0, 3);
+    EXPECT_EQ(gate->GetStateIndex(), 2);
+    EXPECT_EQ(objects.wick->GetStateIndex(), 0);
+    EXPECT_EQ(objects.bell->GetStateIndex(), 1);
+    EXPECT_TRUE(objects.chest->iterations.empty()) << "no object is sought to take the key";
+    EXPECT_TRUE(objects.wick->iterations.empty()) << "the key's links are not followed";
+    EXPECT_EQ(FindItem(SavedItems(), "key"), nullptr) << "the key left the inventory";
+}
+
 TEST_F(Match3FromHiddenSceneTest, WithoutACountOfObjectsTheInventorysElementsDecideTheMarksUpToAFullBoard) {
     struct Case {
         int maxCount;
@@ -773,6 +792,29 @@ TEST_F(Match3FromHiddenTest, TheSwitchButtonsCloseTheBoardKeepingItsStateAndOpen
     EXPECT_TRUE(shown("ButtonSwitchToHiddenGame"));
 }
 
+TEST_F(Match3FromHiddenTest, AFreePlayBoardSolvedPutsTheSwitchButtonsBack) {
+    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    named.locationHelperGame = "1";
+    named.game.free_play_game = true;
+    for (const char* name : {"ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
+        named.screenControls += std::string("<ctrl><type>Button</type><name>") + name +
+                                "</name><pos x=\"900\" y=\"650\"/><size x=\"60\" y=\"30\"/><visible>0</visible></ctrl>";
+    ASSERT_TRUE(Make(kMatch3HiddenType, named));
+    ASSERT_FALSE(game->m_pLinkedGame);
+    CBaseGui* helper = GetGuiManager().FindControl(2, "ButtonSwitchToHelperMatch3");
+    CBaseGui* hidden = GetGuiManager().FindControl(2, "ButtonSwitchToHiddenGame");
+    ASSERT_TRUE(helper && hidden);
+    hidden->SetVisible(true);  // as the switch to the board leaves them
+    Click(Match3HiddenCell(0));
+    harness->frames(2);
+    Click(Match3HiddenCell(3));
+    for (int i = 0; i < 300 && harness->game(); ++i) harness->frame();
+    ASSERT_FALSE(harness->game()) << "the solved board closed";
+    game = nullptr;
+    EXPECT_TRUE(helper->IsVisible());
+    EXPECT_FALSE(hidden->IsVisible());
+}
+
 TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController) {
     PopupResources popupResources;
     popupResources.readFile = [](const char* path, std::string* bytes) {
@@ -790,6 +832,10 @@ TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController
         button.icon_position = {250.0f, 40.0f};
         button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
         d.Sprites_Desc_States.push_back(button);
+        button.id = 8;
+        button.position = {300.0f, 0.0f};
+        button.error_dialog.clear();
+        d.Sprites_Desc_States.push_back(button);
     }));
     PopupController* popups = GetPopupController();
     ASSERT_TRUE(popups);
@@ -797,6 +843,10 @@ TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController
     harness->move(over.x, over.y);
     EXPECT_EQ(popups->RequestName(), "m3_tip");
     EXPECT_EQ(popups->RequestPosition(), (engVector{250.0f, 40.0f}));
+    // A record without a popup hands its empty text over too: the request goes.
+    const engVector bare = set_k_fixture::OnScreen({300.0f, 0.0f});
+    harness->move(bare.x, bare.y);
+    EXPECT_EQ(popups->RequestName(), "");
     DestroyPopupController();
     SetPopupResources(PopupResources());
 }

@@ -75,7 +75,9 @@ bool CGameGatherColumn::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fAngle = GameGatherColumnStartAngle(sprite);
         if (sprite.mutex == kOverlay) {
-            if (!sprite.movie.empty() && !m_pOverlayMovie) {
+            if (!sprite.movie.empty()) {
+                // The last holder's movie is the overlay.
+                DestroyGameMovie(m_pOverlayMovie);
                 m_pOverlayMovie = MakeGameMovie(sprite.movie);
                 if (m_pOverlayMovie) m_pOverlayMovie->SetPosition(sprite.position);
             }

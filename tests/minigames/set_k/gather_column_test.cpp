@@ -276,4 +276,20 @@ TEST_F(GatherColumnTest, TheTargetTestAndThePointListCheckerReadExactPlaces) {
     EXPECT_EQ(Sprite(4).m_nImage, CGameGatherColumn::kSelected);
 }
 
+TEST_F(GatherColumnTest, TheLastMovieHolderGivesTheOverlay) {
+    MiniGameFixture f = set_k_fixture::GatherColumnFixture([](TWordsDesc& d) {
+        for (const char* name : {"gc_overlay_a", "gc_overlay_b"}) {
+            TSpriteStates holder;
+            holder.mutex = 666;
+            holder.id = static_cast<int>(d.Sprites_Desc_States.size()) + 1;
+            holder.movie = name;
+            d.Sprites_Desc_States.push_back(holder);
+        }
+    });
+    f.movies = {{"gc_overlay_a", 1.0f}, {"gc_overlay_b", 1.0f}};
+    ASSERT_TRUE(Make(kGatherType, f));
+    ASSERT_TRUE(game->m_pOverlayMovie);
+    EXPECT_EQ(game->m_pOverlayMovie->GetMovieName(), "gc_overlay_b");
+}
+
 }  // namespace

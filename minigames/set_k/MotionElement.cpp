@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,13 @@
 #include "data/ParamRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/text/Localization.h"
+#include "engine/util/StringSplit.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"
-#include "minigames/set_k/GameEyes.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -29,6 +30,27 @@
 
 namespace {
 constexpr float kMotionElementPi = 3.1415927f;
+
+// The cells a "need_states" text accepts, as SplitToInts reads it (at most 4096).
+std::vector<int> MotionElementWantedCells(const std::string& text) {
+    std::vector<int> cells;
+    SplitToInts(cells, text, "|");
+    if (cells.size() > SetTemplateGame::kMostListItems) cells.resize(SetTemplateGame::kMostListItems);
+    return cells;
+}
+
+// The ids of a "neighbors" text: every piece between the bars that is not empty, read as atoi reads
+// it (at most 4096).
+std::vector<int> MotionElementNeighbourIds(const std::string& text) {
+    std::vector<int> ids;
+    size_t from = 0;
+    while (from <= text.size() && ids.size() < SetTemplateGame::kMostListItems) {
+        const size_t bar = std::min(text.find('|', from), text.size());
+        if (bar > from) ids.push_back(std::atoi(text.substr(from, bar - from).c_str()));
+        from = bar + 1;
+    }
+    return ids;
+}
 
 bool MotionElementCounted(const TSpriteStates& sprite) {
     return sprite.mutex != CMotionElement::kCell && sprite.mutex != CMotionElement::kIndicator &&
@@ -39,7 +61,7 @@ bool MotionElementCounted(const TSpriteStates& sprite) {
 // "need_state".
 bool MotionElementPlaced(const TSpriteStates& sprite) {
     if (!sprite.need_states.empty()) {
-        const std::vector<int> cells = CGameEyes::ReadIndexList(sprite.need_states);
+        const std::vector<int> cells = MotionElementWantedCells(sprite.need_states);
         return std::find(cells.begin(), cells.end(), sprite.first_state) != cells.end();
     }
     return sprite.first_state == sprite.need_state;
@@ -92,7 +114,7 @@ bool CMotionElement::InitFromDescription(const std::string& fileName) {
     m_nState = kIdle;
     m_vChain.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (!sprite.neighbors.empty()) sprite.m_vNeighbourIds = CGameEyes::ReadIndexList(sprite.neighbors);
+        if (!sprite.neighbors.empty()) sprite.m_vNeighbourIds = MotionElementNeighbourIds(sprite.neighbors);
         sprite.m_fAngle = static_cast<float>(sprite.first_angle) * kMotionElementPi / 180.0f;
     }
     if (m_pSceneMovie) GetMovieManager().DestroyMovie(m_pSceneMovie);
@@ -157,7 +179,7 @@ bool CMotionElement::CheckSolved() {
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!MotionElementCounted(sprite)) continue;
         if (!sprite.need_states.empty()) {
-            const std::vector<int> cells = CGameEyes::ReadIndexList(sprite.need_states);
+            const std::vector<int> cells = MotionElementWantedCells(sprite.need_states);
             if (cells.empty()) continue;
             if (std::find(cells.begin(), cells.end(), sprite.first_state) != cells.end()) ++count;
             else all = false;

@@ -57,6 +57,25 @@ TEST_F(MotionElementTest, AClickSendsTheElementToTheFirstFreeNeighbourAndTheSeco
     EXPECT_GE(CountSound(*harness, "me_win"), 1);
 }
 
+TEST_F(MotionElementTest, EmptyPiecesOfTheCellListsNameNoCell) {
+    // Cell 1 names "|4|": its one neighbour is cell 4 (taken), though a free cell of id 0 exists.
+    ASSERT_TRUE(MakeNet([](TWordsDesc& d) {
+        d.Sprites_Desc_States[1].first_state = 0;
+        d.Sprites_Desc_States[2].neighbors = "|4|";
+    }));
+    ClickCell(1);
+    EXPECT_EQ(game->m_nState, CMotionElement::kIdle) << "no free neighbour: X stays selected";
+    EXPECT_EQ(Sprite(kMotionX).position, MotionCellAt(1));
+    // X on a cell of id 0 wanting "|3": its cells are 3 alone, so it is not placed.
+    ASSERT_TRUE(MakeNet([](TWordsDesc& d) {
+        d.Sprites_Desc_States[2].first_state = 0;
+        d.Sprites_Desc_States[kMotionX].need_states = "|3";
+    }));
+    EXPECT_EQ(Sprite(kMotionX).first_state, 0);
+    EXPECT_EQ(game->m_nCorrectCount, 2) << "the 778 element and the lamp";
+    EXPECT_EQ(Sprite(kMotionX).m_nImage, CMotionElement::kImageNormal);
+}
+
 TEST_F(MotionElementTest, BlockingCountingAndTheProgressSound) {
     // Cell 1 next to cell 4 alone: the 778 element there leaves no free cell, X is selected and stays.
     ASSERT_TRUE(MakeNet([](TWordsDesc& d) { d.Sprites_Desc_States[2].neighbors = "4"; }));

@@ -440,7 +440,8 @@ void CGamePutInPlace::Reset() {
         sprite.position = sprite.m_vStartPosition;
     }
     m_vCounterHits.clear();
-    ApplyStartValues();
+    // The description read before stays: its images are built again and the start values applied.
+    CGamePutInPlace::InitFromDescription("");
     m_pDragSprite = nullptr;
     m_nState = kIdle;
     m_pHoverSprite = nullptr;

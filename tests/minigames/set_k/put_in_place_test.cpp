@@ -56,6 +56,29 @@ TEST_F(PutInPlaceTest, APickedPieceLightsTheFreePlacesItReachesAndASecondClickDr
     EXPECT_TRUE(Completed()) << "both pieces on places of their angle";
 }
 
+TEST_F(PutInPlaceTest, AResetBuildsTheImagesAgainAsAtTheStart) {
+    // A counter tile shows the first entry of its list at the start; a reset shows image 1 and then
+    // builds the lists again, so the tile shows that first entry again.
+    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
+        d.CheckButtonNeed = true;
+        TSpriteStates tile;
+        tile.id = 20;
+        tile.mutex = 2000;
+        tile.position = {300, 0};
+        tile.States = {"pp_place_hover", "pp_piece_match", "pp_piece_held"};
+        d.Sprites_Desc_States.push_back(tile);
+    }));
+    TSpriteStates& tile = game->words.Sprites_Desc_States.back();
+    class Sprite* const first = tile.m_vImages[TSpriteStates::kStatesList].at(0);
+    ASSERT_NE(first, tile.m_vImages[TSpriteStates::kStatesList].at(1));
+    harness->reset();
+    EXPECT_EQ(tile.m_vImages[TSpriteStates::kStatesList].at(0), first);
+    EXPECT_EQ(tile.m_nImage, 1);
+    // The wait of 700 ms starts again.
+    ClickPlace(1);
+    EXPECT_EQ(game->m_nState, CGamePutInPlace::kIdle) << "a click within 700 ms of the reset";
+}
+
 TEST_F(PutInPlaceTest, TheSolutionTestsByMode) {
     struct Case {
         const char* name;

@@ -19,9 +19,10 @@ TEST_F(SetKWindowStep, ASkipButtonHiddenDuringPlayStaysHiddenButInTheTileSwapPuz
         bool shownAgain;
     };
     const Case cases[] = {
-        {52, false}, {54, false}, {55, true},  {57, false}, {58, false}, {59, false}, {60, false}, {61, false},
-        {62, false}, {63, false}, {65, false}, {66, false}, {67, false}, {68, false}, {69, false}, {70, false},
-        {72, false}, {74, false}, {75, false}, {77, false}, {79, false}, {80, false}, {315, false},
+        {52, false}, {53, false}, {54, false}, {55, true},  {57, false}, {58, false}, {59, false}, {60, false},
+        {61, false}, {62, false}, {63, false}, {65, false}, {66, false}, {67, false}, {68, false}, {69, false},
+        {70, false}, {71, false}, {72, false}, {74, false}, {75, false}, {76, false}, {77, false}, {79, false},
+        {80, false}, {315, false},
     };
     for (const Case& c : cases) {
         const MiniGameFixture* fixture = FindContractFixture(c.type);

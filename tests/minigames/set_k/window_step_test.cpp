@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/minigames/TemplateMiniGame.h"
-#include "gui/BaseGui.h"
-#include "gui/GuiHost.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/WindowStepCheck.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
 
 namespace {
@@ -29,12 +28,7 @@ TEST_F(SetKWindowStep, ASkipButtonHiddenDuringPlayStaysHiddenButInTheTileSwapPuz
         ASSERT_NE(fixture, nullptr) << "type " << c.type;
         ASSERT_NE(Make(c.type, *fixture), nullptr) << "type " << c.type;
         ASSERT_NE(harness->game(), nullptr) << "type " << c.type;
-        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
-        ASSERT_NE(skip, nullptr);
-        EXPECT_TRUE(skip->IsVisible()) << "type " << c.type << ": the control centre shows it at the start";
-        skip->SetVisible(false);
-        harness->frames(3);
-        EXPECT_EQ(skip->IsVisible(), c.shownAgain) << "type " << c.type;
+        ExpectTheSkipButtonAfterHiding(*harness, c.type, c.shownAgain);
     }
 }
 

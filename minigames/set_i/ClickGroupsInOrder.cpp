@@ -63,8 +63,7 @@ bool CClickInOrder::IsOrderKept() const {
 
 // ---- the frame ----
 
-void CClickInOrder::Update(float dt) {
-    CFieldMiniGame::Update(dt);
+void CClickInOrder::Update(float) {
     if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;

@@ -58,7 +58,6 @@ void CCollectFlower_2::StepHoverQuietly(TSpriteStates* found) {
 }
 
 void CCollectFlower_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed, never under a modal dialog.
     if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();

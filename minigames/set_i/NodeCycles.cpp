@@ -232,7 +232,6 @@ void CMoveInPath::RebuildDepthOrder() {
 }
 
 void CMoveInPath::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector pointer;
     if (BeginPointerStep(pointer, 0)) {
         const bool pressed = GetLocationHost().KeyWentDown(CFieldMiniGame::kLeftButton);

@@ -83,7 +83,6 @@ TSpriteStates* CTrueClick::PickItem(const engVector& point) {
 // ---- the frame ----
 
 void CTrueClick::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Strictly more than the wait: at exactly 200 ms input is still ignored.
     if (InputAllowed(kInputWaitMs + 1)) {
         LocationHost& host = GetLocationHost();
@@ -164,9 +163,8 @@ bool CTrueClick::StepMovies(float dt) {
 
 void CTrueClick::EndStage() {
     const bool last = NextStage();
+    // A pick left open by an odd count stays: the next stage's first click pairs with it.
     m_nClicks = 0;
-    // A pick left open by an odd count belongs to the stage that ended.
-    m_pFirstPick = nullptr;
     if (!last) {
         m_nGameState = kClicking;
         return;

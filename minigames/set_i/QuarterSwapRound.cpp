@@ -47,8 +47,8 @@ bool CHalfSwap::InitFromDescription(const std::string& fileName) {
         const float facing = QuarterAngleOf(sprite.position - words.border_local_position);
         sprite.m_fAngle = QuarterWrapped(facing + (sprite.accept_good_state ? kQuarterPi : 0.0f));
     }
+    // The gate, once passed, stays open through the resets that run this again.
     StampGate();
-    m_bInputReady = false;
     // Rule (D), then no speed is a speed of 1.
     words.coeff_swap = SpeedOf(words.coeff_swap);
     if (words.coeff_swap == 0.0f) words.coeff_swap = 1.0f;

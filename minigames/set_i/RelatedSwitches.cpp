@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugDraw.h"
 #include "data/MiniGameRecords.h"
 #include "engine/resources/Font.h"
 #include "game/LocationHost.h"
@@ -171,7 +172,14 @@ int CStateRelation::GetValue() {
 // ---- drawing and state ----
 
 void CStateRelation::Render() {
-    RenderSpriteImages(*this);
+    // Unrotated at scale 1, whatever turn the data gave a sprite.
+    const uint32_t colour = DrawColour();
+    for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
+        const std::vector<Sprite*>& states = sprite.m_vImages[TSpriteStates::kStatesList];
+        if (!sprite.visible || states.empty() || !states[0]) continue;
+        const engVector at = m_vFieldOrigin + sprite.position;
+        RenderSprite(states[0], at.x, at.y, 0.0f, 1.0f, 1.0f, &colour);
+    }
     if (!m_pValueFont) return;
     const uint32_t own = m_pValueFont->GetColor();
     m_pValueFont->SetColor(DrawColour());

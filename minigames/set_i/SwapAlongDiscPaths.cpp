@@ -85,7 +85,6 @@ bool CSwapObject_3::PiecesOnPlace() const {
 // ---- the frame ----
 
 void CSwapObject_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

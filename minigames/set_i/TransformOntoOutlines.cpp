@@ -362,7 +362,12 @@ bool CTransformSprite::StepTurning() {
     if (!m_pActiveObject || !m_pDragObject) return false;
     TSpriteStates& object = *m_pActiveObject;
     TSpriteTransform& t = TransformOf(&object);
-    if (ApproachAngle(object.m_fAngle, object.m_fTargetAngle, SpeedOf(m_pDragObject->speed))) {
+    const float speed = SpeedOf(m_pDragObject->speed);
+    // Rule (D): a button without a speed would hold the turn, and the game, for good.
+    if (speed == 0.0f) {
+        NoteBadData("a rotation button's \"speed\" is 0: its turn ends at once");
+        object.m_fAngle = object.m_fTargetAngle;
+    } else if (ApproachAngle(object.m_fAngle, object.m_fTargetAngle, speed)) {
         t.rotation = object.m_fAngle * kTransformDegreesPerRadian;
         return true;
     }

@@ -121,7 +121,6 @@ bool CMoveInPath_2::AllSlidersOnTarget() const {
 // ---- the frame ----
 
 void CMoveInPath_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;

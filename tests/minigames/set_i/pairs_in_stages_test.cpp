@@ -100,7 +100,14 @@ TEST_F(PairsInStagesTest, AnOddCountEndsAStageOnAPairsFirstClickAndAWrongPairOnl
     EXPECT_EQ(play.game->m_nGameState, CTrueClick::kStageMovies);
     play.harness->frames(12);
     EXPECT_EQ(StageNumber(), 2);
-    EXPECT_EQ(play.game->m_pFirstPick, nullptr) << "the pick of the ended stage is let go";
+    EXPECT_EQ(play.game->m_pFirstPick, &play.Sprite(1)) << "the pick of the ended stage stays";
+    // Stage 2's first click pairs with it: another kind, so the stage's count starts again.
+    play.ClickOn(kPairsStage2A);
+    EXPECT_EQ(CountSound(*play.harness, "pair_wrong"), 1);
+    ASSERT_EQ(play.game->m_nGameState, CTrueClick::kClicking);
+    EXPECT_NE(play.Sprite(3).m_nImage, CTrueClick::kImageLit);
+    play.ClickOn(kPairsStage2A);
+    EXPECT_EQ(play.game->m_nGameState, CTrueClick::kSolved) << "its own first click then ends it, the last";
 
     for (int count : {0, -2}) {
         PairsLayout none;

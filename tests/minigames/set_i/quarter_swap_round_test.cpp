@@ -131,10 +131,13 @@ TEST_F(QuarterSwapRoundTest, TheStateIsPositionsWithZeroAndTheTurnAndResetLaysOu
     EXPECT_EQ(play.Sprite(0).position, kQuarterSouth);
     EXPECT_EQ(play.harness->save(), saved);
     EXPECT_FALSE(restored->LoadState("garbage"));
+    Frames(50);  // past the restored game's gate
     play.Sprite(0).position = {1, 1};
     restored->Reset();
     EXPECT_EQ(play.Sprite(0).position, kQuarterEast);
     EXPECT_NEAR(play.Sprite(2).m_fAngle, kQuarterPiValue, 1e-5f);
+    Release(kQuarterEast);
+    EXPECT_EQ(play.game->m_pSwapSprite1, &play.Sprite(0)) << "the gate passed before the reset stays open";
 }
 
 }  // namespace

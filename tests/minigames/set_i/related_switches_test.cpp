@@ -154,6 +154,19 @@ TEST_F(RelatedSwitchesTest, TheSolvingClickWinsTheWrongOneDoesNotAndTheTotalIsDr
     EXPECT_TRUE(play.game->GetIsComplete());
 }
 
+TEST_F(RelatedSwitchesTest, SpritesAreDrawnUnrotatedWhateverTurnTheirDataGives) {
+    ASSERT_TRUE(Make());
+    play.harness->frame();
+    const std::vector<engVector> upright = SpriteQuadExtents(*play.harness, play.game->GetResourceSprite("relation_board"));
+    ASSERT_EQ(upright.size(), 1u);
+    RelationsLayout turned;
+    turned.boardRotate = 0.7f;
+    ASSERT_TRUE(Make(turned));
+    ASSERT_NE(play.game->GetSpriteById(900)->m_fAngle, 0.0f) << "the data's turn is read";
+    play.harness->frame();
+    EXPECT_EQ(SpriteQuadExtents(*play.harness, play.game->GetResourceSprite("relation_board")), upright);
+}
+
 TEST_F(RelatedSwitchesTest, TheStateIsTheImageIndicesAndARestoreRecomputesTheTotal) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::IntsText({1, 1, 1, 0}));

@@ -151,6 +151,19 @@ TEST_F(TransformOntoOutlinesTest, TheRotationButtonTurnsAtItsSpeedAndWrapsAndMin
     EXPECT_FALSE(play.game->IsAtTarget(&object));
 }
 
+TEST_F(TransformOntoOutlinesTest, ARotationButtonWithoutASpeedEndsItsTurnAtOnce) {
+    TransformLayout still;
+    still.turnSpeed = 0;
+    ASSERT_TRUE(Make(still));
+    TransformDrag(kTransformGrab, {450, 400});
+    TSpriteStates& object = TransformSprite(1);
+    play.harness->click(kTransformOrigin.x + 400 + 16, kTransformOrigin.y + 20 + 16);
+    play.harness->frame();
+    EXPECT_EQ(play.game->m_nGameState, CTransformSprite::kIdle);
+    EXPECT_NEAR(play.game->TransformOf(&object).rotation, 90.0f, 0.01f);
+    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "speed", "at once"), 1);
+}
+
 TEST_F(TransformOntoOutlinesTest, AChainedObjectFollowsItsPartnerAndAChainBackToItselfEnds) {
     TransformLayout chain;
     chain.objects = {{1, {20, 20}, TargetPoints(kTransformOrigin + engVector{20, 20}), 0, 2},

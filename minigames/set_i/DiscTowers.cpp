@@ -189,7 +189,8 @@ bool CHanoiTower::CheckSolved(bool playSounds) {
                 SetSpriteLook(axis, kLookNormal);
                 continue;
             }
-            for (size_t i = 0; i < stack.size(); ++i)
+            // From the top down: the first disc out of order is the one whose axis loses its look.
+            for (size_t i = stack.size(); i-- > 0;)
                 if (static_cast<float>(stack[i]->mutex) != wanted[i]) {
                     solved = good = false;
                     misplaced.insert(stack[i]->need_state);

@@ -86,7 +86,6 @@ bool CCatchNumber::AllReelsRight() {
 // ---- the frame ----
 
 void CCatchNumber::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -169,6 +169,21 @@ TEST_F(DiscTowersTest, TheOrderModeWantsTheListedOrder) {
     EXPECT_TRUE(play.game->GetIsComplete());
 }
 
+TEST_F(DiscTowersTest, TheOrderModeJudgesFromTheTopDown) {
+    // Both discs of 501 are out of the asked order; the top one (1) belongs on 502, the bottom one
+    // (2) on 503. The empty axes 502 and 503 are complete, but the top disc's axis loses its look.
+    TowersLayout order;
+    order.order = true;
+    order.discs = {{1, 1, 502, 40}, {2, 2, 503, 80}};
+    order.axes = {{501, 60, {2, 1}, {1, 2}}, {502, 200, {}, {}}, {503, 340, {}, {}}};
+    ASSERT_TRUE(Make(order));
+    TowersClick(TopDiscPoint(60, 1));
+    TowersClick(AxisPoint(130));  // no axis there: the disc returns and the win test runs
+    ASSERT_EQ(play.game->m_nGameState, CHanoiTower::kWaiting);
+    EXPECT_EQ(play.game->FindSpriteByMutex(502)->m_nValue, CHanoiTower::kLookNormal);
+    EXPECT_EQ(play.game->FindSpriteByMutex(503)->m_nValue, CHanoiTower::kLookComplete);
+}
+
 TEST_F(DiscTowersTest, TheSkipGlidesToTheSolutionOrClosesAtOnce) {
     ASSERT_TRUE(Make());
     EXPECT_TRUE(play.game->Skip()) << "without \"show_skip\" the game closes";

@@ -57,7 +57,7 @@ bool CCollectLayers::InitFromDescription(const std::string& fileName) {
     m_fSwapSpeed = step == 0.0f ? 1.0f : step;
     m_nGameState = kStateIdle;
     m_pSwapSprite1 = m_pSwapSprite2 = m_pHoverSprite = nullptr;
-    m_bGateOpened = false;
+    // A gate once opened stays open, also through a second reading of the description.
     StampGate();
     CheckLayer();
     return read;

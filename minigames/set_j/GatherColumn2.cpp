@@ -17,6 +17,7 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateFrame.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "xml/XmlFiles.h"
 
 CGatherColumn2::CGatherColumn2() = default;
@@ -164,9 +165,9 @@ void CGatherColumn2::Reset() {
 }
 
 void CGatherColumn2::Update(float dt) {
+    // Input once more than 700 ms have passed; the gate, once open, stays open through resets.
     engVector pointer;
-    // Input once more than 700 ms have passed.
-    if (!BeginPointerStep(pointer, kInputGateMs + 1)) {
+    if (!LatchedInputAllowed(*this) || !BeginPointerStep(pointer, kNoInputGate)) {
         StepHintButton();
         return;
     }

@@ -22,6 +22,7 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/CollectLayersFixture.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "world/ParticleHint.h"
 
 namespace {
@@ -201,6 +202,9 @@ TEST_F(CollectLayersTest, TheGateOpensOnceAfter700MsAndAResetLeavesItOpen) {
     game->Reset();
     ClickAt({0, 0});
     EXPECT_EQ(game->m_pSwapSprite1, &Piece(0)) << "taken at once after the reset";
+    ASSERT_TRUE(game->InitFromDescription(template_fixture::kDescribedPath));
+    ClickAt({0, 0});
+    EXPECT_EQ(game->m_pSwapSprite1, &Piece(0)) << "and after a second reading of the description";
 }
 
 TEST_F(CollectLayersTest, TheStateTextHoldsTheLayerAndAResetGoesBackToTheFirst) {

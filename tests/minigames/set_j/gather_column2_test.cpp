@@ -219,6 +219,8 @@ TEST_F(GatherColumn2Test, TheStateTextKeepsEveryCellAndLaysThePiecesOutAgain) {
     game->Reset();
     EXPECT_EQ(Token(0).position, (engVector{0, 0})) << "Reset lays out the description cells";
     EXPECT_EQ(game->m_vecCells[0], &Token(0));
+    Press(0, 0);
+    EXPECT_EQ(game->m_pSwapSprite1, &Token(0)) << "the gate passed before the reset stays open";
 }
 
 TEST_F(GatherColumn2Test, AGridWithoutACellSizeHasNoCellsAndSavesEveryCellAsTheFirst) {

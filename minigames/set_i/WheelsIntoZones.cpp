@@ -221,7 +221,7 @@ void CRotationAround3::StartWin() {
     if (particles && m_nWinParticle >= 0) particles->StartEmitter(m_nWinParticle);
 }
 
-// A turn still running ends on its places (a save or a skip never catches pieces between them).
+// A turn still running ends on its places (a save never catches pieces between them).
 void CRotationAround3::SettleTurn() {
     for (TSpriteStates* piece : m_vecTurnPieces) {
         piece->position = piece->m_vTargetPosition;

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/minigames/TemplateMiniGame.h"
-#include "gui/BaseGui.h"
-#include "gui/GuiHost.h"
 #include "tests/minigames/harness/ContractFixtures.h"
+#include "tests/minigames/harness/WindowStepCheck.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
 
 namespace {
@@ -22,12 +21,7 @@ TEST_F(SetIWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
         const MiniGameFixture* fixture = FindContractFixture(type);
         ASSERT_NE(fixture, nullptr) << "type " << type;
         ASSERT_NE(play.Make(type, *fixture), nullptr) << "type " << type;
-        CBaseGui* skip = GetGuiHost().FindGuiObject("SkipMiniWindowBtn");
-        ASSERT_NE(skip, nullptr);
-        EXPECT_TRUE(skip->IsVisible()) << "type " << type << ": the control centre shows it at the start";
-        skip->SetVisible(false);
-        play.harness->frames(3);
-        EXPECT_FALSE(skip->IsVisible()) << "type " << type;
+        ExpectASkipButtonHiddenToStayHidden(*play.harness, type);
     }
 }
 

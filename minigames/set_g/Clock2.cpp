@@ -210,7 +210,6 @@ void CClock2::StepTurning(float dt) {
 }
 
 void CClock2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (ModalDialogStops() || !InputGateOpen()) return;
     const TemplatePointer pointer = ReadTemplatePointer();

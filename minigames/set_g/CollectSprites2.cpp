@@ -177,7 +177,6 @@ void CCollectSprites_2::StepSlide(float dt) {
 }
 
 void CCollectSprites_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     // Under a dialog and in the first 700 ms nothing runs, the hint button included.
     if (!InputAllowed()) return;

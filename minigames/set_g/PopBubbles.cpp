@@ -132,7 +132,6 @@ void CPopBubbles::PopOneUnderCat() {
 }
 
 void CPopBubbles::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (ModalDialogStops() || !InputGateOpen()) return;
     LocationHost& host = GetLocationHost();

@@ -184,7 +184,6 @@ bool CCollectLayers4::CheckLayer() {
 // ---- the frame ----
 
 void CCollectLayers4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed since the first set-up; a reset does not close it again.
     if (LatchedInputAllowed(*this)) {
         LocationHost& host = GetLocationHost();

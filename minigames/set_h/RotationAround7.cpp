@@ -86,7 +86,6 @@ bool CRotationAround7::CheckStagePlaced() {
 // ---- the frame ----
 
 void CRotationAround7::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed since the first set-up; a reset does not close it again.
     if (LatchedInputAllowed(*this)) {
         LocationHost& host = GetLocationHost();

@@ -173,7 +173,6 @@ void CWaterFlow2::StopAmbientSound() {
 }
 
 void CWaterFlow2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();

@@ -167,7 +167,6 @@ bool CExposition::InReturnArea(const engVector& pointer) const {
 // ---- the frame ----
 
 void CExposition::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!ModalDialogStops()) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

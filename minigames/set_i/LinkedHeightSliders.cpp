@@ -141,7 +141,6 @@ void CHeightControl2::HighlightLinks(TSpriteStates& slider, bool on) {
 // ---- the frame ----
 
 void CHeightControl2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector cursor;

@@ -64,7 +64,6 @@ bool CRotationAround4::AllSpinnersAligned() const {
 // ---- the frame ----
 
 void CRotationAround4::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -75,7 +75,6 @@ void CMoveWind::SetLamps(int image) {
 // ---- the frame ----
 
 void CMoveWind::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector pointer;

@@ -59,8 +59,6 @@ public:
     static bool IsLamp(const TSpriteStates* s) { return s && s->mutex >= 101 && s->mutex <= 199; }
     // Every fan exactly on its "need_position".
     bool AllPiecesHome() const;
-    // The object's place on its route (0 at the start and after a reset).
-    int RouteIndex() const { return m_pMoveSpt ? m_pMoveSpt->m_nCounter : 0; }
 
     int m_nGameState = kIdle;
     TSpriteStates* m_pHoverSprite = nullptr;

@@ -62,7 +62,7 @@ TEST_F(WindMoverTest, AHeldFanBlowsTheObjectToItsCheckpointAndTheCheckSolves) {
     EXPECT_EQ(Fan().m_nImage, CMoveWind::kImageNormal);
     play.StepWithButton({260, 0}, true);
     EXPECT_EQ(CountSound(*play.harness, "wind_check"), 1);
-    EXPECT_EQ(play.game->RouteIndex(), 1);
+    EXPECT_EQ(Object().m_nCounter, 1);
     EXPECT_EQ(Object().position.y, 40.0f) << "the next level's height";
     EXPECT_EQ(play.game->m_nGameState, CMoveWind::kSolved) << "the entry's y of 0 solves";
     play.game->Update(MiniGameHarness::kFrame);
@@ -112,7 +112,7 @@ TEST_F(WindMoverTest, TheCheckPassesOnlyStrictlyCloserThanMinLength) {
         layout.object = {c.objectX, 100};
         ASSERT_TRUE(Make(layout));
         play.StepWithButton({260, 0}, true);
-        EXPECT_EQ(play.game->RouteIndex(), c.passes ? 1 : 0);
+        EXPECT_EQ(Object().m_nCounter, c.passes ? 1 : 0);
         EXPECT_EQ(play.Sprite(2).m_nImage, CMoveWind::kImagePressed) << "every lamp flashes";
         EXPECT_EQ(play.Sprite(3).m_nImage, CMoveWind::kImagePressed);
         EXPECT_EQ(Object().position.y, c.passes ? 40.0f : 100.0f);
@@ -135,12 +135,12 @@ TEST_F(WindMoverTest, TheLastCheckpointWithoutAFurtherEntryLeavesTheHeightAndDoe
     layout.object = {160, 100};
     ASSERT_TRUE(Make(layout));
     play.StepWithButton({260, 0}, true);
-    EXPECT_EQ(play.game->RouteIndex(), 1);
+    EXPECT_EQ(Object().m_nCounter, 1);
     EXPECT_EQ(Object().position.y, 100.0f);
     EXPECT_EQ(play.game->m_nGameState, CMoveWind::kFlashing);
     for (int i = 0; i < 30; ++i) play.game->Update(MiniGameHarness::kFrame);
     play.StepWithButton({260, 0}, true);
-    EXPECT_EQ(play.game->RouteIndex(), 1) << "past the route's end the check does nothing";
+    EXPECT_EQ(Object().m_nCounter, 1) << "past the route's end the check does nothing";
 }
 
 TEST_F(WindMoverTest, AReleaseWithEveryFanHomeSolves) {
@@ -176,7 +176,7 @@ TEST_F(WindMoverTest, TheStateIsEmptyAndTheResetLeavesTheAngles) {
     play.StepWithButton({260, 0}, true);
     play.game->Reset();
     EXPECT_EQ(Object().position, (engVector{60, 100}));
-    EXPECT_EQ(play.game->RouteIndex(), 0);
+    EXPECT_EQ(Object().m_nCounter, 0);
     EXPECT_EQ(play.Sprite(2).m_nImage, CMoveWind::kImageNormal);
     EXPECT_EQ(play.game->m_nGameState, CMoveWind::kIdle);
     EXPECT_NEAR(Fan().m_fAngle, 31 * 10.0f / 60, 1e-4) << "angles are not reset";

@@ -58,12 +58,13 @@
 // (L) A game's file-local names carry its name, and bodies several games share live in this
 //     folder: how the sets are built, no game's rule.
 // (M) The field's mini-window step (CFieldMiniGame::Update: the skip offer, the flights, the object
-//     phase, the carried object sent back) runs only where the game's update gives it. The games of
-//     sets E, F and K (but the snakes, whose update begins with the template's), the set G games
-//     whose updates replace the base update (types 205-234), the strange puzzle (19) and the garden
-//     door (35) leave it out:
-//     the control centre shows the window's close and skip buttons at the start, charges the skip
-//     and closes the window on the completion flag.
+//     phase, the carried object sent back) runs only where the game's update gives it: in the games
+//     whose updates begin with the template's own update (the snakes 524, the crystal lattice 84,
+//     the number discs 86, the helper puzzle and the set L games that call
+//     CTemplateMiniGame::Update). The games of sets E to L whose updates replace the base update
+//     leave it out (each set's window_step_test lists them): the control centre shows the window's
+//     close and skip buttons at the start, charges the skip and closes the window on the
+//     completion flag.
 //     Kept as a mend in CGamePuzzle: its completion test reads the deal, so a deal complete at
 //     set-up (one tile, or a solved deal restored) makes the restore open the object phase, and
 //     without the step that closes it the window would never close.

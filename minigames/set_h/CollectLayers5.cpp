@@ -170,23 +170,27 @@ bool CCollectLayers5::AdvanceLayer() {
         std::vector<TSpriteStates*>* list = CurrentList();
         if (list && std::any_of(list->begin(), list->end(), [](const TSpriteStates* s) { return s->mutex == kCollectableMutex; }))
             return false;
+    } else if (layer >= 0 && static_cast<size_t>(layer) >= words.ints.size()) {
+        // A layer at or past the quotas never finishes, nor goes back.
+        return false;
     } else if (m_iCollected >= 0) {
         const long quota = QuotaOf(layer);
         if (quota < 0 || m_iCollected < quota) return false;
         m_iCollected -= static_cast<int>(quota);
     } else {
-        auto at = m_Layers.find(layer);
-        if (at == m_Layers.end() || at == m_Layers.begin()) {
+        auto previous = m_Layers.lower_bound(layer);
+        if (previous == m_Layers.begin()) {
             m_iCollected = 0;
             return false;
         }
-        auto previous = std::prev(at);
+        previous = std::prev(previous);
         m_iLayer = previous->first;
-        for (TSpriteStates* sprite : at->second) {
-            if (std::find(previous->second.begin(), previous->second.end(), sprite) != previous->second.end()) continue;
-            sprite->accept_good_state = true;
-            previous->second.push_back(sprite);
-        }
+        if (auto at = m_Layers.find(layer); at != m_Layers.end())
+            for (TSpriteStates* sprite : at->second) {
+                if (std::find(previous->second.begin(), previous->second.end(), sprite) != previous->second.end()) continue;
+                sprite->accept_good_state = true;
+                previous->second.push_back(sprite);
+            }
         if (const long quota = QuotaOf(m_iLayer); quota >= 0) m_iCollected += static_cast<int>(quota);
         return false;
     }
@@ -270,6 +274,8 @@ void CCollectLayers5::StepDrift(float dt) {
 }
 
 void CCollectLayers5::Catch(TSpriteStates& sprite) {
+    // Only the drifting objects answer a click; a still sprite of the layer is only hovered.
+    if (!IsDrifting(sprite)) return;
     PlayDataSound(sprite.press_sound, "pSpriteTest->m_srPressSound.c_str()");
     if (sprite.mutex == kDecoyMutex) {
         PlayDataSound(sprite.user_sound2, "pSpriteTest->m_srUserSound2.c_str()");

@@ -282,18 +282,18 @@ void CGameCombinationLock_6::StepRackChange(float dt) {
         m_iState = kSolved;
         return;
     }
-    if (!(rack->position.x > kWindowWidth)) {
-        const float speed = SpeedOf(rack->speed);
-        if (speed > 0.0f) {
-            rack->position.x += speed * dt;
-        } else {
-            // (D): a rack of no speed would never leave; it is out at once.
-            NoteBadData("a rack's \"speed\" is not above 0: it leaves at once");
-            rack->position.x = kWindowWidth + 1.0f;
-        }
-        crane->position.x -= SpeedOf(crane->speed) * dt * 400.0f;
-        return;
+    // The rack and the crane keep moving in every frame of the change, also while the next rack
+    // comes in.
+    const float speed = SpeedOf(rack->speed);
+    if (speed > 0.0f) {
+        rack->position.x += speed * dt;
+    } else if (!(rack->position.x > kWindowWidth)) {
+        // (D): a rack of no speed would never leave; it is out at once.
+        NoteBadData("a rack's \"speed\" is not above 0: it leaves at once");
+        rack->position.x = kWindowWidth + 1.0f;
     }
+    crane->position.x = Finite(crane->position.x - SpeedOf(crane->speed) * dt * 400.0f);
+    if (!(rack->position.x > kWindowWidth)) return;
     if (m_nRack + 1 >= crane->vector_int.size()) {
         m_iState = kSolved;
         return;
@@ -325,10 +325,9 @@ void CGameCombinationLock_6::Update(float dt) {
         if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < 3) SetSpriteImage(m_pHoverSprite, 1);
         m_pHoverSprite = hovered;
     }
+    if (m_iState == kWaiting && hovered && GetLocationHost().KeyWentDown(kCombinationLock6LeftButton)) Press(*hovered);
+    // An accepted press moves the crane in the same frame.
     switch (m_iState) {
-        case kWaiting:
-            if (hovered && GetLocationHost().KeyWentDown(kCombinationLock6LeftButton)) Press(*hovered);
-            break;
         case kMoving: StepCrane(dt); break;
         case kChangingRacks: StepRackChange(dt); break;
         case kSolved:

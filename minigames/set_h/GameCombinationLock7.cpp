@@ -8,7 +8,6 @@
 #include "data/MiniGameDescription.h"
 #include "flow/HintButton.h"
 #include "game/minigames/EmptyState.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SharedBodies.h"
@@ -123,7 +122,6 @@ void CGameCombinationLock_7::StepPressMovie(float dt) {
 // ---- the frame ----
 
 void CGameCombinationLock_7::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 700 ms have passed.
     if (InputGateOpen(kInputGateMs + 1) && !ModalDialogStops()) {
         const TemplatePointer pointer = ReadTemplatePointer();

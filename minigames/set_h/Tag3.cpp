@@ -7,7 +7,6 @@
 #include "core/MediaServices.h"
 #include "data/MiniGameDescription.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -136,7 +135,6 @@ bool CTag3::CheckSolved() {
 // ---- the frame ----
 
 void CTag3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
     if (InputAllowed(kInputGateMs + 1)) {
         LocationHost& host = GetLocationHost();
@@ -149,14 +147,11 @@ void CTag3::Update(float dt) {
         if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageSliding)
             SetSpriteImage(m_pHoverSprite, kImageNormal);
         m_pHoverSprite = hovered;
-        switch (m_iState) {
-            case kPlaying:
-                if (host.KeyWentUp(kLeftButton)) StepClick(hovered);
-                break;
-            case kSliding: StepSlide(); break;
-            case kSolved: StepSolved(dt); break;
-            default: break;
-        }
+        // One after the other: a slide starts moving in the frame of its click, and the effect of a
+        // solve steps in the frame the slide ends.
+        if (m_iState == kPlaying && host.KeyWentUp(kLeftButton)) StepClick(hovered);
+        if (m_iState == kSliding) StepSlide();
+        if (m_iState == kSolved) StepSolved(dt);
         m_vLastMousePos = mouse;
     }
     StepHintButton();

@@ -88,6 +88,31 @@ TEST_F(CollectLayers5Test, ALayerWithoutAQuotaNeverFinishes) {
     }
 }
 
+TEST_F(CollectLayers5Test, ALayerPastTheQuotasNeitherFinishesNorGoesBack) {
+    DriftLayout layout;
+    layout.quotas = {0, 1};
+    layout.objects = {{1, 200, 1, 20, 1}, {2, 200, 3, 20, -2}};
+    ASSERT_TRUE(Make(layout));
+    DriftClick(20);
+    ASSERT_EQ(game->m_iLayer, 3) << "layer 1's quota reached";
+    DriftClick(20);
+    EXPECT_EQ(game->m_iLayer, 3) << "no quota for layer 3: a total below zero stays there";
+    EXPECT_EQ(game->m_iCollected, -2);
+}
+
+TEST_F(CollectLayers5Test, AStillSpriteOfTheLayerAnswersNoClick) {
+    DriftLayout layout;
+    layout.objects = {{1, 5, 1, 20}, {2, 200, 1, 80}};
+    ASSERT_TRUE(Make(layout));
+    DriftClick(20);
+    EXPECT_EQ(CountSound(*harness, "cl5_press"), 0);
+    EXPECT_EQ(CountSound(*harness, "cl5_caught"), 0);
+    EXPECT_EQ(game->m_Layers[1].size(), 2u);
+    EXPECT_NE(Sprite(0).m_nImage, 3);
+    DriftClick(80);
+    EXPECT_TRUE(Completed()) << "catch-all: the still sprite does not hold the layer";
+}
+
 TEST_F(CollectLayers5Test, ADecoyOnlyPlaysItsTwoSounds) {
     ASSERT_TRUE(Make());
     const MiniGameTexts before = harness->save();

@@ -145,6 +145,25 @@ TEST_F(CraneTest, ASecondPieceOnASlotShowsImageThreeAndTheNextRackComesIn) {
     EXPECT_TRUE(Completed());
 }
 
+TEST_F(CraneTest, TheCraneMovesInThePressFrameAndTheOldRackKeepsGoingWhileTheNextComesIn) {
+    CraneLayout layout;
+    layout.racks = {500, 501};
+    layout.secondRack = true;
+    ASSERT_TRUE(Make(layout));
+    const float from = CraneSprite()->position.y;
+    const engVector lower = combination_lock6_fixture::ButtonOnScreen(9);
+    PressFrame(*harness, lower.x, lower.y);
+    EXPECT_NEAR(CraneSprite()->position.y - from, 2 * 333.0f / 60, 0.05f) << "one step in the frame of the press";
+    for (int i = 0; i < 400 && game->m_iState != Crane::kChangingRacks; ++i) harness->frames(1);
+    ASSERT_EQ(game->m_iState, Crane::kChangingRacks);
+    for (int i = 0; i < 400 && !(ById(2)->position.x > Crane::kWindowWidth); ++i) harness->frames(1);
+    ASSERT_EQ(game->m_iState, Crane::kChangingRacks) << "the next rack still comes in";
+    const float rackX = ById(2)->position.x, craneX = CraneSprite()->position.x;
+    harness->frames(1);
+    EXPECT_NEAR(ById(2)->position.x - rackX, 3000.0f / 60, 0.01f) << "the rack that left goes on";
+    EXPECT_NEAR(craneX - CraneSprite()->position.x, 2 * 400.0f / 60, 0.01f);
+}
+
 TEST_F(CraneTest, SpeedsOfNoneEndTheirMovesAtOnce) {
     CraneLayout layout;
     layout.craneSpeed = 0;
@@ -188,7 +207,8 @@ TEST_F(CraneTest, TheSkipRaisesTheCraneAndSolvesWithTheWinSound) {
 
 TEST_F(CraneTest, TheStateTextHoldsTheMarkThePositionsAndTheRack) {
     ASSERT_TRUE(Make());
-    CranePress(8);
+    const engVector right = combination_lock6_fixture::ButtonOnScreen(8);
+    PressFrame(*harness, right.x, right.y);
     ASSERT_EQ(game->m_iState, Crane::kMoving);
     const MiniGameTexts saved = harness->save();
     EXPECT_EQ(CraneSprite()->position.x, 120.0f) << "the move played to its end";

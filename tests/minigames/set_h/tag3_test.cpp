@@ -55,8 +55,9 @@ TEST_F(Tag3Test, AWideBlockLeftOfTheEmptyCellSlidesRightAndTheWinWaitsForTheEffe
     ASSERT_EQ(game->m_iState, CTag3::kSliding);
     EXPECT_EQ(Block(1).m_nImage, CTag3::kImageSliding);
     harness->frames(2);
-    EXPECT_NEAR(Block(1).position.x, 20 + 2 * 333.0f / 60, 0.05f) << "speed 1 is 333 units a second";
-    EXPECT_NEAR(Block(0).position.x, 100 - 2 * 333.0f / 60, 0.05f) << "the cell slides at its own speed";
+    // The frame of the release moves them too: three steps.
+    EXPECT_NEAR(Block(1).position.x, 20 + 3 * 333.0f / 60, 0.05f) << "speed 1 is 333 units a second";
+    EXPECT_NEAR(Block(0).position.x, 100 - 3 * 333.0f / 60, 0.05f) << "the cell slides at its own speed";
     ASSERT_TRUE(SlideToEnd());
     EXPECT_EQ(Block(1).position, Tag3Field({1, 0}));
     EXPECT_EQ(Block(0).position, Tag3Field({0, 0})) << "the empty cell takes the block's left cell";
@@ -189,9 +190,11 @@ TEST_F(Tag3Test, ASlideWithoutASpeedEndsAtOnce) {
         layout.blocks[1].speed = speed;
         ASSERT_TRUE(Make(layout));
         Click({0, 0});
-        harness->frames(1);
+        // The slide starts, lands and solves in the frame of the release.
+        ASSERT_EQ(harness->game(), game) << speed;
         EXPECT_EQ(Block(1).position, Tag3Field({1, 0})) << speed;
         EXPECT_EQ(game->m_iState, CTag3::kSolved) << speed;
+        EXPECT_TRUE(game->completeFlag) << speed << ": no win effect, completed at once";
     }
 }
 

@@ -1,6 +1,7 @@
-// What the updates of the set H games read so far (and of the memory game of card pairs, 172, which
-// lives with the bases) leave to the control centre: none of them runs the field's mini-window step,
-// which would show the skip button again in every frame.
+// What the updates of the set H games read so far (and of the games of this set that live with the
+// bases: the sliding tiles, 162, and the memory game of card pairs, 172) leave to the control
+// centre: none of them runs the field's mini-window step, which would show the skip button again
+// in every frame.
 #include <gtest/gtest.h>
 
 #include "game/minigames/TemplateMiniGame.h"
@@ -20,8 +21,8 @@ protected:
 };
 
 TEST_F(SetHWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
-    for (const int type : {159, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187,
-                           188, 189, 190, 191, 192, 193, 194, 195, 196}) {
+    for (const int type : {159, 165, 168, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185,
+                           186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196}) {
         const MiniGameFixture* fixture = FindContractFixture(type);
         ASSERT_NE(fixture, nullptr) << "type " << type;
         ASSERT_NE(MakeOfType(type, *fixture), nullptr) << "type " << type;

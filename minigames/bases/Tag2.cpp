@@ -6,7 +6,6 @@
 #include "core/MediaServices.h"
 #include "data/MiniGameDescription.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -85,8 +84,7 @@ void CTag2::Reset() {
 
 // ---- the frame ----
 
-void CTag2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
+void CTag2::Update(float) {
     StepSliding();
     StepHintButton();
 }
@@ -195,7 +193,9 @@ void CTag2::Render() {
 // ---- state ----
 
 std::optional<std::string> CTag2::SaveState() {
-    if (m_pPressSprite && m_pEmptySprite) {
+    // Only a gliding move: in the two-click mode a tile chosen and a cell kept from the last move
+    // are set while nothing glides, and their move targets are the (0, 0) the last move left.
+    if (m_iState == kGliding && m_pPressSprite && m_pEmptySprite) {
         m_pPressSprite->position = m_pPressSprite->m_vTargetPosition;
         m_pEmptySprite->position = m_pEmptySprite->m_vTargetPosition;
     }

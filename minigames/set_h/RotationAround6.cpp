@@ -10,7 +10,6 @@
 #include "core/Motion.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -130,7 +129,6 @@ void CRotationAround6::StepTurn(float dt) {
 // ---- the frame ----
 
 void CRotationAround6::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (ModalDialogStops()) {
         StepHintButton();
         return;
@@ -144,14 +142,11 @@ void CRotationAround6::Update(float dt) {
         m_pHoverSprite->m_nImage < kImagePressed)
         SetSpriteImage(m_pHoverSprite, kImageNormal);
     m_pHoverSprite = hovered;
-    switch (m_iState) {
-        case kWaiting:
-            if (pointer.pressed && hovered && hovered->mutex == kButtonMutex) Gather(*hovered);
-            break;
-        case kTurning: StepTurn(dt); break;
-        case kSolved: CompleteOnceWithWinSound(*this); break;
-        default: break;
-    }
+    // One after the other: a ring starts turning in the frame of its press, and a turn that solves
+    // completes in the frame it ends.
+    if (m_iState == kWaiting && pointer.pressed && hovered && hovered->mutex == kButtonMutex) Gather(*hovered);
+    if (m_iState == kTurning) StepTurn(dt);
+    if (m_iState == kSolved) CompleteOnceWithWinSound(*this);
     StepHintButton();
 }
 

@@ -9,7 +9,6 @@
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -109,7 +108,6 @@ bool CSwapObject_6::CheckSolved() {
 // ---- the frame ----
 
 void CSwapObject_6::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than 500 ms have passed and no dialog is open.
     if (InputGateOpen(kGateMs + 1) && !ModalDialogStops()) {
         LocationHost& host = GetLocationHost();

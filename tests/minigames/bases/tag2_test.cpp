@@ -289,6 +289,23 @@ TEST_F(Tag2Test, ASaveMidGlideStoresTheTargetsAndRestoresTheSame) {
     EXPECT_EQ(harness->save(), saved);
 }
 
+TEST_F(Tag2Test, ASaveWhileATileIsOnlyChosenLeavesEveryPlace) {
+    Tag2Layout layout;
+    layout.twoClicks = true;
+    layout.pieces = {{1000, {60, 40}, {}}, {1, {100, 40}, {}}, {2, {200, 200}, {300, 300}}};
+    ASSERT_TRUE(Make(layout));
+    Click({100, 40});
+    Click({60, 40});
+    ASSERT_TRUE(GlideToEnd());
+    ASSERT_EQ(Piece(1).position, (engVector{60, 40}));
+    Click({60, 40});  // chosen again, beside the cell the move left at (100, 40)
+    ASSERT_EQ(game->m_iState, CTag2::kPlaying);
+    ASSERT_EQ(game->m_pPressSprite, &Piece(1));
+    ASSERT_TRUE(game->SaveState());
+    EXPECT_EQ(Piece(1).position, (engVector{60, 40})) << "nothing glides: the chosen tile stays";
+    EXPECT_EQ(Piece(0).position, (engVector{100, 40}));
+}
+
 TEST_F(Tag2Test, ARestoreFillsTheFirstSpritesAndABadTextChangesNothing) {
     ASSERT_TRUE(Make());
     for (const char* bad : {static_cast<const char*>(nullptr), "garbage", "<Serialize><int_array size=\"1\"/>"})

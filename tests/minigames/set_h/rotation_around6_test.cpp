@@ -71,6 +71,16 @@ TEST_F(RotationAround6Test, APressTurnsTheRingOfFourAgainstItsAnglesAndTheKeyOnI
     EXPECT_EQ(game->m_iState, CRotationAround6::kWaiting);
 }
 
+TEST_F(RotationAround6Test, TheRingTakesItsFirstStepInTheFrameOfThePress) {
+    ASSERT_TRUE(Make());
+    const engVector from = Piece(0).position;
+    const engVector at = rotation_around6_fixture::ButtonOnScreen();
+    PressFrame(*harness, at.x, at.y);
+    ASSERT_EQ(game->m_iState, CRotationAround6::kTurning);
+    const engVector moved = Piece(0).position - from;
+    EXPECT_NEAR(std::sqrt(moved.x * moved.x + moved.y * moved.y), 333.0f / 60, 0.05f) << "one frame at step 1";
+}
+
 TEST_F(RotationAround6Test, TheRadiusIsStrictAndTwoPiecesAtOneAngleLeaveTheLater) {
     RingsLayout tight;
     tight.radius = 40;

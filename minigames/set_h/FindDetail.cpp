@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -45,8 +44,7 @@ bool CFindDetail::AllDetailsFound() const {
                        [](const TSpriteStates& s) { return !IsDetail(&s) || s.m_nImage == kImageClicked; });
 }
 
-void CFindDetail::Update(float dt) {
-    CFieldMiniGame::Update(dt);
+void CFindDetail::Update(float) {
     // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
     engVector mouse;
     if (BeginPointerStep(mouse, kInputGateMs + 1)) {

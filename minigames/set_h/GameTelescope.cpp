@@ -9,7 +9,6 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -106,7 +105,6 @@ engVector CGameTelescope::ImageCentre(const TSpriteStates* sprite) const {
 // ---- the frame ----
 
 void CGameTelescope::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     // Input once more than the gate's time has passed: at exactly 700 ms it still waits.
     engVector mouse;
     if (BeginPointerStep(mouse, kInputGateMs + 1)) {
@@ -232,6 +230,8 @@ bool CGameTelescope::LoadState(const char* text) {
     if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     if (state.int_array.empty()) return true;
     const int step = state.int_array.front();
+    // A mend: a step outside the sequence is passed over. Taken, no group could ever be asked again
+    // (every click would count as wrong) and the game could not be finished.
     if (step < 0 || step > SequenceLength()) {
         NoteBadData("a restored step outside the sequence is passed over");
         return true;

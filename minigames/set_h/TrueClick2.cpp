@@ -11,7 +11,6 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "gui/BaseGui.h"
 #include "gui/Button.h"
@@ -75,6 +74,9 @@ bool CTrueClick2::LoadState(const char* text) {
     TSerializeIntArray state;
     if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     if (!state.int_array.empty()) {
+        // A mend: the restored level becomes the current level number too. Left at its earlier
+        // value, the next save (which holds m_iLevel alone) would store that level again and the
+        // levels played before the restore would be lost.
         m_iLevel = std::clamp(state.int_array.front(), 1, static_cast<int>(kLargestNumber));
         SetUpLevel(m_iLevel);
     }
@@ -286,7 +288,6 @@ void CTrueClick2::ShowNextEntry() {
 // ---- the frame ----
 
 void CTrueClick2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (InputGateOpen(kInputGateMs1000) && !ModalDialogStops()) {
         const TemplatePointer pointer = ReadTemplatePointer();
         TSpriteStates* hovered = PickLevelSprite(pointer.at);

@@ -12,7 +12,6 @@
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -116,7 +115,6 @@ bool CCollectLayers3::CheckLayer() {
 // ---- the frame ----
 
 void CCollectLayers3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector mouse;
     // Input once more than the gate's time has passed.
     if (BeginPointerStep(mouse, kInputGateMs + 1)) {
@@ -268,6 +266,8 @@ bool CCollectLayers3::LoadState(const char* text) {
     if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     const std::vector<engVector>& points = state.eng_vec_array;
     if (points.empty()) return true;
+    // A mend: a layer the description does not have is not taken. Taken, nothing would be drawn or
+    // played and no layer test could pass: the game could not be finished.
     const float layer = Finite(points[0].x);
     if (m_Layers.count(static_cast<int>(layer))) m_iCurrentLayer = static_cast<int>(layer);
     else NoteBadData("a restored layer the description does not have; the layer stays");

@@ -13,7 +13,6 @@
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -162,7 +161,6 @@ TSpriteStates* CPutSpriteInPoint_2::DropTarget(TSpriteStates* piece) {
 // ---- the frame ----
 
 void CPutSpriteInPoint_2::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     engVector mouse;
     // No input delay: only a modal dialog stops the rule.
     if (BeginPointerStep(mouse, 0)) {

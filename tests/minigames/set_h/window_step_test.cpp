@@ -21,8 +21,9 @@ protected:
 };
 
 TEST_F(SetHWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
-    for (const int type : {158, 159, 160, 161, 162, 163, 164, 165, 168, 171, 172, 173, 174, 175, 176, 177, 178, 179,
-                           180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196}) {
+    for (const int type : {155, 156, 158, 159, 160, 161, 162, 163, 164, 165, 168, 171, 172, 173, 174, 175, 176, 177,
+                           178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195,
+                           196}) {
         const MiniGameFixture* fixture = FindContractFixture(type);
         ASSERT_NE(fixture, nullptr) << "type " << type;
         ASSERT_NE(MakeOfType(type, *fixture), nullptr) << "type " << type;

@@ -707,6 +707,7 @@ void CStateRelation2::RenderInterface() {
 std::optional<std::string> CStateRelation2::SaveState() { return SaveSpritePaintState(words.Sprites_Desc_States); }
 
 bool CStateRelation2::LoadState(const char* text) {
+    if (!text || !*text) return false;
     TSerializeIntArray state;
     const bool read = ReadSavedState(state, text);
     if (read) {
@@ -716,6 +717,7 @@ bool CStateRelation2::LoadState(const char* text) {
         for (TSpriteStates& sprite : sprites)
             if (IsStateSprite(sprite)) StepSpriteState(&sprite, 0);
     }
-    RunCompletionTest();
+    // The solved test alone (its images, flags and stage): the completion test follows at Init.
+    CheckSolved();
     return read;
 }

@@ -198,7 +198,7 @@ TEST_F(StateRelation2Test, TheStateIsEveryPaintRestoredWithTheSolvedTest) {
     EXPECT_FALSE(game->LoadState(nullptr));
     EXPECT_FALSE(game->LoadState("garbage"));
     ASSERT_TRUE(game->LoadState(IntArrayText({2, 2, 2}).c_str()));
-    EXPECT_EQ(game->m_nState, CStateRelation2::kSolved) << "the restore runs the solved test";
+    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting) << "the restore runs the solved test, not the completion";
 
     ASSERT_TRUE(Make(description));
     ClickSprite(1);
@@ -209,6 +209,26 @@ TEST_F(StateRelation2Test, TheStateIsEveryPaintRestoredWithTheSolvedTest) {
     EXPECT_EQ(harness->save(), saved);
     game->Reset();
     EXPECT_EQ(RawStateText(*game->SaveState()), IntArrayText({1, 1, 1}));
+}
+
+TEST_F(StateRelation2Test, ARestoredSolvedGameCompletesAndNoTextTestsNothing) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.Sprites_Desc_States.push_back(Lamp(3, 3, {200, 40}, 1, 2));
+    ASSERT_TRUE(Make(description));
+    for (size_t i = 0; i < 3; ++i) Sprite(i).paint = 2;
+    EXPECT_FALSE(game->LoadState(nullptr));
+    EXPECT_FALSE(game->LoadState(""));
+    EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting) << "no text returns at once, without a test";
+
+    ASSERT_TRUE(Make(description));
+    MiniGameTexts saved = harness->save();
+    saved.texts[0] = IntArrayText({2, 2, 2});
+    const int before = CountSound(*harness, "sr2_win");
+    game = dynamic_cast<CStateRelation2*>(harness->restore(saved));
+    ASSERT_TRUE(game);
+    harness->frames(40);
+    EXPECT_TRUE(Completed()) << "restored solved: Init's completion test follows the restore";
+    EXPECT_EQ(CountSound(*harness, "sr2_win") - before, 1);
 }
 
 TEST_F(StateRelation2Test, TheFinishedImageIsDrawnOverARenderUpSpriteInTheInterfacePass) {

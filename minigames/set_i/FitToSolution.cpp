@@ -11,7 +11,6 @@
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -105,7 +104,6 @@ bool CStrangePuzzleGame_3::PiecesFitOneSolution() {
 // ---- the frame ----
 
 void CStrangePuzzleGame_3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (!m_bClockStarted) {
         StampGate();
         m_bClockStarted = true;
@@ -129,6 +127,7 @@ void CStrangePuzzleGame_3::Update(float dt) {
             }
         } else if (m_nGameState == kDragging) {
             SetGameCursor(kFitHiddenCursor);
+            m_nCursorKind = kFitHiddenCursor;
             if (!m_pPressObject) {
                 m_nGameState = kIdle;
             } else {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/Angles.h"
@@ -19,7 +20,6 @@
 #include "flow/GameCursor.h"
 #include "flow/SceneManager.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -166,11 +166,8 @@ bool CRotateObjects::IsWon() {
 // ---- the frame ----
 
 void CRotateObjects::Update(float dt) {
-    CFieldMiniGame::Update(dt);
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    // The hint of this game opens its information dialog: its update leaves the hint button alone.
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
@@ -212,7 +209,6 @@ void CRotateObjects::Update(float dt) {
     }
     if (m_nGameState != kCarrying && m_nGameState != kTurning) ShowCursorAgain();
     m_vLastPointer = pointer;
-    StepHintButton();
 }
 
 void CRotateObjects::StepCarry(const engVector& pointer) {

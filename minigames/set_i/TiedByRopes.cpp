@@ -12,7 +12,6 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -72,7 +71,7 @@ void ConnectRopeGame::Reset() {
     m_nGameState = kIdle;
 }
 
-void ConnectRopeGame::Update(float dt) {
+void ConnectRopeGame::Update(float) {
     if (!m_bInputReady) m_bInputReady = InputGateOpen(kGateMs);
     if (m_bInputReady && !ModalDialogStops()) {
         LocationHost& host = GetLocationHost();

@@ -145,6 +145,17 @@ TEST_F(FitToSolutionTest, InputWaitsMoreThan500MillisecondsFromTheFirstFrame) {
                                    CStrangePuzzleGame_3::kDragging);
 }
 
+TEST_F(FitToSolutionTest, TheGamesCursorKindIsHiddenWhileAPieceIsDragged) {
+    ASSERT_TRUE(Make());
+    const engVector at = set_i_fixture::OnScreen({0, 0});
+    play.harness->input().MoveTo(at.x, at.y);
+    play.harness->input().Hold(1, true);
+    play.harness->frames(2);
+    ASSERT_EQ(play.game->m_nGameState, CStrangePuzzleGame_3::kDragging);
+    EXPECT_EQ(play.game->m_nCursorKind, -1);
+    play.harness->input().Hold(1, false);
+}
+
 TEST_F(FitToSolutionTest, TheHeldPieceIsDrawnOnTopOfTheOthers) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(play.DrawsOf("fit_plain"), 2);

@@ -24,4 +24,11 @@ TEST_F(SetIStartInput, TheGatesOfMoreThan700MsRefuseAtTheirTime) {
     }
 }
 
+TEST_F(SetIStartInput, ThePlaceAndTurnGameTakesInputAtOnceAndLeavesTheHintButtonAlone) {
+    // Its hint opens the information dialog; its update neither waits nor sets the button.
+    const StartCase c{.type = 153, .hintDriven = false, .hintUnderDialog = false, .gateMs = 0};
+    start_input::ExpectInputAtATenthOfASecond(c);
+    start_input::ExpectHintUnderADialog(c);
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(SetIWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
     for (const int type : {115, 117, 119, 120, 121, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135,
-                           137, 139, 140, 141, 142, 143, 144, 147, 148, 149, 150, 152}) {
+                           137, 139, 140, 141, 142, 143, 144, 147, 148, 149, 150, 151, 152, 153}) {
         const MiniGameFixture* fixture = FindContractFixture(type);
         ASSERT_NE(fixture, nullptr) << "type " << type;
         ASSERT_NE(play.Make(type, *fixture), nullptr) << "type " << type;

@@ -38,7 +38,9 @@ constexpr float kCollectLayers5Pi = 3.1415927f, kCollectLayers5TwoPi = 6.2831855
 CCollectLayers5::~CCollectLayers5() {
     SetHintButtonState(0);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
-    // A game that goes unsolved gives the window its click back.
+    // A mend: a game that goes unsolved gives the window its click back. Every update forces the
+    // key on, so left on it would stay on in the game's record and the next start would take it
+    // as the key's own value.
     if (m_bNoCloseRead) SetNoCloseByClick(m_bSavedNoCloseByClick);
 }
 

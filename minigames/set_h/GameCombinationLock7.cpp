@@ -49,7 +49,8 @@ bool CGameCombinationLock_7::InitFromDescription(const std::string& fileName) {
 }
 
 void CGameCombinationLock_7::Reset() {
-    // A press movie still playing goes with the press it showed.
+    // A mend: a press movie still playing goes with the press it showed. Kept, it would stay drawn,
+    // frozen, over its button.
     DestroyButtonMovies();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);

@@ -81,9 +81,7 @@ public:
     bool Running() const { return running_; }
     void SetLevelPassed(bool passed) { levelPassed_ = passed; }
     bool LevelPassed() const { return levelPassed_; }
-    float ArrowTimer() const { return arrowTimer_; }
     float EndCountdown() const { return endCountdown_; }
-    float DisplayedScore() const { return displayedScore_; }
     bool HelpOn() const { return helpOn_; }
     ResourceManager* LevelResources() const { return levelResources_.get(); }
     const THOScene& LevelScene() const { return levelScene_; }

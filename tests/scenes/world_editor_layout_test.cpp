@@ -199,32 +199,76 @@ TEST_F(WorldEditorLayoutTest, ALoadedLevelShowsItsTimeAndARelaxedPlayerSeesTheRe
     scene.Release();
 }
 
-// Help or settings open over the editor stop its arrows, not the level's end.
+// Help or settings open over the editor stop its arrows, not the level's end. The arrows fade out
+// over the last second of their time, so their drawn alpha tells how much of it is left; the score
+// counts on in "score".
 TEST_F(WorldEditorLayoutTest, UnderAModalDialogThePanelRunsOnWithoutTheArrows) {
+    WritePng("Textures/wel_arrow.png", 16, 16);
+    Write("Data/Scripts/Scenes/BaseGameScene.res",
+          "Texture wel_arrow { filename = \"Textures/wel_arrow.png\" }\n"
+          "Sprite spt_arroy { texture = wel_arrow rect = 0, 0, 16, 16 }\n");
+    ProfileManager& profiles = GetProfileManager();
+    profiles.m_mapProfiles[L"wel_scorer"] = Profile();
+    profiles.m_wsCurrentName = L"wel_scorer";
+    struct ForgetScorer {
+        ~ForgetScorer() {
+            GetProfileManager().m_mapProfiles.clear();
+            GetProfileManager().m_wsCurrentName.clear();
+        }
+    } forget;
     CBaseGameScene scene;
     ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    GameScenePanel::ArrowRecord arrow;
+    arrow.point = {100, 200};
+    scene.Panel().arrows.push_back(arrow);
+    auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
+    ASSERT_NE(device, nullptr);
+    // The alpha of the arrow drawn, or -1 when none is.
+    auto arrowAlpha = [&] {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        scene.RenderSceneLayer();
+        engine->Gfx_EndScene();
+        for (const RecordedDraw& draw : device->draws)
+            if (draw.call.handle && draw.call.handle->name.find("wel_arrow.png") != std::string::npos &&
+                !draw.vertices.empty())
+                return static_cast<int>(draw.vertices[0].col >> 24);
+        return -1;
+    };
+    CBaseGui* score = GetGuiManager().FindControl(0, "score");
+    ASSERT_NE(score, nullptr);
+    auto scoreShows = [&](const std::wstring& number) {
+        arrowAlpha();  // the text is set as the panel draws
+        return score->GetText().find(L": " + number) != std::wstring::npos;
+    };
+    EXPECT_EQ(arrowAlpha(), 255) << "the arrows show after the load";
+    scene.Update(2.5f);
+    EXPECT_EQ(arrowAlpha(), 127) << "half a second left";
+
     Send(1, "ButtonSettings");
     ASSERT_TRUE(GetGuiManager().IsModalDialogOpen());
-    const float arrows = scene.Panel().ArrowTimer();
-
     editorHost.bonus = 600;
     scene.Panel().SetState(GameScenePanel::kScoreCount);
     scene.Update(0.01f);
-    EXPECT_FLOAT_EQ(scene.Panel().DisplayedScore(), 300) << "the score counts on";
+    EXPECT_TRUE(scoreShows(L"300")) << "the score counts on";
     scene.Update(0.05f);
+    EXPECT_TRUE(scoreShows(L"600"));
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kEndCountdown);
     scene.Update(0.3f);
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kEndCountdown);
     scene.Update(0.3f);
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kTransition) << "the end countdown ran out: not passed";
-    EXPECT_FLOAT_EQ(scene.Panel().ArrowTimer(), arrows) << "the arrows wait for the dialog";
+    scene.Panel().SetState(GameScenePanel::kIdle);
+    EXPECT_EQ(arrowAlpha(), 127) << "the arrows wait for the dialog";
 
     auto* settings = dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(0, "setting_dialog"));
     ASSERT_NE(settings, nullptr);
     settings->Close(CXDialog::kDialogClosedWithoutResult);
     ASSERT_FALSE(GetGuiManager().IsModalDialogOpen());
-    scene.Update(0.5f);
-    EXPECT_LT(scene.Panel().ArrowTimer(), arrows);
+    scene.Update(0.25f);
+    EXPECT_EQ(arrowAlpha(), 63);
+    scene.Update(0.25f);
+    EXPECT_EQ(arrowAlpha(), -1) << "their time is up";
     scene.Release();
 }
 

@@ -13,6 +13,8 @@
 #include "core/EventManager.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureRecord.h"
+#include "engine/resources/ResourceManager.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
@@ -112,7 +114,14 @@ TEST_F(WorldEditorTest, NumberedLevelsAreWorthTheirPointsAndOthersNone) {
 
 TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
     WriteWorld(WorldLevelXml("first", "a.xml") + WorldLevelXml("second", "b.xml"));
+    WritePng("wes_arrow.png", 16, 16);
+    Write("wes_arrows.res",
+          "Texture wes_arrow { filename = \"wes_arrow.png\" }\n"
+          "Sprite spt_arroy { texture = wes_arrow rect = 0, 0, 16, 16 }\n");
+    ResourceManager arrowResources("wes_arrows.res");
     GameScenePanel panel;
+    panel.SetResources(&arrowResources);
+    panel.arrows.emplace_back();
     panel.Init();
     ASSERT_EQ(WorldChoice().current, &WorldLevels()[0]);
     EXPECT_EQ(panel.LevelScene().fields.size(), 1u) << "the first level's scene";
@@ -131,16 +140,28 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
         record.position = {10.0f * static_cast<float>(step), 0};
         panel.transitionSprites[step].push_back(record);
     }
+    // The step the untextured pictures show (-1: none), and whether the arrows are drawn.
+    bool arrowsDrawn = false;
     auto drawnStep = [&] {
         auto* device = dynamic_cast<RecordingDevice*>(&engine->GfxRenderer()->Device());
         device->draws.clear();
         EXPECT_TRUE(engine->Gfx_BeginScene());
         panel.Render();
         engine->Gfx_EndScene();
-        for (const RecordedDraw& d : device->draws)
-            if (!d.vertices.empty()) return static_cast<int>(std::lround(d.vertices[0].x / 10));
-        return -1;
+        arrowsDrawn = false;
+        int step = -1;
+        for (const RecordedDraw& d : device->draws) {
+            if (d.vertices.empty()) continue;
+            if (d.call.handle && d.call.handle->name.find("wes_arrow.png") != std::string::npos)
+                arrowsDrawn = true;
+            else if (!d.call.handle && step < 0)
+                step = static_cast<int>(std::lround(d.vertices[0].x / 10));
+        }
+        return step;
     };
+    panel.Update(GameScenePanel::kArrowTime);
+    drawnStep();
+    EXPECT_FALSE(arrowsDrawn) << "the arrows' time is up";
     panel.Stop();
     EXPECT_EQ(panel.State(), GameScenePanel::kTransition);
     EXPECT_EQ(drawnStep(), -1) << "it starts one past the last step";
@@ -155,7 +176,7 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
     EXPECT_EQ(drawnStep(), -1) << "the transition has ended";
     EXPECT_EQ(panel.LevelScene().fields.size(), 0u) << "the edited scene of game.xml comes back";
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
-    EXPECT_GT(panel.ArrowTimer(), 2.8f) << "the arrows show again";
+    EXPECT_TRUE(arrowsDrawn) << "the arrows show again";
 }
 
 TEST_F(WorldEditorTest, AnUnpassedLevelEndsInTheTransitionAndTheLastExitSplashLeadsToTheMenu) {
@@ -172,10 +193,10 @@ TEST_F(WorldEditorTest, AnUnpassedLevelEndsInTheTransitionAndTheLastExitSplashLe
     // Score counting reaches the bonus, then the end countdown runs.
     host.bonus = 600;
     panel.SetState(GameScenePanel::kScoreCount);
+    // (The score shown as it counts is read in "score" by the layout tests.)
     panel.Update(0.01f);
-    EXPECT_FLOAT_EQ(panel.DisplayedScore(), 300);
+    EXPECT_EQ(panel.State(), GameScenePanel::kScoreCount) << "halfway";
     panel.Update(0.05f);
-    EXPECT_FLOAT_EQ(panel.DisplayedScore(), 600);
     EXPECT_EQ(panel.State(), GameScenePanel::kEndCountdown);
 
     // Without a group key the next level is the next in the list, whatever its group flag.

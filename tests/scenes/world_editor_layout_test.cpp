@@ -77,8 +77,17 @@ struct WorldEditorLayoutTest : GuiFixture {
         GetSceneManager().RequestScene(0, false);
         CurrentWorld() = {};
         WorldChoice() = {};
+        GetProfileManager().m_mapProfiles.clear();
+        GetProfileManager().m_wsCurrentName.clear();
         SetPlayHost(nullptr);
         GuiFixture::TearDown();
+    }
+    // A current profile of that name (forgotten at the end of the test).
+    Profile& UseProfile(const std::wstring& name) {
+        ProfileManager& profiles = GetProfileManager();
+        profiles.m_mapProfiles[name] = Profile();
+        profiles.m_wsCurrentName = name;
+        return *profiles.GetCurrentProfile();
     }
     CButton* Button(const char* name) { return dynamic_cast<CButton*>(GetGuiManager().FindControl(0, name)); }
     CBaseListBox* EditorList() { return dynamic_cast<CBaseListBox*>(GetGuiManager().FindControl(0, "list_comp")); }
@@ -174,16 +183,7 @@ TEST_F(WorldEditorLayoutTest, TheViewTakesTheWindowSize) {
 
 // A level that loads shows its time; a relax-mode player's word takes its place in the update.
 TEST_F(WorldEditorLayoutTest, ALoadedLevelShowsItsTimeAndARelaxedPlayerSeesTheRelaxWordAfterTheUpdate) {
-    ProfileManager& profiles = GetProfileManager();
-    profiles.m_mapProfiles[L"wel_relaxer"] = Profile();
-    profiles.m_wsCurrentName = L"wel_relaxer";
-    struct ForgetProfile {
-        ~ForgetProfile() {
-            GetProfileManager().m_mapProfiles.clear();
-            GetProfileManager().m_wsCurrentName.clear();
-        }
-    } forget;
-    profiles.GetCurrentProfile()->m_Options.m_bRelaxMode = true;
+    UseProfile(L"wel_relaxer").m_Options.m_bRelaxMode = true;
     CBaseGameScene scene;
     ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
     CBaseGui* leftTime = GetGuiManager().FindControl(0, "left_time");
@@ -207,15 +207,7 @@ TEST_F(WorldEditorLayoutTest, UnderAModalDialogThePanelRunsOnWithoutTheArrows) {
     Write("Data/Scripts/Scenes/BaseGameScene.res",
           "Texture wel_arrow { filename = \"Textures/wel_arrow.png\" }\n"
           "Sprite spt_arroy { texture = wel_arrow rect = 0, 0, 16, 16 }\n");
-    ProfileManager& profiles = GetProfileManager();
-    profiles.m_mapProfiles[L"wel_scorer"] = Profile();
-    profiles.m_wsCurrentName = L"wel_scorer";
-    struct ForgetScorer {
-        ~ForgetScorer() {
-            GetProfileManager().m_mapProfiles.clear();
-            GetProfileManager().m_wsCurrentName.clear();
-        }
-    } forget;
+    UseProfile(L"wel_scorer");
     CBaseGameScene scene;
     ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
     GameScenePanel::ArrowRecord arrow;

@@ -9,6 +9,7 @@
 #include "flow/SceneManager.h"
 #include "gui/XDialog.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ TEST_F(EscapeTest, SplashGoesBackToTheMainMenuAndOtherLayoutsHaveNoRule) {
     EXPECT_TRUE(HandleEscapeKey());
     EXPECT_TRUE(GetGuiManager().ModalList().empty());
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
-    EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting);
+    EXPECT_EQ(GetSceneManager().GetCurrentKind(), 0) << "deferred";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
 
     LoadDialogs(0, {"x"});
     EXPECT_FALSE(HandleEscapeKey());

@@ -174,7 +174,10 @@ TEST_F(SceneManagerTest, AFailedMainMenuStopsTheProgram) {
     manager.Update(0.016f);
     manager.Update(0.016f);
     EXPECT_EQ(stops, 1);
-    EXPECT_EQ(manager.GetSwitchState(), CSceneManager::kSwitchIdle) << "no endless retry";
+    TakeLog();
+    for (int i = 0; i < 4; ++i) manager.Update(0.016f);
+    EXPECT_EQ(stops, 1) << "no endless retry";
+    EXPECT_EQ(TakeLog(), Log{}) << "no endless retry";
     EXPECT_EQ(manager.GetCurrentScene(), nullptr);
 }
 
@@ -184,7 +187,7 @@ TEST_F(SceneManagerTest, ARequestMadeWhileASceneIsCreatedSurvives) {
     manager.Update(0.016f);
     manager.Update(0.016f);
     EXPECT_EQ(manager.GetCurrentKind(), 3);
-    EXPECT_EQ(manager.GetSwitchState(), CSceneManager::kSwitchWaiting);
+    EXPECT_EQ(TakeLog(), (Log{"make 3", "create Data/Scripts/Scenes/HidingObjectsScene.res 3"})) << "the menu waits";
     manager.Update(0.016f);
     manager.Update(0.016f);
     EXPECT_EQ(manager.GetCurrentKind(), 1);

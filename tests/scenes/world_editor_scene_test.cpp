@@ -23,6 +23,7 @@
 #include "scenes/WorldLevels.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ struct WorldEditorTest : ResFixture {
         SetPlayHost(&host);
         GetEventManager().Clear();
         GetSceneManager().RequestScene(0, false);
+        GetSceneManager().ReleaseScene();  // no kind left current by an earlier scene
         Write("a.xml", "<Scene><fields><field><index>0</index></field></fields></Scene>");
         Write("b.xml", "<Scene/>");
         Write("game.xml", "<Scene/>");
@@ -84,7 +86,8 @@ TEST_F(WorldEditorTest, TheSplashAsksForTheLocationInItsFirstUpdate) {
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
     splash.Update(0.016f);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
-    EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting) << "deferred";
+    EXPECT_EQ(GetSceneManager().GetCurrentKind(), 0) << "deferred";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     GetSceneManager().RequestScene(0, false);
     splash.Update(0.016f);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "asked once";
@@ -207,7 +210,8 @@ TEST_F(WorldEditorTest, AnUnpassedLevelEndsInTheTransitionAndTheLastExitSplashLe
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
     panel.NextLevel();
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1) << "after the last level: the main menu";
-    EXPECT_EQ(GetSceneManager().GetSwitchState(), CSceneManager::kSwitchWaiting);
+    EXPECT_EQ(GetSceneManager().GetCurrentKind(), 0) << "deferred";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     EXPECT_EQ(WorldChoice().current, nullptr) << "no profile: no level is loaded again";
 
     // With a group key only the group's levels follow.

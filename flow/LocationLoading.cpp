@@ -158,8 +158,6 @@ bool LoadSceneXml(const std::string& path, CBaseGame* game) {
     return true;
 }
 
-ResourceManager* SubLocationResources() { return TheLocationLoading().subLocationResources.get(); }
-
 void ReleaseSubLocationResources() { TheLocationLoading().subLocationResources.reset(); }
 
 bool IsSinglePathComponent(const std::string& name, const char* what) {

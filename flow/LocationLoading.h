@@ -45,7 +45,5 @@ std::string LocationFileFolder(const std::string& level, const char* fileName);
 bool LoadLocation(int mode, const std::string& level, const std::string& subLocation, int gameNumber,
                   TLocation* output);
 
-// The resources of the sub-location loaded last (null before).
-ResourceManager* SubLocationResources();
-// Releases them (the location's release).
+// Releases the resources of the sub-location loaded last (the location's release).
 void ReleaseSubLocationResources();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/LocationRecords.h"
 #include "engine/resources/ResourceManager.h"
@@ -55,10 +57,17 @@ TEST_F(DemoGardenTest, LoadsWithItsObjectsAndSceneWithoutALogLine) {
         EXPECT_NE(GetWorldObjectRegistry().GetLocationSprite(desc->states[0].sprite), nullptr) << name;
     }
 
+    // The game's backgrounds are handed over with the sub-location's resources, which hold them.
+    std::vector<std::string> backgrounds;
+    Sprite* background = nullptr;
+    GetLocationLoadHooks().loadBackgrounds = [&](const std::vector<std::string>& names, ResourceManager* resources) {
+        backgrounds = names;
+        if (resources && !names.empty()) background = resources->GetSprite(names.front().c_str());
+    };
     TLocation sub;
     ASSERT_TRUE(LoadLocation(kLocationLoadPlay, "garden", "0", 0, &sub));
-    ASSERT_NE(SubLocationResources(), nullptr);
-    EXPECT_NE(SubLocationResources()->GetSprite("spt_garden_back"), nullptr);
+    EXPECT_EQ(backgrounds, std::vector<std::string>{"spt_garden_back"});
+    EXPECT_NE(background, nullptr);
     ASSERT_FALSE(sub.Location.empty());
     const TGame* game = sub.Location[0].FindGame(0);
     ASSERT_NE(game, nullptr);

@@ -17,6 +17,7 @@
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureManager.h"
 #include "engine/gfx/TextureRecord.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/system/Threading.h"
@@ -673,16 +674,22 @@ TEST_F(HidingSceneTest, TheLocationsAlternativeGuiControlsJoinItsInterface) {
 TEST_F(HidingSceneTest, ReleaseLetsTheSubLocationsResourcesGo) {
     Write("data/Maps/garden/main.xml",
           "<Location_Desc><TechName>garden</TechName><Resources>data/Maps/garden/main.res</Resources><Location size='1'><SubLocation><n>0</n><Games size='1'>"
-          "<Game><n>2</n><path>Subs/sub0/game2.xml</path></Game></Games></SubLocation></Location></Location_Desc>");
-    Write("data/Maps/garden/main.res", "; nothing declared\n");
+          "<Game><n>2</n><path>Subs/sub0/game2.xml</path><Backgrounds size='1'><action>spt_sub_back</action></Backgrounds></Game>"
+          "</Games></SubLocation></Location></Location_Desc>");
+    WritePng("data/Maps/garden/sub_back.png", 8, 8);
+    Write("data/Maps/garden/main.res",
+          "Texture tex_sub_back { filename = \"data/Maps/garden/sub_back.png\" }\n"
+          "Sprite spt_sub_back { texture = tex_sub_back rect = 0, 0, 8, 8 }\n");
     TestLocationScene scene(host, true);
-    bool loaded = false;
-    scene.onLoad = [&loaded] {
+    HTEXTURE picture = nullptr;
+    scene.onLoad = [&picture] {
         TLocation location;
-        loaded = ::LoadLocation(kLocationLoadPlay, "garden", "0", 2, &location) && SubLocationResources();
+        if (::LoadLocation(kLocationLoadPlay, "garden", "0", 2, &location)) picture = ScreenBackground().GetTexture();
     };
     ASSERT_TRUE(scene.Create("scene.res"));
-    ASSERT_TRUE(loaded);
+    ASSERT_NE(picture, nullptr) << "the game's background comes from the sub-location's resources";
+    const TextureManager& textures = engine->GfxRenderer()->Textures();
+    ASSERT_TRUE(textures.Contains(picture));
     scene.Release();
-    EXPECT_EQ(SubLocationResources(), nullptr);
+    EXPECT_FALSE(textures.Contains(picture)) << "the sub-location's picture is freed with the scene";
 }

@@ -11,6 +11,7 @@
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "flow/ScoreCounter.h"
+#include "game/BaseGame.h"
 #include "game/LocationHost.h"
 #include "gui/BaseGui.h"
 #include "gui/XDialog.h"
@@ -51,7 +52,7 @@ Match3Input CMatch3::ReadInput() const {
 void CMatch3::Update(float dt) {
     CMatch3Board& b = *board;
     const bool levelEnd = LevelEndPhase();
-    CFieldMiniGame::Update(dt);
+    CBaseGame::Update(dt);
     UpdateBoardEffects(levelEnd, dt);
     const Match3Input input = ReadInput();
     b.SetInput(input);

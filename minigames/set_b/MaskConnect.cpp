@@ -190,7 +190,6 @@ void CMaskConnect::StepChain(float dt, bool clicked, TSpriteStates* hovered) {
 }
 
 void CMaskConnect::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     LocationHost& host = GetLocationHost();
     if (GetGuiHost().CheatMode() && host.KeyWentDown(kTabKey)) m_bSpriteDebug = !m_bSpriteDebug;
     if (CoreMilliseconds() - m_nInitTime < kInputGateMs || GetGameWorldQueries().ModalDialogOpen()) return;

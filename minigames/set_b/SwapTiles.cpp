@@ -253,7 +253,6 @@ bool CSwapTiles::IsWinning() {
 }
 
 void CSwapTiles::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (CMoviePlayer* movie = LiveMovie()) {
         if (movie->IsFinished())
             movie->Reset(false);

@@ -350,7 +350,6 @@ CTrueClick3::TrailPlace* CTrueClick3::SkipPlace() {
 }
 
 void CTrueClick3::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (CoreMilliseconds() - m_nStartTime < kInputGateMs || GetGameWorldQueries().ModalDialogOpen()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;

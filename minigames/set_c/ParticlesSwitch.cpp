@@ -8,7 +8,6 @@
 #include "data/MiniGameDescription.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
-#include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 
@@ -81,7 +80,6 @@ void CParticlesSwitch::Reset() {
 // ---- the frame ----
 
 void CParticlesSwitch::Update(float dt) {
-    CFieldMiniGame::Update(dt);
     if (IParticleService* particles = GetMediaServices().particles)
         for (TSpriteStates& sprite : words.Sprites_Desc_States)
             if (sprite.particleFxEmitter >= 0) particles->UpdateEmitter(sprite.particleFxEmitter, dt);

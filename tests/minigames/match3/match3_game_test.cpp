@@ -30,6 +30,7 @@
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
+#include "tests/minigames/harness/WindowStepCheck.h"
 #include "world/Match3WorldObject.h"
 #include "world/ObjectLoading.h"
 
@@ -298,6 +299,23 @@ TEST_F(Match3GameFrame, IntroZoomsInThenPlays) {
     for (int i = 0; i < game->board->CellCount(); ++i)
         if (CMatch3WorldObject* piece = game->board->GetPieceAt(i))
             EXPECT_LT((engVector{piece->GetX(), piece->GetY()} - game->board->CellCentre(i)).Length(), 1.0f);
+}
+
+// The frame begins with the game's base update (the play time counts on) and leaves the field's
+// mini-window step out: the control centre's skip button, hidden during play, stays hidden.
+TEST_F(Match3GameFrame, TheFrameCountsPlayTimeAndLeavesTheSkipButtonAlone) {
+    for (const int type : {kMatch3Type, 51}) {
+        SCOPED_TRACE(type);
+        MiniGameHarness harness;
+        ASSERT_NE(Match3Make(harness, Match3With({}), -1, type), nullptr);
+        harness.frames(kMatch3SettleFrames);
+        Profile* profile = GetProfileManager().GetCurrentProfile();
+        ASSERT_NE(profile, nullptr);
+        const float before = profile->GetActiveSaveLocation().m_fPlayTime;
+        harness.frames(60);
+        EXPECT_NEAR(profile->GetActiveSaveLocation().m_fPlayTime - before, 1.0f, 0.05f);
+        ExpectASkipButtonHiddenToStayHidden(harness, type);
+    }
 }
 
 // ---------------------------------------------------------------- the saved state

@@ -66,11 +66,6 @@ void FlowSchedule::Step(float dt, const std::function<void(int id)>& start) {
     for (const int id : due) start(id);
 }
 
-const FlowSchedule::Starts* FlowSchedule::StartsOf(const TSpriteStates* from) const {
-    const auto it = pending.find(from);
-    return it == pending.end() ? nullptr : &it->second;
-}
-
 void FlowSchedule::AddDying(TSpriteStates* from, int emitter) {
     if (emitter >= 0) dying[from].push_back(emitter);
 }

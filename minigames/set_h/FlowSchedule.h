@@ -31,7 +31,6 @@ public:
     // scheduled when it began: a start scheduled by `start` is due at the next step at the earliest,
     // so that a flow that starts itself with no delay cannot start again without end in one step.
     void Step(float dt, const std::function<void(int id)>& start);
-    const Starts* StartsOf(const TSpriteStates* from) const;
 
     // A stopped flow's emitter: advanced each step and destroyed once it has ended.
     void AddDying(TSpriteStates* from, int emitter);

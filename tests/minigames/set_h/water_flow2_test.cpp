@@ -58,10 +58,8 @@ TEST_F(WaterFlow2Test, ATurnedPipeRunsItsFeedersFlowAgainWhichReachesTheBasinAft
     EXPECT_EQ(CountSound(*harness, "wf2_turn"), 1);
     EXPECT_NE(Source().particleFxEmitter, first) << "the feeder's flow started again";
     EXPECT_EQ(Particles().stops[first], 1) << "its old emitter stopped, its particles living out";
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Source()));
-    const float left = game->m_Flows.StartsOf(&Source())->front().first;
-    EXPECT_NEAR(left, 0.2f - 2 * MiniGameHarness::kFrame, 1e-4) << "the click's two frames ran off the delay";
-    // 0.2 s: 12 frames of 1/60 s; the basin starts in the update the delay runs out.
+    // 0.2 s: 12 frames of 1/60 s, the click's two frames among them; the basin starts in the update
+    // the delay runs out.
     harness->frames(9);
     EXPECT_LT(Basin().particleFxEmitter, 0);
     EXPECT_EQ(game->m_iState, CWaterFlow2::kPlaying);
@@ -90,18 +88,22 @@ TEST_F(WaterFlow2Test, APipeCyclesThroughItsOrientationsAndADryFeederOnlyChanges
     EXPECT_EQ(Pipe().m_vImages[TSpriteStates::kStatesList].front(), Pipe().m_vImages[TSpriteStates::kStatesList][5])
         << "orientation 2 under the pointer shows the second image of its row";
     EXPECT_LT(Source().particleFxEmitter, 0);
-    EXPECT_FALSE(game->m_Flows.StartsOf(&Source())) << "a dry feeder is not run again";
     harness->frames(30);
-    EXPECT_LT(Basin().particleFxEmitter, 0);
+    EXPECT_LT(Basin().particleFxEmitter, 0) << "a dry feeder is not run again, so nothing reaches the basin";
     EXPECT_EQ(game->m_iState, CWaterFlow2::kPlaying);
 
-    // An unknown particle still schedules the starts of its orientation.
+    // An unknown particle still schedules the starts of its orientation: each starts the basin anew
+    // with an emitter of its own.
     PipesLayout unknown;
     unknown.sprites[0].looks = {"no_such_water|0|0", "no_such_water|0|0"};
-    unknown.sprites[0].passes = {" 1 | 3 | 0.1 ", "1|2", "1|3|0.1|x"};
+    unknown.sprites[0].passes = {" 1 | 3 | 0.1 ", "1|3", "1|3|0.1|x"};
     ASSERT_TRUE(Make(unknown, 1));
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Source()));
-    EXPECT_EQ(game->m_Flows.StartsOf(&Source())->size(), 2u) << "white space removed, a two-field entry ignored";
+    EXPECT_LT(Basin().particleFxEmitter, 0);
+    const size_t before = Particles().starts.size();
+    // The input gate opens, then 0.1 s; a reached basin solves, so the game closes soon after.
+    for (int i = 0; i < 60 && Basin().particleFxEmitter < 0; ++i) harness->frames(1);
+    ASSERT_GE(Basin().particleFxEmitter, 0);
+    EXPECT_EQ(Particles().starts.size() - before, 2u) << "white space removed, a two-field entry ignored";
 }
 
 TEST_F(WaterFlow2Test, ADelayOfZeroStartedByAStartIsDueAtTheNextUpdateAndASelfStartHappensOnceAnUpdate) {
@@ -132,8 +134,6 @@ TEST_F(WaterFlow2Test, ADelayOfZeroStartedByAStartIsDueAtTheNextUpdateAndASelfSt
     const int made = static_cast<int>(Particles().starts.size());
     harness->frames(3);
     EXPECT_EQ(static_cast<int>(Particles().starts.size()) - made, 3) << "one new emitter an update";
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Basin()));
-    EXPECT_EQ(game->m_Flows.StartsOf(&Basin())->size(), 1u);
 }
 
 TEST_F(WaterFlow2Test, SpritesNamingEachOtherStopOnceAndAStopDropsTheirScheduledStarts) {
@@ -150,7 +150,6 @@ TEST_F(WaterFlow2Test, SpritesNamingEachOtherStopOnceAndAStopDropsTheirScheduled
     EXPECT_EQ(Particles().stops[basin], 1);
     EXPECT_LT(Source().particleFxEmitter, 0);
     EXPECT_LT(Basin().particleFxEmitter, 0);
-    EXPECT_FALSE(game->m_Flows.StartsOf(&Source()));
     const auto destroyed = [&](int emitter) {
         const std::vector<int>& gone = Particles().destroyed;
         return std::count(gone.begin(), gone.end(), emitter);
@@ -159,6 +158,12 @@ TEST_F(WaterFlow2Test, SpritesNamingEachOtherStopOnceAndAStopDropsTheirScheduled
     harness->frames(1);
     EXPECT_EQ(destroyed(source), 1) << "ended emitters are destroyed";
     EXPECT_EQ(destroyed(basin), 1);
+    // The stop dropped the starts both had scheduled 5 s on: neither runs again.
+    harness->frames(5 * 60 + 5);
+    ASSERT_EQ(harness->game(), game) << "a reached basin would have solved and closed the game";
+    EXPECT_LT(Source().particleFxEmitter, 0) << "a stop drops the scheduled starts";
+    EXPECT_LT(Basin().particleFxEmitter, 0);
+    EXPECT_EQ(game->m_iState, CWaterFlow2::kPlaying);
 }
 
 TEST_F(WaterFlow2Test, WithoutATargetTheGameIsSolvedAtTheFirstUpdateAfterTheGate) {

@@ -98,12 +98,11 @@ TEST_F(WaterFlowTest, AStoppedFlowsScheduledStartStillHappensAndWithoutIndicator
     SettingsLayout layout;
     layout.sprites[0].passes = {"1|2|0.5"};
     ASSERT_TRUE(MakeGame(water_flow_fixture::Fixture(layout), 45));
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Section(1)));
     game->StopFlow(&Section(1));
     EXPECT_LT(Section(1).particleFxEmitter, 0);
-    ASSERT_TRUE(game->m_Flows.StartsOf(&Section(1))) << "a stop leaves the scheduled starts";
+    EXPECT_LT(Section(2).particleFxEmitter, 0) << "not yet due";
     harness->frames(35);
-    EXPECT_GE(Section(2).particleFxEmitter, 0) << "the start still happened";
+    EXPECT_GE(Section(2).particleFxEmitter, 0) << "a stop leaves the scheduled starts: the start still happened";
 
     // No indicator: a fade's end solves (here the fade of a sprite section 2 names); without a fade
     // nothing does.

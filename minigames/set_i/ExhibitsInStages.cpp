@@ -292,11 +292,6 @@ void CExposition::StepGlideBack(float dt) {
 
 // ---- drawing ----
 
-CRichText* CExposition::LabelOf(const TSpriteStates& sprite) const {
-    const auto found = m_mapLabels.find(IndexOf(sprite));
-    return found == m_mapLabels.end() ? nullptr : found->second.get();
-}
-
 void CExposition::DrawRecord(TSpriteStates& sprite, uint32_t colour) {
     const engVector at = m_vFieldOrigin + sprite.position;
     if (Sprite* image = ExhibitShown(sprite))

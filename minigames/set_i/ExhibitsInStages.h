@@ -91,8 +91,6 @@ public:
     // one, entry 1 for a non-object of the current stage (from the field origin, as positions are);
     // none without that entry.
     std::optional<engVector> StageTarget(const TSpriteStates& sprite) const;
-    // The label made for the record on its first draw (null before or without a "dialog").
-    CRichText* LabelOf(const TSpriteStates& sprite) const;
 
     int m_nGameState = kIdle;
     int m_nStage = 1;

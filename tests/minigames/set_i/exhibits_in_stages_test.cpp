@@ -6,13 +6,16 @@
 // text, a restore of a damaged order, and reset.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
-#include "gui/RichText.h"
+#include "engine/text/Localization.h"
 #include "minigames/set_i/ExhibitsInStages.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPlacingFixtures.h"
@@ -201,35 +204,67 @@ TEST_F(ExhibitsInStagesTest, TheLabelTextIsCutAtItsFirstSpaceAndReadItemByItem) 
     for (const Case& c : cases) EXPECT_EQ(ReadExhibitLabelLayout(c.text), c.layout) << c.text;
 }
 
-TEST_F(ExhibitsInStagesTest, TheLabelIsMadeOnTheFirstDrawAndItsTextDrawnAtTheSprite) {
-    TWordsDesc description = set_i_fixture::exhibits::Description({});
-    description.Sprites_Desc_States[5].dialog += ";font=fnt_exhibit";
-    MiniGameFixture f = template_fixture::Describe(description);
-    // A font of the token's two letters, 8 x 8 each.
+// The font of the label tests: the two letters "a" and "b", 8 x 8 each, side by side on its picture.
+void ExhibitLabelFont(MiniGameFixture& f) {
     f.PictureFile("data/Maps/harness/exhibit_glyphs.png", 16, 8, 0xFFFFFFFF);
     f.File("data/Maps/harness/exhibit_glyphs.fnt",
            "[ENGFONT]\nBitmap = exhibit_glyphs.png\nChar = \"a\", 0, 0, 8, 8, 0, 0\nChar = \"b\", 8, 0, 8, 8, 0, 0\n");
     f.resources += "Font fnt_exhibit\n{\n  filename = \"data/Maps/harness/exhibit_glyphs.fnt\"\n}\n";
+}
+
+// The letter quads drawn, as (left, top, left texture coordinate), in the order drawn.
+std::vector<std::array<float, 3>> ExhibitLetters(const std::vector<RecordedDraw>& drawn) {
+    std::vector<std::array<float, 3>> letters;
+    for (const RecordedDraw& draw : drawn)
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+            const Vertex& v = draw.vertices[q];
+            const float width = std::fabs(draw.vertices[q + 1].x - v.x) + std::fabs(draw.vertices[q + 2].x - v.x);
+            if (v.x >= 690.0f && v.x < 900.0f && v.y >= 190.0f && v.y < 260.0f && width > 7.5f && width < 16.5f)
+                letters.push_back({std::round(v.x), std::round(v.y), v.tx});
+        }
+    return letters;
+}
+
+TEST_F(ExhibitsInStagesTest, TheLabelIsMadeOnTheFirstDrawAndItsTextDrawnAtTheSprite) {
+    TWordsDesc description = set_i_fixture::exhibits::Description({});
+    description.Sprites_Desc_States[5].dialog += ";font=fnt_exhibit";
+    MiniGameFixture f = template_fixture::Describe(description);
+    ExhibitLabelFont(f);
     ASSERT_TRUE(play.Make(kExhibitsType, f, 2));
-    CRichText* label = play.game->LabelOf(Decoration());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->layoutBounds.right, 180);
-    EXPECT_EQ(label->layoutBounds.bottom, 40);
-    EXPECT_EQ(label->textOffset, (engVector{4, 2}));
-    EXPECT_EQ(label->CopyText(), L"ab");
-    // The decoration's position holds its entry; it is drawn at the field origin plus its position.
-    EXPECT_EQ(label->position, (engVector{300 + 400, 200}));
-    EXPECT_EQ(play.game->LabelOf(First()), nullptr) << "no dialog, no label";
-    // The two letters' quads at the decoration's place plus the text offset.
-    int letters = 0;
-    for (const RecordedDraw& draw : play.Drawn())
-        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
-            if (std::fabs(draw.vertices[q].y - 202.0f) < 0.5f && draw.vertices[q].x >= 703.5f &&
-                draw.vertices[q].x < 720.0f)
-                ++letters;
-    EXPECT_EQ(letters, 2);
+    // The decoration's position holds its entry (400, 200), drawn from the field origin (300, 0);
+    // its letters "a" then "b" stand at that place plus the text offset (4, 2). The first exhibit
+    // has no dialog and draws no text.
+    using Letters = std::vector<std::array<float, 3>>;
+    EXPECT_EQ(ExhibitLetters(play.Drawn()), (Letters{{704, 202, 0.0f}, {712, 202, 0.5f}}));
+
+    // Its text was read on the first draw: a token given another text later leaves the label as it is.
+    static constexpr const char* kLaterStrings =
+        "<Localization><Element><Token>ab</Token><Text>ba</Text></Element></Localization>";
+    GetLocalization().LoadFromMemory(kLaterStrings, std::strlen(kLaterStrings), "strings.xml");
     play.harness->frames(2);
-    EXPECT_EQ(play.game->LabelOf(Decoration()), label) << "kept";
+    EXPECT_EQ(ExhibitLetters(play.Drawn()), (Letters{{704, 202, 0.0f}, {712, 202, 0.5f}})) << "kept";
+    GetLocalization().LoadFromMemory("", 0, "none");
+}
+
+TEST_F(ExhibitsInStagesTest, TheLabelsTextIsBrokenIntoLinesOfItsWidthAndShowsTheLinesItsHeightHolds) {
+    // Seven words of 16 px in a label 40 wide and 16 high: two words a line (a third runs past 40),
+    // the 8 px lines stacked, two of the four shown.
+    static constexpr const char* kLabelStrings =
+        "<Localization><Element><Token>lbl</Token><Text>ab ab ab ab ab ab ab</Text></Element></Localization>";
+    GetLocalization().LoadFromMemory(kLabelStrings, std::strlen(kLabelStrings), "strings.xml");
+    TWordsDesc description = set_i_fixture::exhibits::Description({});
+    description.Sprites_Desc_States[5].dialog = "x=4;y=2;width=40;height=16;font=fnt_exhibit;localized_token=lbl";
+    MiniGameFixture f = template_fixture::Describe(description);
+    ExhibitLabelFont(f);
+    ASSERT_TRUE(play.Make(kExhibitsType, f, 2));
+    std::vector<std::array<float, 3>> letters = ExhibitLetters(play.Drawn());
+    GetLocalization().LoadFromMemory("", 0, "none");
+    std::vector<float> rows;
+    for (const auto& letter : letters) rows.push_back(letter[1]);
+    EXPECT_EQ(rows, (std::vector<float>{202, 202, 202, 202, 210, 210, 210, 210}));
+    ASSERT_EQ(letters.size(), 8u);
+    EXPECT_EQ(letters[0][0], 704);
+    EXPECT_EQ(letters[4][0], 704) << "the second line starts at the label's left";
 }
 
 TEST_F(ExhibitsInStagesTest, AnObjectOnItsPlaceIsDrawnAfterItsPaintedMutexWhileTheRecordsStayPut) {

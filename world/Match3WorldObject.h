@@ -61,7 +61,6 @@ public:
     int CurrentMode() const { return currentMode; }
     bool IsHovered() const { return hovered; }
     bool AcceptedSeen() const { return acceptedSeen; }
-    int VariantIndex() const { return variantIndex; }
     bool IdleVariant() const { return idleVariant; }
     float HoverScale() const { return hoverScale; }
     int TeleportEmitter() const { return teleportEmitter; }

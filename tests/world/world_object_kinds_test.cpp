@@ -405,14 +405,27 @@ TEST_F(Match3Test, AnAcceptedPieceRefusesEveryLaterModeFallIncluded) {
 }
 
 TEST_F(Match3Test, AVariantIndexPastTheListTakesTheLastAnimation) {
-    auto piece = MakePiece();
-    const std::pair<int, const char*> cases[] = {{0, "e"}, {1, "f"}, {5, "f"}, {-3, "e"}};
-    for (const auto& [index, expected] : cases) {
+    // The index is kept as given (none below 0): the base look's idle variant that follows picks
+    // its own look by it, from a list of six.
+    for (TWorldAnimBind& bind : desc.animation_descs)
+        if (bind.name == "idle") bind.states = {"a", "b", "c", "d", "g", "one"};
+    struct Case {
+        int index;
+        const char* selected;
+        const char* idle;
+    };
+    for (const Case& c : {Case{0, "e", "a"}, Case{1, "f", "b"}, Case{5, "f", "one"}, Case{-3, "e", "a"}}) {
+        auto piece = MakePiece();
+        piece->idleMinimum = piece->idleMaximum = 0.05f;
+        piece->RollIdleTime();
+        piece->SetMode(7, c.index);
+        EXPECT_EQ(FirstShown(*piece), c.selected) << c.index;
         piece->SetMode(0);
-        piece->SetMode(7, index);
-        EXPECT_EQ(FirstShown(*piece), expected) << index;
-        EXPECT_EQ(piece->VariantIndex(), std::max(index, 0));
+        piece->SetMode(0, c.index);
+        piece->Update(0.1f);
+        EXPECT_EQ(FirstShown(*piece), c.idle) << c.index;
     }
+    auto piece = MakePiece();
     EXPECT_EQ(piece->GetModeAnimation(9, 0, false), -1);  // no entry
     EXPECT_EQ(piece->GetModeAnimation(6, 0, true), -1);   // an empty second list
 }

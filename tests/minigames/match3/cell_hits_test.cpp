@@ -3,6 +3,7 @@
 // the bonus-use effects and the objects the board reports found.
 #include <gtest/gtest.h>
 
+#include "data/WorldObjectRecords.h"
 #include "tests/minigames/match3/Match3BoardFixture.h"
 #include "tests/support/FakeWorldObject.h"
 
@@ -20,13 +21,16 @@ struct CellHitsTest : Match3BoardFixture {
 };
 
 TEST_F(CellHitsTest, APieceHeldByATwoHitLayerStaysAndScoresThenGoesWithTheLastHit) {
+    // The red piece's hit look has a second variant: the hit of the two-hit layer shows it.
+    for (TWorldAnimBind& bind : registry.descriptionsByName.find("red")->second->description->animation_descs)
+        if (bind.name == "blocked_no_image_free") bind.states = {"base", "over"};
     Build({"131"}, {"GRB"}, {"020"});
     board->scoring = true;
     CMatch3WorldObject* held = At(1, 0);
     board->RemoveCell(1, false);
     EXPECT_EQ(At(1, 0), held);
     EXPECT_EQ(held->CurrentMode(), CMatch3WorldObject::ModeBlockedNoImageFree);
-    EXPECT_EQ(held->VariantIndex(), 1);
+    EXPECT_EQ(DrawnFrameX(held), 32.0f) << "the layer's one remaining hit picks the hit look's second variant";
     EXPECT_EQ(board->score, 100);
     EXPECT_EQ(board->GetCellKind(1), 3);
     EXPECT_EQ(board->removedPieces, 0);

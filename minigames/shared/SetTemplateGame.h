@@ -61,7 +61,7 @@
 //     phase, the carried object sent back) runs only where the game's update gives it: in the games
 //     whose updates begin with the template's own update (the snakes 524, the crystal lattice 84,
 //     the number discs 86, the helper puzzle and the set L games that call
-//     CTemplateMiniGame::Update). The games of sets E to L whose updates replace the base update
+//     CTemplateMiniGame::Update). The template games whose updates replace the base update
 //     leave it out (each set's window_step_test lists them): the control centre shows the window's
 //     close and skip buttons at the start, charges the skip and closes the window on the
 //     completion flag.

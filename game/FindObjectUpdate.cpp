@@ -295,7 +295,7 @@ bool CFindObject::MapLevelEnterable(int level) {
     if (!profile) return false;
     const TSaveLocation& saved = profile->GetActiveSaveLocation();
     if (saved.m_mapGames.count(level) == 0) return GetPlayHost().MapLevelCompleted(level);
-    return saved.m_setCompletedSubLocations.count(saved.m_srLevel + std::to_string(level)) == 0;
+    return !saved.IsSubLocationCompleted(level);
 }
 
 // The saved global objects (the current player's items, each at its saved state): the first in

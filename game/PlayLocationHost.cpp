@@ -143,7 +143,7 @@ bool PlayLocationHost::HasCurrentSubLocation() { return g_pCurrentSubLocation ||
 void PlayLocationHost::MarkSubLocationCompleted() {
     TSaveLocation* saved = PlaySaved();
     if (!saved || m_nCurrentSubLocation == -1) return;
-    saved->m_setCompletedSubLocations.insert(saved->m_srLevel + std::to_string(m_nCurrentSubLocation));
+    saved->m_setCompletedSubLocations.insert(saved->CompletedSubLocationKey(m_nCurrentSubLocation));
 }
 
 void PlayLocationHost::AddMoney(int amount) {

@@ -83,7 +83,7 @@ bool CBaseGame::IsLocationComplete() {
     for (const auto& [id, record] : saved.m_mapGames) {
         if (id >= 1000) continue;
         ++entries;
-        if (saved.m_setCompletedSubLocations.count(saved.m_srLevel + std::to_string(id)) == 0) return false;
+        if (!saved.IsSubLocationCompleted(id)) return false;
     }
     return entries >= g_pLoadedLocation->Location.size();
 }

@@ -73,6 +73,13 @@ public:
     std::vector<int>& GetCurrentIdList();
     void AddCurrentId(int id);
 
+    // The completed set's key of a sub-location of the current level (the level name and the
+    // number), and whether it is in the set.
+    std::string CompletedSubLocationKey(int subLocation) const { return m_srLevel + std::to_string(subLocation); }
+    bool IsSubLocationCompleted(int subLocation) const {
+        return m_setCompletedSubLocations.count(CompletedSubLocationKey(subLocation)) != 0;
+    }
+
     // Members, in the order the saved game file refers to them.
     int m_nGame = 0;  // sub-location most recently started
     std::string m_srLevel;

@@ -73,6 +73,9 @@ struct DemoLogRun {
     }
 };
 
+// Far past the slowest run on a loaded machine: a run that hangs fails its test with what it wrote.
+constexpr int kRunSecondsLimit = 420;
+
 // A run of the program on a first start, on the demo game or on a copy of it that `damage` changes,
 // for `frames` frames (without the branding logos), with the input events, a picture of each of
 // `shots` (only those frames are drawn) and the further command-line switches.
@@ -112,7 +115,7 @@ DemoLogRun RunForLogs(const std::string& tag, int frames, const std::vector<std:
         if (!damage) return;
         fs::copy(bin / "demo/game", game, fs::copy_options::recursive);
         damage(game);
-    }, &run.stderrText);
+    }, &run.stderrText, kRunSecondsLimit);
     std::vector<fs::path> logs;
     for (const fs::directory_entry& entry : fs::directory_iterator(home / "state/corvane"))
         if (entry.is_regular_file()) logs.push_back(entry.path());

@@ -4,8 +4,9 @@
 // moved aside and the default profile made again.
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProgram.h"
+
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,22 +49,16 @@ protected:
         const fs::path advLog = home_ / "state" / "corvane" / "debug_adv.log";
         const size_t before = fs::exists(advLog) ? fs::file_size(advLog) : 0;
         const std::string bin = std::getenv("CORVANE_BINARY_DIR");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            setenv("XDG_STATE_HOME", (home_ / "state").c_str(), 1);
-            setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
-            setenv("SDL_AUDIODRIVER", "disk", 1);
-            setenv("SDL_DISKAUDIOFILE", (home_ / "mix.raw").c_str(), 1);
-            setenv("SDL_DISKAUDIODELAY", "5", 1);  // about four times real time, not hundreds of megabytes
-            const std::string program = bin + "/corvane";
-            const std::string demo = bin + "/demo/game";
-            execl(program.c_str(), program.c_str(), "--game-dir", demo.c_str(), "--frames", "60", "log_adv", "no_branding",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const ChildEnv env = {{"XDG_STATE_HOME", (home_ / "state").string()},
+                              {"XDG_DATA_HOME", (home_ / "data").string()},
+                              {"XDG_RUNTIME_DIR", (home_ / "run").string()},
+                              {"SDL_AUDIODRIVER", "disk"},
+                              {"SDL_DISKAUDIOFILE", (home_ / "mix.raw").string()},
+                              // about four times real time, not hundreds of megabytes
+                              {"SDL_DISKAUDIODELAY", "5"}};
+        const int status = RunChildProgram({bin + "/corvane", "--game-dir", bin + "/demo/game", "--frames", "60",
+                                            "log_adv", "no_branding"},
+                                           env, (home_ / "stderr.txt").string(), {});
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         return ReadDemoFile(advLog).substr(before);
     }

@@ -46,16 +46,30 @@ int RunChildOnce(const std::vector<std::string>& args, const ChildEnv& env, cons
     std::vector<char*> argv;
     for (std::string& a : owned) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The child's whole environment is made here: between fork and exec the child may only make
+    // calls that take no lock, since another thread of the tests (several runs go at once) may have
+    // held the allocator's when the process was copied. `setenv` there hung a run now and then.
+    std::vector<std::string> entries;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const auto& setting : env) replaced = replaced || setting.first == name;
+        if (!replaced) entries.push_back(entry);
+    }
+    for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         if (!startFolder.empty() && chdir(startFolder.c_str()) != 0) _exit(126);
         const int fd = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, STDERR_FILENO);
             close(fd);
         }
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (pid < 0) return -1;

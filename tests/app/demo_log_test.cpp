@@ -201,7 +201,7 @@ TEST(DemoLog, ACleanRunLeavesNoLineThatReadsAsAFailure) {
                                              "730:move:512,424",
                                              "740:click:512,424"};
     const DemoLogRun run = RunForLogs("clean", 900, events, {460, 690});
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
 
     // The run went where the events lead: the win picture once the last find's effect has ended, the main menu's
     // sky after "MainMenu", and an end by the exit dialog.
@@ -279,7 +279,7 @@ TEST(DemoLog, DamagedSceneAndEmitterFilesAreNamedOnceEach) {
                       "<object><name>crank</name>");
             Overwrite(game / "Data/Particles/sparkle.xml", "<emitters><emitter name=\"sparkle\"");
         });
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
     EXPECT_EQ(run.Naming({"game0.xml"}).size(), 4u) << run.All();
     for (const char* object : {"\"shell\"", "\"ghost\"", "\"statue\"", "\"coin\""})
         EXPECT_EQ(run.Naming({"game0.xml", object}).size(), 1u) << object << "\n" << run.All();
@@ -300,7 +300,7 @@ TEST(DemoLog, AMisspeltParticlePictureIsNamedInCheatModeOnly) {
             cheats ? "particle_cheats" : "particle", 220, {kStart, "190:click:802,510"}, {},
             [](const fs::path& game) { ReplaceIn(game / "Data/Particles/sparkle.xml", "sparkle.png", "sparkel.png"); },
             cheats ? std::vector<std::string>{"cheats_on"} : std::vector<std::string>{});
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
         EXPECT_EQ(run.Naming({"LogGame.txt", line}).size(), cheats ? 4u : 0u) << cheats << "\n" << run.All();
         EXPECT_EQ(RanFrames(run), 220) << run.All();
     }
@@ -325,7 +325,7 @@ TEST(DemoLog, MistakesInTheGardensFilesAreNamedWithTheFileThatMakesThemAndTheGam
             ReplaceIn(game / garden / "main.xml", "<action>spt_garden_back</action>", "<action>spt_garden_bak</action>");
             ReplaceIn(game / garden / "main.xml", "feather#1</action>", "feather#1|ghost#1</action>");
         });
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
     // The name, what it was looked up as, the files, and the word that says what is wrong.
     const std::vector<std::vector<std::string>> mistakes = {
         {"Sprite \"spt_ring\"", garden + "Objects/ring.xml", "\"" + garden + "Textures/rnig.png\"",
@@ -611,7 +611,7 @@ TEST(DemoLog, AScreenWithADamagedLayoutStaysClosedAndTheMenuAndTheLocationStayUs
         const Run& plan = plans[i];
         const DemoLogRun run = runs[i].get();
         SCOPED_TRACE(std::string(plan.group->tag) + (plan.cut ? ", cut in half" : ", deleted"));
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
         for (const auto* screens : {&plan.group->menu, &plan.group->location})
             for (const Screen& screen : *screens)
                 EXPECT_EQ(run.Naming({screen.layout}).size(), 1u) << screen.layout << "\n" << run.All();
@@ -700,7 +700,7 @@ TEST(DemoLog, ToursOfEveryScreenAndEveryTokenLeaveNoLineThatReadsAsAFailure) {
             const Tour& tour = tours[i];
             const DemoLogRun run = runs[i - first].get();
             SCOPED_TRACE(tour.tag);
-            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
             EXPECT_TRUE(run.Failures().empty()) << "lines that read as failures:\n" << Listed(run.Failures());
             if (tour.endsByExit) {
                 EXPECT_LT(RanFrames(run), tour.frames) << "the exit question ended the run\n" << run.All();
@@ -772,7 +772,7 @@ TEST(DemoLog, EscapeNeverOpensTheExitQuestionUnderAScreen) {
         SCOPED_TRACE(c.tag);
         for (const std::string& e : LeaveFromTheMenu(260)) c.events.push_back(e);
         const DemoLogRun run = RunForLogs(std::string("escape_") + c.tag, 500, c.events);
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
         const int frames = RanFrames(run);
         EXPECT_GT(frames, 300);
         EXPECT_LT(frames, 500) << "the exit question ended the run\n" << run.All();

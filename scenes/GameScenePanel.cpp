@@ -16,6 +16,7 @@
 #include "engine/system/Engine.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
+#include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
 #include "gui/BaseGui.h"
@@ -31,7 +32,6 @@
 #include "scenes/WorldLevels.h"
 #include "world/AnimationManager.h"
 #include "world/ParticleSystemHolder.h"
-#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -170,15 +170,6 @@ void GameScenePanel::SetBackground(const WorldLevel& level) {
     background.SetTexture(texture, width, height);
 }
 
-void GameScenePanel::ReadLevelScene(const std::string& path) {
-    THOScene read;
-    if (!LoadXmlRecord(read, path.c_str(), "Scene")) {
-        LogGame("World level scene %s cannot be read", path.c_str());
-        return;
-    }
-    levelScene_ = std::move(read);
-}
-
 void GameScenePanel::ActivateAllEditorItems() {
     auto* list = dynamic_cast<CBaseListBox*>(PanelControl("list_comp"));
     if (!list) return;
@@ -218,7 +209,11 @@ void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bo
     // they would be overwritten by the new manager below and never freed.
     levelResources_.reset();
     if (!level->resources.empty()) levelResources_ = std::make_unique<ResourceManager>(level->resources.c_str());
-    if (!(fromSavedLevel && choice.groupKey < 0)) ReadLevelScene(reload ? kPanelEditedScene : level->scene);
+    // The scene file holds the objects placed without a game; a reload brings back the edited scene.
+    if (!(fromSavedLevel && choice.groupKey < 0)) {
+        const std::string scene = reload ? kPanelEditedScene : level->scene;
+        if (!LoadSceneXml(scene, nullptr)) LogGame("World level scene %s cannot be read", scene.c_str());
+    }
     level->time_left = level->time_limit;
     SetBackground(*level);
     if (CBaseGui* help = PanelControl("help_dialog")) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "data/LocationRecords.h"
 #include "engine/util/engVector.h"
 
 class CBaseGui;
@@ -84,7 +83,6 @@ public:
     float EndCountdown() const { return endCountdown_; }
     bool HelpOn() const { return helpOn_; }
     ResourceManager* LevelResources() const { return levelResources_.get(); }
-    const THOScene& LevelScene() const { return levelScene_; }
     const std::vector<const WorldLevel*>& GroupLevels() const { return groupLevels_; }
 
     // The transition's display lists (one inner list per step) and the arrows; filled by the editor.
@@ -104,7 +102,6 @@ private:
     void RenderArrows();
     void RenderTransitionStep(int step);
     void SetBackground(const WorldLevel& level);
-    void ReadLevelScene(const std::string& path);
 
     ResourceManager* sceneResources_ = nullptr;
     // Run-time.
@@ -122,7 +119,6 @@ private:
     float transitionValue_ = -1;
     int transitionIndex_ = -1;
     std::unique_ptr<ResourceManager> levelResources_;
-    THOScene levelScene_;
     std::vector<const WorldLevel*> groupLevels_;
     float displayedScore_ = 0;
     const WorldLevel* previousLevel_ = nullptr;

@@ -23,6 +23,7 @@
 #include "scenes/BaseGameScene.h"
 #include "scenes/WorldLevels.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/scenes/WorldEditorObjects.h"
 #include "world/AnimationManager.h"
 
 namespace {
@@ -35,13 +36,6 @@ struct EditorLayoutHost : NullPlayHost {
     std::vector<int> splashScores;
     int scoreResets = 0;
 };
-
-// A scene file with `fields` fields, so that the scene read can be told apart.
-std::string SceneWithFields(int fields) {
-    std::string text = "<Scene><fields>";
-    for (int i = 0; i < fields; ++i) text += "<field><index>" + std::to_string(i) + "</index></field>";
-    return text + "</fields></Scene>";
-}
 
 std::string EditorCtrl(const std::string& cls, const std::string& name) {
     return "<ctrl><class_name>" + cls + "</class_name><name>" + name + "</name></ctrl>";
@@ -68,7 +62,7 @@ struct WorldEditorLayoutTest : GuiFixture {
         Write("Data/Maps/World.xml",
               "<Scene><levels><level><title>first</title><scene>a.xml</scene><time_limit>90</time_limit></level>"
               "<level><title>second</title><scene>b.xml</scene></level></levels></Scene>");
-        Write("a.xml", SceneWithFields(1));
+        Write("a.xml", WorldEditorObjects::SceneWithLampAt(40, 30));
         Write("b.xml", "<Scene/>");
         Write("game.xml", "<Scene/>");
     }
@@ -98,11 +92,12 @@ struct WorldEditorLayoutTest : GuiFixture {
 };
 
 TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
+    WorldEditorObjects objects;
     CBaseGameScene scene;
     ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
     ASSERT_EQ(WorldLevels().size(), 2u);
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
-    EXPECT_EQ(scene.Panel().LevelScene().fields.size(), 1u) << "the first level's scene file";
+    EXPECT_TRUE(WorldEditorObjects::LampStandsAt({40, 30})) << "the first level's scene file places its lamp";
     // The editor list: its selected item is inactive while the level runs.
     ASSERT_NE(EditorList(), nullptr);
     EditorList()->AddItem(L"lamp", nullptr);

@@ -22,6 +22,7 @@
 #include "scenes/NextLocationScene.h"
 #include "scenes/WorldLevels.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/scenes/WorldEditorObjects.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/SceneSwitchProbe.h"
 
@@ -56,7 +57,7 @@ struct WorldEditorTest : ResFixture {
         GetEventManager().Clear();
         GetSceneManager().RequestScene(0, false);
         GetSceneManager().ReleaseScene();  // no kind left current by an earlier scene
-        Write("a.xml", "<Scene><fields><field><index>0</index></field></fields></Scene>");
+        Write("a.xml", WorldEditorObjects::SceneWithLampAt(40, 30));
         Write("b.xml", "<Scene/>");
         Write("game.xml", "<Scene/>");
     }
@@ -122,17 +123,21 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
           "Texture wes_arrow { filename = \"wes_arrow.png\" }\n"
           "Sprite spt_arroy { texture = wes_arrow rect = 0, 0, 16, 16 }\n");
     ResourceManager arrowResources("wes_arrows.res");
+    WorldEditorObjects objects;
     GameScenePanel panel;
     panel.SetResources(&arrowResources);
     panel.arrows.emplace_back();
     panel.Init();
     ASSERT_EQ(WorldChoice().current, &WorldLevels()[0]);
-    EXPECT_EQ(panel.LevelScene().fields.size(), 1u) << "the first level's scene";
+    ASSERT_EQ(WorldEditorObjects::Lamps().size(), 1u) << "the first level's scene places its lamp";
+    EXPECT_TRUE(WorldEditorObjects::LampStandsAt({40, 30}));
     EXPECT_FLOAT_EQ(WorldLevels()[0].time_left, 90);
     panel.transitionSprites.resize(40);  // forty steps, drawn from the last back
     Write("game.xml", "<Scene><stale/></Scene>");
+    WorldEditorObjects::Lamps()[0]->SetPosition(70, 80);  // the author moves it
     panel.Run();
     EXPECT_TRUE(EditedSceneWritten()) << "Run keeps the edited scene in game.xml";
+    WorldEditorObjects::Lamps()[0]->SetPosition(5, 5);  // and the running level moves it on
     // Each step draws one picture, at ten times its step's number across.
     Sprite picture(nullptr, 0, 0, 4, 4);
     panel.transitionSprites.resize(40);
@@ -173,11 +178,12 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
     EXPECT_EQ(drawnStep(), 33) << "40 - 6.4";
     panel.Update(0.08f);
     EXPECT_EQ(drawnStep(), 1) << "400 steps a second";
-    EXPECT_EQ(panel.LevelScene().fields.size(), 1u) << "not reloaded before the transition ends";
+    EXPECT_FALSE(WorldEditorObjects::LampStandsAt({70, 80})) << "not reloaded before the transition ends";
     panel.Update(0.1f);
     EXPECT_EQ(panel.State(), GameScenePanel::kIdle);
     EXPECT_EQ(drawnStep(), -1) << "the transition has ended";
-    EXPECT_EQ(panel.LevelScene().fields.size(), 0u) << "the edited scene of game.xml comes back";
+    EXPECT_TRUE(WorldEditorObjects::LampStandsAt({70, 80})) << "the edited scene of game.xml comes back";
+    EXPECT_FALSE(WorldEditorObjects::LampStandsAt({40, 30})) << "not the level's own scene file";
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
     EXPECT_TRUE(arrowsDrawn) << "the arrows show again";
 }

@@ -175,7 +175,6 @@ public:
 
     int MenuState() const { return menuState_; }
     IMoviePlayer* CurrentMovie() const { return movie_; }
-    int PendingAction() const { return pendingAction_; }
     // Whether Create read the menu's layout; a menu without it has no button to go on with, which
     // the program's start takes for a start that cannot go on.
     bool MenuLayoutRead() const { return menuLayoutRead_; }

@@ -13,6 +13,7 @@
 #include "meta/extras/ExtrasBrowser.h"
 #include "scenes/AuthorizeScene.h"
 #include "tests/meta/ExtrasFixture.h"
+#include "tests/scenes/MenuPendingActionRun.h"
 
 namespace {
 
@@ -283,14 +284,14 @@ TEST_F(ExtrasBrowserTest, TheChapterButtonIsClosedThenStartsThenAsksToRestart) {
     ASSERT_NE(chapter, nullptr);
     chapter->OnClick();
     EXPECT_TRUE(Top(2, "closed")->IsVisible()) << "no twin yet";
-    EXPECT_EQ(menu.PendingAction(), -1);
+    EXPECT_FALSE(RunMenuPendingAction(menu).handedOver);
 
     Profile* anna = GetProfileManager().GetCurrentProfile();
     RecordMainGameEnd();
     Profile* twin = GetProfileManager().FindExtraProfile(anna->m_wsName);
     ASSERT_NE(twin, nullptr);
     chapter->OnClick();
-    EXPECT_EQ(menu.PendingAction(), 5) << "the chapter starts";
+    EXPECT_EQ(RunMenuPendingAction(menu).profile, twin->m_wsName) << "the chapter starts on the twin";
     EXPECT_FALSE(Top(2, "restart")->IsVisible());
 
     twin->GetActiveSaveLocation().m_bGameFinished = true;

@@ -11,6 +11,7 @@
 #include "meta/extras/ExtraDialog.h"
 #include "scenes/AuthorizeScene.h"
 #include "tests/meta/ExtrasFixture.h"
+#include "tests/scenes/MenuPendingActionRun.h"
 
 namespace {
 
@@ -133,13 +134,13 @@ TEST_F(ExtrasDialogActionsTest, TheBonusChapterStartsOrAsksToRestartOrShowsItsEn
     Open("EXTRA_GAMEPLAY");
     Click("btn_play_extraGameplay");
     Click("btn_play_extraGameplay2");
-    EXPECT_EQ(menu_.PendingAction(), -1) << "no twin, nothing";
+    EXPECT_FALSE(RunMenuPendingAction(menu_).handedOver) << "no twin, nothing";
 
     RecordMainGameEnd();
     Profile* twin = GetProfileManager().FindExtraProfile(anna->m_wsName);
     ASSERT_NE(twin, nullptr);
     Click("btn_play_extraGameplay");
-    EXPECT_EQ(menu_.PendingAction(), 5) << "the chapter starts";
+    EXPECT_EQ(RunMenuPendingAction(menu_).profile, twin->m_wsName) << "the chapter starts on the twin";
     EXPECT_FALSE(Shown(1, "restart_game_confirm_dialog_extra"));
 
     menu_.SetPendingAction(-1);
@@ -147,16 +148,16 @@ TEST_F(ExtrasDialogActionsTest, TheBonusChapterStartsOrAsksToRestartOrShowsItsEn
     Click("btn_play_extraGameplay2");
     EXPECT_FALSE(Shown(1, "restart_game_confirm_dialog_extra")) << "the second button never asks";
     EXPECT_TRUE(Shown(2, "chapter_done")) << "element 0's finished-chapter dialog";
-    EXPECT_EQ(menu_.PendingAction(), -1);
+    EXPECT_FALSE(RunMenuPendingAction(menu_).handedOver);
 
     Click("btn_play_extraGameplay");
     EXPECT_TRUE(Shown(1, "restart_game_confirm_dialog_extra"));
-    EXPECT_EQ(menu_.PendingAction(), -1);
+    EXPECT_FALSE(RunMenuPendingAction(menu_).handedOver);
     GetEventManager().SendMessage(0, 9, reinterpret_cast<EventSender>(Top(1, "restart_game_confirm_dialog_extra")));
     Profile* fresh = GetProfileManager().FindExtraProfile(anna->m_wsName);
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->GetActiveSaveLocation().m_bGameFinished) << "the twin was made anew";
-    EXPECT_EQ(menu_.PendingAction(), 5) << "then the chapter starts";
+    EXPECT_EQ(RunMenuPendingAction(menu_).profile, fresh->m_wsName) << "then the chapter starts on the new twin";
 }
 
 TEST_F(ExtrasDialogActionsTest, AFinishedChapterWithoutItsDialogQueuesTheEndOfGameDialog) {

@@ -20,6 +20,7 @@
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/scenes/AuthorizeMenuFixture.h"
 #include "tests/scenes/MenuLeavingCover.h"
+#include "tests/scenes/MenuPendingActionRun.h"
 #include "tests/support/FakeMedia.h"
 
 namespace {
@@ -72,7 +73,6 @@ TEST_F(AuthorizeDecorTest, ThePlayWaitsForEveryStartAnimation) {
 
     MakePlayer(true);
     menu.CastPlay();
-    EXPECT_EQ(menu.PendingAction(), 0);
     EXPECT_EQ(play->alpha, 40) << "the smaller of its alpha and default_alpha";
     EXPECT_TRUE(title->IsVisible());
     EXPECT_FALSE(menu.CanLeaveMenu());
@@ -83,7 +83,7 @@ TEST_F(AuthorizeDecorTest, ThePlayWaitsForEveryStartAnimation) {
     Frames(0.3f);
     EXPECT_EQ(title->alpha, 255);
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3) << "every tween has ended: the location is asked for";
-    EXPECT_EQ(menu.PendingAction(), -1) << "and only once";
+    EXPECT_FALSE(RunMenuPendingAction(menu).handedOver) << "and only once: nothing is pending any more";
 }
 
 TEST_F(AuthorizeDecorTest, TheFirstMovieHoldsTheMenuUntilItsTimeRunsOut) {

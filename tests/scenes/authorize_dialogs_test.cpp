@@ -16,6 +16,7 @@
 #include "scenes/AuthorizeScene.h"
 #include "scenes/DifficultyPresets.h"
 #include "tests/scenes/AuthorizeMenuFixture.h"
+#include "tests/scenes/MenuPendingActionRun.h"
 #include "tests/gui/GuiTestSupport.h"
 
 namespace {
@@ -303,11 +304,12 @@ TEST_F(AuthorizeDialogsTest, EachConfirmDialogAsksItsOwnQueryAndTheBonusOneAnswe
 
     // Only the bonus chapter's confirm dialog: its buttons are heard all the same.
     LoadMenu(confirmDialog("play_game_confirm_dialog_extra", "query_bonus") + queries);
+    ASSERT_NE(GetProfileManager().AddProfile(L"Player.extra", "Recruit"), nullptr);
     CAuthorizeScene alone;
     alone.WireConfirmDialog();
     Dialog("play_game_confirm_dialog_extra")->Show();
     Dialog("play_game_confirm_dialog_extra")->FindChild("button_continue_game_extra", true)->SendGuiMessage(1);
-    EXPECT_EQ(alone.PendingAction(), 5) << "the bonus chapter is continued";
+    EXPECT_EQ(RunMenuPendingAction(alone).profile, L"Player.extra") << "the bonus chapter is continued on the twin";
     alone.Release();
 }
 

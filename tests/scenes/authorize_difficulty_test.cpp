@@ -12,6 +12,8 @@
 #include "scenes/AuthorizeScene.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/scenes/AuthorizeMenuFixture.h"
+#include "tests/scenes/MenuLeavingCover.h"
+#include "tests/scenes/MenuPendingActionRun.h"
 
 namespace {
 
@@ -63,12 +65,13 @@ TEST_F(AuthorizeDifficultyTest, TheProfilesKindIsTickedAndOkAppliesTheTickedOne)
     EXPECT_TRUE(box("button_norm")->GetCheck());
     EXPECT_FALSE(box("button_hard")->GetCheck());
     EXPECT_EQ(p->m_Options.m_nDifficulty, 2) << "a tick alone changes nothing";
-    EXPECT_EQ(menu.PendingAction(), -1);
+    EXPECT_FALSE(RunMenuPendingAction(menu).handedOver) << "nor does the play start";
 
     menu.OnDifficultyOk();
     EXPECT_EQ(p->m_Options.m_nDifficulty, 1);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60);
-    EXPECT_EQ(menu.PendingAction(), 0) << "the new game starts";
+    menu.RunPendingAction();
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the new game starts";
     EXPECT_EQ(host.refreshed, (std::vector<std::string>{"setting_dialog"}));
 
     // Without a tick "button_ok" applies the kind the profile had when the dialog opened.

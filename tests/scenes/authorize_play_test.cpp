@@ -13,6 +13,7 @@
 #include "scenes/HidingObjectsScene.h"
 #include "tests/player/ProfileFixture.h"
 #include "tests/scenes/MenuLeavingCover.h"
+#include "tests/scenes/MenuPendingActionRun.h"
 #include "tests/support/FakeMedia.h"
 
 namespace {
@@ -63,7 +64,7 @@ struct AuthorizePlayTest : ProfileFixture {
 
 TEST_F(AuthorizePlayTest, WithoutAProfileNothingStarts) {
     menu.CastPlay();
-    EXPECT_EQ(menu.PendingAction(), -1);
+    EXPECT_FALSE(RunMenuPendingAction(menu).handedOver) << "no play is pending";
     EXPECT_FALSE(StartsANewStory());
 }
 
@@ -73,7 +74,6 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     menu.WireMenuButtons();
     menu.WireDarkMoment();
     menu.CastPlay();
-    EXPECT_EQ(menu.PendingAction(), 0);
     EXPECT_EQ(menu.state, CBlackBlender::Darkening);
     EXPECT_TRUE(p->m_Options.m_bRelaxMode);
     Restart();
@@ -92,9 +92,11 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
 
 TEST_F(AuthorizePlayTest, ASavedStoryContinuesWithoutANewGame) {
     MakePlayer(true);
+    ASSERT_NE(M().AddProfile(L"Player.extra", "Recruit"), nullptr) << "a twin the bonus chapter would play on";
     menu.CastPlay();
-    EXPECT_EQ(menu.PendingAction(), 0);
-    menu.RunPendingAction();
+    const MenuPendingActionRun run = RunMenuPendingAction(menu);
+    EXPECT_TRUE(run.handedOver) << "the play runs at the dark moment";
+    EXPECT_EQ(run.profile, L"Player") << "the story, not the bonus chapter";
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
     EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "only a new game enters through EnterLocationScene";
 }
@@ -132,11 +134,10 @@ TEST_F(AuthorizePlayTest, TheDifficultyChoiceComesBeforeANewGame) {
     Profile* p = MakePlayer(false);
     p->m_Options.m_fHintRechargeTime = 50;
     menu.CastPlay();
-    EXPECT_EQ(menu.PendingAction(), -1) << "the game waits for the choice";
+    EXPECT_FALSE(RunMenuPendingAction(menu).handedOver) << "the game waits for the choice";
     menu.ApplyDifficulty(1);
     EXPECT_EQ(p->m_Options.m_nDifficulty, 1);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 60) << "normal: twice hint_charge_time";
-    EXPECT_EQ(menu.PendingAction(), 0);
     menu.RunPendingAction();
     EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the new story starts";
 }
@@ -325,7 +326,6 @@ TEST_F(AuthorizeTwinTest, TheBonusChapterPlaysOnTheTwinWithTheMainOptions) {
     menu.WireMenuButtons();
     menu.WireDarkMoment();
     menu.CastPlayExtraContent();
-    EXPECT_EQ(menu.PendingAction(), 5);
     EXPECT_EQ(M().GetCurrentProfile()->m_wsName, L"Player") << "nothing changes before the dark moment";
     Dark();
     ASSERT_NE(M().GetCurrentProfile(), nullptr);
@@ -349,7 +349,8 @@ TEST_F(AuthorizePlayTest, APlainDifficultyButtonAppliesItsKindAndStartsTheNewGam
     EXPECT_FALSE(p->m_Options.m_bHintEnabled);
     EXPECT_FLOAT_EQ(p->m_Options.m_fHintRechargeTime, 50) << "hard keeps both times";
     EXPECT_FLOAT_EQ(p->m_Options.m_fSkipRechargeTime, 70);
-    EXPECT_EQ(menu.PendingAction(), 0);
+    menu.RunPendingAction();
+    EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the new game starts";
     Restart();
     EXPECT_EQ(M().FindProfile(L"Player")->m_Options.m_nDifficulty, 2) << "the new game saved the profile";
 }

@@ -62,7 +62,6 @@ public:
     CParticleManager& operator=(const CParticleManager&) = delete;
 
     Hooks& GetHooks() { return hooks_; }
-    MP_Manager& Library() { return *library_; }
 
     // Reads the particle list and makes the drawing adapter on the engine (none: nothing drawn).
     void Init(Engine* engine, int width, int height);

@@ -11,6 +11,7 @@
 
 #include "core/CoreEngine.h"
 #include "core/EventManager.h"
+#include "engine/util/engVector.h"
 #include "flow/SceneScroll.h"
 #include "gui/BaseGui.h"
 #include "gui/Interface.h"
@@ -199,12 +200,14 @@ TEST_F(ParticleHintTest, AlongTheCurveTheEmitterFileDecidesWhetherTheParticlesGo
         hint->SetPoints({400, 300}, &start);
         hint->SetPhase(CParticleHint::PhaseDelay);
         for (int i = 0; i < 10; ++i) hint->Update(0.1f);
-        const MP_Emitter* emitter = manager.Library().GetEmitter(hint->MoveEmitter());
-        float at[3], farthest = 0;
-        emitter->GetPosition(at[0], at[1], at[2]);
-        EXPECT_GT(emitter->ParticleCount(), 50);
-        for (const MP_Particle& p : emitter->Particles(0))
-            farthest = std::max(farthest, std::hypot(p.x - at[0], p.y - at[1]));
+        const int emitter = hint->MoveEmitter();
+        engVector at;
+        float farthest = 0;
+        EXPECT_TRUE(manager.GetEmitterPosition(emitter, &at));
+        EXPECT_GT(manager.LiveParticleCount(emitter), 50);
+        manager.ForEachLiveParticle(emitter, 0, [&](engVector& p) {
+            farthest = std::max(farthest, std::hypot(p.x - at.x, p.y - at.y));
+        });
         hint->Release();
         return farthest;
     };

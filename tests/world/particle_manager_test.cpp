@@ -13,8 +13,11 @@
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
 #include "engine/files/GameLog.h"
-#include "engine/particles/MP_Emitter.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/particles/MP_Manager.h"
 #include "engine/particles/SnowSweep.h"
+#include "engine/system/EngineTypes.h"
+#include "engine/util/engVector.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/ProfileOptions.h"
@@ -80,9 +83,27 @@ struct ParticleManagerTest : ::testing::Test, RecordingEngine {
         manager.StartEmitter(h);
         return h;
     }
-    int Particles(int h) {
-        MP_Emitter* e = manager.Library().GetEmitter(h);
-        return e ? e->ParticleCount() : -1;
+    int Particles(int h) { return manager.LiveParticleCount(h); }
+    // Whether the emitter is still there: only an existing emitter has a position.
+    bool Exists(int h) {
+        engVector at;
+        return manager.GetEmitterPosition(h, &at);
+    }
+    // Where the live particles of one type of the emitter are, in order.
+    std::vector<engVector> Places(int h, int type = 0) {
+        std::vector<engVector> places;
+        manager.ForEachLiveParticle(h, type, [&](engVector& at) { places.push_back(at); });
+        return places;
+    }
+    // The vertices of the emitter's particles as one plain drawing sends them.
+    std::vector<Vertex> Drawn(int h) {
+        device->draws.clear();
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        manager.RenderEmitter(h, nullptr, false);
+        engine->Gfx_EndScene();
+        std::vector<Vertex> vertices;
+        for (const RecordedDraw& d : device->draws) vertices.insert(vertices.end(), d.vertices.begin(), d.vertices.end());
+        return vertices;
     }
 
     std::optional<EngineFileMap> fileMap;  // the engine's loader reads these
@@ -107,7 +128,9 @@ TEST_F(ParticleManagerTest, AnEmitterFileWithAnAbsurdRateIsHeldAtTheCapAndNamedO
     std::vector<int> emitters = {Started("a"), Started("damaged"), Started("damaged"), Started("damaged")};
     for (int frame = 0; frame < 3600; ++frame) {
         for (int& h : emitters) manager.UpdateEmitter(1 / 60.0f, &h);
-        ASSERT_LE(manager.Library().LiveParticles(), MP_Manager::kMaxLiveParticles) << frame;
+        int live = 0;
+        for (int h : emitters) live += Particles(h);
+        ASSERT_LE(live, MP_Manager::kMaxLiveParticles) << frame;
     }
     GetGameLog().SetPath({});
     const int damaged = Particles(emitters[1]) + Particles(emitters[2]) + Particles(emitters[3]);
@@ -324,7 +347,7 @@ TEST_F(ParticleManagerTest, StopWithoutImmediatelyLetsTheParticlesDieAndTheSound
     }
     EXPECT_FALSE(manager.IsEmitterWorking(h));
     EXPECT_GT(frames, 20) << "the particles live out their half second";
-    EXPECT_NE(manager.Library().GetEmitter(h), nullptr) << "updating never destroys";
+    EXPECT_TRUE(Exists(h)) << "updating never destroys";
 }
 
 TEST_F(ParticleManagerTest, ReleaseListsDestroyFinishedAndForeignEntries) {
@@ -345,30 +368,39 @@ TEST_F(ParticleManagerTest, ReleaseListsDestroyFinishedAndForeignEntries) {
     ASSERT_NE(manager.ReleaseList(1), nullptr);
     EXPECT_EQ(*manager.ReleaseList(1), (std::vector<int>{a, once}))
         << "destroyed elsewhere, never started and -1 leave at the next pass";
-    EXPECT_EQ(manager.Library().GetEmitter(never), nullptr);
+    EXPECT_FALSE(Exists(never));
     for (int i = 0; i < 120; ++i) manager.Update(1 / 60.0f);
     EXPECT_TRUE(manager.ReleaseList(1)->empty()) << "empty lists stay";
-    EXPECT_EQ(manager.Library().GetEmitter(a), nullptr);
-    EXPECT_EQ(manager.Library().GetEmitter(once), nullptr);
+    EXPECT_FALSE(Exists(a));
+    EXPECT_FALSE(Exists(once));
 }
 
+// The particles grow and fade over their lives, so their age shows in every quad drawn.
 TEST_F(ParticleManagerTest, WithoutFocusParticlesFreezeButStillDraw) {
-    Init(Particle("a", "loop.xml"));
+    files["fading.xml"] = "<emitters><emitter name=\"e\" duration=\"1\" loop=\"1\"><type name=\"t\" rate=\"50\" "
+                          "life=\"0.5\" " + kStillType +
+                          "><size keys=\"0:8 1:24\"/><alpha keys=\"0:255 1:0\"/></type></emitter></emitters>";
+    Init(Particle("a", "fading.xml"));
     int h = Started("a");
     for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
-    const int count = Particles(h);
-    ASSERT_GT(count, 0);
-    const std::vector<MP_Particle> before = manager.Library().GetEmitter(h)->Particles(0);
+    ASSERT_GT(Particles(h), 0);
+    const std::vector<Vertex> before = Drawn(h);
     focused = false;
     for (int i = 0; i < 60; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
-    const std::vector<MP_Particle>& after = manager.Library().GetEmitter(h)->Particles(0);
+    const std::vector<Vertex> after = Drawn(h);
+    ASSERT_FALSE(after.empty()) << "frozen particles still draw";
     ASSERT_EQ(after.size(), before.size());
-    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].age, before[i].age);
-    device->draws.clear();
-    ASSERT_TRUE(engine->Gfx_BeginScene());
-    manager.RenderEmitter(h, nullptr, false);
-    engine->Gfx_EndScene();
-    EXPECT_FALSE(device->draws.empty());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].x, before[i].x) << i;
+        EXPECT_EQ(after[i].y, before[i].y) << i;
+        EXPECT_EQ(after[i].col, before[i].col) << i;
+    }
+    focused = true;
+    manager.UpdateEmitter(1 / 60.0f, &h);
+    const std::vector<Vertex> moved = Drawn(h);
+    ASSERT_GE(moved.size(), before.size());
+    EXPECT_NE(moved[0].col, before[0].col) << "with the focus back they age: the oldest fades";
+    EXPECT_LT(moved[0].x, before[0].x) << "and grows";
 }
 
 TEST_F(ParticleManagerTest, DrawingRoadsKeepThePositionAndTransformTheQuads) {
@@ -411,11 +443,12 @@ TEST_F(ParticleManagerTest, MovingWithAndWithoutParticles) {
     Init(Particle("a", "loop.xml"));
     int h = Started("a", 100, 100);
     for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
-    const float x0 = manager.Library().GetEmitter(h)->Particles(0)[0].x;
+    ASSERT_FALSE(Places(h).empty());
+    const float x0 = Places(h)[0].x;
     manager.SetEmitterPosition(h, {150, 100}, true);
-    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x0 + 50);
+    EXPECT_EQ(Places(h)[0].x, x0 + 50);
     manager.SetEmitterPosition(h, {400, 100}, false);
-    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x0 + 50) << "with tail the particles stay";
+    EXPECT_EQ(Places(h)[0].x, x0 + 50) << "with tail the particles stay";
     engVector p;
     manager.GetEmitterPosition(h, &p);
     EXPECT_EQ(p.x, 400);
@@ -444,12 +477,12 @@ TEST_F(ParticleManagerTest, SnowIsKnownToTheSweepForItsLifeAndLinksFollowTheEmit
     sweep.Update(0);
     // Whether the wind moves any particle of the emitter.
     const auto blown = [&](int h) {
-        MP_Emitter* e = manager.Library().GetEmitter(h);
-        if (!e || e->Particles(0).empty()) return false;
-        const std::vector<MP_Particle> before = e->Particles(0);
+        const std::vector<engVector> before = Places(h);
+        if (before.empty()) return false;
         sweep.ApplyWind(0.001f);
-        for (size_t i = 0; i < before.size(); ++i)
-            if (e->Particles(0)[i].x != before[i].x) return true;
+        const std::vector<engVector> after = Places(h);
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+            if (after[i].x != before[i].x) return true;
         return false;
     };
     EXPECT_TRUE(blown(snow));
@@ -475,9 +508,6 @@ TEST_F(ParticleManagerTest, DiagramFactorsGoOnlyToEnabledDiagramsAndMasksFollowA
     Init(Particle("d", "diag.xml"));
     int h = manager.CreateEmitter("d");
     manager.SetDiagramFactor(h, 1, 0.25f);
-    MP_Emitter* e = manager.Library().GetEmitter(h);
-    ASSERT_TRUE(e->IsDiagramEnabled(0, 1));
-    EXPECT_FALSE(e->IsDiagramEnabled(1, 1));
 
     const uint32_t pixels[4] = {0x01000000, 0x00FFFFFF, 0x00000000, 0xFF000000};
     EXPECT_TRUE(manager.ChangeEmitterMask(h, 2, 2, pixels));
@@ -487,14 +517,14 @@ TEST_F(ParticleManagerTest, DiagramFactorsGoOnlyToEnabledDiagramsAndMasksFollowA
     manager.StartEmitter(h);
     for (int i = 0; i < 30; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
     for (int type = 0; type < 2; ++type)
-        for (const MP_Particle& p : e->Particles(type)) {
+        for (const engVector& p : Places(h, type)) {
             const bool topLeft = p.x < 100 && p.y < 100, bottomRight = p.x >= 100 && p.y >= 100;
             EXPECT_TRUE(topLeft || bottomRight) << p.x << "," << p.y;
         }
     // Half a second at 50 a second: the factor quarters type a's emission; b, without the
     // diagram, keeps its rate.
-    EXPECT_EQ(e->Particles(0).size(), 6u);
-    EXPECT_EQ(e->Particles(1).size(), 25u);
+    EXPECT_EQ(Places(h, 0).size(), 6u);
+    EXPECT_EQ(Places(h, 1).size(), 25u);
 }
 
 // Through the particle service: the live particles of an emitter counted, and one type's walked in
@@ -537,30 +567,31 @@ TEST_F(ParticleManagerTest, LiveParticlesAreCountedAndWalkedThroughTheService) {
 namespace {
 
 // A stop asked for at once takes every live particle away in that call: the count is 0, the
-// emitter no longer works, nothing is drawn, the shared particle count gives their room back, and
-// later updates make none. Started again, it emits anew.
+// emitter (still there) no longer works, nothing is drawn, and later updates make none. The room
+// its particles held in the count all emitters share is free again: started anew, an emitter that
+// fills the big types' whole share fills it once more.
 TEST_F(ParticleManagerTest, AnEmitterStoppedAtOnceHasNoParticlesLeft) {
-    Init(Particle("a", "loop.xml"));
+    const std::string log = ::testing::TempDir() + "particle_stop_log_" + std::to_string(::getpid()) + ".txt";
+    GetGameLog().SetPath(log);
+    files["big.xml"] = EmitterFile("duration=\"1\" loop=\"1\"", "rate=\"100000\" life=\"2\" max=\"20000\"");
+    Init(Particle("big", "big.xml"));
     ParticleManagerService service(manager);
-    int h = Started("a");
+    const int share = MP_Manager::kMaxLiveParticles * 3 / 4;
+    int h = Started("big");
     for (int i = 0; i < 20; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
-    ASSERT_GT(Particles(h), 0);
-    ASSERT_EQ(manager.Library().LiveParticles(), Particles(h));
+    ASSERT_EQ(Particles(h), share);
     service.StopEmitter(h, true);
-    EXPECT_EQ(Particles(h), 0);
+    EXPECT_TRUE(Exists(h));
     EXPECT_EQ(service.LiveParticleCount(h), 0);
-    EXPECT_EQ(manager.Library().LiveParticles(), 0);
     EXPECT_FALSE(manager.IsEmitterWorking(h));
-    device->draws.clear();
-    ASSERT_TRUE(engine->Gfx_BeginScene());
-    manager.RenderEmitter(h, nullptr, false);
-    engine->Gfx_EndScene();
-    EXPECT_TRUE(device->draws.empty()) << "nothing left to draw";
+    EXPECT_TRUE(Drawn(h).empty()) << "nothing left to draw";
     for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
     EXPECT_EQ(Particles(h), 0);
     manager.StartEmitter(h);
     for (int i = 0; i < 10; ++i) manager.UpdateEmitter(1 / 60.0f, &h);
-    EXPECT_GT(Particles(h), 0);
+    EXPECT_EQ(Particles(h), share) << "the stopped particles gave their room back";
+    GetGameLog().SetPath({});
+    std::filesystem::remove(log);
 }
 
 }  // namespace

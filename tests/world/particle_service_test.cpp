@@ -17,11 +17,34 @@
 #include "world/ParticleManagerService.h"
 #include "tests/support/EngineFileMap.h"
 #include "tests/support/RecordingEngine.h"
+#include "engine/gfx/RecordingDevice.h"
+#include "engine/util/engVector.h"
 
 namespace {
 
+// The x of the emitter's first live particle, read through the service.
+float ParticleServiceFirstX(IParticleService& service, int h) {
+    std::vector<float> xs;
+    service.ForEachLiveParticle(h, 0, [&](engVector& at) { xs.push_back(at.x); });
+    EXPECT_FALSE(xs.empty());
+    return xs.empty() ? 0 : xs[0];
+}
+
+// The widths of the particle quads one drawing of the emitter through the service sends.
+std::vector<float> ParticleServiceQuadWidths(RecordingEngine& drawing, IParticleService& service, int h) {
+    drawing.device->draws.clear();
+    EXPECT_TRUE(drawing.engine->Gfx_BeginScene());
+    service.RenderEmitter(h);
+    drawing.engine->Gfx_EndScene();
+    std::vector<float> widths;
+    for (const RecordedDraw& d : drawing.device->draws)
+        for (size_t i = 0; i + 1 < d.vertices.size(); i += 4) widths.push_back(d.vertices[i + 1].x - d.vertices[i].x);
+    return widths;
+}
+
 // The manager reads the list and the particle's file through the engine's loader.
-void ForwardingWithFiles(Engine* engine) {
+void ForwardingWithFiles(RecordingEngine& drawing) {
+    Engine* engine = drawing.engine;
     EngineFileMap files(engine);
     files.Files()[CParticleManager::kListPath] =
         "<magic_particles><array><particle><name>p</name><dir>p.xml</dir></particle></array></magic_particles>";
@@ -36,20 +59,27 @@ void ForwardingWithFiles(Engine* engine) {
     service.StartEmitter(h);
     service.SetEmitterLoopMode(h, 0);
     service.UpdateEmitter(h, 0.2f);
-    ASSERT_GT(manager.Library().GetEmitter(h)->ParticleCount(), 0);
-    const float x = manager.Library().GetEmitter(h)->Particles(0)[0].x;
+    ASSERT_GT(service.LiveParticleCount(h), 0);
+    const float x = ParticleServiceFirstX(service, h);
     service.SetEmitterPosition(h, 40, 0);
-    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x + 40);
+    EXPECT_EQ(ParticleServiceFirstX(service, h), x + 40);
     IParticleService& seam = service;
     seam.SetEmitterPosition(h, 100, 0, false);  // a move with tail: the particles out stay put
-    EXPECT_EQ(manager.Library().GetEmitter(h)->Particles(0)[0].x, x + 40);
+    EXPECT_EQ(ParticleServiceFirstX(service, h), x + 40);
     // Loop mode 0: the file's half-second run ends and emits no more (each particle lives 2 s).
     service.UpdateEmitter(h, 0.4f);
-    const int emitted = manager.Library().GetEmitter(h)->ParticleCount();
+    const int emitted = service.LiveParticleCount(h);
     service.UpdateEmitter(h, 0.5f);
-    EXPECT_EQ(manager.Library().GetEmitter(h)->ParticleCount(), emitted) << "the run did not end";
+    EXPECT_EQ(service.LiveParticleCount(h), emitted) << "the run did not end";
+    // The scale sizes the particles born after it: 16 pixels wide each, 32 at scale 2.
+    for (float width : ParticleServiceQuadWidths(drawing, service, h)) EXPECT_FLOAT_EQ(width, 16);
     seam.SetEmitterScale(h, 2);
-    EXPECT_EQ(manager.Library().GetEmitter(h)->GetScale(), 2);
+    service.StopEmitter(h, true);
+    service.StartEmitter(h);
+    service.UpdateEmitter(h, 0.1f);
+    const std::vector<float> scaled = ParticleServiceQuadWidths(drawing, service, h);
+    EXPECT_FALSE(scaled.empty());
+    for (float width : scaled) EXPECT_FLOAT_EQ(width, 32);
     EXPECT_FALSE(seam.ChangeEmitterImage(h, nullptr));
     EXPECT_TRUE(service.IsWorking(h));
     service.StopEmitter(h, true);
@@ -62,7 +92,7 @@ void ForwardingWithFiles(Engine* engine) {
 TEST(ParticleService, ForwardsToTheManagerAndDecorPositionsCarryTheParticles) {
     RecordingEngine drawing;
     ASSERT_TRUE(drawing.Open());
-    ForwardingWithFiles(drawing.engine);
+    ForwardingWithFiles(drawing);
     drawing.engine->Release();
 }
 

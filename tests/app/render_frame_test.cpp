@@ -16,6 +16,8 @@
 #include "core/DebugDraw.h"
 #include "core/ScreenTransform.h"
 #include "core/Stage.h"
+#include "data/GameParams.h"
+#include "data/GameParamsGlobal.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/media/Bezier.h"
@@ -36,6 +38,7 @@
 #include "gui/BaseGui.h"
 #include "gui/ButtonFrameFlags.h"
 #include "gui/DeveloperControls.h"
+#include "player/ProfileManager.h"
 
 namespace {
 
@@ -132,6 +135,11 @@ protected:
         // latch set, and the next press would not count as new.
         g_bDebugKeyLatch = false;
         g_bShowFps = false;
+        // A start keeps the parameters its file leaves out, and it fits the window size it reads
+        // into them: an earlier test's fitted window would become this start's design size. Each
+        // test starts from the parameters of a fresh process.
+        savedParams_ = GameParams();
+        GameParams() = TGameParams{};
         // The start-up needs its game parameters, which here keep every default.
         std::filesystem::create_directories("Data");
         std::ofstream("Data/Game_Param.xml") << "<Game_Params/>";
@@ -140,6 +148,10 @@ protected:
         ASSERT_TRUE(renderer->Init(1024, 768));
         device = dynamic_cast<RecordingDevice*>(&renderer->Device());
         ASSERT_NE(device, nullptr);
+        // The engine, and with it the recording device, outlives the program's shutdown: the draws
+        // recorded by an earlier test are dropped.
+        device->draws.clear();
+        device->clears.clear();
         shell::CreateMaterialAndStage();
         layers.replay = &services.replay;
         SetFrameLayers(&layers);
@@ -154,6 +166,7 @@ protected:
         GetScreenTransform() = CScreenTransform{};
         ShutdownApplication();
         SetAppServices(nullptr);
+        GameParams() = savedParams_;
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(dir_);
     }
@@ -167,6 +180,7 @@ protected:
     }
 
     std::filesystem::path dir_, old_;
+    TGameParams savedParams_;
     FrameServices services;
     CaptureLayers layers;
     Renderer* renderer = nullptr;
@@ -304,6 +318,9 @@ TEST_F(RenderFrame, AClipRectangleInsideARenderTargetTakesTheTargetsSize) {
     const GfxRect screen = clipOfALine(false);
     const float screenScale = g_Engine->System_GetStateInt(StateScreenHeight) / 768.0f;
     EXPECT_EQ(screen.h, static_cast<int>(100 * screenScale)) << "the screen's scale";
+    // The program's named targets outlive its shutdown (released, kept by name): a later test's
+    // request for this name would get the released entry.
+    shell::RemoveTarget(target);
     GetClipSettings().hasProfile = false;
     services.profile = false;
 }
@@ -340,12 +357,15 @@ TEST_F(RenderFrame, ArrowKindsPutTheArrowBackAsTheWindowsCursor) {
 TEST_F(RenderFrame, PointerScreenshotAsksTheNextFrameForTheScreenshot) {
     const std::string data = (dir_ / "player-data").string();
     setenv("XDG_DATA_HOME", data.c_str(), 1);
+    // The player's data folder is found once and kept; this test's folder replaces the one kept.
+    GetProfileManager().Reset();
     g_bPointerScreenshot = true;
     RenderFunc();
     EXPECT_FALSE(g_bPointerScreenshot);
     EXPECT_TRUE(g_bScreenshotRequested);
     RenderFunc();
     unsetenv("XDG_DATA_HOME");
+    GetProfileManager().Reset();  // no later test keeps a folder of this one's, removed with it
     EXPECT_FALSE(g_bScreenshotRequested);
     std::string shots;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data))

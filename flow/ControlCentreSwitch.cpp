@@ -229,15 +229,8 @@ void CGameControlCenter::BeginGameSwitch(bool immediate) {
 void CGameControlCenter::OnGameSwitchFaded() {
     if (!g_pMainGame) return;
     g_pMainGame->PutAwayHeldObject();
-    // Each flight into the inventory ends; a flight that stays in the list ends the loop.
-    while (g_pMainGame && !g_pMainGame->inventoryFlights.empty()) {
-        const size_t before = g_pMainGame->inventoryFlights.size();
-        g_pMainGame->FinishProcessToInventory(g_pMainGame->inventoryFlights.front().get());
-        if (g_pMainGame->inventoryFlights.size() < before) continue;
-        CoreLog("CGameControlCenter::OnGameSwitchFaded: a flight to the inventory did not land (%d left)",
-                static_cast<int>(before));
-        break;
-    }
+    // Each flight into the inventory ends.
+    g_pMainGame->FinishInventoryFlights();
     if (!g_pMainGame) return;
     // The outgoing game goes with its pointer (it would be left undeleted otherwise).
     if (CBaseGame* outgoing = g_pOutgoingGame) {

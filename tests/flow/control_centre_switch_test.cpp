@@ -4,6 +4,7 @@
 // flow did around it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "scenes/PopupController.h"
+#include "world/CurveFly.h"
 #include "world/WorldObjectRegistry.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeGame.h"
@@ -200,6 +202,26 @@ TEST_F(SwitchTest, GameSwitchFadedOnBothPaths) {
         centre.OnGameSwitchFaded();
         EXPECT_EQ(game->notices, c.notices) << "fade " << c.fade << (c.subGame ? " sub-game" : "");
         EXPECT_FALSE(g_bReturningToStoredGame);
+        centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+}
+
+// Whichever way the switch goes, the items still flying into the inventory land first: no flight
+// of the old game is left in its list.
+TEST_F(SwitchTest, GameSwitchFadedLandsTheFlightsToTheInventory) {
+    for (bool subGame : {false, true}) {
+        TGame record = main;
+        record.sub_game = subGame;
+        SwitchGame* game = Start(record);
+        game->mapReturn = -1;
+        for (int i = 0; i < 2; ++i)
+            game->inventoryFlights.push_back(
+                std::make_unique<CSpriteEffectCurveFly>(nullptr, engVector{0, 0}, engVector{100, 100}, 10.0f, ""));
+        centre.m_nNextGame = 1;
+        g_nFadeAction = 0;
+        centre.OnGameSwitchFaded();
+        EXPECT_FALSE(game->HasFlightsToInventory()) << (subGame ? "sub-game" : "main game");
         centre.ForgetGame(game);
         g_pMainGame = nullptr;
     }

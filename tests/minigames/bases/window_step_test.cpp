@@ -4,34 +4,18 @@
 
 #include <memory>
 
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/bases/MiniGameBases.h"
-#include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/WindowStepCheck.h"
 
 namespace {
 
-class BasesWindowStep : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGameBases();
-    }
-};
+using BasesWindowStep = WindowStepTest<RegisterMiniGameBases>;
 
 TEST_F(BasesWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
     for (const int type : {93, 104}) {
-        const MiniGameFixture* fixture = FindContractFixture(type);
-        ASSERT_NE(fixture, nullptr) << "type " << type;
-        auto harness = std::make_unique<MiniGameHarness>();
-        ASSERT_TRUE(harness->make(type, *fixture)) << "type " << type;
-        harness->move(100, 700);
-        harness->frames(50);
+        const std::unique_ptr<MiniGameHarness> harness = Played(type);
+        ASSERT_NE(harness, nullptr) << "type " << type;
         ExpectASkipButtonHiddenToStayHidden(*harness, type);
     }
 }

@@ -5,35 +5,13 @@
 
 #include <memory>
 
-#include "game/FindObject.h"
-#include "game/minigames/MiniGameFramework.h"
-#include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_j/MiniGamesSetJ.h"
-#include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/WindowStepCheck.h"
 
 namespace {
 
-class SetJWindowStep : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterFindObjectGame();
-        RegisterMiniGameFramework();
-        RegisterTemplateMiniGames();
-        RegisterMiniGamesSetJ();
-    }
-    // The game of the type on its contract fixture, 50 frames on with the pointer away.
-    static std::unique_ptr<MiniGameHarness> Played(int type) {
-        const MiniGameFixture* fixture = FindContractFixture(type);
-        if (!fixture) return nullptr;
-        auto harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(type, *fixture)) return nullptr;
-        harness->move(100, 700);
-        harness->frames(50);
-        return harness;
-    }
-};
+using SetJWindowStep = WindowStepTest<RegisterMiniGamesSetJ>;
 
 TEST_F(SetJWindowStep, ASkipButtonHiddenDuringPlayStaysHidden) {
     for (const int type : {81, 82, 83, 87, 88, 89, 90, 91, 92, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103}) {

@@ -443,9 +443,16 @@ int CBaseGame::GetInventoryMode() const {
 
 void CBaseGame::FinishInventoryFlights() {
     while (!inventoryFlights.empty()) {
-        const size_t before = inventoryFlights.size();
-        FinishProcessToInventory(inventoryFlights.front().get());
-        if (inventoryFlights.size() >= before) inventoryFlights.erase(inventoryFlights.begin());
+        CSpriteEffect* flight = inventoryFlights.front().get();
+        FinishProcessToInventory(flight);
+        // A flight its landing left in the list goes. Its landing cleared its source name, which
+        // tells it from a flight the arrival started meanwhile (the list's length does not, and a
+        // new flight may take the landed one's address): that one lands in a later round.
+        const auto left = std::find_if(inventoryFlights.begin(), inventoryFlights.end(),
+                                       [flight](const std::unique_ptr<CSpriteEffect>& held) {
+                                           return held.get() == flight && held->sourceName.empty();
+                                       });
+        if (left != inventoryFlights.end()) inventoryFlights.erase(left);
     }
     flightGames.clear();
     flightTexts.clear();

@@ -146,6 +146,24 @@ TEST_F(ObjectActionsTest, EndingTheFlightsLeavesTheItemsOnTheirWayIntoTheInvento
     EXPECT_EQ(play.elements, (std::vector<std::string>{"gem", "pearl"})) << "a game that ends lands what it sent";
 }
 
+// An arrival that sends another item on its way (as an arrival's trigger or event may): ending the
+// flights lands that one too, whatever the list's length did meanwhile.
+TEST_F(ObjectActionsTest, EndingTheFlightsLandsAnItemSentByAnArrival) {
+    DeclareSprite("spt_gem");
+    Declare("gem", "gem").sprite_icon = "spt_gem";
+    DeclareSprite("spt_pearl");
+    Declare("pearl", "pearl").sprite_icon = "spt_pearl";
+    play.onElement = [this](const std::string& item) {
+        if (item == "gem") CBaseGame::AddToInventory("pearl", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0);
+    };
+    CBaseGame::AddToInventory("gem", game.get(), nullptr, 0, false, nullptr, 0, false, true, 0);
+    ASSERT_EQ(game->inventoryFlights.size(), 1u);
+    game->FinishInventoryFlights();
+    play.onElement = nullptr;
+    EXPECT_EQ(play.elements, (std::vector<std::string>{"gem", "pearl"}));
+    EXPECT_TRUE(game->inventoryFlights.empty());
+}
+
 // ---- The pickup display ----
 
 struct PickupTest : ObjectActionsTest {

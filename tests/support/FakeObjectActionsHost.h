@@ -2,6 +2,7 @@
 // refreshes, flying objects that arrive at once, a case button, extras and popups, the crucible
 // and the conversation dialog; every call is logged. Header only.
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ public:
     void AddInventoryElement(const std::string& item, int game, int slot, int index, const std::string& object) override {
         elements.push_back(item);
         log.push_back("element " + item + " index " + std::to_string(index) + " object " + object);
+        if (onElement) onElement(item);
     }
     void RefreshInventory() override { ++refreshes; }
     void ToolbarItemAdded() override { log.push_back("toolbar item added"); }
@@ -75,6 +77,7 @@ public:
 
     bool panel = true;
     std::vector<std::string> elements;
+    std::function<void(const std::string& item)> onElement;  // what an arrival sets off, as data may
     int refreshes = 0;
     std::vector<int> flyingKinds;
     std::map<int, std::vector<int>> unlocked;

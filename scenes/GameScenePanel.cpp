@@ -32,6 +32,7 @@
 #include "scenes/WorldLevels.h"
 #include "world/AnimationManager.h"
 #include "world/ParticleSystemHolder.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -211,6 +212,9 @@ void GameScenePanel::LoadLevel(WorldLevel* level, bool showHelp, bool reload, bo
     if (!level->resources.empty()) levelResources_ = std::make_unique<ResourceManager>(level->resources.c_str());
     // The scene file holds the objects placed without a game; a reload brings back the edited scene.
     if (!(fromSavedLevel && choice.groupKey < 0)) {
+        // Mend: the scene placed before goes first. Reading a scene file makes its objects anew, so
+        // each reload and each next level left a second set beside the first (the run's moves kept).
+        GetWorldObjectRegistry().RemoveGame(nullptr);
         const std::string scene = reload ? kPanelEditedScene : level->scene;
         if (!LoadSceneXml(scene, nullptr)) LogGame("World level scene %s cannot be read", scene.c_str());
     }

@@ -133,6 +133,7 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     EXPECT_TRUE(EditorList()->GetItem(1)->active);
     scene.Update(0.016f);  // a transition without steps ends at once
     EXPECT_EQ(scene.Panel().State(), GameScenePanel::kIdle);
+    EXPECT_EQ(WorldEditorObjects::Lamps().size(), 1u) << "the edited scene in place of the one placed before";
 
     // A passed level ends in the exit splash with the level's points.
     scene.Panel().SetLevelPassed(true);
@@ -145,6 +146,7 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     Send(CXDialog::kDialogClosedWithResult, "exit_splash");
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[1]);
     EXPECT_EQ(GetGuiManager().FindControl(0, "level")->GetText(), L"second");
+    EXPECT_TRUE(WorldEditorObjects::Lamps().empty()) << "the second level's scene has no lamp; the first's went";
     Send(CXDialog::kDialogClosedWithResult, "exit_splash");
     EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1) << "the last level's exit splash: the main menu";
 

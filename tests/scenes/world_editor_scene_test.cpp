@@ -184,6 +184,7 @@ TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {
     EXPECT_EQ(drawnStep(), -1) << "the transition has ended";
     EXPECT_TRUE(WorldEditorObjects::LampStandsAt({70, 80})) << "the edited scene of game.xml comes back";
     EXPECT_FALSE(WorldEditorObjects::LampStandsAt({40, 30})) << "not the level's own scene file";
+    EXPECT_EQ(WorldEditorObjects::Lamps().size(), 1u) << "in place of the scene the run left (its lamp at (5, 5))";
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[0]);
     EXPECT_TRUE(arrowsDrawn) << "the arrows show again";
 }

@@ -86,9 +86,6 @@ public:
     void Render(float dt);
 
     PopupKind* FindKind(const std::string& name);
-    const std::string& RequestName() const { return requestName_; }
-    const engVector& RequestPosition() const { return requestPosition_; }
-    const std::wstring& RequestText() const { return requestText_; }
 
 private:
     // The kind's font; a name that gives none is logged once.

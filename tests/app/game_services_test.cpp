@@ -74,6 +74,7 @@
 #include "tests/support/FakeLocationHost.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/NullPlayHost.h"
+#include "tests/support/PopupDrawProbe.h"
 
 namespace {
 
@@ -225,33 +226,28 @@ TEST_F(GameServicesTest, CursorHooksReachTheGameCursorByIndexAndByName) {
 }
 
 TEST_F(GameServicesTest, PopupHooksRequestTheNamedBoxWithItsLocalizedText) {
-    PopupResources resources;
-    resources.readFile = [](const char* path, std::string* bytes) {
-        *bytes = "<PopupDialogs><PopupDialog><name>Dialog_2</name></PopupDialog>"
-                 "<PopupDialog><name>tip</name></PopupDialog></PopupDialogs>";
-        return true;
-    };
-    resources.mousePos = [](float* x, float* y) { *x = 40, *y = 50; };
-    resources.localize = [](const std::string& token) {
-        return token == "TOKEN_LOCKED" ? std::wstring(L"Locked") : std::wstring(token.begin(), token.end());
-    };
-    SetPopupResources(resources);
-    PopupController* popups = GetPopupController();
-    ASSERT_NE(popups, nullptr);
+    {
+        PopupDrawProbe popups(
+            {"Dialog_2", "tip"},
+            [](const std::string& token) {
+                return token == "TOKEN_LOCKED" ? std::wstring(L"Locked") : std::wstring(token.begin(), token.end());
+            },
+            [](float* x, float* y) { *x = 40, *y = 50; });
+        ASSERT_NE(popups.Controller(), nullptr);
+        // One frame's popup render, as the program makes it.
+        const auto frame = [&] {
+            services.RenderPopups();
+            return popups.TakeDrawn();
+        };
+        using Shown = std::vector<PopupTextShown>;
 
-    services.SetPopupText("tip", "TOKEN_LOCKED");
-    EXPECT_EQ(popups->RequestName(), "tip");
-    EXPECT_EQ(popups->RequestText(), L"Locked");
-    EXPECT_EQ(popups->RequestPosition().x, 40);
-    services.ShowPopupText("Dialog_2", L"3 left");
-    EXPECT_EQ(popups->RequestName(), "Dialog_2");
-    EXPECT_EQ(popups->RequestText(), L"3 left") << "a text that is no token shows as it is";
-    services.ShowPopupAt("tip|TOKEN_LOCKED", nullptr);
-    EXPECT_EQ(popups->RequestName(), "tip");
-    EXPECT_EQ(popups->RequestText(), L"Locked");
-
-    DestroyPopupController();
-    SetPopupResources(PopupResources());
+        services.SetPopupText("tip", "TOKEN_LOCKED");
+        EXPECT_EQ(frame(), (Shown{{"tip", {40, 50}, L"Locked"}}));
+        services.ShowPopupText("Dialog_2", L"3 left");
+        EXPECT_EQ(frame(), (Shown{{"Dialog_2", {40, 50}, L"3 left"}})) << "a text that is no token shows as it is";
+        services.ShowPopupAt("tip|TOKEN_LOCKED", nullptr);
+        EXPECT_EQ(frame(), (Shown{{"tip", {40, 50}, L"Locked"}}));
+    }
     services.ShowPopupText("Dialog_2", L"no controller");  // no controller to reach: nothing happens
 }
 

@@ -35,6 +35,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/PopupDrawProbe.h"
 
 namespace {
 
@@ -435,16 +436,10 @@ TEST_F(SwitchTest, ExitAreaByStateWithItsSignAndPopup) {
                       "Sprite mask_mid { texture = tex rect = 0, 0, 10, 10 }\n"
                       "Sprite mask_before { texture = tex rect = 0, 0, 10, 10 }\n");
     g_pLocationResources = new ResourceManager("exit.res");
-    PopupResources popupResources;
-    popupResources.readFile = [](const char* path, std::string* bytes) {
-        if (std::string(path) != PopupController::kFile) return false;
-        *bytes = "<PopupDialogs><PopupDialog><name>show_exit_popup</name></PopupDialog></PopupDialogs>";
-        return true;
-    };
-    popupResources.localize = [](const std::string& token) { return std::wstring(token.begin(), token.end()); };
-    SetPopupResources(popupResources);
-    PopupController* popups = GetPopupController();
-    ASSERT_NE(popups, nullptr);
+    // "unasked" is shown in a frame in which the test asks for no popup of its own.
+    PopupDrawProbe popups({"show_exit_popup", "unasked"},
+                          [](const std::string& token) { return std::wstring(token.begin(), token.end()); });
+    ASSERT_NE(popups.Controller(), nullptr);
 
     WriteLayout("plain.xml", SwitchCtrl("plain"));  // no interface under the mouse
     ASSERT_TRUE(Load(2, "plain.xml"));
@@ -497,20 +492,20 @@ TEST_F(SwitchTest, ExitAreaByStateWithItsSignAndPopup) {
         host.mouseX = c.mouseX;
         host.mouseY = 105;
         game->exitHovered = !c.signOn;
-        popups->SetText("none", "");
+        popups.Controller()->SetText("unasked", "before the test");
         EXPECT_EQ(centre.IsMouseOverGameExit(game, true), c.hit);
         EXPECT_EQ(game->exitHovered, c.signOn);
-        if (c.popup) {
-            EXPECT_EQ(popups->RequestName(), "show_exit_popup");
-            EXPECT_EQ(popups->RequestText(), c.popup);
-        } else {
-            EXPECT_EQ(popups->RequestName(), "none");
-        }
+        using Shown = std::vector<std::pair<std::string, std::wstring>>;
+        const Shown shown = PopupKindsAndTexts(popups.Render());
+        if (!c.popup)
+            EXPECT_EQ(shown, (Shown{{"unasked", L"before the test"}}));
+        else if (*c.popup)
+            EXPECT_EQ(shown, (Shown{{"show_exit_popup", c.popup}}));
+        else
+            EXPECT_EQ(shown, Shown{}) << "the test's own request, with no text";
     }
     g_pAdditionalGame = nullptr;
     delete game;
-    DestroyPopupController();
-    SetPopupResources(PopupResources());
     ResetGameFamilyTests();
     delete g_pLocationResources;
     g_pLocationResources = nullptr;

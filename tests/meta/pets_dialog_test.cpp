@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -11,10 +12,10 @@
 #include "meta/MetaClasses.h"
 #include "meta/pets/BuyPetsDialog.h"
 #include "meta/pets/PetsDialog.h"
-#include "scenes/PopupController.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/PopupDrawProbe.h"
 
 namespace {
 
@@ -238,37 +239,34 @@ TEST_F(PetsDialogTest, ShowAnimationWithoutAnActivePetOpensItsDialog) {
 }
 
 TEST_F(PetsDialogTest, AHoveredPetSoundsOnceButItsTooltipIsAskedEveryFrame) {
-    PopupResources popupResources;
-    popupResources.readFile = [](const char* path, std::string* bytes) {
-        if (std::string(path) != PopupController::kFile) return false;
-        *bytes = "<PopupDialogs><PopupDialog><name>pet_tip</name></PopupDialog></PopupDialogs>";
-        return true;
-    };
-    SetPopupResources(popupResources);
-    PopupController* tooltips = GetPopupController();
-    ASSERT_NE(tooltips, nullptr);
+    PopupDrawProbe tooltips({"pet_tip"});
+    ASSERT_NE(tooltips.Controller(), nullptr);
+    // PetsDialogStates() with the tooltip's text on the strip icon's state.
+    const std::string states =
+        "<State/><State><type>INVENTORY</type><sprite>pic</sprite><sound_over>over</sound_over>"
+        "<text_popup_dialog>pet_a_tip</text_popup_dialog></State>"
+        "<State><sprite>pic</sprite><position x=\"300\" y=\"200\"/><buy_particle x=\"2\" y=\"3\" type=\"1\">burst</buy_particle></State>"
+        "<State><sprite>pic</sprite><position x=\"300\" y=\"200\"/></State>";
     LoadPets("<inventory_rect x=\"0\" y=\"0\" w=\"300\" h=\"40\"/>",
-             PetsDialogPet("a", "<popup_dialog>pet_tip</popup_dialog>", PetsDialogStates()));
+             PetsDialogPet("a", "<popup_dialog>pet_tip</popup_dialog>", states));
     player.mainRecord.AddCounters("a:1", false);
     pets->Show();
     host.mouseX = 900, host.mouseY = 402;
     Frame();  // the strip is laid out
+    EXPECT_TRUE(tooltips.Render().empty());
     host.mouseX = 22;
+    using Shown = std::vector<std::pair<std::string, std::wstring>>;
     for (int frame = 0; frame < 3; ++frame) {
-        tooltips->SetText("other", "");
         Frame();
-        EXPECT_EQ(tooltips->RequestName(), "pet_tip") << "frame " << frame;
+        EXPECT_EQ(PopupKindsAndTexts(tooltips.Render()), (Shown{{"pet_tip", L"pet_a_tip"}})) << "frame " << frame;
     }
     EXPECT_EQ(PetSounds(), std::vector<std::string>{"over"});
     host.mouseX = 900;
-    tooltips->SetText("other", "");
     Frame();
-    EXPECT_EQ(tooltips->RequestName(), "other");
+    EXPECT_TRUE(tooltips.Render().empty()) << "nobody asks for the tooltip";
     host.mouseX = 22;
     Frame();
     EXPECT_EQ(PetSounds(), (std::vector<std::string>{"over", "over"})) << "coming back sounds again";
-    DestroyPopupController();
-    SetPopupResources(PopupResources());
 }
 
 }  // namespace

@@ -147,12 +147,35 @@ TEST_F(PopupTest, ASpecWithATokenShowsItsTextAndANameAloneShowsNothing) {
     EXPECT_EQ(shown.Text().text, L"<hello>");
     EXPECT_EQ(shown.vertices.size(), 36u) << "the nine frame quads";
     EXPECT_EQ(shown.Anchor(kTipOffset), (engVector{300, 300}));
-    EXPECT_TRUE(controller->RequestText().empty()) << "the render clears the request";
-    EXPECT_EQ(controller->RequestName(), "tip") << "the name stays";
+    EXPECT_TRUE(Frame("").Empty()) << "the render clears the request";
     EXPECT_TRUE(Frame("tip").Empty());
-    EXPECT_TRUE(Frame("").Empty());
     EXPECT_TRUE(Frame("nobody|x").Empty());
-    EXPECT_TRUE(controller->RequestText().empty());
+}
+
+// The render keeps the request's name: a frame nobody asks in touches that kind only, so a box of
+// another kind comes back as it was. A request with an empty name empties every kind.
+TEST_F(PopupTest, AFrameWithoutARequestTouchesOnlyTheLastKindAskedFor) {
+    struct Case {
+        const char* what;
+        const char* between;  // asked for in the frame between; null: nobody asks
+        engVector anchor;
+        float scale;
+    } cases[] = {
+        {"nobody asks: the name \"tip\" stays", nullptr, {500, 500}, 1},
+        {"an empty name", "", {100, 100}, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameAt("other|x", 500, 500);
+        FrameAt("tip|hello", 300, 300);
+        const PopupFrameDrawn between = c.between ? FrameAt(c.between, 700, 700) : Render(1);
+        EXPECT_TRUE(between.Empty());
+        const PopupFrameDrawn back = FrameAt("other|x", 100, 100, 0.01f);
+        EXPECT_EQ(back.Text().text, L"<x>");
+        EXPECT_EQ(back.Anchor(0), c.anchor);
+        EXPECT_FLOAT_EQ(back.Text().scale, c.scale);
+        FrameAt("", 0, 0);  // the next case starts with nothing shown
+    }
 }
 
 TEST_F(PopupTest, TheLaterRequestWinsAndTheAnchorHoldsWhileTheTextDoes) {

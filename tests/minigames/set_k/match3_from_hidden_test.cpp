@@ -31,9 +31,9 @@
 #include "player/ProfileQueries.h"
 #include "player/SaveLocation.h"
 #include "player/SaveLocationOwner.h"
-#include "scenes/PopupController.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
 #include "tests/support/FakeWorldObject.h"
+#include "tests/support/PopupDrawProbe.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -816,13 +816,7 @@ TEST_F(Match3FromHiddenTest, AFreePlayBoardSolvedPutsTheSwitchButtonsBack) {
 }
 
 TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController) {
-    PopupResources popupResources;
-    popupResources.readFile = [](const char* path, std::string* bytes) {
-        if (std::string(path) != PopupController::kFile) return false;
-        *bytes = "<PopupDialogs><PopupDialog><name>m3_tip</name></PopupDialog></PopupDialogs>";
-        return true;
-    };
-    SetPopupResources(popupResources);
+    PopupDrawProbe popups({"m3_tip"});
     ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
         TSpriteStates button;
         button.mutex = 500;
@@ -837,16 +831,14 @@ TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController
         button.error_dialog.clear();
         d.Sprites_Desc_States.push_back(button);
     }));
-    PopupController* popups = GetPopupController();
-    ASSERT_TRUE(popups);
+    ASSERT_TRUE(popups.Controller());
     const engVector over = set_k_fixture::OnScreen({200.0f, 0.0f});
     harness->move(over.x, over.y);
-    EXPECT_EQ(popups->RequestName(), "m3_tip");
-    EXPECT_EQ(popups->RequestPosition(), (engVector{250.0f, 40.0f}));
-    // A record without a popup hands its empty text over too: the request goes.
+    EXPECT_EQ(popups.Render(), (std::vector<PopupTextShown>{{"m3_tip", {250.0f, 40.0f}, L"m3_tip_text"}}))
+        << "at the record's icon place";
+    // A record without a popup hands its empty text over too: its request replaces the one before.
+    harness->move(over.x, over.y);
     const engVector bare = set_k_fixture::OnScreen({300.0f, 0.0f});
     harness->move(bare.x, bare.y);
-    EXPECT_EQ(popups->RequestName(), "");
-    DestroyPopupController();
-    SetPopupResources(PopupResources());
+    EXPECT_TRUE(popups.Render().empty());
 }

@@ -50,7 +50,6 @@ public:
     CGameControlCenter* GetGameControlCenter();
     CBaseScene* GetCurrentScene() const { return current_ ? current_.get() : creating_; }
     int GetCurrentKind() const { return currentKind_; }
-    int GetRequestedKind() const { return requestedKind_; }
     // Why the last scene that could not be made was not ("its scene script ... cannot be read"),
     // empty when every scene so far was made.
     const std::string& CreateProblem() const { return createProblem_; }

@@ -75,6 +75,7 @@
 #include "tests/support/FakeMedia.h"
 #include "tests/support/NullPlayHost.h"
 #include "tests/support/PopupDrawProbe.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -255,7 +256,8 @@ TEST_F(GameServicesTest, ASceneRequestIsDeferredOrImmediateAsAsked) {
     GetSceneManager().SetCreator(2, [] { return std::make_unique<HintScene>(); });
     services.RequestScene(2, true);
     EXPECT_EQ(GetSceneManager().GetCurrentScene(), nullptr) << "a deferred request waits for the updates";
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 2);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 2);
+    GetSceneManager().SetCreator(2, [] { return std::make_unique<HintScene>(); });  // the probe took it
     services.RequestScene(2, false);
     ASSERT_NE(GetSceneManager().GetCurrentScene(), nullptr);
     EXPECT_EQ(GetSceneManager().GetCurrentKind(), 2);

@@ -12,6 +12,7 @@
 #include "tests/support/BlockingMovie.h"
 #include "tests/support/FakeGame.h"
 #include "tests/support/RecordingEvents.h"
+#include "tests/support/SceneSwitchProbe.h"
 #include "world/MovieHost.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(InGameMenuTest, TheMenuButtonOpensTheMenuAboveTheOthersUnlessSomethingHol
         centre.OnMenuButton(nullptr);
         EXPECT_EQ(Shown("menu_dialog"), c.opens) << c.what;
         if (c.opens) EXPECT_EQ(Top(2, "menu_dialog")->GetRenderPriority(), 100) << c.what;
-        EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << c.what;
+        EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0) << c.what;
     }
 }
 
@@ -68,7 +69,7 @@ TEST_F(InGameMenuTest, WithoutAMenuTheButtonLeavesForTheMainMenuAtTheNextUpdate)
     LoadScreen(Dialog("exit_dialog"));
     centre.OnMenuButton(nullptr);
     EXPECT_EQ(sounds.Playing("menu_btn_press"), 1);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     EXPECT_EQ(GetSceneManager().GetCurrentScene(), nullptr) << "deferred, not made at once";
     EXPECT_EQ(g_nFadeAction, 0) << "no fade, no confirmation";
 }

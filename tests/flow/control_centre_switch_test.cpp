@@ -36,6 +36,7 @@
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
 #include "tests/support/PopupDrawProbe.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(SwitchTest, FadeListenerByAction) {
         centre.OnFadeFinished();
         EXPECT_EQ(g_pOutgoingGame, outgoing) << action << " does nothing";
         EXPECT_EQ(game->scale, 2.0f);
-        EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+        EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     }
     // A switch to the game already playing only clears the outgoing game, the zoom and the target.
     g_nFadeAction = 5;
@@ -257,7 +258,7 @@ TEST_F(SwitchTest, FadeListenerByAction) {
     g_nFadeAction = 1;
     LevelBlur() = 0;
     centre.OnFadeFinished();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     EXPECT_EQ(LevelBlur(), 255.0f);
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/FakeGame.h"
 #include "world/WorldObjectRegistry.h"
 #include "tests/support/NullPlayHost.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ struct ToolbarTest : ScreenHandlerFixture {
         ScreenHandlerFixture::SetUp();
         SetPlayHost(&host);
         GetSceneManager().ReleaseScene();
+        KindSwitchedToOnNextUpdates();  // a switch left pending by an earlier test is made and let go
     }
     void TearDown() override {
         GetSceneManager().ReleaseScene();
@@ -110,7 +112,7 @@ TEST_F(ToolbarTest, ComicsOpenedByThePlayEndSaveAndLeaveOthersContinueLikeAConve
     SavingEnabled = saving;
     EXPECT_TRUE(profile.GetActiveSaveLocation().m_bControlCentreFlag);
     EXPECT_EQ(g_nFadeAction, 3);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     EXPECT_EQ(profile.GetActiveSaveLocation().m_srControlCentreNumbers, "2|0|");
 
     // Opened by the global map: nothing; otherwise the phase goes on.

@@ -34,6 +34,7 @@
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
 #include "tests/support/FakeWorldObject.h"
+#include "tests/support/SceneSwitchProbe.h"
 #include "world/WorldObjectRegistry.h"
 
 namespace {
@@ -78,6 +79,7 @@ void RecordMainGameFinished(EventSender, uintptr_t) { g_frameEndEvents.push_back
 struct FrameTest : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
+        KindSwitchedToOnNextUpdates();  // a switch left pending by an earlier test is made and let go
         savedParams = GameParams();
         ResetFlowGlobals();
         ResetSceneScroll();
@@ -333,11 +335,10 @@ TEST_F(FrameTest, TheDevelopersMenuRequestOpensTheMenuInOneFrameOnly) {
     // Without "menu_dialog" the menu button's handler asks for the main menu.
     centre.m_bDeveloperMenuRequest = true;
     centre.Update(0.0f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     EXPECT_FALSE(centre.m_bDeveloperMenuRequest);
-    GetSceneManager().RequestScene(0, false);
     centre.Update(0.0f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "the request lasted one frame";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0) << "the request lasted one frame";
 }
 
 TEST_F(FrameTest, EachFrameDropsTriggersWhoseTargetsLeftTheirState) {
@@ -576,11 +577,13 @@ TEST_F(FrameTest, NextLocationAsksTheSplashToStartTheNextLevel) {
     centre.StartNextLevelMove(false);
     EXPECT_EQ(centre.m_nPlayState, 14);
     int frames = 0;
-    while (GetSceneManager().GetRequestedKind() != kSplashSceneKind && frames < 100) {
+    int switchedTo = 0;
+    while (switchedTo != kSplashSceneKind && frames < 100) {
         centre.Update(0.05f);
         ++frames;
+        switchedTo = KindSwitchedToOnNextUpdates();
     }
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), kSplashSceneKind);
+    EXPECT_EQ(switchedTo, kSplashSceneKind);
     EXPECT_GT(frames, 1) << "the location fades out first";
     // The splash empties the saved location: the start level is what takes the player on.
     EXPECT_EQ(g_sStartLevel, "attic");
@@ -620,7 +623,7 @@ TEST_F(FrameTest, NextLocationWithoutNextLevelOrComicsReturnsToTheMenu) {
     EXPECT_EQ(g_frameEndEvents, (std::vector<int>{28, 30})) << "the main game's end follows the story's";
     EXPECT_TRUE(owner.mainRecord.m_bGameFinished);
     EXPECT_EQ(g_nFadeAction, 3);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     g_pLoadedLocation = nullptr;
     g_LevelList = saved;
 }

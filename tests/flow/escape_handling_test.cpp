@@ -108,7 +108,6 @@ TEST_F(EscapeTest, SplashGoesBackToTheMainMenuAndOtherLayoutsHaveNoRule) {
     Dialog(3, "hint")->Show();
     EXPECT_TRUE(HandleEscapeKey());
     EXPECT_TRUE(GetGuiManager().ModalList().empty());
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
     EXPECT_EQ(GetSceneManager().GetCurrentKind(), 0) << "deferred";
     EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
 

@@ -16,6 +16,7 @@
 #include "tests/support/FakeGame.h"
 #include "tests/support/FakeMedia.h"
 #include "tests/support/FakeProfiles.h"
+#include "tests/support/SceneSwitchProbe.h"
 #include "tests/support/SoundFixtures.h"
 
 #include "core/CoreLog.h"
@@ -145,6 +146,7 @@ const char* kPlayLocation =
 struct ControlCentrePlayTest : GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
+        KindSwitchedToOnNextUpdates();  // a switch left pending by an earlier test is made and let go
         ResetFlowGlobals();
         ClearGuiObjectCache();
         Write("levels.xml", "<Levels><Level><name>garden</name></Level><Level><name>pond</name></Level></Levels>");
@@ -286,17 +288,16 @@ TEST_F(ControlCentrePlayTest, MissingRightMenuAndAFailedLoadBothRequestTheMainMe
     WriteLayout("empty.xml", "<ctrl><class_name>TestControl</class_name><name>ButtonMenu</name></ctrl>");
     ASSERT_TRUE(Load(2, "empty.xml"));
     EXPECT_FALSE(centre.Init());
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
     EXPECT_FALSE(GetEventManager().HasListener(0, 1, reinterpret_cast<EventSender>(FindGuiObject("ButtonMenu"))));
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("right_menu"), std::string::npos);
     EXPECT_NE(log[0].find("Data/Gui/Hiding/main.xml"), std::string::npos);
 
-    GetSceneManager().RequestScene(0, false);
     log.clear();
     std::filesystem::remove("data/Maps/garden/main.xml");
     EXPECT_FALSE(InitWithScreen());
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("garden"), std::string::npos);
 }

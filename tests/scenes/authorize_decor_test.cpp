@@ -22,6 +22,7 @@
 #include "tests/scenes/MenuLeavingCover.h"
 #include "tests/scenes/MenuPendingActionRun.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ TEST_F(AuthorizeDecorTest, ThePlayWaitsForEveryStartAnimation) {
     Frames(0.45f);
     EXPECT_NEAR(play->position.x, 120, 0.5f) << "relative: added to where it stood";
     EXPECT_NEAR(play->position.y, 55, 0.5f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "the title still fades in";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0) << "the title still fades in";
     Frames(0.3f);
     EXPECT_EQ(title->alpha, 255);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3) << "every tween has ended: the location is asked for";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3) << "every tween has ended: the location is asked for";
     EXPECT_FALSE(RunMenuPendingAction(menu).handedOver) << "and only once: nothing is pending any more";
 }
 
@@ -104,9 +105,9 @@ TEST_F(AuthorizeDecorTest, TheFirstMovieHoldsTheMenuUntilItsTimeRunsOut) {
     EXPECT_EQ(movies.players[0]->position.x, 100);
     EXPECT_FALSE(menu.CanLeaveMenu());
     Frames(0.5f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     Frames(0.6f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3) << "its time ran out: the new story starts";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3) << "its time ran out: the new story starts";
     EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the menu is left";
 }
 
@@ -118,7 +119,7 @@ TEST_F(AuthorizeDecorTest, APlayedOrMissingFirstMovieLeavesTheMenuAtOnce) {
     menu.CastPlay();
     EXPECT_TRUE(movies.players.empty()) << "played before";
     menu.Update(0.01f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
 
     CAuthorizeScene other;
     movies.known.clear();
@@ -156,7 +157,7 @@ TEST_F(AuthorizeDecorTest, AClickBesideTheSkipToContinueButtonSkipsToTheIntrosNe
     intro.Update(0.1f);
     EXPECT_EQ(intro.CurrentMovie(), nullptr);
     EXPECT_TRUE(MenuUnderLeavingCover(intro)) << "with skip_logo_by_lbm a click enters the location";
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     intro.Release();
 }
 

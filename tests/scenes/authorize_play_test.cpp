@@ -15,6 +15,7 @@
 #include "tests/scenes/MenuLeavingCover.h"
 #include "tests/scenes/MenuPendingActionRun.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -80,12 +81,12 @@ TEST_F(AuthorizePlayTest, ANewGameSetsRelaxModeFadesOutAndEntersTheLocationAtThe
     ASSERT_NE(M().FindProfile(L"Player"), nullptr);
     EXPECT_TRUE(M().FindProfile(L"Player")->m_Options.m_bRelaxMode) << "the profile was saved";
 
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     static int menuLeft;
     menuLeft = 0;
     GetEventManager().AddListener(1, 32, kAnySender, 0, [](EventSender, uintptr_t) { ++menuLeft; });
     Dark();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "a new story: the menu is left";
     EXPECT_EQ(menuLeft, 1) << "game event 32: the menu is left";
 }
@@ -97,7 +98,7 @@ TEST_F(AuthorizePlayTest, ASavedStoryContinuesWithoutANewGame) {
     const MenuPendingActionRun run = RunMenuPendingAction(menu);
     EXPECT_TRUE(run.handedOver) << "the play runs at the dark moment";
     EXPECT_EQ(run.profile, L"Player") << "the story, not the bonus chapter";
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "only a new game enters through EnterLocationScene";
 }
 
@@ -109,7 +110,7 @@ TEST_F(AuthorizePlayTest, FreePlayStartsOnAFreshRecord) {
     menu.RunPendingAction();
     EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "free play never starts a new story";
     EXPECT_EQ(p->GetActiveSaveLocation().m_srLevel, "");
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
 }
 
 TEST_F(AuthorizePlayTest, AReplayPlaysOnTheSecondRecordAndLeavesTheStoryAlone) {
@@ -122,7 +123,7 @@ TEST_F(AuthorizePlayTest, AReplayPlaysOnTheSecondRecordAndLeavesTheStoryAlone) {
     EXPECT_TRUE(CAuthorizeScene::FreePlay());
     menu.RunPendingAction();
     EXPECT_FALSE(MenuUnderLeavingCover(menu)) << "a started story does not make a replay a new game";
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     EXPECT_EQ(p->m_ReplaySaveLocation.m_srLevel, "");
     EXPECT_EQ(p->m_SaveLocation.m_srLevel, "story");
     ReplayMode = false;
@@ -148,7 +149,7 @@ TEST_F(AuthorizePlayTest, MenuActionsOpenTheirDialogsOnlyAtTheDarkMoment) {
     menu.WireDarkMoment();
     menu.SetPendingAction(2);
     Dark();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "a dialog action never leaves the menu";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0) << "a dialog action never leaves the menu";
 }
 
 }  // namespace
@@ -269,11 +270,11 @@ namespace {
 TEST_F(AuthorizePlayTest, ButtonSkipDuringTheIntroMovieEntersTheLocationAtOnce) {
     StartIntroForNewStory();
     ASSERT_NE(menu.CurrentMovie(), nullptr) << "a profile without a story sees the intro first";
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     menu.Update(0.1f);
     EXPECT_EQ(movies.players[0]->updates, 1);
     menu.OnSkipButton();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     EXPECT_EQ(menu.CurrentMovie(), nullptr);
     EXPECT_TRUE(MenuUnderLeavingCover(menu)) << "the menu is left";
     EXPECT_TRUE(movies.live.empty()) << "the intro is destroyed";
@@ -291,7 +292,7 @@ TEST_F(AuthorizePlayTest, TheDeveloperSkipSwitchCutsTheIntroMovieShort) {
     EXPECT_EQ(movies.players[0]->nextLayers, 0);
     menu.Update(0.1f);
     menu.RenderFrontLayer();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
 
     skip = true;
     menu.OnSkipToContinueButton();
@@ -300,7 +301,7 @@ TEST_F(AuthorizePlayTest, TheDeveloperSkipSwitchCutsTheIntroMovieShort) {
     EXPECT_FALSE(skip) << "the switch is used up";
     EXPECT_FALSE(movies.players[0]->finished) << "the player itself is not touched";
     menu.RenderFrontLayer();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
     CAuthorizeScene::SetDeveloperSkipSwitch(nullptr);
 }
 
@@ -308,10 +309,10 @@ TEST_F(AuthorizePlayTest, TheIntroMovieEndingEntersTheLocation) {
     StartIntroForNewStory();
     ASSERT_NE(menu.CurrentMovie(), nullptr);
     menu.RenderFrontLayer();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     movies.players[0]->finished = true;
     menu.RenderFrontLayer();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
 }
 
 }  // namespace
@@ -331,7 +332,7 @@ TEST_F(AuthorizeTwinTest, TheBonusChapterPlaysOnTheTwinWithTheMainOptions) {
     ASSERT_NE(M().GetCurrentProfile(), nullptr);
     EXPECT_EQ(M().GetCurrentProfile()->m_wsName, L"Player.extra");
     EXPECT_EQ(M().GetCurrentProfile()->m_Options.m_nMusicVolume, 64);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
 }
 
 }  // namespace

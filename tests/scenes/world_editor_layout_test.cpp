@@ -13,6 +13,7 @@
 #include "engine/gfx/TextureRecord.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
+#include "tests/support/SceneSwitchProbe.h"
 #include "flow/SceneManager.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
@@ -148,17 +149,22 @@ TEST_F(WorldEditorLayoutTest, GoStopAndTheExitSplashWalkTheLevels) {
     EXPECT_EQ(GetGuiManager().FindControl(0, "level")->GetText(), L"second");
     EXPECT_TRUE(WorldEditorObjects::Lamps().empty()) << "the second level's scene has no lamp; the first's went";
     Send(CXDialog::kDialogClosedWithResult, "exit_splash");
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1) << "the last level's exit splash: the main menu";
-
-    GetSceneManager().RequestScene(0, false);
-    Send(1, "ButtonMenu");
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1) << "the last level's exit splash: the main menu";
 
     WorldChoice().groupKey = 3;
     scene.Release();
     EXPECT_EQ(editorHost.scoreResets, 1);
     EXPECT_EQ(WorldChoice().groupKey, -1);
     EXPECT_EQ(scene.Panel().LevelResources(), nullptr);
+}
+
+// A switch drops the scene's listeners, so the menu button is tried on a scene of its own.
+TEST_F(WorldEditorLayoutTest, TheMenuButtonLeavesForTheMainMenu) {
+    CBaseGameScene scene;
+    ASSERT_TRUE(scene.Create("Data/Scripts/Scenes/BaseGameScene.res"));
+    Send(1, "ButtonMenu");
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
+    scene.Release();
 }
 
 TEST_F(WorldEditorLayoutTest, TheViewTakesTheWindowSize) {

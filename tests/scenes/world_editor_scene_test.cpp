@@ -84,14 +84,12 @@ TEST_F(WorldEditorTest, TheSplashAsksForTheLocationInItsFirstUpdate) {
     ASSERT_TRUE(splash.Create("Data/Scripts/Scenes/SplashScene.res"));
     EXPECT_EQ(splash.alpha, 255) << "it starts dark";
     EXPECT_EQ(splash.state, CBlackBlender::Brightening);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     splash.Update(0.016f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 3);
     EXPECT_EQ(GetSceneManager().GetCurrentKind(), 0) << "deferred";
     EXPECT_EQ(KindSwitchedToOnNextUpdates(), 3);
-    GetSceneManager().RequestScene(0, false);
     splash.Update(0.016f);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0) << "asked once";
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0) << "asked once";
     splash.Release();
 }
 
@@ -214,11 +212,10 @@ TEST_F(WorldEditorTest, AnUnpassedLevelEndsInTheTransitionAndTheLastExitSplashLe
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[1]);
     panel.NextLevel();
     EXPECT_EQ(WorldChoice().current, &WorldLevels()[2]);
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 0);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 0);
     panel.NextLevel();
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1) << "after the last level: the main menu";
     EXPECT_EQ(GetSceneManager().GetCurrentKind(), 0) << "deferred";
-    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1) << "after the last level: the main menu";
     EXPECT_EQ(WorldChoice().current, nullptr) << "no profile: no level is loaded again";
 
     // With a group key only the group's levels follow.

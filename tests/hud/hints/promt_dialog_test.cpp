@@ -11,6 +11,7 @@
 #include "hud/hints/PromtDialog.h"
 #include "player/Profile.h"
 #include "tests/hud/hints/HintFixture.h"
+#include "tests/support/SceneSwitchProbe.h"
 #include "tests/support/ScratchPlayerData.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct PromtDialogTest : HintFixture {
     void SetUp() override {
         HintFixture::SetUp();
         SetPlayHost(&promtHost);
+        KindSwitchedToOnNextUpdates();  // a switch left pending by an earlier test is made and let go
         playerData.Enter(root / "home");
         host.resourceSprites["spt_wing"] = SpriteOf("spt_pointer");
         Write(CGlobalObjectDialog::kListPath,
@@ -115,7 +117,7 @@ TEST_F(PromtDialogTest, GatheredPartsShowOnceEachAndGrowAboutTheCentre) {
 
 TEST_F(PromtDialogTest, TheMenuButtonAsksForTheMainMenu) {
     GetEventManager().SendMessage(0, 1, reinterpret_cast<EventSender>(global->GetControl("button_Menu")));
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
 }
 
 TEST_F(PromtDialogTest, TheAchievementsButtonTakesThePopupsAwayEvenWithoutTheList) {

@@ -9,6 +9,7 @@
 #include "flow/SceneManager.h"
 #include "hud/hints/TutorialDialog.h"
 #include "tests/hud/hints/HintFixture.h"
+#include "tests/support/SceneSwitchProbe.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const char* const kTutorialBook =
 struct TutorialDialogTest : HintFixture {
     void SetUp() override {
         HintFixture::SetUp();
+        KindSwitchedToOnNextUpdates();  // a switch left pending by an earlier test is made and let go
         host.resourceSprites["spt_page"] = SpriteOf("spt_pointer");
         Write(CTutorialDialog::kBookPath, kTutorialBook);
         WriteLayout("page_kids.xml", Ctrl("MainBackGround", "<type>BackGround</type><id>1</id>", "CBackGround") +
@@ -137,7 +139,7 @@ TEST_F(TutorialDialogTest, TheFinalDialogClosesAfterThreeSecondsOrAtAClick) {
 
 TEST_F(TutorialDialogTest, TheMenuHandlerAsksForTheMainMenuLater) {
     EXPECT_EQ(RequestMainMenuScene(), nullptr) << "the switch comes on a later update";
-    EXPECT_EQ(GetSceneManager().GetRequestedKind(), 1);
+    EXPECT_EQ(KindSwitchedToOnNextUpdates(), 1);
 }
 
 }  // namespace

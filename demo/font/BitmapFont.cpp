@@ -56,7 +56,7 @@ std::vector<int> WideCodes() {
 }
 
 bool MakeBitmapFont(const std::vector<unsigned char>& ttf, const std::filesystem::path& gameDir, const std::string& stem,
-                    float pixels, const std::vector<int>& codes, std::string& error) {
+                    float pixels, const std::vector<int>& codes, std::string& error, uint32_t ink) {
     stbtt_fontinfo info;
     const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset)) {
@@ -99,7 +99,12 @@ bool MakeBitmapFont(const std::vector<unsigned char>& ttf, const std::filesystem
         cells.push_back(cell);
     }
     std::vector<unsigned char> rgba(alpha.size() * 4);
-    for (size_t i = 0; i < alpha.size(); ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255, rgba[i * 4 + 3] = alpha[i];
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        rgba[i * 4] = static_cast<unsigned char>(ink >> 16);
+        rgba[i * 4 + 1] = static_cast<unsigned char>(ink >> 8);
+        rgba[i * 4 + 2] = static_cast<unsigned char>(ink);
+        rgba[i * 4 + 3] = alpha[i];
+    }
     std::filesystem::path dir = gameDir / "Data" / "Fonts";
     std::filesystem::create_directories(dir);
     std::string png = stem + "_atlas.png";

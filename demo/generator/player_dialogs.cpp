@@ -55,10 +55,12 @@ std::string ProfileListLayout() {
            kPlayersLayoutTail;
 }
 
+// The players' rows: the chosen player's name (the one "Rename" and "Delete" act on, the current
+// player when the list opens) is written in gold, the others in the system font's grey.
 std::string ProfileListRowsLayout() {
     return PlayersLayoutHead("profile_rows") +
            "    <ctrl><class_name>CText</class_name><type>Text</type><name>profile_row</name><id>1</id><pos x=\"14\" y=\"10\"/>"
-           "<size x=\"210\" y=\"20\"/><font_name>fnt_system</font_name></ctrl>\n"
+           "<size x=\"210\" y=\"20\"/><font_name>fnt_system</font_name><second_font_name>system_gold</second_font_name></ctrl>\n"
            "    <ctrl><class_name>CEditField</class_name><type>Edit</type><name>profile_row_edit</name><id>2</id><pos x=\"14\" y=\"10\"/>"
            "<size x=\"210\" y=\"20\"/><font_name>fnt_system</font_name><char_count>16</char_count>"
            "<available_chars>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 </available_chars></ctrl>\n" +

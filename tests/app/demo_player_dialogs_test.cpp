@@ -89,4 +89,43 @@ TEST(DemoPlayerDialogs, PlayersAreMadeAndDeletedBehindAQuestionAndOptionsCancelW
     EXPECT_EQ(PlayersFileBytes(profiles / "Anna" / "Anna.prf"), prf) << "Cancel writes nothing";
 }
 
+// The players' list: row k's name is written from (406, 294 + 24 k), 210 x 20. A name in the
+// list's golden ink (the chosen row's) against the grey of the others and the dark blue fill.
+bool PlayersGoldInk(const unsigned char* p) { return p[0] > 190 && p[1] > 160 && p[2] < 150 && p[0] > p[2] + 80; }
+int PlayersGoldInkInRow(const DemoShot& shot, int row) {
+    int n = 0;
+    for (int y = 294 + 24 * row; y < 314 + 24 * row; ++y)
+        for (int x = 406; x < 616; ++x) n += PlayersGoldInk(shot.At(x, y));
+    return n;
+}
+
+// The list shows which player "Rename" and "Delete" act on: the current player's name is golden
+// when the list opens, the new player's once made, the clicked one's after a click, and after "OK"
+// and a new start of the program the one chosen before.
+TEST(DemoPlayerDialogs, TheChosenPlayersNameStandsOutInTheListEachTimeItOpens) {
+    DemoPlayerData data("player_dialogs_chosen");
+    const std::vector<DemoShot> first = data.Run(
+        "choose", {60, 120, 150, 190},
+        PlayersEvents({{20, std::string("click:") + kPlayersButton}, {22, "move:900,700"},
+                       {65, std::string("click:") + kProfilesNew}, {75, "text:A"}, {77, "text:n"}, {79, "text:n"},
+                       {81, "text:a"}, {85, "key:13"}, {90, "move:900,700"},
+                       // The list lets the first click after the name question pass (its block ends there).
+                       {125, "click:450,420"}, {130, std::string("click:") + kProfilesSecondRow}, {132, "move:900,700"},
+                       {160, std::string("click:") + kProfilesOk}}));
+    ASSERT_EQ(first.size(), 4u);
+    ASSERT_EQ(first[0].width, 1024);
+    ASSERT_FALSE(PlayersGold(first[3].At(393, 350))) << "closed by OK";
+    EXPECT_GT(PlayersGoldInkInRow(first[0], 0), 20) << "\"Player\", the current player, when the list opens";
+    EXPECT_GT(PlayersGoldInkInRow(first[1], 0), 20) << "\"Anna\", made and current, on top";
+    EXPECT_EQ(PlayersGoldInkInRow(first[1], 1), 0) << "\"Player\" no longer chosen";
+    EXPECT_EQ(PlayersGoldInkInRow(first[2], 0), 0) << "a click on the second row chooses \"Player\"";
+    EXPECT_GT(PlayersGoldInkInRow(first[2], 1), 20);
+
+    const std::vector<DemoShot> second = data.Run(
+        "again", {60}, PlayersEvents({{20, std::string("click:") + kPlayersButton}, {22, "move:900,700"}}));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(PlayersGoldInkInRow(second[0], 0), 0) << "after OK and a new start \"Player\" is still chosen";
+    EXPECT_GT(PlayersGoldInkInRow(second[0], 1), 20);
+}
+
 }  // namespace

@@ -245,11 +245,11 @@ bool WriteRoom(const std::filesystem::path& root, const RoomLook& look, const Ro
                            "\t</tween_queue>\n</tweens>\n");
 }
 
-// The room's chapter-map page: the map's backdrop and the room's search (game 0) in the look of the
-// game being played.
+// The room's chapter-map page: the map's backdrop and the room's search (game 0) in the looks of the
+// garden's game, labelled "THIS ROOM" (not the garden's name).
 std::string RoomMapPage(const std::string& room) {
     std::string sprites;
-    for (int look = 0; look < 5; ++look) sprites += "<sprite>spt_map_garden_" + std::to_string(look) + "</sprite>";
+    for (int look = 0; look < 5; ++look) sprites += "<sprite>spt_map_room_" + std::to_string(look) + "</sprite>";
     return "<Location name=\"" + room +
            "\">\n<Level>\n<ctrl><type>Sprite</type><sprite x=\"0\" y=\"0\">spt_map_back</sprite></ctrl>\n"
            "<ctrl><type>Game</type><game>0</game><text>MapRoomCaption</text><sprites x=\"320\" y=\"240\">" +

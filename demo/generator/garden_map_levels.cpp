@@ -29,7 +29,8 @@ struct MapPicture {
     int rr, rg, rb;   // rim (4 pixels)
 };
 
-// Closed, open, hovered, current and current hovered pictures of both games; arrows; the frame.
+// Closed, open, hovered, current and current hovered pictures of both games and of the search of
+// the attic or a room (the garden's looks, named for the room the map is opened in); arrows; the frame.
 const MapPicture kMapPictures[] = {
     {"spt_map_back", kMapWidth, kMapHeight, 232, 214, 170, 120, 84, 40},
     {"spt_map_garden_0", kMapGameWidth, kMapGameHeight, 120, 120, 120, 70, 70, 70},
@@ -37,6 +38,11 @@ const MapPicture kMapPictures[] = {
     {"spt_map_garden_2", kMapGameWidth, kMapGameHeight, 90, 200, 90, 250, 240, 120},
     {"spt_map_garden_3", kMapGameWidth, kMapGameHeight, 40, 170, 60, 20, 70, 20},
     {"spt_map_garden_4", kMapGameWidth, kMapGameHeight, 70, 220, 90, 255, 230, 80},
+    {"spt_map_room_0", kMapGameWidth, kMapGameHeight, 120, 120, 120, 70, 70, 70},
+    {"spt_map_room_1", kMapGameWidth, kMapGameHeight, 60, 150, 60, 30, 90, 30},
+    {"spt_map_room_2", kMapGameWidth, kMapGameHeight, 90, 200, 90, 250, 240, 120},
+    {"spt_map_room_3", kMapGameWidth, kMapGameHeight, 40, 170, 60, 20, 70, 20},
+    {"spt_map_room_4", kMapGameWidth, kMapGameHeight, 70, 220, 90, 255, 230, 80},
     {"spt_map_chest_0", kMapGameWidth, kMapGameHeight, 128, 128, 128, 80, 80, 80},
     {"spt_map_chest_1", kMapGameWidth, kMapGameHeight, 150, 100, 50, 90, 60, 20},
     {"spt_map_chest_2", kMapGameWidth, kMapGameHeight, 190, 130, 70, 250, 240, 120},
@@ -55,6 +61,7 @@ const MapPicture kMapPictures[] = {
 // closed (grey) game reads as a place not reached yet; the arrows carry a two-headed arrow instead.
 std::string MapPictureLabel(const std::string& sprite) {
     if (sprite.rfind("spt_map_garden_", 0) == 0) return "GARDEN";
+    if (sprite.rfind("spt_map_room_", 0) == 0) return "THIS ROOM";
     if (sprite.rfind("spt_map_chest_", 0) == 0) return "CHEST";
     return "";
 }

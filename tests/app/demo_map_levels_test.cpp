@@ -89,4 +89,42 @@ TEST(DemoMapLevels, TheChapterMapShowsBothGamesItsTaskFrameTurnsItsPageAndCloses
     EXPECT_FALSE(MapDemoNear(closed.At(kCompass.x, kCompass.y), 232, 214, 170, 6)) << "no parchment left";
 }
 
+// The white block letters of a game plate's label, in the strip 10 to 28 pixels below the plate's
+// top: the columns from the plate's left edge that hold ink, and their span.
+struct MapDemoLabel {
+    std::vector<bool> inkColumns;
+    int span = 0;
+};
+MapDemoLabel MapDemoLabelOf(const DemoShot& shot, int plateX, int plateY) {
+    MapDemoLabel label;
+    int first = -1, last = -1;
+    for (int dx = 0; dx < 160; ++dx) {
+        bool ink = false;
+        for (int y = plateY + 10; y < plateY + 28; ++y) ink = ink || MapDemoNear(shot.At(plateX + dx, y), 250, 250, 240, 12);
+        label.inkColumns.push_back(ink);
+        if (ink) last = dx, first = first < 0 ? dx : first;
+    }
+    label.span = first < 0 ? 0 : last - first + 1;
+    return label;
+}
+
+// The attic's chapter map (its "Map" in the right menu) shows the attic's own search on its plate,
+// labelled "THIS ROOM", not with the garden's name that the garden's map gives its own game.
+TEST(DemoMapLevels, TheAtticsChapterMapNamesTheRoomNotTheGarden) {
+    // 230 "Map" in the garden, 290 "OK", 330 the ladder, 450 "Map" in the attic.
+    const std::vector<DemoShot> shots = RunDemoScreenshots(
+        "map_levels_attic", {285, 420, 510},
+        DemoEvents({kMapDemoPlay, kMapDemoSkipTutorial, "230:click:958,294", "290:click:512,637", "330:click:68,425",
+                    "450:click:958,294", "460:move:1000,740"}));
+    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots[0].width, 1024);
+    ASSERT_FALSE(MapDemoNear(shots[1].At(300, 400), 232, 214, 170, 12)) << "the attic, no map over it";
+    // The garden's game at (232, 244), the attic's search alone on its page at (432, 324).
+    const MapDemoLabel garden = MapDemoLabelOf(shots[0], 232, 244);
+    const MapDemoLabel attic = MapDemoLabelOf(shots[2], 432, 324);
+    ASSERT_GT(garden.span, 60) << "the garden's plate says \"GARDEN\"";
+    EXPECT_NE(attic.inkColumns, garden.inkColumns) << "the attic's plate is not labelled as the garden's";
+    EXPECT_GE(attic.span, 100) << "nine block letters of 12 pixels: \"THIS ROOM\"";
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ void CMovieManager::LoadDeclaredMovies() {
 
 bool CMovieManager::LoadMovieList(const std::string& path) {
     TMovieDescStr list;
+    listFile_ = path;
     if (!LoadXmlRecordFile(list, path, "Movies")) return false;
     declared_ = list.Movies_array;
     soundsChecked_.clear();
@@ -39,6 +40,12 @@ const TTarvexMovie* CMovieManager::FindMovieRecord(const std::string& name) cons
     return it == records_.end() ? nullptr : &it->second;
 }
 
+void CMovieManager::ReportUnknownMovie(const std::string& name) const {
+    if (name.empty() || records_.count(name)) return;
+    if (std::any_of(declared_.begin(), declared_.end(), [&](const TMovieDesc& d) { return d.Name == name; })) return;
+    ReportUnresolvedName("movie", name, "is unknown: the movie list " + listFile_ + " does not hold it; it is not shown");
+}
+
 bool CMovieManager::DeclaredMovieHidesFrame(const std::string& name) {
     const TTarvexMovie* record = FindMovieRecord(name);
     return record && record->hide_frame;
@@ -47,7 +54,10 @@ bool CMovieManager::DeclaredMovieHidesFrame(const std::string& name) {
 CMoviePlayer* CMovieManager::Create(const std::string& name) {
     if (name.empty()) return nullptr;
     const TTarvexMovie* record = FindMovieRecord(name);
-    if (!record) return nullptr;
+    if (!record) {
+        ReportUnknownMovie(name);
+        return nullptr;
+    }
     CheckMovieSounds(name, *record);
     auto* player = new CMoviePlayer();
     player->owner = this;

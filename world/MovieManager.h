@@ -31,6 +31,9 @@ public:
         soundsChecked_.erase(name);
     }
     const TTarvexMovie* FindMovieRecord(const std::string& name) const;
+    // A movie name the list does not declare is named once in the game log with the file that
+    // names it (the current naming file); a declared movie whose own file failed was named then.
+    void ReportUnknownMovie(const std::string& name) const;
 
     CMoviePlayer* Create(const std::string& name);
     CMoviePlayer* Find(const std::string& name) const;
@@ -71,6 +74,7 @@ private:
     void CheckMovieSounds(const std::string& name, const TTarvexMovie& record);
 
     std::vector<TMovieDesc> declared_;
+    std::string listFile_ = kListPath;  // the list last read
     std::set<std::string> soundsChecked_;  // movies whose sounds were checked once
     std::map<std::string, TTarvexMovie> records_;
     std::multimap<std::string, CMoviePlayer*> live_;

@@ -27,9 +27,13 @@ namespace {
 constexpr int kActionsStopTypeFirst = 29;
 constexpr int kActionsStopTypeSecond = 30;
 
-IMoviePlayer* ActionsMakeMovie(IMoviePlayer*& cached, const std::string& name) {
+// A movie the object's description names; one the movie list lacks is named with that file.
+IMoviePlayer* ActionsMakeMovie(IMoviePlayer*& cached, const std::string& name, const THidingObjectDesc* description) {
     if (!cached && !name.empty())
-        if (IMovieService* movies = GetMediaServices().movies) cached = movies->CreateMovie(name);
+        if (IMovieService* movies = GetMediaServices().movies) {
+            const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
+            cached = movies->CreateMovie(name);
+        }
     return cached;
 }
 
@@ -53,7 +57,7 @@ void CWorldObject::PlayClickAnimation() {
     const TStateHidingObjDesc* st = GetCurrentState();
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt) return;
-    IMoviePlayer* player = ActionsMakeMovie(rt->clickAnim, st->click_anim);
+    IMoviePlayer* player = ActionsMakeMovie(rt->clickAnim, st->click_anim, description);
     if (!player) return;
     clickAnimFadeMode = 0;
     clickAnimAlpha = 255.0f;
@@ -64,7 +68,7 @@ int CWorldObject::PlayCrossAnimation() {
     const TStateHidingObjDesc* st = GetCurrentState();
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt) return 0;
-    IMoviePlayer* player = ActionsMakeMovie(rt->crossAnim, st->cross_anim.name);
+    IMoviePlayer* player = ActionsMakeMovie(rt->crossAnim, st->cross_anim.name, description);
     if (!player) return 0;
     player->Reset(false);
     return 1;
@@ -75,7 +79,7 @@ void CWorldObject::PlayModeMovie() {
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt) return;
     if (!rt->modeParamMovie) {
-        if (!ActionsMakeMovie(rt->modeParamMovie, st->mode_param)) return;
+        if (!ActionsMakeMovie(rt->modeParamMovie, st->mode_param, description)) return;
         rt->modeParamMovie->Update(0.0f);
         if (rt->movie) rt->movie->PauseLayerSounds();
     }

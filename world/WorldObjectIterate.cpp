@@ -4,6 +4,7 @@
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
+#include "engine/files/NameReport.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "gui/GuiMessages.h"
@@ -14,6 +15,7 @@
 #include "world/SpriteEffect.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectLinks.h"
+#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -195,6 +197,8 @@ void CWorldObject::RunExitActions(const TStateHidingObjDesc& old, int oldIndex, 
 }
 
 void CWorldObject::SendCurrentStateMessages() {
+    // The names the messages carry (a cut scene's movie) are the object's description's.
+    const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
     StateMessageSource source(*this);
     SendMessages(&source);
 }

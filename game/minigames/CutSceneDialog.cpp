@@ -1,6 +1,5 @@
 #include "game/minigames/CutSceneDialog.h"
 
-#include "core/CoreLog.h"
 #include "core/EventManager.h"
 #include "flow/PlayHost.h"
 #include "gui/GuiManager.h"
@@ -162,7 +161,7 @@ void CCutSceneDialog::Show() { CXDialog::Show(); }
 
 CCutSceneDialog* ShowCutSceneOfMessage(const std::string& movie) {
     if (!CCutSceneDialog::IsMovieDeclared(movie)) {
-        CoreLog("Cut scene: the movie \"%s\" is not declared; nothing is shown", movie.c_str());
+        GetMovieManager().ReportUnknownMovie(movie);
         return nullptr;
     }
     CCutSceneDialog* dialog = CCutSceneDialog::Instance();

@@ -779,4 +779,42 @@ TEST(DemoLog, EscapeNeverOpensTheExitQuestionUnderAScreen) {
     }
 }
 
+// Movies misspelt where a data author names them: an object state's click movie and the movie a
+// state's message asks the cut scene to play. Each is one line in the game log naming the movie,
+// the object's description that names it and the movie list that lacks it; neither click shows a
+// movie, and the garden plays on: the coin, clicked after them, is found, and "Notes" opens the
+// notepad.
+TEST(DemoLog, AMisspeltMovieIsNamedWithTheObjectFileThatNamesItAndTheGameGoesOn) {
+    const std::string objects = "data/Maps/garden/Objects/";
+    const DemoLogRun run = RunForLogs(
+        "movie_names", 420,
+        {kStart, "190:click:802,510", "220:click:700,170", "240:click:700,170", "260:click:728,258",
+         "300:click:784,664", "340:click:88,54"},
+        {250, 410}, [&](const fs::path& game) {
+            ReplaceIn(game / objects / "film_screen.xml", "<click_anim>garden_clip<", "<click_anim>garden_clpi<");
+            ReplaceIn(game / objects / "projector.xml", "<str1>garden_film<", "<str1>garden_flim<");
+        });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
+    EXPECT_EQ(RanFrames(run), 420) << run.All();
+    const std::string movies = "the movie list Data/Scripts/Objects/Tarvex_Movie/Declared.xml";
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"Movie \"garden_clpi\" named in " + objects + "film_screen.xml", movies, "unknown"},
+        {"Movie \"garden_flim\" named in " + objects + "projector.xml", movies, "unknown"},
+    };
+    for (const std::vector<std::string>& named : mistakes) {
+        SCOPED_TRACE(named.front());
+        EXPECT_EQ(run.Naming({"LogGame.txt: ", named.front().substr(0, named.front().find(" named"))}).size(), 1u)
+            << run.All();
+        std::vector<std::string> texts = named;
+        texts.push_back("LogGame.txt: ");
+        EXPECT_EQ(run.Naming(texts).size(), 1u) << run.All();
+    }
+    ASSERT_EQ(run.pictures.size(), 2u);
+    ASSERT_EQ(run.pictures[1].width, 1024);
+    const auto golden = [](const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 110; };
+    EXPECT_TRUE(golden(run.pictures[0].At(784, 664))) << "the coin before its click";
+    EXPECT_FALSE(golden(run.pictures[1].At(784, 664))) << "the coin found";
+    EXPECT_TRUE(NotepadOpen(run.pictures[1])) << "the notepad open";
+}
+
 }  // namespace

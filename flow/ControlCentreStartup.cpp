@@ -198,8 +198,8 @@ bool CGameControlCenter::Init() {
     }
     // The level's location; one that does not load sends the player back to the main menu.
     if (!LoadCurrentLocation(g_pCurrentLevel->name)) {
-        CoreLog("location set-up: the location %s did not load; returning to the main menu",
-                g_pCurrentLevel->name.c_str());
+        CoreLog("location set-up: the location %s named in %s did not load; returning to the main menu",
+                g_pCurrentLevel->name.c_str(), g_LevelList.File().c_str());
         ReleaseGames();
         GetSceneManager().RequestScene(kStartupMainMenuScene, false);
         return false;

@@ -16,6 +16,7 @@ bool LevelList::Load(const std::string& path) {
 
 bool LevelList::ReadLevels(const std::string& path) {
     levels_.clear();
+    file_ = path;
     pugi::xml_document doc;
     if (path.empty() || !LoadXmlDocument(doc, path.c_str())) return false;
     pugi::xml_node root = doc.child("Levels");

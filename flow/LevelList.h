@@ -35,9 +35,12 @@ public:
     bool CollectUpTo(const std::string& name, std::set<std::string>& set) const;
     const TGlobalMapDesc& GetMapLocations() const { return mapLocations_; }
     const std::vector<LevelEntry>& Levels() const { return levels_; }
+    // The file the levels were last read from (empty before).
+    const std::string& File() const { return file_; }
 
 private:
     std::vector<LevelEntry> levels_;
+    std::string file_;
     TGlobalMapDesc mapLocations_;
 };
 

@@ -817,4 +817,23 @@ TEST(DemoLog, AMisspeltMovieIsNamedWithTheObjectFileThatNamesItAndTheGameGoesOn)
     EXPECT_TRUE(NotepadOpen(run.pictures[1])) << "the notepad open";
 }
 
+// A level misspelt in the level list: "Start" finds no such location, one line names the level and
+// the list that names it, and the player is back in the main menu, whose exit question still ends
+// the run.
+TEST(DemoLog, AMisspeltLevelIsNamedWithTheLevelListAndStartComesBackToTheMenu) {
+    std::vector<std::string> events = {kStart};
+    for (const std::string& e : LeaveFromTheMenu(300)) events.push_back(e);
+    const DemoLogRun run = RunForLogs("level_name", 500, events, {280}, [](const fs::path& game) {
+        ReplaceIn(game / "Data/Scripts/Game/Maps.xml", "<name>garden</name>", "<name>gardn</name>");
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
+    EXPECT_EQ(run.Naming({"LogGame.txt: ", "location gardn named in Data/Scripts/Game/Maps.xml"}).size(), 1u)
+        << run.All();
+    ASSERT_EQ(run.pictures.size(), 1u);
+    ASSERT_EQ(run.pictures[0].width, 1024);
+    const unsigned char* sky = run.pictures[0].At(20, 10);
+    EXPECT_GT(sky[2], sky[0] + 20) << "back in the main menu";
+    EXPECT_LT(RanFrames(run), 500) << "the exit question ended the run\n" << run.All();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dialogs/GlobalHelpDialog.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/DebugDraw.h"
 #include "core/EventManager.h"
@@ -10,6 +11,7 @@
 #include "dialogs/CounterFormat.h"
 #include "dialogs/DialogHelpers.h"
 #include "dialogs/NotepadFiles.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "flow/GameControlCenter.h"
@@ -28,6 +30,17 @@ constexpr int kNotepadClickNote = 1;
 constexpr int kNotepadLayer = 2;
 
 IAnimationService* NotepadAnimations() { return GetMediaServices().animations; }
+
+// An animation the game parameters name; one that cannot be made is named with that file.
+int NotepadParamAnimation(IAnimationService& animations, const std::string& name) {
+    const int id = animations.CreateAnimation(name);
+    if (id == -1 && !name.empty())
+        ReportUnresolvedName("animation", name,
+                             "is unknown: the animation list holds no animation of that name that can be read; the "
+                             "notepad opens and closes without it",
+                             kGameParamsFile);
+    return id;
+}
 
 TSaveLocation* NotepadSave() {
     Profile* profile = GetProfileManager().GetCurrentProfile();
@@ -136,8 +149,8 @@ bool CGlobalHelpDialog::LoadParams() {
     }
     // Made at the first load; a layout loaded again keeps its instances rather than leaking them.
     if (IAnimationService* animations = NotepadAnimations()) {
-        if (openingAnimation == -1) openingAnimation = animations->CreateAnimation(GameParams().animation_open_notepad);
-        if (closingAnimation == -1) closingAnimation = animations->CreateAnimation(GameParams().animation_close_notepad);
+        if (openingAnimation == -1) openingAnimation = NotepadParamAnimation(*animations, GameParams().animation_open_notepad);
+        if (closingAnimation == -1) closingAnimation = NotepadParamAnimation(*animations, GameParams().animation_close_notepad);
     }
     RegisterListeners();
     if (pages.empty()) section = NotepadDossiers;

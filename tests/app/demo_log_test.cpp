@@ -779,20 +779,21 @@ TEST(DemoLog, EscapeNeverOpensTheExitQuestionUnderAScreen) {
     }
 }
 
-// Movies misspelt where a data author names them: an object state's click movie and the movie a
-// state's message asks the cut scene to play. Each is one line in the game log naming the movie,
-// the object's description that names it and the movie list that lacks it; neither click shows a
-// movie, and the garden plays on: the coin, clicked after them, is found, and "Notes" opens the
-// notepad.
-TEST(DemoLog, AMisspeltMovieIsNamedWithTheObjectFileThatNamesItAndTheGameGoesOn) {
+// Media misspelt where a data author names them: an object state's click movie, the movie a
+// state's message asks the cut scene to play, and the notepad's opening animation in the game
+// parameters. Each is one line in the game log naming it and the file that names it (and the list
+// that lacks a movie); neither click shows a movie, and the garden plays on: the coin, clicked
+// after them, is found, and "Notes" opens the notepad.
+TEST(DemoLog, AMisspeltMovieOrAnimationIsNamedWithTheFileThatNamesItAndTheGameGoesOn) {
     const std::string objects = "data/Maps/garden/Objects/";
     const DemoLogRun run = RunForLogs(
-        "movie_names", 420,
+        "media_names", 420,
         {kStart, "190:click:802,510", "220:click:700,170", "240:click:700,170", "260:click:728,258",
          "300:click:784,664", "340:click:88,54"},
         {250, 410}, [&](const fs::path& game) {
             ReplaceIn(game / objects / "film_screen.xml", "<click_anim>garden_clip<", "<click_anim>garden_clpi<");
             ReplaceIn(game / objects / "projector.xml", "<str1>garden_film<", "<str1>garden_flim<");
+            ReplaceIn(game / "Data/Game_Param.xml", ">notepad_open<", ">notepad_opne<");
         });
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
     EXPECT_EQ(RanFrames(run), 420) << run.All();
@@ -800,6 +801,7 @@ TEST(DemoLog, AMisspeltMovieIsNamedWithTheObjectFileThatNamesItAndTheGameGoesOn)
     const std::vector<std::vector<std::string>> mistakes = {
         {"Movie \"garden_clpi\" named in " + objects + "film_screen.xml", movies, "unknown"},
         {"Movie \"garden_flim\" named in " + objects + "projector.xml", movies, "unknown"},
+        {"Animation \"notepad_opne\" named in Data/Game_Param.xml", "unknown"},
     };
     for (const std::vector<std::string>& named : mistakes) {
         SCOPED_TRACE(named.front());

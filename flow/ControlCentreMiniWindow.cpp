@@ -11,6 +11,7 @@
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
 #include "data/WorldObjectRecords.h"
+#include "engine/files/NameReport.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"
@@ -149,6 +150,8 @@ TSubGameDesc* CGameControlCenter::ActivateSceneItem(int game, int subLocationInd
 
 void CGameControlCenter::SetMiniWindowButtonSprites(TSubGameBlock* block) {
     if (!block) return;
+    // The looks are named in the sub-game entry of the location's file.
+    const NamingFile namedIn(g_pMainGameDesc ? g_pMainGameDesc->m_LocationFile : std::string());
     DressMiniWindowButton(MiniCloseButton(), block->button_spt_active, block->button_spt_over, block->button_spt_press,
                           block->button_spt_disable, &block->button_spt_mask);
     DressMiniWindowButton(FindGuiObject("SkipMiniWindowBtn"), block->button_skip_spt_active,

@@ -235,3 +235,24 @@ TEST(StarterMistakes, ALocationThatCannotBeReadIsNamedWithoutBlamingTheSceneScri
     EXPECT_EQ(LinesNaming(log, {"XML error in", "Maps/hall/main.xml"}).size(), 1u) << log;
     EXPECT_EQ(LinesNaming(log, {"HidingObjectsScene.res"}).size(), 0u) << log;
 }
+
+// The game screen gets the mini window's close button, and the box's window names a misspelt look
+// for it in its "sub_game_block": opening the box's game gives one line naming the sprite and the
+// location file whose entry names it, not only the resource script that lacks it.
+TEST(StarterMistakes, AMisspeltCloseButtonLookOfAMiniWindowIsNamedWithTheLocationFile) {
+    MistakenStarter game("close_look");
+    game.Replace("Data/Gui/Hiding/main.xml", "  </ctrls>",
+                 "    <ctrl><class_name>CButton</class_name><type>Button</type><name>CloseMiniWindowBtn</name>"
+                 "<pos x=\"0\" y=\"0\"/><size x=\"40\" y=\"40\"/><visible>0</visible></ctrl>\n  </ctrls>");
+    game.Replace("Data/Maps/hall/main.xml", "<back_spt>spt_mini_back</back_spt>",
+                 "<back_spt>spt_mini_back</back_spt><button_spt_active>spt_mini_clsoe</button_spt_active>");
+    DemoPlayerData player("starter_close_look", game.Folder());
+    const std::vector<DemoShot> shots =
+        player.Run("close_look", {540}, DemoEvents({kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0]}));
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots[0].width, 1024);
+    EXPECT_TRUE(ShowsStarterMiniWindow(shots[0])) << "the box's game opens";
+    const std::string log = player.GameLog();
+    EXPECT_EQ(LinesNaming(log, {"Sprite \"spt_mini_clsoe\"", "named in", "Maps/hall/main.xml", "unknown"}).size(), 1u)
+        << log;
+}

@@ -90,7 +90,15 @@ void CAuthorizeScene::WireDarkMoment() {
 
 void CAuthorizeScene::WireMenuButtons() {
     AuthorizeListen("Play", this, [](EventSender, uintptr_t data) { AuthorizeSceneOf(data)->OnPlayButton(); });
-    AuthorizeListen("Exit", this, [](EventSender, uintptr_t) { ShowMenuDialog("exit_dialog"); });
+    AuthorizeListen("Exit", this, [](EventSender, uintptr_t) {
+        // A menu without the exit question ends the program at once, as a yes to it would: the
+        // button must not be a dead one.
+        if (!dynamic_cast<CXDialog*>(GetGuiManager().GetDialog(kAuthorizePlayLayer, "exit_dialog"))) {
+            if (const auto& stop = GetSceneManager().GetHooks().stopProgram) stop();
+            return;
+        }
+        ShowMenuDialog("exit_dialog");
+    });
     AuthorizeListen("Settings", this, [](EventSender, uintptr_t) { ShowMenuDialog("setting_dialog"); });
     AuthorizeListen("ch_profile", this, [](EventSender, uintptr_t) { ShowMenuDialog("profile_dialog"); });
     AuthorizeListen("MGames", this, [](EventSender, uintptr_t) { ShowMenuDialog("mini_games_dialog"); });

@@ -85,3 +85,13 @@ TEST(StarterGame, PlaysFromTheMenuThroughBothMiniGamesAndTheDoorToTheEndOfTheSto
     EXPECT_EQ(player.GameLog(), "");
     EXPECT_EQ(FailureLines(player.EngineLog()), std::vector<std::string>()) << player.EngineLog();
 }
+
+// The starter's menu has no exit question: its "Exit" (432, 360, 160 x 40) ends the program at
+// once, as the window's close does, and leaves nothing in the game log. It was a dead button.
+TEST(StarterGame, TheMenusExitWithoutAnExitQuestionEndsTheProgram) {
+    DemoPlayerData player("starter_exit", StarterDir());
+    const int frames = player.RunUntilItEnds("exit", 600, DemoEvents({"100:click:512,380"}));
+    EXPECT_GE(frames, 100);
+    EXPECT_LT(frames, 200) << "the program ran on after the click";
+    EXPECT_EQ(player.GameLog(), "");
+}

@@ -74,6 +74,10 @@ void DressMiniWindowButton(CBaseGui* control, const std::string& normal, const s
         if (Sprite* sprite = LocationSpriteNamed(*name)) state.frames.push_back(sprite);
         control->states.push_back(state);
     }
+    // A button the layout gave no picture has no size of its own: it takes its normal look's, or
+    // the window would draw it as nothing.
+    if (control->size.x == 0 && control->size.y == 0 && !control->states[0].frames.empty())
+        control->SetSize(control->states[0].frames[0]->width, control->states[0].frames[0]->height);
     auto* button = dynamic_cast<CButton*>(control);
     control->stateIndex = button ? button->GetButtonState() : 0;
     control->frameIndex = 0;

@@ -256,3 +256,29 @@ TEST(StarterMistakes, AMisspeltCloseButtonLookOfAMiniWindowIsNamedWithTheLocatio
     EXPECT_EQ(LinesNaming(log, {"Sprite \"spt_mini_clsoe\"", "named in", "Maps/hall/main.xml", "unknown"}).size(), 1u)
         << log;
 }
+
+// The mini window's close button written with no picture in the game screen's layout (its looks
+// are the window's): the box's window names its normal look, a 40 x 40 disc of the hall's script,
+// at the window's place (272, 160) plus its "button_delta" (420, 20). The button takes the look's
+// size and is drawn over the window; it was drawn with no size, so it never showed.
+TEST(StarterMistakes, ACloseButtonWithoutALayoutPictureShowsTheLookItsWindowNames) {
+    MistakenStarter game("close_size");
+    game.Replace("Data/Gui/Hiding/main.xml", "  </ctrls>",
+                 "    <ctrl><class_name>CButton</class_name><type>Button</type><name>CloseMiniWindowBtn</name>"
+                 "<pos x=\"0\" y=\"0\"/><visible>0</visible><manual_render>1</manual_render></ctrl>\n  </ctrls>");
+    game.Replace("Data/Maps/hall/main.res", "Texture tex_mini_back",
+                 "Texture tex_mini_close\n{\n  filename = \"Data/Maps/hall/Textures/apple.png\"\n}\n\n"
+                 "Sprite spt_mini_close\n{\n  texture = tex_mini_close\n  rect = 0, 0, 40, 40\n}\n\n"
+                 "Texture tex_mini_back");
+    game.Replace("Data/Maps/hall/main.xml", "<back_spt>spt_mini_back</back_spt>",
+                 "<back_spt>spt_mini_back</back_spt><button_spt_active>spt_mini_close</button_spt_active>"
+                 "<button_delta><x>420</x><y>20</y></button_delta>");
+    DemoPlayerData player("starter_close_size", game.Folder());
+    const std::vector<DemoShot> shots =
+        player.Run("close_size", {540}, DemoEvents({kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0]}));
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_EQ(shots[0].width, 1024);
+    EXPECT_TRUE(ShowsStarterMiniWindow(shots[0])) << "the box's game opens";
+    EXPECT_TRUE(MistakesNear(shots[0].At(712, 200), 200, 40, 40)) << "the close button over the window";
+    EXPECT_EQ(player.GameLog(), "");
+}

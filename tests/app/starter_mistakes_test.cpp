@@ -236,49 +236,57 @@ TEST(StarterMistakes, ALocationThatCannotBeReadIsNamedWithoutBlamingTheSceneScri
     EXPECT_EQ(LinesNaming(log, {"HidingObjectsScene.res"}).size(), 0u) << log;
 }
 
-// The game screen gets the mini window's close button, and the box's window names a misspelt look
-// for it in its "sub_game_block": opening the box's game gives one line naming the sprite and the
-// location file whose entry names it, not only the resource script that lacks it.
-TEST(StarterMistakes, AMisspeltCloseButtonLookOfAMiniWindowIsNamedWithTheLocationFile) {
-    MistakenStarter game("close_look");
+namespace {
+
+// The game screen's layout gets the mini window's close button, hidden until a window opens, with
+// the further elements `ctrl`; the box's window gets the elements `block` in its "sub_game_block".
+// The finds are clicked, then the box; the frame 540 shows its open window.
+DemoShot StarterBoxWindowWithCloseButton(const MistakenStarter& game, DemoPlayerData& player, const std::string& tag,
+                                         const std::string& ctrl, const std::string& block) {
     game.Replace("Data/Gui/Hiding/main.xml", "  </ctrls>",
                  "    <ctrl><class_name>CButton</class_name><type>Button</type><name>CloseMiniWindowBtn</name>"
-                 "<pos x=\"0\" y=\"0\"/><size x=\"40\" y=\"40\"/><visible>0</visible></ctrl>\n  </ctrls>");
+                 "<pos x=\"0\" y=\"0\"/><visible>0</visible>" + ctrl + "</ctrl>\n  </ctrls>");
     game.Replace("Data/Maps/hall/main.xml", "<back_spt>spt_mini_back</back_spt>",
-                 "<back_spt>spt_mini_back</back_spt><button_spt_active>spt_mini_clsoe</button_spt_active>");
-    DemoPlayerData player("starter_close_look", game.Folder());
+                 "<back_spt>spt_mini_back</back_spt>" + block);
     const std::vector<DemoShot> shots =
-        player.Run("close_look", {540}, DemoEvents({kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0]}));
-    ASSERT_EQ(shots.size(), 1u);
-    ASSERT_EQ(shots[0].width, 1024);
+        player.Run(tag, {540}, DemoEvents({kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0]}));
+    EXPECT_EQ(shots.size(), 1u);
+    if (shots.size() != 1u) return {};
+    EXPECT_EQ(shots[0].width, 1024);
     EXPECT_TRUE(ShowsStarterMiniWindow(shots[0])) << "the box's game opens";
+    return shots[0];
+}
+
+}  // namespace
+
+// The box's window names a misspelt look for the close button: opening the box's game gives one
+// line naming the sprite and the location file whose entry names it, not only the resource script
+// that lacks it.
+TEST(StarterMistakes, AMisspeltCloseButtonLookOfAMiniWindowIsNamedWithTheLocationFile) {
+    MistakenStarter game("close_look");
+    DemoPlayerData player("starter_close_look", game.Folder());
+    StarterBoxWindowWithCloseButton(game, player, "close_look", "<size x=\"40\" y=\"40\"/>",
+                                    "<button_spt_active>spt_mini_clsoe</button_spt_active>");
     const std::string log = player.GameLog();
     EXPECT_EQ(LinesNaming(log, {"Sprite \"spt_mini_clsoe\"", "named in", "Maps/hall/main.xml", "unknown"}).size(), 1u)
         << log;
 }
 
-// The mini window's close button written with no picture in the game screen's layout (its looks
-// are the window's): the box's window names its normal look, a 40 x 40 disc of the hall's script,
-// at the window's place (272, 160) plus its "button_delta" (420, 20). The button takes the look's
-// size and is drawn over the window; it was drawn with no size, so it never showed.
+// The close button written with no picture and no size in the layout (its looks are the
+// window's): the box's window names its normal look, a 40 x 40 disc of the hall's script, at the
+// window's place (272, 160) plus its "button_delta" (420, 20). The button takes the look's size and
+// is drawn over the window; it was drawn with no size, so it never showed.
 TEST(StarterMistakes, ACloseButtonWithoutALayoutPictureShowsTheLookItsWindowNames) {
     MistakenStarter game("close_size");
-    game.Replace("Data/Gui/Hiding/main.xml", "  </ctrls>",
-                 "    <ctrl><class_name>CButton</class_name><type>Button</type><name>CloseMiniWindowBtn</name>"
-                 "<pos x=\"0\" y=\"0\"/><visible>0</visible><manual_render>1</manual_render></ctrl>\n  </ctrls>");
     game.Replace("Data/Maps/hall/main.res", "Texture tex_mini_back",
                  "Texture tex_mini_close\n{\n  filename = \"Data/Maps/hall/Textures/apple.png\"\n}\n\n"
                  "Sprite spt_mini_close\n{\n  texture = tex_mini_close\n  rect = 0, 0, 40, 40\n}\n\n"
                  "Texture tex_mini_back");
-    game.Replace("Data/Maps/hall/main.xml", "<back_spt>spt_mini_back</back_spt>",
-                 "<back_spt>spt_mini_back</back_spt><button_spt_active>spt_mini_close</button_spt_active>"
-                 "<button_delta><x>420</x><y>20</y></button_delta>");
     DemoPlayerData player("starter_close_size", game.Folder());
-    const std::vector<DemoShot> shots =
-        player.Run("close_size", {540}, DemoEvents({kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0]}));
-    ASSERT_EQ(shots.size(), 1u);
-    ASSERT_EQ(shots[0].width, 1024);
-    EXPECT_TRUE(ShowsStarterMiniWindow(shots[0])) << "the box's game opens";
-    EXPECT_TRUE(MistakesNear(shots[0].At(712, 200), 200, 40, 40)) << "the close button over the window";
+    const DemoShot shot = StarterBoxWindowWithCloseButton(
+        game, player, "close_size", "<manual_render>1</manual_render>",
+        "<button_spt_active>spt_mini_close</button_spt_active><button_delta><x>420</x><y>20</y></button_delta>");
+    ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(MistakesNear(shot.At(712, 200), 200, 40, 40)) << "the close button over the window";
     EXPECT_EQ(player.GameLog(), "");
 }

@@ -54,10 +54,7 @@ bool CMovieManager::DeclaredMovieHidesFrame(const std::string& name) {
 CMoviePlayer* CMovieManager::Create(const std::string& name) {
     if (name.empty()) return nullptr;
     const TTarvexMovie* record = FindMovieRecord(name);
-    if (!record) {
-        ReportUnknownMovie(name);
-        return nullptr;
-    }
+    if (!record) return nullptr;
     CheckMovieSounds(name, *record);
     auto* player = new CMoviePlayer();
     player->owner = this;

@@ -18,6 +18,7 @@
 #include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "world/LocationGame.h"
+#include "world/MovieManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectLinks.h"
 #include "world/WorldObjectRegistry.h"
@@ -33,6 +34,7 @@ IMoviePlayer* ActionsMakeMovie(IMoviePlayer*& cached, const std::string& name, c
         if (IMovieService* movies = GetMediaServices().movies) {
             const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
             cached = movies->CreateMovie(name);
+            if (!cached) GetMovieManager().ReportUnknownMovie(name);
         }
     return cached;
 }

@@ -17,6 +17,7 @@
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "scenes/HidingObjectsScene.h"
+#include "world/MovieManager.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectRegistry.h"
 
@@ -153,6 +154,7 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
         if (IMovieService* movies = GetMediaServices().movies) {
             const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
             if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
+            else GetMovieManager().ReportUnknownMovie(st->movie);
         }
     bool blocked = false;
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog& entry, IMoviePlayer*) {
@@ -255,6 +257,7 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
         if (IMovieService* movies = GetMediaServices().movies) {
             const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
             if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
+            else GetMovieManager().ReportUnknownMovie(st->movie);
         }
     bool blocked = false;
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer*) { blocked = true; });

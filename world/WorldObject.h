@@ -159,6 +159,9 @@ public:
     // lacks is reported with the object's description file. Null for an empty name or without a
     // sound service.
     SoundChannelHandle PlayStateSound(const std::string& name, bool loop, const char* label);
+    // The movie of the name in `cached` unless one is there; a name the movie list lacks is named
+    // once with the object's description file.
+    IMoviePlayer* MakeStateMovie(IMoviePlayer*& cached, const std::string& name);
     void PlayClickAnimation();
     int PlayCrossAnimation();
     void PlayModeMovie();

@@ -28,16 +28,6 @@ namespace {
 constexpr int kActionsStopTypeFirst = 29;
 constexpr int kActionsStopTypeSecond = 30;
 
-// A movie the object's description names; one the movie list lacks is named with that file.
-IMoviePlayer* ActionsMakeMovie(IMoviePlayer*& cached, const std::string& name, const THidingObjectDesc* description) {
-    if (!cached && !name.empty())
-        if (IMovieService* movies = GetMediaServices().movies) {
-            const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
-            cached = movies->CreateMovie(name);
-            if (!cached) GetMovieManager().ReportUnknownMovie(name);
-        }
-    return cached;
-}
 
 // The level map or a collection view of layout 2 lists the name.
 bool ActionsCollectionListsName(const std::string& name) { return GetPlayHost().CollectionListsName(name); }
@@ -54,12 +44,22 @@ SoundChannelHandle CWorldObject::PlayStateSound(const std::string& name, bool lo
     return sound->Play(name, loop, label);
 }
 
+IMoviePlayer* CWorldObject::MakeStateMovie(IMoviePlayer*& cached, const std::string& name) {
+    if (!cached && !name.empty())
+        if (IMovieService* movies = GetMediaServices().movies) {
+            const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
+            cached = movies->CreateMovie(name);
+            if (!cached) GetMovieManager().ReportUnknownMovie(name);
+        }
+    return cached;
+}
+
 void CWorldObject::PlayClickAnimation() {
     if (clickAnimAlpha != -1.0f) return;
     const TStateHidingObjDesc* st = GetCurrentState();
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt) return;
-    IMoviePlayer* player = ActionsMakeMovie(rt->clickAnim, st->click_anim, description);
+    IMoviePlayer* player = MakeStateMovie(rt->clickAnim, st->click_anim);
     if (!player) return;
     clickAnimFadeMode = 0;
     clickAnimAlpha = 255.0f;
@@ -70,7 +70,7 @@ int CWorldObject::PlayCrossAnimation() {
     const TStateHidingObjDesc* st = GetCurrentState();
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt) return 0;
-    IMoviePlayer* player = ActionsMakeMovie(rt->crossAnim, st->cross_anim.name, description);
+    IMoviePlayer* player = MakeStateMovie(rt->crossAnim, st->cross_anim.name);
     if (!player) return 0;
     player->Reset(false);
     return 1;
@@ -81,7 +81,7 @@ void CWorldObject::PlayModeMovie() {
     TStateRuntime* rt = GetCurrentStateRuntime();
     if (!st || !rt) return;
     if (!rt->modeParamMovie) {
-        if (!ActionsMakeMovie(rt->modeParamMovie, st->mode_param, description)) return;
+        if (!MakeStateMovie(rt->modeParamMovie, st->mode_param)) return;
         rt->modeParamMovie->Update(0.0f);
         if (rt->movie) rt->movie->PauseLayerSounds();
     }

@@ -11,15 +11,12 @@
 #include "core/HandleRecords.h"
 #include "core/RenderContext.h"
 #include "core/ScreenTransform.h"
-#include "engine/files/NameReport.h"
 #include "engine/system/Engine.h"
 #include "engine/video/AVIObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "scenes/HidingObjectsScene.h"
-#include "world/MovieManager.h"
 #include "world/WorldObject.h"
-#include "world/WorldObjectRegistry.h"
 
 namespace {
 
@@ -150,12 +147,7 @@ void CWorldObject::DrawStateMediaSteps(const CRenderContext* ctx, const StateVie
     }
 
     // The state movie, the dialog movies and the object's movie.
-    if (!st->movie.empty() && !rt->movie)
-        if (IMovieService* movies = GetMediaServices().movies) {
-            const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
-            if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
-            else GetMovieManager().ReportUnknownMovie(st->movie);
-        }
+    if (!rt->movie && MakeStateMovie(rt->movie, st->movie)) rt->movie->Update(0.0f);
     bool blocked = false;
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog& entry, IMoviePlayer*) {
         blocked |= &entry == &st->specific_dlg || !entry.hide_only_sprite;
@@ -253,12 +245,7 @@ void CWorldObject::DrawStateMediaAt(const engVector& designPosition, const uint8
                                    scale);
     }
 
-    if (!st->movie.empty() && !rt->movie)
-        if (IMovieService* movies = GetMediaServices().movies) {
-            const NamingFile namedIn(GetWorldObjectRegistry().DescriptionFile(description));
-            if ((rt->movie = movies->CreateMovie(st->movie))) rt->movie->Update(0.0f);
-            else GetMovieManager().ReportUnknownMovie(st->movie);
-        }
+    if (!rt->movie && MakeStateMovie(rt->movie, st->movie)) rt->movie->Update(0.0f);
     bool blocked = false;
     ForEachSpecificDialogMovie(*st, [&](const SpecificDialog&, IMoviePlayer*) { blocked = true; });
     const uint8_t movieAlpha = givenAlpha ? *givenAlpha : 255;

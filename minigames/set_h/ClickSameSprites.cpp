@@ -25,17 +25,13 @@ bool CClickSameSprites::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     ClearChoice();
     m_pHoverSprite = nullptr;
-    m_bErrorShown = false;
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_iBackEffect == -1 && !words.fire_anim.empty()) {
         m_iBackEffect = particles->CreateEmitter(words.fire_anim);
         if (m_iBackEffect != -1) {
             particles->StartEmitter(m_iBackEffect);
-            // A mend: the effect placed in the field as it is drawn (the field origin added), not one
-            // origin off the pieces it plays behind.
-            const engVector at =
-                m_vFieldOrigin + engVector{Finite(words.fire_position.x), Finite(words.fire_position.y)};
-            particles->SetEmitterPosition(m_iBackEffect, at.x, at.y, true);
+            particles->SetEmitterPosition(m_iBackEffect, Finite(words.fire_position.x), Finite(words.fire_position.y),
+                                          true);
         }
     }
     m_iState = kPlaying;
@@ -50,7 +46,6 @@ void CClickSameSprites::Reset() {
         SetSpriteImage(&sprite, kImageNormal);
     }
     ClearChoice();
-    m_bErrorShown = false;
     m_iState = kPlaying;
 }
 
@@ -102,6 +97,7 @@ void CClickSameSprites::Update(float dt) {
         const bool clicked = host.KeyWentDown(kLeftButton);
         engVector mouse;
         host.PointerPosition(&mouse.x, &mouse.y);
+        // (N): the pointer as it is.
         TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
         SetCursorFromSprite(hovered);
         // The look-up answers only sprites with a "mutex".

@@ -46,7 +46,9 @@ bool CEnterCode_3::InitFromDescription(const std::string& fileName) {
         m_pAmbientMovie = MakeGameMovie(ambient->movie);
     if (!m_pKeyMovie && m_pDisplay) {
         m_pKeyMovie = MakeGameMovie(m_pDisplay->neighbors);
-        m_KeyMoviePos = {Finite(m_pDisplay->position.x), Finite(m_pDisplay->position.y)};
+        // A mend: the display's movie stands where the display is drawn, at the field origin plus
+        // its place. At its place alone it would stand one origin away from the display it hides.
+        m_KeyMoviePos = m_vFieldOrigin + engVector{Finite(m_pDisplay->position.x), Finite(m_pDisplay->position.y)};
     }
     m_pHoverSprite = nullptr;
     StampGate();
@@ -174,13 +176,12 @@ void CEnterCode_3::Render() {
     const uint8_t alpha = static_cast<uint8_t>(colour >> 24);
     if (m_iState == kJudging && m_pKeyMovie && !m_pKeyMovie->IsFinished()) {
         m_pKeyMovie->SetAlpha(alpha);
-        m_pKeyMovie->RenderAt(m_vFieldOrigin + m_KeyMoviePos, nullptr);
+        m_pKeyMovie->RenderAt(m_KeyMoviePos, nullptr);
     }
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.id == kAmbientId) {
             if (m_pAmbientMovie)
-                m_pAmbientMovie->RenderAt(
-                    m_vFieldOrigin + engVector{Finite(sprite.position.x), Finite(sprite.position.y)}, nullptr);
+                m_pAmbientMovie->RenderAt(engVector{Finite(sprite.position.x), Finite(sprite.position.y)}, nullptr);
             continue;
         }
         const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];

@@ -18,13 +18,15 @@
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 lit.
 //     "press_sound": sound name; default none. Pressed.
 //     "movie": movie name; default none (the display's). Played after the press, at "particle_fx_delta"
-//     (x,y, default 0,0).
+//     (x,y on the screen, the field origin not added; default 0,0).
 //   each indicator ("id" 50 + place, from 0):
 //     "States": sprite names; required: image 1 normal, 3 while the entry is right up to its place.
 //   the sprite record "id" 501 (the display, hidden while a key movie plays):
-//     "neighbors": movie name; default none (no movie). The movie of the keys without one, at its place.
+//     "neighbors": movie name; default none (no movie). The movie of the keys without one, where the
+//     display stands (the field origin plus its "position").
 //   the sprite record "id" 666:
-//     "movie": movie name; default none. The ambient movie, looped at its place instead of its image.
+//     "movie": movie name; default none. The ambient movie, looped instead of its image at its
+//     "position" taken on the screen (the field origin not added).
 //   Worked example: tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <cstdint>

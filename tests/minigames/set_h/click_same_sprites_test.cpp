@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "minigames/set_h/ClickSameSprites.h"
+#include "tests/support/FakeMedia.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -200,6 +202,17 @@ TEST_F(ClickSameSpritesTest, ChosenPiecesAreDrawnWithTheirChosenPictureAndRemove
     EXPECT_TRUE(DrawnQuadAt(draws, 300, 240, 332, 272)) << "piece 5 at the field origin + its place";
     EXPECT_FALSE(DrawnQuadAt(draws, 300, 200, 332, 232)) << "piece 2 is removed";
     EXPECT_TRUE(DrawnQuadAt(draws, 300, 320, 332, 352)) << "the stone";
+}
+
+// The field's effect runs at "fire_position" (10, 10) as the data gives it: the field origin
+// (300, 200) is not added.
+TEST_F(ClickSameSpritesTest, TheFieldsEffectRunsAtFirePosition) {
+    ASSERT_TRUE(Make());
+    auto& particles = dynamic_cast<FakeParticles&>(*GetMediaServices().particles);
+    const int effect = particles.Named("cs_fire");
+    ASSERT_NE(effect, -1);
+    EXPECT_TRUE(particles.IsWorking(effect));
+    EXPECT_EQ(particles.positions[effect], (engVector{10, 10}));
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(EnterCode3Test, AKeyWithoutAMoviePlaysTheDisplaysOrTheLastKeyMovie) {
     ASSERT_TRUE(Make());
     IMoviePlayer* display = game->m_pKeyMovie;
     ASSERT_TRUE(display) << "the display's \"neighbors\" movie";
-    EXPECT_EQ(game->m_KeyMoviePos, (engVector{0, 100}));
+    EXPECT_EQ(game->m_KeyMoviePos, (engVector{300, 300})) << "where the display stands: the field origin + (0, 100)";
     PressAndWait(kKey1);
     EXPECT_EQ(game->m_pKeyMovie, display);
     Press(kKey7);
@@ -214,6 +214,27 @@ TEST_F(EnterCode3Test, TheKeyMovieIsDrawnUnderTheSpritesWhileJudging) {
     EXPECT_TRUE(DrawnQuadAt({draws.front()}, 300, 300, 304, 304)) << "the movie first, at the field origin + (0, 100)";
     EXPECT_TRUE(DrawnQuadAt(draws, 340, 200, 372, 232)) << "key 1 after it";
     EXPECT_FALSE(DrawnQuadAt(draws, 300, 300, 460, 330)) << "the display is hidden";
+}
+
+// A key's own movie stands at its "particle_fx_delta" and the ambient movie at sprite 666's
+// "position", both on the screen as the data gives them: the field origin (300, 200) is not added.
+TEST_F(EnterCode3Test, TheKeysOwnMovieAndTheAmbientMovieStandWhereTheDataPutsThem) {
+    ASSERT_TRUE(Make());
+    Press(kKey7);
+    ASSERT_EQ(game->m_iState, CEnterCode_3::kJudging);
+    ASSERT_TRUE(game->m_pKeyMovie && game->m_pAmbientMovie);
+    IMoviePlayer* key = game->m_pKeyMovie;
+    IMoviePlayer* ambient = game->m_pAmbientMovie;
+    SetHMarkingMovie keyProbe, ambientProbe;
+    game->m_pKeyMovie = &keyProbe;
+    game->m_pAmbientMovie = &ambientProbe;
+    const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
+    game->m_pKeyMovie = key;
+    game->m_pAmbientMovie = ambient;
+    ASSERT_FALSE(draws.empty());
+    EXPECT_TRUE(DrawnQuadAt({draws.front()}, 0, 140, 4, 144)) << "key 7's movie at (0, 140)";
+    EXPECT_TRUE(DrawnQuadAt(draws, 200, 100, 204, 104)) << "the ambient movie at (200, 100)";
+    EXPECT_FALSE(DrawnQuadAt(draws, 500, 300, 504, 304)) << "not one field origin away";
 }
 
 }  // namespace

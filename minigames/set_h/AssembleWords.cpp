@@ -135,6 +135,7 @@ void CAssembleWords::Update(float dt) {
     const bool clicked = host.KeyWentDown(kLeftButton);
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);
+    // (N): the pointer as it is.
     TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
     SetCursorFromSprite(hovered);
     if (hovered != m_pCup || !hovered) {
@@ -160,17 +161,16 @@ void CAssembleWords::Update(float dt) {
         case kWordDone:
             PlayDataSoundOnce(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             if (!particles || m_iFinishEffect == -1) {
-                // No effect to wait for: on as if it had ended (a mend: back in play at once, the next
-                // word's pieces would never be shown and no click could finish the game).
-                AfterEffect();
+                // Without an effect back in play: the finished word's pieces stay and the next word's
+                // come at a reset or a restore. A mend after the fourth word: the game is solved, as
+                // the effect's end would solve it; back in play there no click counts any more and
+                // the game could never be finished.
+                m_iState = m_iLevel == kWords + 1 ? kSolved : kPlaying;
                 break;
             }
             particles->StartEmitter(m_iFinishEffect);
-            {
-                // A mend: the effect placed in the field as it is drawn (the field origin added).
-                const engVector at = m_vFieldOrigin + engVector{Finite(words.fire_position.x), Finite(words.fire_position.y)};
-                particles->SetEmitterPosition(m_iFinishEffect, at.x, at.y, true);
-            }
+            particles->SetEmitterPosition(m_iFinishEffect, Finite(words.fire_position.x), Finite(words.fire_position.y),
+                                          true);
             m_iState = kEffect;
             break;
         case kEffect:
@@ -199,10 +199,9 @@ void CAssembleWords::AfterEffect() {
         return;
     }
     if (!m_pMovie) {
-        // No movie to wait for: the cup turns and the next word comes at once (a mend: back in play
-        // with no piece shown, the game could never be finished).
-        ApplyCupStage();
-        AfterMovie();
+        // Without a movie back in play: the finished word's pieces stay and the next word's come at
+        // a reset or a restore.
+        m_iState = kPlaying;
         return;
     }
     m_pMovie->Reset(false);
@@ -233,6 +232,8 @@ bool CAssembleWords::LoadState(const char* text) {
     TSerializeIntArray state;
     if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     if (!state.int_array.empty()) {
+        // A mend: a restored stage is held to 1 to 5. Outside them no piece is shown and nothing is
+        // solved: the game could never be finished.
         const int level = state.int_array.back();
         m_iLevel = std::clamp(level, 1, kWords + 1);
         if (level != m_iLevel) NoteBadData("a restored stage outside 1 to 5 is held to that range");

@@ -4,10 +4,13 @@
 // 0). A finished word plays "sound_win" and the finish effect ("fire_anim" at "fire_position"), then
 // the movie ("steam_right_anim" at "steam_position") during which the cup 501 turns to the next
 // stage at its "max_height" seconds and the cups 601-604 ("mutex" 600) open; the next word's pieces
-// come when the movie ends. Solved after the fourth word's effect. The state text is the stage.
+// come when the movie ends (without an effect or a movie the game is back in play at once, the
+// finished word's pieces still shown: the next word's come at a reset or a restore). Solved after
+// the fourth word's effect. The state text is the stage.
 // Data keys of CAssembleWords:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "fire_anim": particle name; default none. The finish effect, at "fire_position" (x,y, default 0,0).
+//     "fire_anim": particle name; default none. The finish effect, at "fire_position" (x,y on the screen,
+//     the field origin not added; default 0,0).
 //     "steam_right_anim": movie name; default none. Played after each word, at "steam_position" (x,y).
 //     "sound_win": sound name; default none. A word finished.
 //   each letter piece ("mutex" 100; "id" 10 (n - 1) + 1 to 10 n make word n, 1 to 4):
@@ -70,7 +73,8 @@ public:
     TSpriteStates* m_pCup = nullptr;
 
 private:
-    // What follows the finish effect: the win after the last word, else the movie (none: its end).
+    // What follows the finish effect: the win after the last word, else the movie (none: back in
+    // play).
     void AfterEffect();
     void AfterMovie();
 };

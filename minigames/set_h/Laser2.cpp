@@ -129,12 +129,13 @@ void CLaser_2::Reset() {
     m_sMirrorPath.clear();
     m_iLitCount = 0;
     m_iState = kPlaying;
-    // A mend: the reset also lets go of the mirror in hand (a save would write its target angle)
-    // and makes the skip ready again (a second skip that did nothing would never end the game).
+    // A mend: the reset also lets go of the mirror in hand (a save would write its target angle, a
+    // stale one or 0, for its angle) and makes the skip ready again (a skip after a reset in the
+    // middle of the skip's own motion would do nothing and report that the game ends by itself,
+    // and it would never end).
     m_pRotationSpt = nullptr;
     m_SkipMirrors.clear();
     m_bSkipStarted = false;
-    m_fSolveDelay = kSolveDelay;
 }
 
 // ---- geometry ----
@@ -311,7 +312,8 @@ void CLaser_2::Update(float dt) {
         if (!InputGateOpen()) return;
         engVector mouse;
         GetLocationHost().PointerPosition(&mouse.x, &mouse.y);
-        StepPointer(mouse, dt);
+        // The waits of the solved states and a slide without a path end the update there.
+        if (!StepPointer(mouse, dt)) return;
     }
     TraceBeams();
     StepMirrorPathSound();
@@ -326,7 +328,7 @@ void CLaser_2::Update(float dt) {
     StepHintButton();
 }
 
-void CLaser_2::StepPointer(const engVector& mouse, float dt) {
+bool CLaser_2::StepPointer(const engVector& mouse, float dt) {
     LocationHost& host = GetLocationHost();
     const bool held = host.KeyHeld(kLaser2LeftButton);
     const bool pressed = host.KeyWentDown(kLaser2LeftButton);
@@ -343,25 +345,26 @@ void CLaser_2::StepPointer(const engVector& mouse, float dt) {
             if (hovered) StepPlaying(hovered, mouse, held, pressed);
             break;
         case kDragging: StepDrag(mouse, held); break;
-        case kSliding: StepSlide(mouse, held); break;
+        case kSliding: return StepSlide(mouse, held);
         case kStepping: StepTurn(); break;
         case kSolvedWait:
             if (!m_pWinMovie) {
                 m_fSolveDelay -= dt;
-                if (m_fSolveDelay > 0.0f) break;
+                if (m_fSolveDelay > 0.0f) return false;
             }
             m_iState = kSolved;
             break;
         case kSolved:
             if (m_pWinMovie && !m_pWinMovie->IsFinished()) {
                 m_pWinMovie->Update(dt);
-                break;
+                return false;
             }
             completeFlag = true;
             break;
         case kSkipping: StepSkip(dt); break;
         default: break;
     }
+    return true;
 }
 
 void CLaser_2::StepPlaying(TSpriteStates* hovered, const engVector& mouse, bool held, bool pressed) {
@@ -426,7 +429,7 @@ void CLaser_2::StepDrag(const engVector& mouse, bool held) {
 void CLaser_2::SlideAlongPath(TSpriteStates& sprite, float dy) {
     const std::vector<engVector>& points = sprite.Points;
     if (points.size() < 2 || points.size() > kMostPathPoints) {
-        NoteBadData("a slide path of fewer than 2 or more than 32 points does not move");
+        NoteBadData("a slide path of fewer than 2 or more than 60 points does not move");
         return;
     }
     const float height = points.back().y - points.front().y;
@@ -434,24 +437,27 @@ void CLaser_2::SlideAlongPath(TSpriteStates& sprite, float dy) {
         NoteBadData("a slide path whose ends have the same y does not move");
         return;
     }
-    const float step = std::min(std::fabs(dy) / height, SpeedOf(sprite.speed));
+    // A negative "speed" moves the sprite against the pointer, as the step says.
+    const float step = std::min(std::fabs(dy) / height, Finite(sprite.speed));
     float t = Finite(sprite.velocity_angle) + (dy > 0.0f ? step : -step);
     t = std::clamp(t, 0.0f, 1.0f);
     sprite.velocity_angle = t;
     sprite.position = EvaluateBezier(points, &t) - m_vFieldOrigin;
 }
 
-void CLaser_2::StepSlide(const engVector& mouse, bool held) {
+bool CLaser_2::StepSlide(const engVector& mouse, bool held) {
     TSpriteStates* mirror = m_pRotationSpt;
     if (!mirror || mirror->Points.size() < 3) {
+        // A mend: the mirror is let go of too (a save would write its target angle, a stale one or
+        // 0, for its angle).
         m_pRotationSpt = nullptr;
         m_iState = kPlaying;
-        return;
+        return false;
     }
     if (!held) {
         m_pRotationSpt = nullptr;
         m_iState = kPlaying;
-        return;
+        return true;
     }
     if (mouse.x != m_vLastMouse.x || mouse.y != m_vLastMouse.y) {
         const float dy = mouse.y - m_vLastMouse.y;
@@ -460,6 +466,7 @@ void CLaser_2::StepSlide(const engVector& mouse, bool held) {
             if (TSpriteStates* along = GetSpriteById(id)) SlideAlongPath(*along, dy);
     }
     m_vLastMouse = mouse;
+    return true;
 }
 
 void CLaser_2::StepTurn() {

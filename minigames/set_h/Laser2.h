@@ -40,7 +40,8 @@
 //     "angles": whole number, degrees; default 1. Added to the angle before the limits are tested.
 //     "Points": list of x,y points; default none. Its slide path; "velocity_angle" its place on it (0 to
 //     1), in the skip the solution angle (degrees; 0: it stays).
-//     "speed": number; default 1. The largest path step a frame; the skip's glide speed.
+//     "speed": number; default 1. The largest path step a frame (below 0: the slide runs against the
+//     pointer); the skip's glide speed.
 //     "icon_position": x,y point; default 0,0 (it stays). The skip's target place.
 //     "vector_int": list of sprite ids; default none. Slid with it.
 //     "press_sound": sound name; default none. Picked. "user_sound1": a drag ends.
@@ -82,8 +83,9 @@ public:
     static constexpr int kTracedPieces = 10;
     static constexpr float kBeamLength = 1000.0f;
     static constexpr float kSolveDelay = 2.0f;
-    // Slide paths longer than this are not evaluated (their weights overflow).
-    static constexpr size_t kMostPathPoints = 32;
+    // A mend: slide paths longer than this are not evaluated, far beyond the handful of points a
+    // path needs; the curve's whole-number weights would overflow past about 62.
+    static constexpr size_t kMostPathPoints = 60;
 
     // One straight piece of a beam; `from` is never hit by the piece.
     struct BeamSegment {
@@ -136,10 +138,13 @@ public:
 private:
     void DestroyTargetMovies();
     void PlaceAtFirstAngles();
-    void StepPointer(const engVector& mouse, float dt);
+    // The pointer, the movies and the state's step; false where the update ends there (a solved
+    // state's wait, a slide without a path of three points).
+    bool StepPointer(const engVector& mouse, float dt);
     void StepPlaying(TSpriteStates* hovered, const engVector& mouse, bool held, bool pressed);
     void StepDrag(const engVector& mouse, bool held);
-    void StepSlide(const engVector& mouse, bool held);
+    // False when the slide ends for a mirror without a path.
+    bool StepSlide(const engVector& mouse, bool held);
     // One sprite a path step of `dy` along its "Points"; a path of no height does not move.
     void SlideAlongPath(TSpriteStates& sprite, float dy);
     void StepTurn();

@@ -200,6 +200,45 @@ TEST_F(Laser2Test, AStepOfNoSpeedLandsAtOnceAndWithoutAWinMovieTheWaitIsTwoSecon
     EXPECT_TRUE(Completed());
 }
 
+// A target of two pictures never shows a third: hit, it sounds in every update that checks the
+// targets. The 2 s wait after the solve ends the update before the beams and the targets, so it
+// stays silent there.
+TEST_F(Laser2Test, TheWaitAfterTheSolveEndsTheUpdateBeforeTheTargetCheck) {
+    laser2_fixture::Layout layout;
+    layout.stepSpeed = 0;
+    layout.winMovie = false;
+    TWordsDesc description = laser2_fixture::Description(layout);
+    description.Sprites_Desc_States[3].States = {"l2_target", "l2_target"};
+    ASSERT_TRUE(Make(description));
+    PressFrame(*harness, 300, 300);
+    harness->frames(1);
+    ASSERT_EQ(game->m_iState, CLaser_2::kSolvedWait);
+    EXPECT_EQ(CountSound(*harness, "l2_lit"), 1) << "the update that solved";
+    harness->frames(100);
+    EXPECT_EQ(game->m_iState, CLaser_2::kSolvedWait);
+    EXPECT_EQ(CountSound(*harness, "l2_lit"), 1) << "no check in the wait";
+}
+
+// A reset leaves the solved wait's seconds as they were: a skip after a reset in the middle of the
+// wait waits out only what was left of it.
+TEST_F(Laser2Test, AResetInTheSolvedWaitLeavesItsSecondsToTheNextWait) {
+    laser2_fixture::Layout layout;
+    layout.stepSpeed = 0;
+    layout.winMovie = false;
+    layout.showSkip = false;
+    ASSERT_TRUE(Make(laser2_fixture::Description(layout)));
+    PressFrame(*harness, 300, 300);
+    harness->frames(1);
+    ASSERT_EQ(game->m_iState, CLaser_2::kSolvedWait);
+    harness->frames(60);  // 1 s of the 2
+    harness->reset();
+    EXPECT_EQ(game->m_iState, CLaser_2::kPlaying);
+    EXPECT_FALSE(game->Skip());
+    EXPECT_EQ(game->m_iState, CLaser_2::kSolvedWait) << "no \"show_skip\": straight to the wait";
+    harness->frames(63);
+    EXPECT_TRUE(Completed()) << "the second left of the wait";
+}
+
 std::string Laser2Angles(const std::vector<std::string>& angles) {
     std::string text = "<Serialize><float_array size=\"" + std::to_string(angles.size()) + "\">";
     for (const std::string& a : angles) text += "<param>" + a + "</param>";
@@ -295,6 +334,20 @@ TEST_F(Laser2Test, ASlideMovesAlongThePathAndAPathOfNoHeightStands) {
     harness->frame();
     EXPECT_NEAR(Sprite(1).velocity_angle, 0.5f, 1e-5);
     EXPECT_NEAR(Sprite(1).position.y, 350.0f, 1e-3);
+
+    // A negative "speed" is the step, taken against the pointer: from the middle of its path, the
+    // pointer 25 down moves the mirror a tenth of the path up.
+    mirror.vector_int.clear();
+    mirror.speed = -0.1f;
+    mirror.velocity_angle = 0.5f;
+    ASSERT_TRUE(MakeWith({laser2_fixture::Source(1, {100, 100}), mirror, flat}, sliding));
+    harness->input().MoveTo(300, 300);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().MoveTo(300, 325);
+    harness->frame();
+    EXPECT_NEAR(Sprite(1).velocity_angle, 0.4f, 1e-5);
+    EXPECT_NEAR(Sprite(1).position.y, 340.0f, 1e-3);
 }
 
 TEST_F(Laser2Test, TheSkipTurnsTheMirrorsIntoPlaceAndEndsWithinTheCap) {

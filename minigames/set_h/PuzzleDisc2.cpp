@@ -59,12 +59,12 @@ void CPuzzleDisc_2::StopLoopSound() {
     m_LoopSound.reset();
 }
 
-// A mend here and in FindPawnPassage: the pawn starts on and hops to discs only (the description
-// names sprites that merely exist): on another sprite, which never turns, it could never move on.
+// The pawn starts on any sprite of its "first_state" id, and its passages lead to any sprite named
+// (a fixed pad of passages that never turns included).
 void CPuzzleDisc_2::PlacePawn() {
     if (!m_pPawn) return;
     TSpriteStates* disc = GetSpriteById(m_pPawn->first_state);
-    if (!IsDisc(disc)) return;
+    if (!disc) return;
     m_pPawn->position = m_pPawn->m_vTargetPosition = disc->position;
     m_pPawn->m_fAngle = m_pPawn->m_fTargetAngle = disc->m_fAngle;
     m_pPawn->parent = m_pPawn->first_state;
@@ -164,12 +164,12 @@ bool CPuzzleDisc_2::IsSolvedNow() {
 bool CPuzzleDisc_2::FindPawnPassage() {
     if (!m_pPawn) return false;
     TSpriteStates* own = GetSpriteById(m_pPawn->parent);
-    if (!IsDisc(own)) return false;
+    if (!own) return false;
     const float ownDegrees = own->m_fAngle * kRadiansToDegrees;
     for (size_t i = 0; i < own->Points.size() && i < kMostListItems; ++i) {
         const engVector passage = own->Points[i];
         TSpriteStates* next = GetSpriteById(static_cast<int>(Finite(passage.x)));
-        if (!IsDisc(next) || next == own) continue;
+        if (!next) continue;
         if (!(std::fabs(next->m_fAngle * kRadiansToDegrees - passage.y) < kPassageDegrees)) continue;
         for (size_t j = 0; j < next->Points.size() && j < kMostListItems; ++j) {
             const engVector back = next->Points[j];
@@ -245,24 +245,25 @@ void CPuzzleDisc_2::StepTurn() {
         return;
     }
     const bool last = PuzzleDisc2StepAngle(*disc);
+    // The pawn takes the angle of the clicked disc or of a moved "vector_int" sprite it stands on
+    // (not of the disc's "parent" sprite).
+    auto carryPawn = [&](const TSpriteStates& under) {
+        if (m_pPawn && &under != m_pPawn && m_pPawn->parent == under.id) m_pPawn->m_fAngle = under.m_fAngle;
+    };
+    carryPawn(*disc);
     std::vector<TSpriteStates*> moved = {disc};
     if (words.type_no_demo) {
         auto follow = [&](TSpriteStates* linked) {
-            if (!linked || linked == disc) return;
+            if (!linked || linked == disc) return false;
             if (last) linked->m_fAngle = linked->m_fTargetAngle;
             else PuzzleDisc2StepAngle(*linked);
             moved.push_back(linked);
+            return true;
         };
         if (disc->parent != 0) follow(GetSpriteById(disc->parent));
         for (size_t i = 0; i < disc->vector_int.size() && i < kMostListItems; ++i)
-            follow(GetSpriteById(disc->vector_int[i]));
+            if (TSpriteStates* linked = GetSpriteById(disc->vector_int[i]); follow(linked)) carryPawn(*linked);
     }
-    // A mend: the pawn also turns with a "parent" sprite it stands on (the description: with the
-    // clicked disc or a "vector_int" sprite), else it would stand turned off its disc.
-    if (m_pPawn)
-        for (size_t i = 0; i < moved.size(); ++i)
-            if ((i == 0 || words.type_no_demo) && moved[i] != m_pPawn && m_pPawn->parent == moved[i]->id)
-                m_pPawn->m_fAngle = moved[i]->m_fAngle;
     if (!last) return;
     for (TSpriteStates* sprite : moved) PuzzleDisc2WrapTurn(*sprite);
     EndMove(true);

@@ -28,8 +28,8 @@
 //     "floats": list of numbers, degrees; default none. The accepted angles.
 //     "parent": whole number, a sprite "id"; default none. Turns with it.
 //     "vector_int": list of sprite ids; default none. More sprites turned with it.
-//     "Points": list of x,y points; default none. Pawn passages: (a neighbour disc's "id", its angle in
-//     degrees).
+//     "Points": list of x,y points; default none. Pawn passages: (a neighbour's "id", its angle in
+//     degrees). Any sprite may hold them (a fixed pad that never turns too).
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 4 in place.
 //     "press_sound": sound name; default none. Clicked.
 //   each swap button ("mutex" 10; "id" 11 swaps sprites 1 and 2, 12 3 and 4, 13 5 and 6, 14 7 and 8):
@@ -37,7 +37,7 @@
 //   each indicator ("mutex" 50):
 //     "paint": whole number; required: the slot it shows; image 5 once its disc is in place.
 //   the pawn ("mutex" 77):
-//     "first_state": whole number; required: the "id" of the disc it starts on.
+//     "first_state": whole number; required: the "id" of the disc (or any sprite) it starts on.
 //     "need_state": whole number; required: the "id" of its goal disc.
 //     "speed", "timer": numbers; default 1 and 0. Its move and turn speeds.
 //     "icon_spt": sprite name; default none. Drawn while it travels.

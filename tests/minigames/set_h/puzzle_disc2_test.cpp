@@ -201,6 +201,48 @@ TEST_F(PuzzleDisc2Test, ThePawnCrossesOnlyPassagesBothDiscsName) {
     EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kSolved);
 }
 
+// The pawn may start on any sprite: here on the slot 23, a pad that never turns, whose passage to
+// disc 2 opens when disc 2 stands at 90 degrees and names the pad back at the pad's angle 0.
+TEST_F(PuzzleDisc2Test, ThePawnStartsOnAFixedPadAndCrossesFromItToADisc) {
+    StepLayout layout;
+    layout.pawn = true;
+    layout.pawnStart = 23;
+    layout.pawnGoal = 2;
+    layout.slotPassages = {{2, 90}};
+    layout.discs[1].passages = {{23, 0}};
+    ASSERT_TRUE(Make(layout));
+    TSpriteStates& pawn = Sprite(game->words.Sprites_Desc_States.size() - 1);
+    EXPECT_EQ(pawn.position, (engVector{140, 20})) << "on the pad";
+    EXPECT_EQ(pawn.parent, 23);
+    ClickDisc(2);  // 0 -> 90
+    ASSERT_TRUE(RunWhileState(CPuzzleDisc_2::kTurning));
+    EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kPawnTravels);
+    EXPECT_EQ(pawn.parent, 2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(pawn.position, Disc(2).position);
+    EXPECT_EQ(game->m_iState, CPuzzleDisc_2::kSolved);
+}
+
+// With "type_no_demo" the pawn turns with the disc it stands on when that disc turns as the clicked
+// disc's "vector_int" sprite; as the clicked disc's "parent" sprite it turns without the pawn.
+TEST_F(PuzzleDisc2Test, ThePawnTurnsWithALinkedDiscItStandsOnButNotWithTheParentSprite) {
+    for (const bool asParent : {true, false}) {
+        SCOPED_TRACE(asParent ? "disc 1 is disc 3's \"parent\"" : "disc 1 is in disc 3's \"vector_int\"");
+        StepLayout layout;
+        layout.pawn = true;
+        layout.linkedTurn = true;
+        if (asParent) layout.discs[2].parent = 1;
+        else layout.discs[2].links = {1};
+        ASSERT_TRUE(Make(layout));
+        TSpriteStates& pawn = Sprite(game->words.Sprites_Desc_States.size() - 1);
+        ASSERT_EQ(pawn.parent, 1);
+        ClickDisc(3);
+        ASSERT_TRUE(RunWhileState(CPuzzleDisc_2::kTurning));
+        EXPECT_NEAR(Disc(1).m_fAngle, 90 * kStepDegree, 1e-5) << "disc 1 turned with disc 3";
+        EXPECT_NEAR(pawn.m_fAngle, asParent ? 0.0f : 90 * kStepDegree, 1e-5);
+    }
+}
+
 TEST_F(PuzzleDisc2Test, TheSkipReplaysItsClicksAndSolves) {
     StepLayout layout;
     layout.showSkip = true;

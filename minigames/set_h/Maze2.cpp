@@ -226,8 +226,7 @@ void CMaze_2::Reset() {
             sprite.need_angle = 0;
         }
     }
-    // A mend: a reset (a skip) in the middle of a turn ends its loop, which nothing would stop again.
-    StopMoveSound();
+    // The traveller's loop plays on through a reset: the end of the next turn stops it.
     m_fWinTime = 0.0f;
     m_pSelectedSpt1 = m_pTargetSpt = m_pStartSpt = nullptr;
     m_iGroup = 0;
@@ -369,8 +368,8 @@ void CMaze_2::StepTraveller(float dt) {
     if (AllTerminalsVisited()) {
         m_iState = kSolved;
     } else {
-        // A finished group leaves nothing enterable from its end: the next group starts from a click
-        // on its terminal.
+        // A mend: the next group starts from a click on its terminal. Left in the drawing state at
+        // the finished group's end, from which nothing is enterable, the game could never go on.
         m_pSelectedSpt1 = nullptr;
         m_iState = kChoosing;
     }

@@ -1,5 +1,6 @@
 #include "minigames/set_h/Maze3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -102,6 +103,8 @@ bool CMaze_3::CountSides() {
         if (sprite.paint == 2) weight2 += sprite.angles;
         if (sprite.paint == 3) weight3 += sprite.angles;
     }
+    // A mend: the sums are held within ten million either way (the data's range): ints of the data
+    // summed over many nodes could leave the int range.
     auto held = [](long long value) { return static_cast<int>(std::clamp(value, -10000000LL, 10000000LL)); };
     m_iWeight2 = held(weight2);
     m_iWeight3 = held(weight3);
@@ -231,10 +234,14 @@ void CMaze_3::EndTilt() {
 }
 
 void CMaze_3::Update(float /*dt*/) {
-    // (A): 300 ms from the start or the last reset, and no modal dialog over the game.
+    // 300 ms from the start or the last reset.
+    if (!InputGateOpen(kInputGateMs)) return;
+    LocationHost& host = GetLocationHost();
     engVector mouse;
-    if (!BeginPointerStep(mouse, kInputGateMs)) return;
-    const bool clicked = GetLocationHost().KeyWentUp(kMaze3LeftButton);
+    host.PointerPosition(&mouse.x, &mouse.y);
+    // (A): the update has no dialog gate; a mend: under a modal dialog no release counts as a click,
+    // which would join the node under a button of the dialog. The beam turns on.
+    const bool clicked = host.KeyWentUp(kMaze3LeftButton) && !ModalDialogStops();
     TSpriteStates* hovered = FindSpriteAtPixel(mouse);
     SetCursorFromSprite(hovered);
     m_pHoverSprite = hovered;

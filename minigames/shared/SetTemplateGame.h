@@ -17,8 +17,9 @@
 //       (CMakeTheKey and the slaloms wait by their own start delays).
 //     - a game's update under an open modal dialog does what it says there: nothing (most games),
 //       only the hint button (ModalDialogStops, then StepHintButton; BeginPointerStep does both),
-//       or its timed steps first. CLinkPointFigureGame and CMaze_3 stop there though their updates
-//       do not say so (a mend: the click that closes the dialog would act on the game).
+//       or its timed steps first. CLinkPointFigureGame stops there though its update does not say
+//       so, and CMaze_3 takes no click there and runs the rest of its update (a mend: the click
+//       that closes the dialog would act on the game).
 //     - StepHintButton shows 4 while unsolved and 0 once solved, and only where the game's update
 //       sets the button: a game whose update does nothing before its gate or under a dialog leaves
 //       the button alone in those frames. Every game's end sets 0 once the button was driven.
@@ -68,6 +69,12 @@
 //     Kept as a mend in CGamePuzzle: its completion test reads the deal, so a deal complete at
 //     set-up (one tile, or a solved deal restored) makes the restore open the object phase, and
 //     without the step that closes it the window would never close.
+// (N) A look-up of the pointer less the field origin (the screen-point look-ups) hands the pointer
+//     to the hit test as it is: a mend in every game whose update names one (CCombinationLock_8,
+//     CAssembleFigure, CClickSameSprites, CAssembleWords, CRotationAroud_10, CWaterFlow,
+//     CSwapSprites_1, CSpeedControl_1). The hit test places each picture at the field origin plus
+//     its place, so the pointer less the origin would miss every sprite by one origin: in a field of
+//     an origin nothing could be clicked where it is drawn.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_h/Maze2.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetHPathFixtures.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -221,6 +223,28 @@ TEST_F(Maze2Test, AfterTheTravellersLastTurnOfAGroupTheNextGroupStartsFromItsTer
         EXPECT_EQ(Node(id)->paint, 1) << id;
     }
     EXPECT_EQ(game->m_iState, CMaze_2::kSolved);
+}
+
+// The loop of a turn plays on through a reset in mid-turn; the end of the next turn stops it.
+TEST_F(Maze2Test, AResetInMidTurnLeavesTheLoopToTheEndOfTheNextTurn) {
+    Maze2Layout layout;
+    layout.traveller = true;
+    layout.maskBoiler = "on";
+    ASSERT_TRUE(Make(layout));
+    auto& sounds = dynamic_cast<FakeSoundService&>(*GetMediaServices().sound);
+    ClickNode(1);
+    ClickNode(2);
+    for (int i = 0; i < 100 && !game->m_MoveSound; ++i) harness->frames(1);
+    ASSERT_EQ(game->m_iState, CMaze_2::kTravelling);
+    ASSERT_EQ(sounds.Playing("mz2_loop"), 1) << "the traveller turns";
+    harness->reset();
+    EXPECT_EQ(game->m_iState, CMaze_2::kChoosing);
+    EXPECT_EQ(sounds.Playing("mz2_loop"), 1) << "the loop goes on";
+    ClickNode(1);
+    ClickNode(2);
+    ASSERT_TRUE(RunWhileState(CMaze_2::kTravelling));
+    EXPECT_EQ(sounds.Playing("mz2_loop"), 0) << "stopped at the end of the next turn";
+    EXPECT_EQ(CountSound(*harness, "mz2_loop"), 1) << "the next turn started no second loop";
 }
 
 TEST_F(Maze2Test, ATravellerOfNoSpeedOrNoTurnEndsItsStepAtOnce) {

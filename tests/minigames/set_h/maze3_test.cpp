@@ -220,8 +220,12 @@ TEST_F(Maze3Test, TheStateIsAnEmptyListAndNoRestoreIsTaken) {
     EXPECT_EQ(harness->save(), saved);
 }
 
-TEST_F(Maze3Test, UnderAModalDialogClicksWait) {
-    ASSERT_TRUE(Make());
+// The update has no dialog gate: under a modal dialog the beam goes on turning; only a release
+// there is no click on the game.
+TEST_F(Maze3Test, UnderAModalDialogClicksWaitAndTheBeamTurnsOn) {
+    Maze3Layout layout;
+    layout.rotate = 0.006f;
+    ASSERT_TRUE(Make(layout));
     harness->showModal();
     Maze3Click(11);
     EXPECT_EQ(game->m_pCurrentSpt, nullptr);
@@ -230,6 +234,13 @@ TEST_F(Maze3Test, UnderAModalDialogClicksWait) {
     harness->frames(1);
     Maze3Click(11);
     EXPECT_EQ(game->m_pCurrentSpt, Node(11));
+    Maze3Click(107);
+    ASSERT_EQ(game->m_iState, CMaze_3::kTilting);
+    const float angle = Node(301)->m_fAngle;
+    harness->showModal();
+    harness->frames(2);
+    EXPECT_NEAR(Node(301)->m_fAngle, angle + 0.012f, 1e-6f) << "two steps of \"rotate\" under the dialog";
+    harness->closeModal();
 }
 
 TEST_F(Maze3Test, ResetPutsTheStartsBackAndTheSkipCloses) {

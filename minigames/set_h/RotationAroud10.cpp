@@ -93,10 +93,10 @@ void CRotationAroud_10::Check(TSpriteStates& button) {
         if (sprite.mutex == kPieceOfA) a = &sprite;
         if (sprite.mutex == kPieceOfB) b = &sprite;
     }
-    // A window empty on either wheel matches nothing.
-    if (a && b && a->id == b->id + 10) {
-        a->visible = true;
-        b->visible = false;
+    // A side of the window with no piece counts as the id 0.
+    if ((a ? a->id : 0) == (b ? b->id : 0) + 10) {
+        if (a) a->visible = true;
+        if (b) b->visible = false;
         SetSpriteImage(&button, kImageMatched);
         m_iState = kCheckShown;
         PlayDataSoundOnce(button.move_sound, "pSpriteTest->m_srMoveSound.c_str()");
@@ -127,6 +127,7 @@ bool CRotationAroud_10::StepWheel(TSpriteStates* wheel, bool upward) {
 void CRotationAroud_10::Update(float dt) {
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
+    // (N): the pointer as it is.
     TSpriteStates* hovered = PickSpriteAt(pointer.at);
     SetCursorFromSprite(hovered);
     StepHoverImages(*this, hovered, m_pHoverSprite);

@@ -90,13 +90,10 @@ void CSwapStates::Update(float dt) {
         TSpriteStates* hit = PickSpriteAt(mouse);
         const bool frozen = hit && IsPiece(hit) && IsFrozen(*hit);
         if (!frozen) StepHover(hit);
-        switch (m_nGameState) {
-            case kSwapping: StepStateSwap(); break;
-            case kIdle:
-                if (IsPiece(hit) && host.KeyWentUp(kSwapStatesLeftButton) && !frozen) StepPick(hit);
-                break;
-            default: break;
-        }
+        // The swap due, then the pick: a release in the update of the swap already picks anew.
+        if (m_nGameState == kSwapping) StepStateSwap();
+        if (m_nGameState == kIdle && IsPiece(hit) && host.KeyWentUp(kSwapStatesLeftButton) && !IsFrozen(*hit))
+            StepPick(hit);
         m_vLastMousePos = mouse;
     }
     StepHintButton();

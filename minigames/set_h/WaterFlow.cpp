@@ -146,9 +146,10 @@ void CWaterFlow::SwapWith(TSpriteStates& section) {
     KeepDataSoundPlaying(first.move_sound, "m_pSelectedSpt1->m_srMoveSound.c_str()");
     SetRowImage(&first, kImageNormal);
     SetRowImage(&section, kImageNormal);
+    // Each of the two that carries water starts again, the selected one first: a piece swapped with
+    // itself starts twice.
     if (first.particleFxEmitter >= 0) StartFlow(&first);
-    // A piece swapped with itself starts again once, as the game's own edge case says.
-    if (&section != &first && section.particleFxEmitter >= 0) StartFlow(&section);
+    if (section.particleFxEmitter >= 0) StartFlow(&section);
     m_pSelectedSpt1 = nullptr;
 }
 
@@ -196,6 +197,7 @@ void CWaterFlow::Update(float dt) {
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();
+        // (N): the pointer as it is.
         TSpriteStates* hovered = PickSpriteAt(pointer.at);
         SetCursorFromSprite(hovered);
         KeepDataSoundPlaying(words.user_sound1, "m_Description.m_srUserSound1.c_str()");

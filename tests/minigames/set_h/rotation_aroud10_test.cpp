@@ -92,6 +92,26 @@ TEST_F(RotationAroud10Test, TheWindowSpansPiLessAndMoreAHundredthAndTheLaterPiec
     EXPECT_EQ(CountSound(*harness, "ra10_miss"), 1);
     EXPECT_FALSE(Of(11).visible);
     EXPECT_TRUE(Of(1).visible);
+
+    // A side of the window with no piece counts as 0: piece 10 of A alone in the window matches
+    // (0 + 10); nothing on either side compares 0 with 10 and misses.
+    struct Empty {
+        const char* what;
+        int idOfA;
+        bool matches;
+    };
+    for (const Empty& c : {Empty{"piece 10 against no piece", 10, true}, Empty{"no piece on either side", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        WheelsLayout lone;
+        lone.ofA = {{c.idOfA == 0 ? 11 : c.idOfA, c.idOfA == 0 ? 90 : 180}};
+        lone.ofB = {{1, 90}};
+        ASSERT_TRUE(Make(lone));
+        ClickCheck();
+        EXPECT_EQ(game->m_iState, c.matches ? CRotationAroud_10::kCheckShown : CRotationAroud_10::kWaiting);
+        EXPECT_EQ(CountSound(*harness, "ra10_match"), c.matches ? 1 : 0);
+        EXPECT_EQ(Of(lone.ofA[0].id).visible, c.matches);
+        EXPECT_TRUE(Of(1).visible) << "B's piece out of the window stays";
+    }
 }
 
 TEST_F(RotationAroud10Test, FourMatchedChecksSolveAndFiveShownPiecesDoNot) {

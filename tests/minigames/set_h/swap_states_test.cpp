@@ -77,6 +77,27 @@ TEST_F(SwapStatesTest, TwoClicksSwapAtTheNextUpdateAndTheSamePieceTwiceCancels) 
     EXPECT_EQ(ShownPlace(0), 5u) << "image 1 of state 2: 1 + (2 - 1) x 4";
 }
 
+// The update carries out the swap due and then reads a release: a button held down under a modal
+// dialog and let go in the update of the swap picks the next piece at once.
+TEST_F(SwapStatesTest, TheUpdateOfTheSwapAlsoTakesARelease) {
+    ASSERT_TRUE(Make());
+    ClickPiece(0);
+    ClickPiece(1);
+    ASSERT_EQ(game->m_nGameState, CSwapColor::kSwapping);
+    harness->showModal();
+    const engVector third = swap_color_fixture::OnScreen(Sprite(2).position);
+    harness->input().MoveTo(third.x, third.y);
+    harness->input().Hold(1, true);
+    harness->frame();
+    EXPECT_EQ(game->m_nGameState, CSwapColor::kSwapping) << "under the dialog nothing steps";
+    harness->closeModal();
+    harness->input().Hold(1, false);
+    harness->frame();
+    EXPECT_EQ(Sprite(0).paint, 2) << "swapped";
+    EXPECT_EQ(game->m_pSwapObject1, &Sprite(2)) << "and the release picked the third piece";
+    EXPECT_EQ(Sprite(2).m_nImage, CSwapColor::kImagePicked);
+}
+
 TEST_F(SwapStatesTest, TheSoundsOfASwapFollowWhichPieceComesIntoPlace) {
     struct Case {
         const char* what;

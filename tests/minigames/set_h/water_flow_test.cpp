@@ -84,12 +84,15 @@ TEST_F(WaterFlowTest, ASectionSwappedWithItselfRunsAgainAndARewettedIndicatorFad
     const float reached = Indicator().drawAlpha2;
     ASSERT_GT(reached, 0.0f);
     const int before = Section(2).particleFxEmitter;
+    const size_t made = Particles().names.size();
     ClickAt({100, 40});
-    ClickAt({100, 40});  // swapped with itself: stopped (dry) and started again (wet) at once
+    ClickAt({100, 40});  // swapped with itself: as the selected piece and as the clicked one, its
+                         // flow is stopped (dry) and started again (wet) twice
     EXPECT_NE(Section(2).particleFxEmitter, before);
+    EXPECT_EQ(Particles().names.size() - made, 2u) << "two new flow emitters";
     EXPECT_EQ(Section(2).brush, 2);
-    EXPECT_EQ(CountSound(*harness, "wf_dries"), 1);
-    EXPECT_EQ(CountSound(*harness, "wf_wets"), 2);
+    EXPECT_EQ(CountSound(*harness, "wf_dries"), 2);
+    EXPECT_EQ(CountSound(*harness, "wf_wets"), 3);
     EXPECT_EQ(Indicator().m_nImage, CWaterFlow::kImageWet);
     EXPECT_NEAR(Indicator().drawAlpha2, reached + 4 * 500.0f / 60.0f, 0.05f) << "four more frames from its alpha";
 }

@@ -141,6 +141,7 @@ void CAssembleFigure::Update(float dt) {
     const bool clicked = host.KeyWentDown(kLeftButton);
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);
+    // (N): the pointer as it is.
     TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
     if (m_iState != kHelpMovie) {
         SetCursorFromSprite(hovered);
@@ -238,6 +239,8 @@ bool CAssembleFigure::LoadState(const char* text) {
     TSerializeIntArray state;
     if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     if (!state.int_array.empty()) {
+        // A mend: a restored figure is held to 1 to 4. Outside them no click swaps and no figure
+        // is solved: the game could never be finished.
         const int level = state.int_array.back();
         m_iLevel = std::clamp(level, 1, kFigures + 1);
         if (level != m_iLevel) NoteBadData("a restored figure outside 1 to 4 is held to that range");

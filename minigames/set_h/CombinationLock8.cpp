@@ -122,12 +122,13 @@ bool CCombinationLock_8::MoveBarsAndParts(float dt) {
         if (sprite.mutex == kBarMutex &&
             !MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, kBarSpeed, dt, "a bar"))
             arrived = false;
+    // Every frame of the move each part shows, sounds and steps, and hides once on its place: a part
+    // that is there before the bars keeps its sound going until they are.
     for (int id : {m_Step + 200, m_Step + 210}) {
         TSpriteStates* part = FindOfMutex(kPartMutex, id);
         if (!part) continue;
         const engVector goal{Finite(part->need_position.x), Finite(part->need_position.y)};
-        part->visible = part->position != goal;
-        if (!part->visible) continue;
+        part->visible = true;
         KeepDataSoundPlaying(part->press_sound,
                              id == m_Step + 200 ? "pSptParts1->m_srPressSound.c_str()" : "pSptParts2->m_srPressSound.c_str()");
         // A part of no speed lands on its place at once.
@@ -147,6 +148,7 @@ void CCombinationLock_8::Update(float dt) {
     if (particles && m_Emitter != -1) particles->UpdateEmitter(m_Emitter, dt);
     if (!InputGateOpen()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
+    // (N): the pointer as it is.
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer.at);
     const bool overButton = hovered && hovered->mutex == kButtonMutex;
     if (overButton && !m_HoverSoundPlayed) {

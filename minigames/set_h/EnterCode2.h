@@ -46,8 +46,10 @@ public:
     void RefreshWheels();
     // Exactly four wheels show their "need_state".
     bool IsCodeRight() const;
-    // The symbol after `brush`: 1 after 4, and after any value outside 0 to 3.
-    static int NextSymbol(int brush) { return brush >= 0 && brush < kSymbols ? brush + 1 : 1; }
+    // The symbol after `brush`: 1 after 4, else one more (a value below 1 counts up to the symbols).
+    // A mend: 1 also after any value above 4; counting on from there the wheel would never show a
+    // symbol again and the code could never be entered.
+    static int NextSymbol(int brush) { return brush >= kSymbols ? 1 : brush + 1; }
     static bool IsWheel(const TSpriteStates* sprite) { return sprite && sprite->mutex == kWheelMutex; }
 
     int m_iState = kPlaying;

@@ -37,9 +37,10 @@ public:
     static constexpr float kReached = 0.01f;
     static constexpr float kFullTurn = 6.2831855f;
     static constexpr int kSolvedDiscs = 5;
-    // A mend: a linked turn of the data is held to one full turn either way, so that every turn ends
-    // (a link of millions of degrees would turn for hours, the game taking no click meanwhile).
-    static constexpr int kLargestLinkedDegrees = 360;
+    // A mend: a linked turn of the data is held to ten full turns either way, far beyond any
+    // sensible link, so that every turn ends (a link of millions of degrees would turn for hours,
+    // the game taking no click meanwhile).
+    static constexpr int kLargestLinkedDegrees = 3600;
 
     ~CPuzzleDisc_3() override;
 

@@ -54,9 +54,11 @@ bool CRotationAroud_9::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     // (B): without sprite 13 there is no entry and no piece can be clicked; without the ring no
     // offset. A mend: the entry and the ring's offset are read before the pieces are looked at, so
-    // that the order of the list does not matter (read in one walk, a ring listed after piece 13
-    // would give that piece a ring place on the entry itself, and a piece listed before 13 at (0, 0)
-    // would count as standing on the entry).
+    // that the order of the list does not matter. Read in one walk, a ring listed after piece 13
+    // would give that piece a ring place on the entry itself: set there, it would stay on the entry
+    // under the pieces the queue brings, and lying above one in the list it would take the clicks
+    // meant for it, so that the game could not be finished; and a piece listed before 13 at (0, 0)
+    // would count as standing on the entry.
     m_bHasEntry = false;
     m_vEntry = m_vRingOffset = {};
     if (const TSpriteStates* entry = GetSpriteById(kEntryPiece)) {

@@ -87,9 +87,7 @@ void CSpeedControl_1::Reset() {
 
 // ---- the rules ----
 
-// A mend: the pointer goes to the hit test as it is. The hit test places each picture at the field
-// origin plus the sprite's place, so the pointer less the field origin would miss every sprite by
-// one origin.
+// (N): the pointer goes to the hit test as it is.
 TSpriteStates* CSpeedControl_1::FindLeverSpriteAt(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = sprites.size(); i-- > 0;) {
@@ -155,7 +153,7 @@ void CSpeedControl_1::ShowHidden(bool shown) {
 
 void CSpeedControl_1::Press(TSpriteStates& pressed) {
     if (pressed.mutex == kLeverMutex) {
-        const bool below = static_cast<float>(pressed.brush) < Finite(pressed.max_height) && pressed.brush < 1000000;
+        const bool below = static_cast<float>(pressed.brush) < Finite(pressed.max_height);
         pressed.brush = below ? pressed.brush + 1 : 1;
         SetSpriteImageIndexMutex50(&pressed, kImageHover);
         PlayDataSoundOnce(pressed.press_sound, "pSpriteTest->m_srPressSound.c_str()");
@@ -204,7 +202,8 @@ void CSpeedControl_1::StepRun(float dt) {
     for (TSpriteStates* bar : m_ActiveBars) {
         if (bar->min_height == kFull || !MayFill(*bar)) continue;
         bar->min_height = Finite(bar->min_height);
-        ApproachValueLinear(bar->min_height, kFull, SpeedOf(bar->speed) + kBaseFillSpeed, dt);
+        // A "speed" below 0 slows the fill (below -20 the bar empties), as the rate says.
+        ApproachValueLinear(bar->min_height, kFull, Finite(bar->speed) + kBaseFillSpeed, dt);
         if (bar->min_height == kFull && bar->accept_good_state) ends = true;
     }
     if (ends) EndRun();

@@ -23,7 +23,8 @@
 //     lever: always).
 //     "neighbors": list "a|b|c" of sprite ids; default none (it fills from the start). It fills while one
 //     of them is full.
-//     "speed": number, percent a second; default 1. It fills at "speed" + 20 percent a second.
+//     "speed": number, percent a second; default 1. It fills at "speed" + 20 percent a second (a
+//     negative "speed" fills it slower; below -20 it empties).
 //     "accept_good_state": flag 0/1; default 0. Set: a final bar; the run ends once it is full.
 //     "particle_fx": particle name; default none. A lost run while it is partly full, at "particle_fx_delta".
 //     "particle_fx_highlight": particle name; default none. The run ends while it is full,

@@ -56,7 +56,7 @@ bool CSteamControl_1::ApplyDescriptionFields(GameStateRecord& record, bool flag)
 // ---- handles ----
 
 void CSteamControl_1::NextPosition(TSpriteStates& handle) {
-    const bool below = static_cast<float>(handle.brush) < Finite(handle.max_height) && handle.brush < 1000000;
+    const bool below = static_cast<float>(handle.brush) < Finite(handle.max_height);
     handle.brush = below ? handle.brush + 1 : 1;
 }
 

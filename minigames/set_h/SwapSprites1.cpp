@@ -252,6 +252,7 @@ void CSwapSprites_1::Update(float dt) {
     if (!ModalDialogStops()) {
         if (!InputGateOpen()) return;
         const TemplatePointer pointer = ReadTemplatePointer();
+        // (N): the pointer as it is.
         TSpriteStates* hovered = PickSpriteAt(pointer.at);
         SetCursorFromSprite(hovered);
         ShowTilesNormal();

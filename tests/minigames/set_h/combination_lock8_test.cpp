@@ -156,6 +156,25 @@ TEST_F(CombinationLock8Test, APartOfNoSpeedLandsAtOnceWithOneLogLine) {
     EXPECT_EQ(lines, 1);
 }
 
+// The step's parts show and sound in every frame of the move, also once on their places while the
+// bar still drops: a part sound that ended plays again until the bar is down.
+TEST_F(CombinationLock8Test, PartsOnTheirPlacesSoundOnWhileTheBarDrops) {
+    LockLayout layout;
+    layout.partSpeed = layout.companionSpeed = 30.0f;  // 9990 units a second: the 120 in one frame
+    ASSERT_TRUE(Make(layout));
+    Press(11);
+    Press(21);
+    ASSERT_EQ(game->m_iState, CCombinationLock_8::kMoving);
+    harness->frames(1);
+    for (int id : {201, 211}) EXPECT_FALSE(Of(200, id).visible) << id << " is on its place";
+    EXPECT_EQ(Sound("lk_fly"), 1);
+    GetMediaServices().sound->StopName("lk_fly");
+    harness->frames(1);
+    ASSERT_EQ(game->m_iState, CCombinationLock_8::kMoving) << "the bar drops for 11 frames";
+    EXPECT_EQ(Sound("lk_fly"), 2) << "the parts sound again";
+    for (int id : {201, 211}) EXPECT_FALSE(Of(200, id).visible) << id << " hides again on its place";
+}
+
 TEST_F(CombinationLock8Test, TheHoverSoundPlaysAgainOnlyAfterThePointerLeft) {
     ASSERT_TRUE(Make());
     const engVector at = ButtonOnScreen(11);

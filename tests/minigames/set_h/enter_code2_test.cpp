@@ -56,9 +56,21 @@ TEST_F(EnterCode2Test, AClickTurnsTheWheelToItsNextSymbolAndFourGoesToOne) {
     harness->move(10, 10);
     harness->frames(1);
     EXPECT_EQ(Shown(0), Image(0, 1)) << "symbol 1 normal once the pointer left";
-    EXPECT_EQ(CEnterCode_2::NextSymbol(7), 1) << "a symbol out of range goes to 1";
-    EXPECT_EQ(CEnterCode_2::NextSymbol(-3), 1);
-    EXPECT_EQ(CEnterCode_2::NextSymbol(0), 1);
+}
+
+// A restored symbol below 1 counts up one a click until it reaches the symbols; one above 4 goes to
+// 1 at the next click as after the fourth.
+TEST_F(EnterCode2Test, ASymbolOutsideOneToFourComesBackToTheSymbols) {
+    ASSERT_TRUE(Make());
+    ASSERT_TRUE(game->LoadState(WheelText({-1, 7}).c_str()));
+    std::vector<int> first;
+    for (int click = 0; click < 2; ++click) {
+        ClickWheel(0);
+        first.push_back(Sprite(0).brush);
+    }
+    EXPECT_EQ(first, (std::vector<int>{0, 1}));
+    ClickWheel(1);
+    EXPECT_EQ(Sprite(1).brush, 1);
 }
 
 TEST_F(EnterCode2Test, ExactlyFourRightWheelsSolveAndFiveDoNot) {

@@ -67,6 +67,19 @@ TEST_F(PuzzleDisc3Test, AClickTurnsTheDiscAnEighthAtSixDegreesAFrameAndItsLinksB
     EXPECT_EQ(CountSound(*harness, "pd3_press"), 1) << "the ignored click played nothing";
 }
 
+// A link of two whole turns turns its disc twice round, 6 degrees a frame: 120 frames.
+TEST_F(PuzzleDisc3Test, ALinkOfTwoTurnsTurnsItsDiscTwiceRound) {
+    DiscLayout layout;
+    layout.discs = {{0, 0, {2, 720}}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    ASSERT_TRUE(Make(layout));
+    ClickDisc(0);
+    EXPECT_NEAR(Disc(1).m_fTargetAngle, 720 * kDegree, 1e-4);
+    harness->frames(60);
+    EXPECT_EQ(game->m_iState, CPuzzleDisc_3::kTurning);
+    EXPECT_NEAR(Disc(1).m_fAngle, 366 * kDegree, 1e-3) << "past one turn after 61 steps";
+    ASSERT_TRUE(RunWhileState(CPuzzleDisc_3::kTurning, 70));
+}
+
 TEST_F(PuzzleDisc3Test, ExactlyFiveDiscsOnTargetSolveAndSixDoNot) {
     ASSERT_TRUE(Make());
     ClickDisc(0);  // 315 + 45: on target; the sixth is off, five on target

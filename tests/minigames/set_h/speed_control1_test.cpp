@@ -45,7 +45,8 @@ TEST_F(SpeedControl1Test, ABarFillsAtItsSpeedAndTwentyPercentASecond) {
         float speed;
         int notYet, full;  // frames after the press: still filling, full
     };
-    for (const Case& c : {Case{0, 290, 300}, Case{30, 115, 121}}) {
+    // A "speed" of -10 slows the fill to 10 percent a second.
+    for (const Case& c : {Case{0, 290, 300}, Case{30, 115, 121}, Case{-10, 590, 600}}) {
         SCOPED_TRACE(c.speed);
         BarsLayout one;
         one.bars = {{11, {100, 20}, 1, 1, c.speed, true}};
@@ -54,6 +55,7 @@ TEST_F(SpeedControl1Test, ABarFillsAtItsSpeedAndTwentyPercentASecond) {
         ASSERT_EQ(game->m_iState, CSpeedControl_1::kRunning);
         EXPECT_FALSE(ById(60).visible) << "the cover hides during a run";
         harness->frames(c.notYet);
+        ASSERT_EQ(harness->game(), game) << "the run goes on";
         EXPECT_LT(ById(11).min_height, 100.0f);
         EXPECT_NEAR(ById(11).min_height, (c.speed + 20) * c.notYet / 60.0f, 0.5f);
         int more = 0;

@@ -323,15 +323,20 @@ TEST_F(Laser2Test, ASlideMovesAlongThePathAndAPathOfNoHeightStands) {
     harness->frame();
     EXPECT_EQ(game->m_iState, CLaser_2::kPlaying);
 
+    // The mirror made anew, grabbed at its place and the pointer moved 25 down.
+    auto slideDown = [&] {
+        if (!MakeWith({laser2_fixture::Source(1, {100, 100}), mirror, flat}, sliding)) return false;
+        harness->input().MoveTo(300, 300);
+        harness->input().Hold(1, true);
+        harness->frame();
+        harness->input().MoveTo(300, 325);
+        harness->frame();
+        return true;
+    };
     // Every id of "vector_int" slides its sprite the same way, the held mirror's own too: named
     // there, it takes the step twice.
     mirror.vector_int = {2};
-    ASSERT_TRUE(MakeWith({laser2_fixture::Source(1, {100, 100}), mirror, flat}, sliding));
-    harness->input().MoveTo(300, 300);
-    harness->input().Hold(1, true);
-    harness->frame();
-    harness->input().MoveTo(300, 325);
-    harness->frame();
+    ASSERT_TRUE(slideDown());
     EXPECT_NEAR(Sprite(1).velocity_angle, 0.5f, 1e-5);
     EXPECT_NEAR(Sprite(1).position.y, 350.0f, 1e-3);
 
@@ -340,12 +345,7 @@ TEST_F(Laser2Test, ASlideMovesAlongThePathAndAPathOfNoHeightStands) {
     mirror.vector_int.clear();
     mirror.speed = -0.1f;
     mirror.velocity_angle = 0.5f;
-    ASSERT_TRUE(MakeWith({laser2_fixture::Source(1, {100, 100}), mirror, flat}, sliding));
-    harness->input().MoveTo(300, 300);
-    harness->input().Hold(1, true);
-    harness->frame();
-    harness->input().MoveTo(300, 325);
-    harness->frame();
+    ASSERT_TRUE(slideDown());
     EXPECT_NEAR(Sprite(1).velocity_angle, 0.4f, 1e-5);
     EXPECT_NEAR(Sprite(1).position.y, 340.0f, 1e-3);
 }

@@ -27,9 +27,10 @@ public:
     void Cancel(TSpriteStates* from);
     void Clear() { pending.clear(); }
     // Every scheduled start loses dt; those no longer above 0 leave their lists and, after the walk,
-    // `start` gets their ids in the order of their sprites and lists. The walk works on what was
-    // scheduled when it began: a start scheduled by `start` is due at the next step at the earliest,
-    // so that a flow that starts itself with no delay cannot start again without end in one step.
+    // `start` gets their ids in the order of their sprites and lists. A mend: the walk works on what
+    // was scheduled when it began, and a start scheduled by `start` is due at the next step at the
+    // earliest. Walking the lists as they grow, a flow that starts itself with no delay would start
+    // again without end in one step, and the game would hang.
     void Step(float dt, const std::function<void(int id)>& start);
 
     // A stopped flow's emitter: advanced each step and destroyed once it has ended.

@@ -26,7 +26,7 @@
 //     display stands (the field origin plus its "position").
 //   the sprite record "id" 666:
 //     "movie": movie name; default none. The ambient movie, looped instead of its image at its
-//     "position" taken on the screen (the field origin not added).
+//     "position" (x,y on the screen, the field origin not added; default 0,0).
 //   Worked example: tests/minigames/harness/fixtures/SetHCodeFixtures.cpp
 #pragma once
 #include <cstdint>

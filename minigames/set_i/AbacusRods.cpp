@@ -18,7 +18,8 @@ namespace {
 constexpr int kAbacusHintOff = 0;
 constexpr int kAbacusLeftButton = 1;
 constexpr float kAbacusStepPerSpeed = 200.0f;
-// A rod without a speed lets its beads arrive at once: a step longer than any rod.
+// (D): a rod without a speed would hold its beads' slide, and the game, for good; they arrive at
+// once: a step longer than any rod.
 constexpr float kAbacusAtOnce = 1.0e7f;
 
 bool AbacusIsRod(const TSpriteStates& sprite) {

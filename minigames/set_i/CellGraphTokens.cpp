@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/MediaServices.h"
-#include "data/StateRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -13,7 +12,6 @@
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
-#include "xml/XmlFiles.h"
 
 namespace {
 constexpr int kCellGraphHintOff = 0;
@@ -198,6 +196,7 @@ void CControlledMaze_2::StepWalk(float dt) {
         ISoundService* sounds = GetMediaServices().sound;
         if (!Settling() && !token.move_sound.empty() && sounds && !sounds->IsPlayingName(token.move_sound))
             sounds->Play(token.move_sound, false, "pSpt->m_srMoveSound.c_str()");
+        // (D): a token of no speed would never arrive; it lands on each cell at once.
         if (MoveTowardsOrLand(token.position, m_Path.front(), token.speed, dt, "a token's walk"))
             m_Path.pop_front();
         return;
@@ -210,17 +209,15 @@ void CControlledMaze_2::StepWalk(float dt) {
 
 // ---- drawing and state ----
 
+// Mend: each record is drawn at its absolute position, its "parent"'s position added, where the hit
+// test finds it; drawn at its own position alone, a record with a parent could not be clicked where
+// it is seen.
 void CControlledMaze_2::Render() { RenderVisibleSprites(*this); }
 
 std::optional<std::string> CControlledMaze_2::SaveState() {
-    // A walking token is written where it is going; it keeps walking from where it stands (a mend:
-    // put there before the writing, it would walk back from its end over the path still left).
-    TSerializeEngVectorArray state;
-    for (const TSpriteStates& sprite : words.Sprites_Desc_States)
-        state.eng_vec_array.push_back(m_nGameState == kWalking && &sprite == m_pMoveObject && !m_Path.empty()
-                                          ? m_Path.back()
-                                          : sprite.position);
-    return SaveObjectToXmlString(state, "Serialize");
+    // A walking token is first put where it is going.
+    if (m_nGameState == kWalking && m_pMoveObject && !m_Path.empty()) m_pMoveObject->position = m_Path.back();
+    return SaveSpritePositions(words.Sprites_Desc_States);
 }
 
 bool CControlledMaze_2::LoadState(const char* text) { return LoadSpritePositions(text, words.Sprites_Desc_States); }

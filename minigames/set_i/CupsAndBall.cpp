@@ -71,6 +71,7 @@ bool CThimbles::InitFromDescription(const std::string& fileName) {
     // Rule (D), then a swap of no speed lasts a second.
     words.step = SpeedOf(words.step);
     if (words.step == 0.0f) words.step = 1.0f;
+    // A bound far above any shuffle a description asks for: so many swaps would never end.
     words.max_count = std::clamp(words.max_count, -1, static_cast<int>(kMostListItems));
     return read;
 }
@@ -168,13 +169,15 @@ void CThimbles::Update(float dt) {
 
 void CThimbles::TakeCurve(TSpriteStates& cup, const TSpriteStates& other) {
     const std::vector<engVector>& points = words.points;
+    // Every group of four that joins the two places sets the curve: a later one replaces an earlier.
+    bool found = false;
     for (size_t k = 0; k + 3 < points.size() && k < 4 * kMostListItems; k += 4)
         if (cup.position == points[k] && other.position == points[k + 3]) {
             cup.Points.assign(points.begin() + static_cast<long>(k), points.begin() + static_cast<long>(k) + 4);
-            return;
+            found = true;
         }
     // No curve for this pair: the straight way over.
-    cup.Points = {cup.position, cup.position, other.position, other.position};
+    if (!found) cup.Points = {cup.position, cup.position, other.position, other.position};
 }
 
 void CThimbles::StepShuffle(float dt) {
@@ -267,10 +270,8 @@ void CThimbles::DrawPair() {
 }
 
 void CThimbles::Render() {
-    if (m_pMovie && !m_pMovie->IsFinished()) {
-        m_pMovie->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
-        m_pMovie->RenderAt(m_vFieldOrigin + words.fire_position, nullptr);
-    }
+    // The movie stands at "fire_position" itself, at its own alpha.
+    if (m_pMovie && !m_pMovie->IsFinished()) m_pMovie->RenderAt(words.fire_position, nullptr);
     RenderVisibleSprites(*this);
     DrawPair();
     if (Ball()) DrawCountText(*this, m_pFont, CounterValue(), words.gun_delta_pos_kernel, words.steam_time, false);

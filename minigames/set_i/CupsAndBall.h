@@ -6,11 +6,11 @@
 // Data keys of CThimbles:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of x,y points; default empty (cups glide straight). The swap curves, four each (start, two
-//     controls, end; start and end cup places).
+//     controls, end; start and end cup places); a later curve between the same two places replaces an earlier.
 //     "step": number, swaps a second (a swap takes 1 / "step" seconds); default 0 (taken as 1).
 //     "max_count": whole number; default 0. A shuffle makes "max_count" + 1 swaps.
 //     "fire_anim": movie name of the game's movie; default none.
-//     "fire_position": x,y offset of the movie; default 0,0.
+//     "fire_position": x,y point where the movie is drawn (the field origin is not added); default 0,0.
 //     "bonus_matrix": font name of the counter of guesses still needed; default none (no counter).
 //     "steam_time": number, the counter's scale; default 0.
 //     "gun_delta_pos_kernel": x,y point, the counter's place; default 0,0.

@@ -196,6 +196,7 @@ void CStrangePuzzleGame_3::StepFlyBack(float dt) {
         return;
     }
     TSpriteStates& piece = *m_pPressObject;
+    // (D): a piece of no "speed" would fly for good, the game held in its flight; it lands at once.
     if (!MoveTowardsOrLand(piece.position, piece.m_vStartPosition, piece.speed, dt,
                            "a piece's way back"))
         return;

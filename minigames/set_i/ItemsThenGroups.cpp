@@ -42,7 +42,6 @@ bool CFindSameObjects::InitFromDescription(const std::string& fileName) {
     m_Pieces.clear();
     m_Selected.clear();
     m_Moving.clear();
-    m_vHintPoints.clear();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     if (!read) return read;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -134,6 +133,7 @@ void CFindSameObjects::StepFlights(float dt) {
     bool landed = false;
     for (auto it = m_Moving.begin(); it != m_Moving.end();) {
         TSpriteStates& piece = **it;
+        // (D): a piece of no "speed" would never arrive and the game never be solved; it lands at once.
         if (!MoveTowardsOrLand(piece.position, piece.need_position, piece.speed, dt,
                                "a piece's \"speed\"")) {
             ++it;
@@ -215,10 +215,8 @@ void CFindSameObjects::UpdateHint(HintSearchResult* result) {
         return;
     }
     BeginOwnHint();
-    m_vHintPoints.clear();
     const auto aim = [&](CParticleHint* hint, const TSpriteStates& record) {
-        m_vHintPoints.push_back(GetHintPoint(record) + record.particle_fx_highlight_delta);
-        ShowOwnHint(hint, m_vHintPoints.back());
+        ShowOwnHint(hint, GetHintPoint(record) + record.particle_fx_highlight_delta);
     };
     for (const TSpriteStates* a : m_Pieces) {
         if (!Free(*a)) continue;

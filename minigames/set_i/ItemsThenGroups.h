@@ -68,8 +68,6 @@ public:
     std::vector<TSpriteStates*> m_Moving;
     std::vector<TSpriteStates*> m_Items;
     std::vector<TSpriteStates*> m_Pieces;
-    // Where the last hint sent its particles (none: empty).
-    std::vector<engVector> m_vHintPoints;
 
 private:
     void ClickRecord(TSpriteStates& record);

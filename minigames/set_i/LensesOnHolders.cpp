@@ -139,6 +139,7 @@ void CLenses::StepSwap(float dt) {
     bool there = true;
     for (TSpriteStates* lens : {m_pSwapObject1, m_pSwapObject2}) {
         KeepDataSoundPlaying(lens->move_sound, "pSpt->m_srMoveSound.c_str()");
+        // (D): a lens of no speed would hold the swap for good; it lands at once.
         there = MoveTowardsOrLand(lens->position, lens->m_vTargetPosition, lens->speed, dt,
                                   "a lens's glide") && there;
     }

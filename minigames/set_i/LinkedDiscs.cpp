@@ -136,7 +136,7 @@ void CRotationAround5::StepTurns(float dt) {
         if (!Settling() && !disc.move_sound.empty() && sounds && !sounds->IsPlayingName(disc.move_sound))
             sounds->Play(disc.move_sound, false, "pSpt->m_srMoveSound.c_str()");
         // A linear approach of the angle at "speed" radians a second, which lands once within 1 of
-        // the target.
+        // the target. (D): a disc of no speed would hold the turn for good; it lands at once.
         if (ApproachValueOrLand(disc.m_fAngle, disc.m_fTargetAngle, disc.speed, dt, "a disc's turn"))
             it = m_TurnList.erase(it);
         else

@@ -44,7 +44,8 @@ void CSwapObject_5::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
-        // Full alpha again (a mend): a reset mid-swap would leave a faded piece faded for good.
+        // Full alpha again (a mend): a piece reset in the last third of a swap would stay faded, near
+        // its end unseen, its picture hidden from the player until some swap took it again.
         sprite.drawAlpha = kLinkedSwapOpaque;
         if (sprite.mutex == 0) continue;
         sprite.paint = sprite.brush;
@@ -150,6 +151,7 @@ bool CSwapObject_5::StepSwap(float dt) {
     if (!m_pSwapObject1 || !m_pSwapObject2) return true;
     bool arrived = true;
     for (TSpriteStates* piece : {m_pSwapObject1, m_pSwapObject2})
+        // (D): a piece of no speed would hold the swap for good; it lands at once.
         arrived = MoveTowardsOrLand(piece->position, piece->m_vTargetPosition, piece->speed, dt,
                                     "a swapped piece") && arrived;
     FadeOnTheWay(*m_pSwapObject1, m_fSwapDist1);

@@ -65,7 +65,11 @@ bool CMemory::InitFromDescription(const std::string& fileName) {
             sprite.m_nValue = kFaceDown;
             SetSpriteImage(&sprite, kImageBack);
         }
-        // No speed, or one that never ends a fade (below 0 or no number), is the default.
+        // No speed is the default. Mend: a speed below 0 (or no number) would fade a card away from
+        // 255 for good, the turned cards never face up and no card could be turned again; it is the
+        // default too, with one log line.
+        if (words.coeff_swap < 0.0f || !std::isfinite(words.coeff_swap))
+            NoteBadData("the fade speed (\"coeff_swap\") is below 0 or no number; it fades at 800");
         if (!(words.coeff_swap > 0.0f) || !std::isfinite(words.coeff_swap)) words.coeff_swap = kDefaultFadeSpeed;
     }
     if (!m_pFireMovie && !words.fire_anim.empty()) {
@@ -263,8 +267,6 @@ void CMemory::UpdateHint(HintSearchResult*) {
         }
         if (a) break;
     }
-    m_pHintFirst = a;
-    m_pHintSecond = b;
     if (!a) return;
     ShowOwnHint(sceneHint, GetSpriteCentre(a));
     ShowOwnHint(inventoryHint, GetSpriteCentre(b));

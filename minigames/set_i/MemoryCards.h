@@ -62,9 +62,6 @@ public:
     IMoviePlayer* m_pFireMovie = nullptr;
     engVector m_vFirePos;
     bool m_bFirePlaying = false;
-    // The pair the last hint pointed at (null when it found none).
-    const TSpriteStates* m_pHintFirst = nullptr;
-    const TSpriteStates* m_pHintSecond = nullptr;
 
 private:
     void SetDescriptionCursor();

@@ -11,6 +11,7 @@
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
+#include "core/Motion.h"
 #include "data/StateRecords.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
@@ -146,7 +147,8 @@ void CSwapObject_4::Reset() {
     m_bMoviePlaying = false;
     m_nGameState = kIdle;
     m_pSwapObject1 = m_pSwapObject2 = m_pHoverSprite = nullptr;
-    // A swap cut short by the reset does not go on (nor is it put on its ends by a later save).
+    // Mend: a swap cut short by the reset is let go. Kept, the next swap would move its pieces on to
+    // the old swap's ends, and a save would put them there: an arrangement the player never made.
     m_lstMoving.clear();
     for (TSpriteStates* toggle : m_vToggleSprites) {
         toggle->paint = toggle->first_state;
@@ -571,14 +573,16 @@ bool CSwapObject_4::StepTurn(float dt) {
         return true;
     }
     TSpriteStates& piece = *m_pSwapObject1;
-    // The pieces turned with it take "pause_time" as it is (none lands them at once, rule D); the
-    // piece itself 1 for none.
+    // The pieces turned with it take "pause_time" as it is: nothing waits for them, and with none
+    // they stand; the piece itself, which the turn waits for, 1 for none.
     if (!piece.need_states.empty()) {
         std::vector<int> listed;
         SplitIds(piece.need_states, listed);
         for (const int mutex : listed)
-            if (TSpriteStates* with = FindSpriteByMutex(mutex))
-                TurnTowards(with->m_fAngle, with->m_fTargetAngle, Finite(words.pause_time), dt);
+            if (TSpriteStates* with = FindSpriteByMutex(mutex)) {
+                const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+                ApproachAngle(with->m_fAngle, with->m_fTargetAngle, Finite(words.pause_time), &step);
+            }
     }
     if (!TurnTowards(piece.m_fAngle, piece.m_fTargetAngle, TurnSpeed(), dt)) return true;
     WrapAngle(piece.m_fAngle);
@@ -591,6 +595,7 @@ bool CSwapObject_4::StepTurn(float dt) {
 bool CSwapObject_4::StepSwap(float dt) {
     bool arrived = true;
     for (TSpriteStates* piece : m_lstMoving) {
+        // (D): a piece of no speed would hold the swap for good; it lands at once.
         if (!MoveTowardsOrLand(piece->position, piece->m_vTargetPosition, piece->speed, dt,
                                "a piece's glide"))
             arrived = false;
@@ -686,6 +691,7 @@ bool CSwapObject_4::StepSolving(float dt) {
     for (TSpriteStates& piece : words.Sprites_Desc_States) {
         if (!NeighbourSwapIsPiece(piece)) continue;
         const float speed = piece.speed < kNeighbourSwapGunSpeedFrom ? piece.speed : words.time_gun_spawn;
+        // (D): a piece of no speed would keep the skip from ending; it lands at once.
         if (!MoveTowardsOrLand(piece.position, piece.need_position, speed, dt,
                                "a piece's way home"))
             moving = true;
@@ -727,9 +733,9 @@ bool CSwapObject_4::Skip() {
     m_fSkipPause = 0.0f;
     completeFlag = false;
     m_nGameState = kSolving;
-    // A swap cut short by the skip is not put on its old ends by a later save.
+    // Mend: a swap cut short by the skip is let go. Kept, a later save would put its pieces on the
+    // swap's old ends, a saved arrangement the player never made.
     m_lstMoving.clear();
-    m_pSwapObject1 = m_pSwapObject2 = nullptr;
     for (TSpriteStates& piece : words.Sprites_Desc_States) {
         if (!NeighbourSwapIsPiece(piece) || piece.position == piece.need_position) continue;
         const engVector middle = (piece.position + piece.need_position) * 0.5f;

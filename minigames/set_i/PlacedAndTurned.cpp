@@ -66,17 +66,7 @@ engVector PlaceTurnCorner(Sprite* picture, const engVector& at) { return {at.x -
 
 CRotateObjects::CRotateObjects() = default;
 
-CRotateObjects::~CRotateObjects() {
-    m_AngleNames.clear();
-    ShowCursorAgain();
-}
-
-// The cursor hidden while a piece was carried or turned comes back once the move ends.
-void CRotateObjects::ShowCursorAgain() {
-    if (m_nCursorKind != kPlaceTurnHiddenCursor) return;
-    m_nCursorKind = 0;
-    SetGameCursor(0);
-}
+CRotateObjects::~CRotateObjects() { m_AngleNames.clear(); }
 
 bool CRotateObjects::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     return ForwardApplyDescriptionFields(*this, record, flag);
@@ -207,7 +197,6 @@ void CRotateObjects::Update(float dt) {
     default:
         break;
     }
-    if (m_nGameState != kCarrying && m_nGameState != kTurning) ShowCursorAgain();
     m_vLastPointer = pointer;
 }
 

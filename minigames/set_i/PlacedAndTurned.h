@@ -1,13 +1,13 @@
 // Pieces placed and turned (type 153). Records of "mutex" 10 to 100 are pieces; "sequence" is a
 // piece's stage (0 loose, 1 placed, 2 snapped). A release over a loose piece picks it up (the cursor
-// hidden, the piece kept where it lies under the pointer) and the next release drops it: overlapping
-// its target (the record of its "brush" as "mutex") in set pixels it lands on its "need_position",
-// else it flies home at speed 10. A key-down on a placed piece turns it by the pointer's sweep about
-// its place with "user_sound_rotate"; the release snaps it to the first angle of its "neighbors"
-// ("deg:name|...") within "step" degrees. Won when every piece is snapped, or, with
-// "random_objects", when each listed name is shown by a snapped piece: the completion flag. The hint
-// opens the game's information dialog. The state text is per record (angle, "sequence") and its
-// position.
+// hidden until a sprite's own "cursor" shows one, the piece kept where it lies under the pointer)
+// and the next release drops it: overlapping its target (the record of its "brush" as "mutex") in
+// set pixels it lands on its "need_position", else it flies home at speed 10. A key-down on a
+// placed piece turns it by the pointer's sweep about its place with "user_sound_rotate"; the
+// release snaps it to the first angle of its "neighbors" ("deg:name|...") within "step" degrees.
+// Won when every piece is snapped, or, with "random_objects", when each listed name is shown by a
+// snapped piece: the completion flag. The hint opens the game's information dialog. The state text
+// is per record (angle, "sequence") and its position.
 // Data keys of CRotateObjects:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "step": number, degrees: the snap tolerance; default 0.
@@ -75,5 +75,4 @@ private:
     void StepTurn(const engVector& pointer, const engVector& moved);
     void Drop(TSpriteStates& piece);
     void Snap(TSpriteStates& piece);
-    void ShowCursorAgain();
 };

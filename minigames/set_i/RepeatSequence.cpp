@@ -87,7 +87,6 @@ void CPressButtonsGame_2::Reset() {
         if (IsHighlight(sprite) || (IsButton(&sprite) && sprite.sequence > 1)) sprite.drawAlpha = 0.0f;
     m_nGameState = kStartDemo;
     m_nDemoSpt = nullptr;
-    m_fDemoPause = 0.0f;
 }
 
 const std::vector<int>* CPressButtonsGame_2::ListOf(const std::map<int, std::vector<int>>& lists) const {

@@ -272,17 +272,14 @@ void CControlledMaze::StepBall() {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     Sprite* ballImage = MazeShown(ball);
     const engVector ballAt = AbsolutePosition(sprites, ball) - MazeHotSpot(ballImage);
-    // A failed run ends the run's frame (a mend): the later hazards and the arrival would act on a
-    // ball already put back, a second failure showing the dialog again, an arrival taken at a
-    // node the ball never reached.
+    // Every hazard the ball touches fails the run, and the frame goes on after them.
     for (TSpriteStates& hazard : sprites) {
-        if (hazard.mutex != kHazardMutex || m_nGameState != kRunning) continue;
+        if (hazard.mutex != kHazardMutex) continue;
         Sprite* mask = hazard.m_pMaskSprite ? hazard.m_pMaskSprite : MazeShown(hazard);
         if (!ballImage || !mask) continue;
         const engVector at = AbsolutePosition(sprites, hazard) + m_vFieldOrigin - MazeHotSpot(mask);
         if (TestSpritesOverlap(ballImage, ballAt, mask, at, 0.0f, 0, 0, false)) Fail(true);
     }
-    if (m_nGameState != kRunning) return;
     if (words.blink_mg_objects_particle && NoIndicatorJunctionLeft()) {
         m_nGameState = kSolved;
         return;
@@ -486,6 +483,7 @@ void CControlledMaze::StepFailedDialog(bool strict) {
 bool CControlledMaze::StepSkipping() {
     bool moving = false;
     for (TSpriteStates& piece : words.Sprites_Desc_States)
+        // (D): a skip of no "step" would never lay its pieces; they land at once.
         if (piece.mutex == kFixedPieceMutex &&
             !MoveTowardsOrLand(piece.position, piece.need_position2, words.step, FrameTime(), "the skip's \"step\""))
             moving = true;
@@ -576,9 +574,6 @@ void CControlledMaze::Render() {
 void CControlledMaze::Reset() {
     m_nGameState = kEditing;
     m_bSkipped = false;
-    // A held piece is let go (a mend): kept through a skip or a rebuild it would follow the pointer
-    // unpressed at the next edit.
-    m_pDragSpt = nullptr;
     ResetBall();
     for (auto& [id, node] : m_Nodes) {
         node->visited = false;

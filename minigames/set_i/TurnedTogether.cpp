@@ -204,8 +204,8 @@ void CRotateObject::PressPiece(TSpriteStates& piece) {
     const size_t links = std::min(piece.Points.size(), kMostListItems);
     for (size_t i = 0; i < links; ++i)
         if (TSpriteStates* other = FindSpriteByMutex(PiecesSwitchesWhole(piece.Points[i].x))) {
-            other->m_fTargetAngle =
-                Finite(other->m_fAngle) + static_cast<float>(PiecesSwitchesWhole(piece.Points[i].y)) * kPiecesSwitchesRadian;
+            // The turn in degrees as given: only a switch's change of state is a whole number.
+            other->m_fTargetAngle = Finite(other->m_fAngle) + Finite(piece.Points[i].y) * kPiecesSwitchesRadian;
             SetSpriteImage(other, kImageTurning);
         }
     PlayDataSound(piece.user_sound_rotate, "m_pPressSpt->m_srRotateSound.c_str()");
@@ -218,6 +218,7 @@ bool CRotateObject::StepTurn(float dt) {
         m_nGameState = kWaiting;
         return false;
     }
+    // (D): a turn of no speed would hold the game in its turn for good; it lands at once.
     bool turning = !ApproachAngleOrLand(piece->m_fAngle, piece->m_fTargetAngle, piece->speed, dt, "a piece's turn");
     const size_t links = std::min(piece->Points.size(), kMostListItems);
     for (size_t i = 0; i < links; ++i)

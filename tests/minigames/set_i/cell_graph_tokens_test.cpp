@@ -1,15 +1,18 @@
 // Tokens sent over a cell graph (148) on the harness: a token lights only the free cells of its
 // cell's colour (other colours passed through, tokens blocking), walks there at a known time and
 // wins, tokens of 200 and above not counting; one-way links; a release elsewhere drops the choice;
-// the 500 ms gate; a walk without speed; a board of 8 x 8 cells with loops routed link by link; the
-// state (one position per record, a walking token at its path's end) with restore and reset.
+// the 500 ms gate; a walk without speed; a board of 8 x 8 cells with loops routed link by link; a
+// record with a parent drawn where it is found; the state (one position per record, a walking token
+// at its path's end) with restore and reset.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "minigames/set_i/CellGraphTokens.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/harness/fixtures/SetIPathFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
 
@@ -147,16 +150,30 @@ TEST_F(CellGraphTokensTest, ABoardOfEightByEightCellsWithLoopsGivesARouteLinkByL
     }
 }
 
+TEST_F(CellGraphTokensTest, ARecordWithAParentIsDrawnWhereThePointerFindsIt) {
+    // Token 200 on cell 4 (180, 0) names cell 2 (60, 0) its "parent": the hit test finds it at
+    // (240, 0), and there it is drawn.
+    TWordsDesc description = set_i_fixture::cell_graph::Description({});
+    description.Sprites_Desc_States[kBlocker].parent = description.Sprites_Desc_States[1].id;
+    ASSERT_TRUE(play.Make(kGraphType, template_fixture::Describe(description)));
+    EXPECT_TRUE(DrawnQuadAt(play.Drawn(), 540, 200, 572, 232));
+    Release({240, 0});
+    EXPECT_EQ(CountSound(*play.harness, "graph_press"), 1) << "the token is clicked where it is drawn";
+}
+
 TEST_F(CellGraphTokensTest, StateWritesEveryPositionAWalkerAtItsEndRestoresAndResets) {
     ASSERT_TRUE(Make());
     Release({0, 0});
     Release({120, 0}, 3);
     ASSERT_EQ(play.game->m_nGameState, CControlledMaze_2::kWalking);
-    const float walked = play.Sprite(kToken).position.x;
+    ASSERT_LT(play.Sprite(kToken).position.x, 60.0f);
     const std::string saved = play.game->SaveState().value_or("");
     EXPECT_EQ(RawStateText(saved),
               set_i_test::VectorsText({{0, 0}, {60, 0}, {120, 0}, {180, 0}, {120, 0}, {180, 0}}));
-    EXPECT_FLOAT_EQ(play.Sprite(kToken).position.x, walked);  // the walk goes on from where it stands
+    // The walking token was first put where it is going; its walk goes on from there.
+    EXPECT_EQ(play.Sprite(kToken).position, (engVector{120, 0}));
+    Settle();
+    EXPECT_EQ(play.Sprite(kToken).position, (engVector{120, 0}));
 
     ASSERT_TRUE(Make());
     EXPECT_FALSE(play.game->LoadState("<Serialize><eng_vec_array"));

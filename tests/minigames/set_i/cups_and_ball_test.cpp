@@ -1,7 +1,8 @@
 // The cups game (136) on the harness: the 300 ms wait before the first showing, "max_count" + 1
-// swaps along the curves or the straight way when a pair has none, the release that chooses, a
-// right guess after a wrong one counting 1, the win and its sound, the self-playing skip with the
-// counter and the held charge, a skip without a ball, reset and the state text of positions.
+// swaps along the curves (a later one for the same places replacing an earlier) or the straight way
+// when a pair has none, the movie at its own place and alpha, the release that chooses, a right
+// guess after a wrong one counting 1, the win and its sound, the self-playing skip with the counter
+// and the held charge, a skip without a ball, reset and the state text of positions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,9 @@
 #include "flow/FlowGlobals.h"
 #include "minigames/set_i/CupsAndBall.h"
 #include "tests/minigames/harness/StateTexts.h"
+#include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetIPictureFixtures.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
 
 namespace {
@@ -92,6 +95,43 @@ TEST_F(CupsAndBallTest, APairWithoutACurveGoesTheStraightWay) {
     EXPECT_NEAR(cup->position.x, (cup->Points[0].x + cup->Points[3].x) / 2.0f, 6.0f);
     ASSERT_TRUE(RunTo(CThimbles::kChoosing));
     EXPECT_EQ(cup->position, cup->Points[3]) << "the end lands exactly on the other's place";
+}
+
+TEST_F(CupsAndBallTest, ALaterCurveBetweenTheSamePlacesReplacesAnEarlierOne) {
+    // Two cups: "points" gives each ordered pair a curve 40 above the row, then another 80 below it.
+    CupsLayout two;
+    two.cups = 2;
+    TWordsDesc description = set_i_fixture::cups::Description(two);
+    for (const auto& [from, to] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        const engVector a = set_i_fixture::cups::CupAt(from), b = set_i_fixture::cups::CupAt(to);
+        description.points.insert(description.points.end(), {a, a + engVector{0, 80}, b + engVector{0, 80}, b});
+    }
+    ASSERT_TRUE(play.Make(kCupsType, template_fixture::Describe(description), 30));
+    ASSERT_TRUE(RunTo(CThimbles::kShuffling));
+    play.harness->frames(3);  // 50 ms of the swap's 100
+    ASSERT_NE(play.game->m_pSwapObject1, nullptr);
+    EXPECT_NEAR(play.game->m_fSwapProgress, 0.5f, 0.02f);
+    // Half way along the later curve: 0.75 of its depth below the row.
+    EXPECT_NEAR(play.game->m_pSwapObject1->position.y, 60.0f, 3.0f);
+    EXPECT_NEAR(play.game->m_pSwapObject2->position.y, 60.0f, 3.0f);
+}
+
+TEST_F(CupsAndBallTest, TheMovieStandsAtFirePositionItselfAtItsOwnAlpha) {
+    // The field origin lies at (300, 200); the movie's picture (14 x 10) is drawn from "fire_position".
+    TWordsDesc description = set_i_fixture::cups::Description({});
+    description.fire_anim = "cups_fire";
+    description.fire_position = {50, 60};
+    MiniGameFixture fixture = template_fixture::Describe(description);
+    fixture.PictureMovie("cups_fire", 100.0f, 14, 10);
+    ASSERT_TRUE(play.Make(kCupsType, fixture, 30));
+    ASSERT_NE(play.game->m_pMovie, nullptr);
+    play.game->alphaOverride = 100.0f;
+    const std::vector<RecordedDraw> draws = play.Drawn();
+    EXPECT_TRUE(DrawnQuadAt(draws, 50, 60, 64, 70));
+    EXPECT_FALSE(DrawnQuadAt(draws, 350, 260, 364, 270)) << "the field origin is not added";
+    for (const RecordedDraw& draw : draws)
+        for (const Vertex& v : draw.vertices)
+            if (v.x >= 49 && v.x <= 65 && v.y >= 59 && v.y <= 71) EXPECT_EQ(v.col >> 24, 255u) << "not the game's alpha";
 }
 
 TEST_F(CupsAndBallTest, TheReleaseChoosesAndARightGuessAfterAWrongOneCountsOne) {

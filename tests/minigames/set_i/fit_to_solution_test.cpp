@@ -1,8 +1,9 @@
 // The pieces fitted to the places of one solution (151) on the harness: the solving drags and a
 // drop of the other solution; a click that turns and then searches; the first drop fixing the
-// solution until every piece is home; the place sound twice; touching and covering pieces; the
-// fly-back at a known time and at speed 0; the 500 ms gate from the first frame; the held piece drawn
-// on top; the state, its golden text and its restore; reset.
+// solution until every piece is home; the place sound twice; touching and covering pieces, a
+// contact point turning with its piece; the fly-back at a known time and at speed 0; the 500 ms
+// gate from the first frame; the held piece drawn on top; the state, its golden text and its
+// restore; reset.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -117,6 +118,29 @@ TEST_F(FitToSolutionTest, APieceTouchingOrCoveringAnotherAtThePlaceFliesBack) {
         layout.pieces.push_back({3, c.otherAt, 0, 0, {{0, 16}}});
         ASSERT_TRUE(Make(layout)) << c.what;
         Drag({0, 0}, {200, 0});
+        EXPECT_EQ(play.game->m_nGameState == CStrangePuzzleGame_3::kFlyingBack, c.refused) << c.what;
+    }
+}
+
+TEST_F(FitToSolutionTest, AContactPointTurnsWithItsPiece) {
+    struct Case {
+        const char* what;
+        engVector otherContact;  // piece 3's, from its corner at (300, 50)
+        bool refused;
+    };
+    // Piece 2 (a quarter turned, its body left of and below its corner) dropped on (300, 0) with a
+    // contact at its picture's top middle (16, 0): turned with the piece it stands at (300, 16).
+    const Case cases[] = {
+        {"piece 3's contact at (300, 17), 1 from it", {0, -33}, true},
+        {"piece 3's contact at (300, -15), where the unturned contact would be", {0, -65}, false},
+    };
+    for (const Case& c : cases) {
+        FitLayout layout;
+        layout.pieces[1].contacts = {{16, 0}};
+        layout.pieces[1].touch = 1;
+        layout.pieces.push_back({3, {300, 50}, 0, 0, {c.otherContact}});
+        ASSERT_TRUE(Make(layout)) << c.what;
+        Drag({100, 0}, {300, 0}, kFitGrabTwo);
         EXPECT_EQ(play.game->m_nGameState == CStrangePuzzleGame_3::kFlyingBack, c.refused) << c.what;
     }
 }

@@ -11,6 +11,7 @@
 #include "core/MediaServices.h"
 #include "game/HintTarget.h"
 #include "minigames/set_i/ItemsThenGroups.h"
+#include "world/ParticleHint.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPictureFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
@@ -122,11 +123,19 @@ TEST_F(ItemsThenGroupsTest, TheHintShowsAFreePairElseTheBlockingItemElseTheFirst
         layout.blocks = c.blocks;
         layout.pieces = c.pieces;
         ASSERT_TRUE(Make(layout)) << c.what;
+        // The harness's game has no hint particles: the test lends it two.
+        CParticleHint scene(play.game, nullptr), second(play.game, nullptr);
+        play.game->sceneHint = &scene;
+        play.game->inventoryHint = &second;
         HintButtonAnimationPending() = false;
         play.game->UpdateHint(nullptr);
-        ASSERT_EQ(play.game->m_vHintPoints.size(), c.points.size()) << c.what;
-        for (size_t i = 0; i < c.points.size(); ++i)
-            EXPECT_EQ(play.game->m_vHintPoints[i], set_i_fixture::OnScreen(c.points[i]) - origin) << c.what;
+        CParticleHint* const hints[] = {&scene, &second};
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(hints[i]->GetPhase() != CParticleHint::PhaseIdle, i < c.points.size()) << c.what << i;
+            if (i < c.points.size())
+                EXPECT_EQ(hints[i]->GetTargetPoint(), set_i_fixture::OnScreen(c.points[i]) - origin) << c.what;
+        }
+        play.game->sceneHint = play.game->inventoryHint = nullptr;
         // Started as the location's hint starts: three seconds, the particles running, the hint given.
         EXPECT_FLOAT_EQ(play.game->hintTime, 3.0f) << c.what;
         EXPECT_EQ(play.game->hintParticleState, 1) << c.what;
@@ -136,10 +145,13 @@ TEST_F(ItemsThenGroupsTest, TheHintShowsAFreePairElseTheBlockingItemElseTheFirst
     ASSERT_TRUE(Make());
     Click(kGatherItem);
     for (int n = 1; n <= 3; ++n) play.game->SetSpriteImage(&Piece(n), CFindSameObjects::kImagePlaced);
+    CParticleHint scene(play.game, nullptr);
+    play.game->sceneHint = &scene;
     HintButtonAnimationPending() = true;
     play.game->UpdateHint(nullptr);
-    EXPECT_TRUE(play.game->m_vHintPoints.empty());
+    EXPECT_EQ(scene.GetPhase(), CParticleHint::PhaseIdle);
     EXPECT_FALSE(HintButtonAnimationPending());
+    play.game->sceneHint = nullptr;
 }
 
 TEST_F(ItemsThenGroupsTest, TheStateHoldsPlacesAndImagesAndARestoreAllHomeIsNotSolved) {

@@ -11,6 +11,7 @@
 
 #include "game/HintTarget.h"
 #include "minigames/set_i/MemoryCards.h"
+#include "world/ParticleHint.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetIPictureFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
@@ -96,7 +97,8 @@ TEST_F(MemoryCardsTest, WithoutCardsTheGameCompletesAfterThePause) {
     EXPECT_TRUE(play.game->GetIsComplete());
 }
 
-// "coeff_swap" as alpha units a second; 0 and a speed that never ends a fade read as 800.
+// "coeff_swap" as alpha units a second; 0 and a speed that never ends a fade read as 800, the
+// second named in the log.
 TEST_F(MemoryCardsTest, TheFadeRunsAtItsSpeedAndZeroOrBelowReadsAs800) {
     struct Case {
         float given, alphaAfter12;
@@ -114,6 +116,8 @@ TEST_F(MemoryCardsTest, TheFadeRunsAtItsSpeedAndZeroOrBelowReadsAs800) {
         EXPECT_EQ(face[0], static_cast<uint32_t>(c.alphaAfter12)) << c.given;
         ASSERT_FALSE(back.empty());
         EXPECT_EQ(back[0], 255u - static_cast<uint32_t>(c.alphaAfter12)) << c.given;
+        EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "\"coeff_swap\"", "below 0"), c.given < 0 ? 1 : 0)
+            << "a speed below 0 is named once";
     }
 }
 
@@ -178,10 +182,16 @@ TEST_F(MemoryCardsTest, TheGameCursorHidesWhileTheMoviePlays) {
 
 TEST_F(MemoryCardsTest, TheHintPrefersTheFaceUpCardsPartnerAndElseTheLastPair) {
     ASSERT_TRUE(Make());
+    // The harness's game has no hint particles: the test lends it two. They go to the cards' middles.
+    CParticleHint first(play.game, nullptr), second(play.game, nullptr);
+    play.game->sceneHint = &first;
+    play.game->inventoryHint = &second;
     HintButtonAnimationPending() = false;
     play.game->UpdateHint(nullptr);
-    EXPECT_EQ(play.game->m_pHintFirst, &play.Sprite(3)) << "the last card with a partner";
-    EXPECT_EQ(play.game->m_pHintSecond, &play.Sprite(1));
+    EXPECT_EQ(first.GetTargetPoint(), set_i_fixture::OnScreen(CardAt(4))) << "the last card with a partner";
+    EXPECT_EQ(second.GetTargetPoint(), set_i_fixture::OnScreen(CardAt(2)));
+    EXPECT_NE(first.GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_NE(second.GetPhase(), CParticleHint::PhaseIdle);
     // Started as the location's hint starts: three seconds, the particles running, the hint given.
     EXPECT_FLOAT_EQ(play.game->hintTime, 3.0f);
     EXPECT_EQ(play.game->hintParticleState, 1);
@@ -190,14 +200,16 @@ TEST_F(MemoryCardsTest, TheHintPrefersTheFaceUpCardsPartnerAndElseTheLastPair) {
     Turn(2);
     Frames(5);
     play.game->UpdateHint(nullptr);
-    EXPECT_EQ(play.game->m_pHintFirst, &play.Sprite(1)) << "the later of the two turned";
-    EXPECT_EQ(play.game->m_pHintSecond, &play.Sprite(3));
+    EXPECT_EQ(first.GetTargetPoint(), set_i_fixture::OnScreen(CardAt(2))) << "the later of the two turned";
+    EXPECT_EQ(second.GetTargetPoint(), set_i_fixture::OnScreen(CardAt(4)));
     Turn(3);  // not a pair's card once both go
     // Every card gone: no pair, nothing shown, and the hint-given flag stays clear.
     for (size_t i = 0; i < play.game->words.Sprites_Desc_States.size(); ++i) play.Sprite(i).m_nValue = 5;
     play.game->UpdateHint(nullptr);
-    EXPECT_EQ(play.game->m_pHintFirst, nullptr);
+    EXPECT_EQ(first.GetPhase(), CParticleHint::PhaseIdle);
+    EXPECT_EQ(second.GetPhase(), CParticleHint::PhaseIdle);
     EXPECT_FALSE(HintButtonAnimationPending());
+    play.game->sceneHint = play.game->inventoryHint = nullptr;
 }
 
 TEST_F(MemoryCardsTest, TheStateListsGoneCardsAndAVanishingPairRestoresFaceDown) {

@@ -1,10 +1,11 @@
 // The neighbour swap puzzle (134) on the harness: a swap at a known time that wins through the
 // delay, and a wrong one that does not; the refusals (the same piece, the reach, the code, an empty
 // code, "step" 0); the turns of a swap and of a button at a known time, with "angles" 1 and
-// "pause_time" 0, a whole turn down, a piece listed with itself; a reset that
-// leaves the win delay; pairs swapped along; the hard mode's last slot; counters and the progress sound;
-// the paint button; the 300 ms gate; Skip; the state, its golden text and its restore; reset; and
-// the looks: pages, images beyond the list, toggles, matrix mode and the drawing of a paged piece.
+// "pause_time" 0 (the pieces listed with a turned one at "pause_time" as it is), a whole turn down,
+// a piece listed with itself; the selection kept by a skip; a reset that leaves the win delay;
+// pairs swapped along; the hard mode's last slot; counters and the progress sound; the paint
+// button; the 300 ms gate; Skip; the state, its golden text and its restore; reset; and the looks:
+// pages, images beyond the list, toggles, matrix mode and the drawing of a paged piece.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -205,19 +206,32 @@ TEST_F(NeighbourSwapTest, TheButtonTurnsTheSelectedPieceAndThePiecesListedWithIt
     EXPECT_EQ(CountSound(*play.harness, "nswap_turn"), 1);
     Step(30);
     EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.5f, 1e-3f) << "pause_time 0 turns the piece at 1 a second";
-    // The listed piece takes "pause_time" as it is: none lands it at once, with one log line.
-    EXPECT_NEAR(play.Sprite(2).m_fAngle, kNeighbourQuarter, 1e-4f);
-    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "no speed", "a piece's turn"), 1);
+    // The listed piece takes "pause_time" as it is: at 0 it stands, and nothing waits for it.
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, 0.0f, 1e-4f);
+    EXPECT_NEAR(play.Sprite(2).m_fTargetAngle, kNeighbourQuarter, 1e-4f);
     Settle();
     EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kIdle);
     EXPECT_NEAR(play.Sprite(0).m_fAngle, kNeighbourQuarter, 1e-4f);
-    EXPECT_NEAR(play.Sprite(2).m_fAngle, kNeighbourQuarter, 1e-4f);
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, 0.0f, 1e-4f);
     EXPECT_EQ(play.game->m_pSwapObject1, &play.Sprite(0)) << "a piece not at home stays selected";
     EXPECT_EQ(play.Sprite(0).m_nImage, CSwapObject_4::kImageSelected);
+
+    // At "pause_time" 2 the listed piece turns at 2 a second beside the piece.
+    description.pause_time = 2;
+    ASSERT_TRUE(Make(description));
+    Release(kNeighbourOne);
+    Release(kNeighbourButton);
+    Step(15);
+    EXPECT_NEAR(play.Sprite(0).m_fAngle, 0.5f, 1e-3f);
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, 0.5f, 1e-3f);
+    Settle();
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, kNeighbourQuarter, 1e-4f);
     EXPECT_EQ(play.Sprite(2).m_nImage, CSwapObject_4::kImageNormal) << "piece 3 was turned off its goal";
 
     // Four quarter turns bring the angle back into [0, 2 pi): the last ends at 0, not 2 pi.
-    for (int turn = 0; turn < 3; ++turn) {
+    ASSERT_TRUE(Make(Described()));
+    Release(kNeighbourOne);
+    for (int turn = 0; turn < 4; ++turn) {
         Release(kNeighbourButton);
         Settle();
     }
@@ -453,6 +467,16 @@ TEST_F(NeighbourSwapTest, InputWaitsMoreThan300MillisecondsAndStopsUnderADialog)
     Release(kNeighbourOne);
     EXPECT_EQ(play.game->m_pSwapObject1, nullptr);
     play.harness->closeModal();
+}
+
+TEST_F(NeighbourSwapTest, ASkipKeepsTheSelectedPieceDrawnOnTopWhileThePiecesGlideHome) {
+    ASSERT_TRUE(Make());
+    Release(kNeighbourOne);
+    ASSERT_EQ(play.game->m_pSwapObject1, &play.Sprite(0));
+    EXPECT_FALSE(play.game->Skip());
+    Step(2);
+    EXPECT_EQ(play.game->m_nGameState, CSwapObject_4::kSolving);
+    EXPECT_EQ(play.DrawsOf("nswap_selected"), 2) << "in its place in the list and once more on top";
 }
 
 TEST_F(NeighbourSwapTest, SkipGlidesThePiecesHomeOnlyWithShowSkip) {

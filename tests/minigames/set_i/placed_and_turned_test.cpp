@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameCursor.h"
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetITurningFixtures.h"
@@ -71,7 +72,10 @@ TEST_F(PlaceAndTurnPiecesTest, APieceCarriedOntoItsTargetIsPlacedAndTurnedToALis
     EXPECT_EQ(Piece().position, (engVector{100, 0})) << "on its \"need_position\"";
     EXPECT_EQ(Piece().sequence, CRotateObjects::kPlaced);
     EXPECT_EQ(play.game->m_nGameState, CRotateObjects::kIdle);
-    EXPECT_NE(play.game->m_nCursorKind, -1);
+    // The move hides the cursor and nothing of this game shows it again (its sprites name no cursor).
+    play.harness->frame();
+    EXPECT_EQ(play.game->m_nCursorKind, -1);
+    EXPECT_EQ(g_GameCursor.CurrentKind(), -1);
     Sweep(90);
     EXPECT_EQ(CountSound(*play.harness, "turn_press"), 1);
     EXPECT_GE(CountSound(*play.harness, "turn_rotate"), 1);

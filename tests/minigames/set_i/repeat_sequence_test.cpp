@@ -3,7 +3,8 @@
 // close demonstrates the same level again (without the dialog at once); a button of level 2 is
 // invisible and cannot be pressed in level 1, and fades in when its level starts; both levels
 // solve; a level without a demonstration is logged once and waits; the sequences' texts; the
-// drawing at each record's alpha; the state (level, 0) and its restore; the reset.
+// drawing at each record's alpha; the state (level, 0) and its restore; the reset, also in a
+// highlight's pause.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +58,21 @@ TEST_F(RepeatSequenceTest, TheDemonstrationFadesItsHighlightInAndOutAndPressesDu
     for (int i = 0; i < 40; ++i) play.game->Update(MiniGameHarness::kFrame);
     EXPECT_EQ(play.Sprite(0).drawAlpha, 0.0f);
     EXPECT_EQ(play.game->m_nGameState, CPress::kPlayerTurn);
+}
+
+TEST_F(RepeatSequenceTest, AResetInAHighlightsPauseLeavesThePauseToRunOut) {
+    ASSERT_TRUE(Make());
+    for (int i = 0; i < 200 && play.game->m_bDemoFadeIn; ++i) play.game->Update(MiniGameHarness::kFrame);
+    ASSERT_FALSE(play.game->m_bDemoFadeIn);
+    for (int i = 0; i < 6; ++i) play.game->Update(MiniGameHarness::kFrame);  // 0.1 s of the 0.6
+    play.game->Reset();
+    EXPECT_EQ(play.Sprite(0).drawAlpha, 0.0f);
+    // The next demonstration starts, and its first highlight fades in once the 0.5 s left have run.
+    for (int i = 0; i < 25; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nGameState, CPress::kDemonstrating);
+    EXPECT_EQ(play.Sprite(0).drawAlpha, 0.0f);
+    for (int i = 0; i < 10; ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_GT(play.Sprite(0).drawAlpha, 0.0f);
 }
 
 TEST_F(RepeatSequenceTest, BothLevelsAnsweredSolveAndTheLevelTwoButtonWaitsForItsLevel) {

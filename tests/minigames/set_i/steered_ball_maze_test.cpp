@@ -1,9 +1,9 @@
 // The ball steered through a maze of path nodes (139) on the harness: the node texts and the graph
 // they make, the directions between nodes, the turn of a placed piece, dragging and dropping pieces
 // on junctions (the reach's boundary, the tie, the fixed piece's straight drag), the straight-on
-// rule at its angle, a dead end, a hazard, the finish in plain, strict and visit-all modes, the
-// skip's glide and its second call, the indicator drawn on a visited node, the state with its
-// golden text, and reset.
+// rule at its angle, a dead end, every hazard touched in a frame, the held piece a reset keeps, the
+// finish in plain, strict and visit-all modes, the skip's glide and its second call, the indicator
+// drawn on a visited node, the state with its golden text, and reset.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -291,6 +291,45 @@ TEST_F(SteeredBallMazeTest, AHazardTheBallTouchesFailsTheRunAndWithoutTheDialogT
     EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kEditing);
     EXPECT_EQ(CountSound(*play.harness, "maze_lose"), 1);
     EXPECT_EQ(Ball().position, (engVector{300, 200}));
+}
+
+TEST_F(SteeredBallMazeTest, EveryHazardTouchedFailsTheRunAndTheFrameGoesOnAfterThem) {
+    // Two hazards on one spot of the way: each fails the run, the lose sound twice, the dialog open.
+    MazeLayout two;
+    two.records.push_back({20, {60, 0}});
+    two.records.push_back({20, {60, 0}});
+    ASSERT_TRUE(Make(two));
+    Start();
+    Frames(8);
+    EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kFailed);
+    EXPECT_EQ(CountSound(*play.harness, "maze_lose"), 2);
+    EXPECT_TRUE(WrongDialog()->IsVisible());
+
+    // Visit-all mode without a type-6 node and a hazard on the start: the run fails in its first
+    // frame, and the frame going on finds every indicator junction passed: solved.
+    MazeLayout visitAll;
+    visitAll.visitAll = true;
+    visitAll.nodes[1] = "id=3|x=100|y=0|type=3|near_id=2,4";
+    visitAll.records.push_back({20, {0, 0}});
+    ASSERT_TRUE(Make(visitAll));
+    Start();
+    EXPECT_EQ(CountSound(*play.harness, "maze_lose"), 1);
+    EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kSolved);
+}
+
+TEST_F(SteeredBallMazeTest, AResetKeepsTheHeldPieceHeld) {
+    // The free piece held and dragged away, then the skip resets the board: the piece goes home and
+    // is still held, drawn once more on top of the board.
+    ASSERT_TRUE(Make());
+    const engVector away = set_i_fixture::OnScreen({300, 300});
+    Down(set_i_fixture::OnScreen({0, 200}));
+    Move(away);
+    ASSERT_EQ(play.game->m_nGameState, CControlledMaze::kDragging);
+    EXPECT_FALSE(play.game->Skip());
+    Move(away);
+    EXPECT_EQ(FreePiece().position, (engVector{0, 200}));
+    EXPECT_EQ(play.game->m_pDragSpt, &FreePiece());
+    EXPECT_EQ(play.DrawsOf("maze_arrow_0"), 2);
 }
 
 TEST_F(SteeredBallMazeTest, TheDevelopersMaskViewDrawsAHazardsMaskInCheatModeOnly) {

@@ -1,8 +1,9 @@
-// Pieces and switches turned together (137) on the harness: a piece turned onto its right angle
-// and a switch moved to its wanted state win; a turn at a known time and its links; the right-angle
-// test across the seam; switch states, their links and the mended "sequence" of 0; no clicks during a
-// turn or in the first 500 ms; the skip and a skip without speed; the state (every angle, a turn
-// first ended), its restore and the reset; the drawing turned by the angle.
+// Pieces and switches turned together (137) on the harness: a piece turned onto its right angle and
+// a switch moved to its wanted state win; a turn at a known time and its links, a linked turn of a
+// fraction of a degree; the right-angle test across the seam; switch states, their links and the
+// mended "sequence" of 0; no clicks during a turn or in the first 500 ms; the skip and a skip
+// without speed; the state (every angle, a turn first ended), its restore and the reset; the
+// drawing turned by the angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,6 +86,19 @@ TEST_F(TurnPiecesAndSwitchesTest, ATurnRunsAtItsSpeedTakesItsLinksAndTakesNoClic
     // Piece 2 at -45 is normalised into [-0.1, 2 pi - 0.1) by the win test: 315 degrees, right.
     EXPECT_NEAR(play.Sprite(1).m_fAngle, 315 * kSwitchDegree, 1e-4);
     EXPECT_EQ(play.game->m_nGameState, CRotateObject::kSolved);
+}
+
+TEST_F(TurnPiecesAndSwitchesTest, ALinkedTurnOfAFractionOfADegreeTurnsByAllOfIt) {
+    // Piece 1 turns piece 2 by 22.5 degrees with it: four clicks bring piece 2 from 0 to its right
+    // angle of 90 exactly, every one of them a whole 22.5.
+    SwitchLayout layout;
+    layout.records = {{1, 1, {0, 0}, {0}, {{2, 22.5f}}}, {2, 2, {60, 0}, {90}}};
+    ASSERT_TRUE(Make(layout));
+    for (int click = 1; click <= 4; ++click) {
+        Press({0, 0});
+        EXPECT_NEAR(play.Sprite(1).m_fAngle, 22.5f * click * kSwitchDegree, 1e-4) << "after click " << click;
+    }
+    EXPECT_EQ(play.Sprite(1).m_nImage, CRotateObject::kImageRight);
 }
 
 TEST_F(TurnPiecesAndSwitchesTest, ATurnEndsOnceItsLastStepLeavesLessThanAHundredthOfARadian) {

@@ -393,9 +393,7 @@ void CControlledMaze::StepEditing(TSpriteStates* over, bool down, bool up, const
         if (over->mutex == kStartMutex) {
             PlayDataSound(over->user_sound1, "pOver->m_srUserSound1.c_str()");
             m_nGameState = kRunning;
-            return;
-        }
-        if (MazeIsPiece(*over)) {
+        } else if (MazeIsPiece(*over)) {
             if (over->mutex == kFreePieceMutex) m_vPressPos = mouse;
             m_pDragSpt = over;
             if (!PlaceOf(over)) over->m_vStartPosition = over->position;

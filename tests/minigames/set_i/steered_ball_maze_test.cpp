@@ -330,6 +330,19 @@ TEST_F(SteeredBallMazeTest, AResetKeepsTheHeldPieceHeld) {
     EXPECT_EQ(FreePiece().position, (engVector{0, 200}));
     EXPECT_EQ(play.game->m_pDragSpt, &FreePiece());
     EXPECT_EQ(play.DrawsOf("maze_arrow_0"), 2);
+
+    // Reset while dragging: the board is edited again with the piece still held, so a press on the
+    // start button does not start the run, the held piece goes on following the pointer.
+    ASSERT_TRUE(Make());
+    Down(set_i_fixture::OnScreen({0, 200}));
+    Move(away);
+    ASSERT_EQ(play.game->m_nGameState, CControlledMaze::kDragging);
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kEditing);
+    Down(set_i_fixture::OnScreen({0, 300}));
+    EXPECT_EQ(play.game->m_nGameState, CControlledMaze::kDragging);
+    Move(away);
+    EXPECT_EQ(FreePiece().position, away - kMazeOrigin);
 }
 
 TEST_F(SteeredBallMazeTest, TheDevelopersMaskViewDrawsAHazardsMaskInCheatModeOnly) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/DemoAttic.h"
+#include "tests/support/DemoGameCopy.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
 
@@ -68,6 +70,34 @@ TEST(DemoKitchenMemory, AMissFadesBackPairsVanishTheWindowClosesAndTheTokenStays
     ASSERT_EQ(again.size(), 2u);
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 8));
     EXPECT_LT(MeanDifference(again[1], back, field), 3.0) << "no window after a click on done token 8";
+}
+
+// A fade speed below 0 in a copy of the game folder: the game log names it once with its file, and
+// the cards fade at the default speed, so both pairs vanish and the window closes.
+TEST(DemoKitchenMemory, AFadeSpeedBelowZeroIsNamedWithItsFileAndTheGameGoesOn) {
+    const DemoShot back = MemoryKitchenBack();
+    ASSERT_EQ(back.width, 1024) << "the kitchen's back picture";
+    DemoPlayerData player("kitchen_memory_fade");
+    WriteDemoSavedGame(player, "kitchen");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    game.Replace("data/Maps/kitchen/Subs/sub0/game8.xml", "<coeff_swap>400</coeff_swap>", "<coeff_swap>-400</coeff_swap>");
+    std::vector<std::string> args = game.GameDirArgs();
+    for (const std::string& event : DemoEvents({"70:click:512,322", "190:click:680,584", MemoryClick(300, 1),
+                                                MemoryClick(305, 3), MemoryClick(420, 2), MemoryClick(425, 4)}))
+        args.push_back(event);
+    const std::vector<DemoShot> shots = player.Run("kitchen_memory_fade", {900}, args);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_LT(MeanDifference(shots[0], back, {384, 288, 640, 512}), 3.0) << "no window over the room";
+    EXPECT_TRUE(DemoAtticTokenDone(shots[0], 8));
+    const std::string log = player.GameLog();
+    size_t lines = 0;
+    for (size_t at = log.find("\"coeff_swap\""); at != std::string::npos; at = log.find("\"coeff_swap\"", at + 1)) {
+        const size_t begin = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
+        const std::string line = log.substr(begin, log.find('\n', at) - begin);
+        EXPECT_NE(line.find("game8.xml"), std::string::npos) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 // Hint sparkles: light pixels with as much blue as red (the cards' rims are a warmer white).

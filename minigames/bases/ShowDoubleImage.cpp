@@ -171,6 +171,9 @@ int CShowDoubleImage::MoveShuffledCards(float dt) {
 // ---- the frame ----
 
 void CShowDoubleImage::Update(float dt) {
+    // false: a wrong pair ended the frame. Before the gate opens and under a modal dialog the frame
+    // goes on at the solved state's step and the movies.
+    bool frameGoesOn = true;
     if (InputAllowed(kGateMs)) {
         LocationHost& host = GetLocationHost();
         engVector mouse;
@@ -180,7 +183,6 @@ void CShowDoubleImage::Update(float dt) {
         StepHover(hovered);
         KeepLoopsPlaying();
         if (!words.words.empty()) ShrinkFoundCards(dt);
-        bool frameGoesOn = true;  // false: a wrong pair ended the frame
         switch (m_iState) {
             case kPlaying: StepClick(hovered, host.KeyWentUp(kLeftButton)); break;
             case kAfterDialog:
@@ -198,14 +200,14 @@ void CShowDoubleImage::Update(float dt) {
             case kPairOpen: frameGoesOn = StepPairOpen(dt); break;
             default: break;
         }
-        if (frameGoesOn) {
-            if (m_iState == kSolved && !completeFlag) {
-                completeFlag = true;
-                PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
-            }
-            AdvanceMovies(dt);
-            m_vLastMousePos = mouse;
+        if (frameGoesOn) m_vLastMousePos = mouse;
+    }
+    if (frameGoesOn) {
+        if (m_iState == kSolved && !completeFlag) {
+            completeFlag = true;
+            PlayDataSound(words.sound_win, "m_Description.m_srSoundWin.c_str()");
         }
+        AdvanceMovies(dt);
     }
     StepHintButton();
 }

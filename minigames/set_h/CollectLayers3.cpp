@@ -49,6 +49,8 @@ bool CCollectLayers3::ApplyDescriptionFields(GameStateRecord& record, bool flag)
 
 bool CCollectLayers3::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
     m_Layers.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fAngle = CTag2::StartAngle(sprite);
@@ -121,7 +123,7 @@ void CCollectLayers3::Update(float dt) {
         const bool released = GetLocationHost().KeyWentUp(kLeftButton);
         TSpriteStates* hovered = LayerSpriteAt(mouse);
         SetCursorFromSprite(hovered);
-        StepHoverImages(*this, hovered, m_pHoverSprite);
+        StepHoverImagesAnyLeft(*this, hovered, m_pHoverSprite);
         switch (m_iState) {
             case kWaiting:
                 if (hovered && hovered->mutex != 0 && released) Click(hovered, mouse);
@@ -198,6 +200,9 @@ void CCollectLayers3::Drop() {
         if (cell->mutex != kCellMutex || !((cell->position - piece->position).Length() < piece->min_length) ||
             !CollectLayers3Lists(*cell, piece->mutex))
             continue;
+        // A mend: the carried piece is left out of the test. It is one of the layer's sprites too,
+        // and dropped right on the cell's place it would find the cell taken by itself: the best
+        // drop would send it home.
         const bool taken = std::any_of(layer.begin(), layer.end(), [&](const TSpriteStates* other) {
             return other != piece && other->mutex != kCellMutex && other->position == cell->position;
         });

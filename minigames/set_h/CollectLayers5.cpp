@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
+#include "engine/util/StringSplit.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
@@ -105,13 +106,7 @@ void CCollectLayers5::SetUpLayers() {
     m_BlinkLayers.clear();
     std::string text = words.divide_anim_arroy;
     text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }), text.end());
-    size_t from = 0;
-    while (!text.empty() && m_BlinkLayers.size() < kMostListItems) {
-        const size_t to = text.find('|', from);
-        m_BlinkLayers.push_back(std::atoi(text.substr(from, to == std::string::npos ? std::string::npos : to - from).c_str()));
-        if (to == std::string::npos) break;
-        from = to + 1;
-    }
+    SplitToInts(m_BlinkLayers, text, "|");
 }
 
 bool CCollectLayers5::InitFromDescription(const std::string& fileName) {
@@ -119,6 +114,8 @@ bool CCollectLayers5::InitFromDescription(const std::string& fileName) {
     m_Layers.clear();
     m_vLooks.clear();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
     SetUpLayers();
     StampGate();
     return read;
@@ -131,10 +128,13 @@ void CCollectLayers5::Reset() {
         sprite.active_factor = false;
         if (sprite.mutex != 0 && sprite.m_pMovie) sprite.m_pMovie->Reset(false);
     }
+    PlaceAtFirstAngles();
     m_iState = kPlaying;
     m_pHoverSprite = nullptr;
     m_iCollected = 0;
-    SetUpLayers();
+    // An empty text reads nothing: the template's part builds the image lists from the description
+    // again (the looks a blink hid are back) and the layers are set up again.
+    InitFromDescription("");
 }
 
 // ---- layers ----
@@ -148,9 +148,9 @@ bool CCollectLayers5::IsBlinkLayer(int layer) const {
     return std::find(m_BlinkLayers.begin(), m_BlinkLayers.end(), layer) != m_BlinkLayers.end();
 }
 
-long CCollectLayers5::QuotaOf(int layer) const {
+std::optional<long> CCollectLayers5::QuotaOf(int layer) const {
     // A layer number below 0 or past the list has no quota: such a layer never finishes.
-    if (layer < 0 || static_cast<size_t>(layer) >= words.ints.size()) return -1;
+    if (layer < 0 || static_cast<size_t>(layer) >= words.ints.size()) return std::nullopt;
     return words.ints[static_cast<size_t>(layer)];
 }
 
@@ -176,9 +176,9 @@ bool CCollectLayers5::AdvanceLayer() {
         // A layer at or past the quotas never finishes, nor goes back.
         return false;
     } else if (m_iCollected >= 0) {
-        const long quota = QuotaOf(layer);
-        if (quota < 0 || m_iCollected < quota) return false;
-        m_iCollected -= static_cast<int>(quota);
+        const std::optional<long> quota = QuotaOf(layer);
+        if (!quota || m_iCollected < *quota) return false;
+        m_iCollected = static_cast<int>(std::clamp(m_iCollected - *quota, -10000000L, 10000000L));
     } else {
         auto previous = m_Layers.lower_bound(layer);
         if (previous == m_Layers.begin()) {
@@ -193,7 +193,8 @@ bool CCollectLayers5::AdvanceLayer() {
                 sprite->accept_good_state = true;
                 previous->second.push_back(sprite);
             }
-        if (const long quota = QuotaOf(m_iLayer); quota >= 0) m_iCollected += static_cast<int>(quota);
+        if (const std::optional<long> quota = QuotaOf(m_iLayer))
+            m_iCollected = static_cast<int>(std::clamp(m_iCollected + *quota, -10000000L, 10000000L));
         return false;
     }
     auto next = m_Layers.upper_bound(layer);
@@ -241,7 +242,7 @@ void CCollectLayers5::StepDrift(float dt) {
             ++i;
             continue;
         }
-        const bool moving = ApproachValueFrame(sprite.position.y, Finite(sprite.min_height), SpeedOf(sprite.speed));
+        const bool moving = ApproachValueFrame(sprite.position.y, Finite(sprite.min_height), Finite(sprite.speed));
         sprite.m_fSpare = Finite(sprite.m_fSpare + Finite(sprite.need_position.x) * dt);
         sprite.position.x = sprite.m_vStartPosition.x + std::sin(sprite.m_fSpare) * Finite(sprite.need_position.y);
         float angle = Finite(sprite.m_fAngle + Finite(sprite.velocity_angle) * dt);
@@ -349,6 +350,8 @@ float CCollectLayers5::BarPercent() const {
     if (m_iState == kSolved) return 100.0f;
     // Quotas adding to 0 give no share: the bar waits empty until the game is solved.
     if (total == 0) return 0.0f;
+    // A mend: the share is held to 0 - 100. A negative quota or value collected would give a clip
+    // rectangle of a negative height, or one reaching past the bar.
     return std::clamp(static_cast<float>(done) * 100.0f / static_cast<float>(total), 0.0f, 100.0f);
 }
 

@@ -22,7 +22,7 @@
 //     "movie": movie name; default none. Runs with it.
 //   each drifting object ("mutex" 100 or 200):
 //     "max_height", "min_height": numbers, pixels; default 0. The y where a pass starts and ends.
-//     "speed": number, pixels a second; default 1. Its fall.
+//     "speed": number, pixels a second; default 1. Its fall (below 0 it drifts up, away from "min_height").
 //     "need_position": x,y point; default 0,0. x the sway in radians a second, y its width.
 //     "velocity_angle": number, radians a second; default 0. Its turning.
 //     "min_length": number, seconds; default 0. The pause before each pass.
@@ -104,7 +104,7 @@ private:
     void StepDrift(float dt);
     void Catch(TSpriteStates& sprite);
     void SetNoCloseByClick(bool on);
-    long QuotaOf(int layer) const;
+    std::optional<long> QuotaOf(int layer) const;
     void DrawBar(const TSpriteStates& bar, uint32_t colour);
     // Per sprite the pictures its "States" resolved to at the set-up.
     std::vector<std::vector<Sprite*>> m_vLooks;

@@ -44,6 +44,8 @@ void CCollectObject::PlaceAtFirstAngles() {
 bool CCollectObject::InitFromDescription(const std::string& fileName) {
     m_pHoverSprite = nullptr;
     m_FreeObjects.clear();
+    // A mend: the piles are emptied too. A description read anew replaces the sprite list, and
+    // kept, they would point into the list read before.
     m_Piles.clear();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     RelinkParentsByMutex(*this);

@@ -292,7 +292,7 @@ void CGameCombinationLock_6::StepRackChange(float dt) {
         NoteBadData("a rack's \"speed\" is not above 0: it leaves at once");
         rack->position.x = kWindowWidth + 1.0f;
     }
-    crane->position.x = Finite(crane->position.x - SpeedOf(crane->speed) * dt * 400.0f);
+    crane->position.x = Finite(crane->position.x - Finite(crane->speed) * dt * 400.0f);
     if (!(rack->position.x > kWindowWidth)) return;
     if (m_nRack + 1 >= crane->vector_int.size()) {
         m_iState = kSolved;
@@ -320,11 +320,13 @@ void CGameCombinationLock_6::Update(float dt) {
     }
     TSpriteStates* hovered = FindNestedSpriteAt(mouse);
     SetCursorFromSprite(hovered);
+    // The looks change only with nothing, the crane or a control under the pointer; the sprite under
+    // it is remembered whatever it is.
     if (!hovered || hovered->mutex == kCraneMutex || (hovered->mutex >= kLeftButton && hovered->mutex <= kRaiseButton)) {
         if (hovered && hovered->mutex != 0 && hovered->m_nImage < 2) SetSpriteImage(hovered, 2);
         if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < 3) SetSpriteImage(m_pHoverSprite, 1);
-        m_pHoverSprite = hovered;
     }
+    m_pHoverSprite = hovered;
     if (m_iState == kWaiting && hovered && GetLocationHost().KeyWentDown(kCombinationLock6LeftButton)) Press(*hovered);
     // An accepted press moves the crane in the same frame.
     switch (m_iState) {

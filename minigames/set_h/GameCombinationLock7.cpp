@@ -15,6 +15,7 @@
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "minigames/shared/TemplateSetUps.h"
+#include "world/MovieManager.h"
 
 CGameCombinationLock_7::~CGameCombinationLock_7() {
     SetHintButtonState(0);
@@ -49,9 +50,7 @@ bool CGameCombinationLock_7::InitFromDescription(const std::string& fileName) {
 }
 
 void CGameCombinationLock_7::Reset() {
-    // A mend: a press movie still playing goes with the press it showed. Kept, it would stay drawn,
-    // frozen, over its button.
-    DestroyButtonMovies();
+    // A press movie still attached stays, drawn where it stood, until its button is pressed again.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
@@ -83,6 +82,10 @@ TSpriteStates* CGameCombinationLock_7::HitTestButtons(const engVector& point) {
     return nullptr;
 }
 
+IMoviePlayer* CGameCombinationLock_7::PressMovie(const std::string& name) {
+    return name.empty() ? nullptr : GetMovieManager().CreateMovie(name);
+}
+
 void CGameCombinationLock_7::PressButton(TSpriteStates& button) {
     PlayDataSound(button.press_sound, "pSpriteTest->m_srPressSound.c_str()");
     m_pPressedButton = &button;
@@ -90,12 +93,12 @@ void CGameCombinationLock_7::PressButton(TSpriteStates& button) {
     DestroyGameMovie(button.m_pMovie);
     if (m_Code[m_nCorrect] == button.id) {
         PlayDataSound(button.user_sound2, "pSpriteTest->m_srUserSound2.c_str()");
-        button.m_pMovie = MakeGameMovie(button.movie);
+        button.m_pMovie = PressMovie(button.movie);
         SetSpriteImage(FindSpriteByMutex(kProgressMutex), static_cast<int>(m_nCorrect) + 2);
         SetSpriteImage(&button, kImagePressed);
     } else {
         PlayDataSound(button.user_sound1, "pSpriteTest->m_srUserSound1.c_str()");
-        button.m_pMovie = MakeGameMovie(button.movie2);
+        button.m_pMovie = PressMovie(button.movie2);
     }
     if (button.m_pMovie) button.m_pMovie->Reset(false);
 }
@@ -136,7 +139,8 @@ void CGameCombinationLock_7::Update(float dt) {
         if (m_iState == kPressMovie) StepPressMovie(dt);
         if (m_iState == kSolved) CompleteOnceWithWinSound(*this);
         if (m_iState == kWaiting && hovered) {
-            SetCursorFromSprite(hovered);
+            // The press movie's end just above may have counted this very button.
+            if (hovered->id > 0 && static_cast<uint32_t>(hovered->id) > m_nCorrect) SetCursorFromSprite(hovered);
             if (hovered->mutex == kButtonMutex && pointer.pressed && m_nCorrect < m_Code.size()) PressButton(*hovered);
         }
         m_vLastMousePos = pointer.at;

@@ -30,6 +30,8 @@
 #include "engine/util/engVector.h"
 #include "minigames/shared/SetTemplateGame.h"
 
+class IMoviePlayer;
+
 class CGameCombinationLock_7 : public SetTemplateGame {
 public:
     static constexpr int kWaiting = 0, kPressMovie = 9, kSolved = 10;
@@ -60,6 +62,8 @@ public:
     uint32_t m_nCorrect = 0;
 
 private:
+    // The movie of the name, made (no name or an unknown one: none).
+    static IMoviePlayer* PressMovie(const std::string& name);
     void PressButton(TSpriteStates& button);
     void StepPressMovie(float dt);
     void SetAnglesFromData();

@@ -190,6 +190,8 @@ bool CMoveInPath_3::InitFromDescription(const std::string& fileName) {
     m_pHoverSprite = m_pControlledSpt = m_pCarrier = nullptr;
     DestroyMovies();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
     m_vCatchRules.clear();
     m_vCellActions.clear();
     m_vEffectsTried.assign(words.Sprites_Desc_States.size(), 0);

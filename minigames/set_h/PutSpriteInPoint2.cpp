@@ -59,6 +59,8 @@ bool CPutSpriteInPoint_2::ApplyDescriptionFields(GameStateRecord& record, bool f
 
 bool CPutSpriteInPoint_2::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
     IParticleService* particles = GetMediaServices().particles;
     m_SlotPieces.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -67,6 +69,10 @@ bool CPutSpriteInPoint_2::InitFromDescription(const std::string& fileName) {
         if (particles && sprite.particleFxEmitter == -1 && !sprite.particle_fx.empty()) {
             sprite.particleFxEmitter = particles->CreateEmitter(sprite.particle_fx);
             if (sprite.particleFxEmitter != -1) {
+                // A mend: the effect stands at the field origin plus "position" plus
+                // "particle_fx_delta", as the sprite it goes with is drawn at the origin plus its
+                // place; at "position" plus the delta alone it would stand away from its sprite by
+                // the field origin.
                 const engVector at = m_vFieldOrigin + sprite.position + sprite.particle_fx_delta;
                 particles->SetEmitterPosition(sprite.particleFxEmitter, at.x, at.y, true);
                 particles->StartEmitter(sprite.particleFxEmitter);
@@ -85,6 +91,9 @@ bool CPutSpriteInPoint_2::InitFromDescription(const std::string& fileName) {
 }
 
 void CPutSpriteInPoint_2::Reset() {
+    // A mend: every slot keeps its entry, emptied. With the map emptied only the slots a piece is
+    // found in would have one, and the next drop of a piece into its own slot would solve the game,
+    // the other slots empty.
     for (auto& entry : m_SlotPieces) entry.second = nullptr;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.position = sprite.m_vStartPosition;
@@ -308,6 +317,8 @@ void CPutSpriteInPoint_2::Render() {
         if (sprite.visible) draw(sprite);
         if (particles && sprite.particleFxEmitter != -1) particles->RenderEmitter(sprite.particleFxEmitter);
     }
+    // A mend: the final movie stands at the field origin plus its anchor's place, where the anchor
+    // is drawn; at the place alone it would stand away from it by the field origin.
     if (m_pFinalMovie && !m_pFinalMovie->IsFinished())
         if (const TSpriteStates* anchor = FindSpriteByMutex(kMovieMutex)) {
             m_pFinalMovie->SetAlpha(static_cast<uint8_t>(colour >> 24));
@@ -332,10 +343,12 @@ std::optional<std::string> CPutSpriteInPoint_2::SaveState() {
 
 bool CPutSpriteInPoint_2::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    const bool read = text && *text && LoadObjectFromXmlString(state, text) && !state.eng_vec_array.empty();
+    const bool read = text && *text && LoadObjectFromXmlString(state, text);
     if (read) {
         const std::vector<engVector>& points = state.eng_vec_array;
-        m_vBeltOffset = {Finite(points[0].x), Finite(points[0].y)};
+        if (!points.empty()) m_vBeltOffset = {Finite(points[0].x), Finite(points[0].y)};
+        // A mend: the slots are emptied before the places fill them. A restore over a game played
+        // would keep a piece in a slot it no longer stands on.
         for (auto& entry : m_SlotPieces) entry.second = nullptr;
         size_t next = 1;
         for (TSpriteStates& sprite : words.Sprites_Desc_States) {

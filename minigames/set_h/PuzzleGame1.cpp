@@ -89,15 +89,20 @@ void CPuzzleGame1::SetUpBanks() {
     for (std::vector<TSpriteStates*>& bank : m_vBanks) bank.clear();
     RelinkParentsByMutex(*this);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        float angle = std::fmod(static_cast<float>(sprite.first_angle) * kPuzzleGame1Pi / 180.0f, kPuzzleGame1TwoPi);
-        if (angle < 0.0f) angle += kPuzzleGame1TwoPi;
-        sprite.m_fAngle = angle;
+        sprite.m_fAngle = FirstAngle(sprite);
         if (IsCharacter(sprite)) Into(kLeftBank, &sprite);
     }
     m_pBoat = FindSpriteByMutex(kBoatMutex);
 }
 
+float CPuzzleGame1::FirstAngle(const TSpriteStates& sprite) {
+    float angle = std::fmod(static_cast<float>(sprite.first_angle) * kPuzzleGame1Pi / 180.0f, kPuzzleGame1TwoPi);
+    if (angle < 0.0f) angle += kPuzzleGame1TwoPi;
+    return angle;
+}
+
 bool CPuzzleGame1::InitFromDescription(const std::string& fileName) {
+    // The sprites may be read anew: nothing points into the old list.
     m_pHoverSprite = m_pBoat = nullptr;
     for (std::vector<TSpriteStates*>& bank : m_vBanks) bank.clear();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -114,24 +119,23 @@ void CPuzzleGame1::FaceOtherWay(TSpriteStates& character) {
     SetSpriteImage(&character, character.m_nImage);
 }
 
-void CPuzzleGame1::ResetSpritesToStart() {
+void CPuzzleGame1::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        // The images exchanged on the right bank go back to their first order.
-        if (sprite.active_factor) FaceOtherWay(sprite);
-        sprite.active_factor = false;
         SetSpriteImage(&sprite, 1);
         sprite.position = sprite.m_vStartPosition;
-        sprite.m_fCountdown = 0.0f;
+        sprite.m_fAngle = FirstAngle(sprite);
+        sprite.active_factor = false;
+        // A seated character's parent is the boat: without a "parent" of its own it has none again
+        // (the set-up below looks the given ones up).
+        if (sprite.parent == TSpriteStates{}.parent) sprite.parentIndex = -1;
     }
-}
-
-void CPuzzleGame1::Reset() {
-    ResetSpritesToStart();
     m_iState = kWaiting;
     m_pHoverSprite = nullptr;
-    if (TSpriteStates* boat = FindSpriteByMutex(kBoatMutex)) boat->vector_int.clear();
-    SetUpBanks();
-    StampGate();
+    if (m_pBoat) m_pBoat->vector_int.clear();
+    // An empty text reads nothing: the template's part builds every image list from the description
+    // again (the images exchanged on the right bank in their first order) and this game's part sets
+    // up the banks, the angles, the boat and the clock.
+    InitFromDescription("");
 }
 
 // ---- moves ----
@@ -279,7 +283,8 @@ void CPuzzleGame1::Render() {
             RenderSprite(images[0], p.x, p.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
         const std::vector<Sprite*>& errors = sprite.m_vImages[TSpriteStates::kErrorList];
         if (sprite.m_fCountdown > 0.0f && sprite.visible && !errors.empty()) {
-            Sprite* error = sprite.active_factor && errors.size() >= 2 ? errors[1] : errors[0];
+            // Facing right, the second error image; a list of one has none to show then.
+            Sprite* error = !sprite.active_factor ? errors[0] : errors.size() >= 2 ? errors[1] : nullptr;
             if (error) RenderSprite(error, p.x, p.y, sprite.m_fAngle, sprite.m_fScale, sprite.m_fScale, &colour);
         }
         if (sprite.m_pMovie) sprite.m_pMovie->RenderAt(p, nullptr);

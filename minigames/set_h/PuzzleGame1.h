@@ -76,6 +76,7 @@ private:
     void Board(TSpriteStates& character);
     void Unload(TSpriteStates& character);
     void FaceOtherWay(TSpriteStates& character);
-    void ResetSpritesToStart();
+    // "first_angle" in radians, brought into [0, 2 pi).
+    static float FirstAngle(const TSpriteStates& sprite);
     engVector Absolute(const TSpriteStates& sprite) const;
 };

@@ -92,8 +92,10 @@ void CRotationAround6::Gather(TSpriteStates& button) {
         if (IsOnTarget(&sprite) && sprite.m_vImages[TSpriteStates::kStatesList].size() >= 2)
             SetSpriteImage(&sprite, kImageNormal);
     }
-    const size_t size = static_cast<size_t>(std::max(button.sequence, 0));
-    if (!RotateGroupAroundCentre(button.position, m_Ring, size, words.type_no_demo)) return;
+    // No ring holds a number of pieces below 0.
+    if (button.sequence < 0 ||
+        !RotateGroupAroundCentre(button.position, m_Ring, static_cast<size_t>(button.sequence), words.type_no_demo))
+        return;
     m_fTurned = 0.0f;
     m_pPressBtn = &button;
     m_iState = kTurning;

@@ -49,6 +49,9 @@ bool CRotationAround_8::ApplyDescriptionFields(GameStateRecord& record, bool fla
 
 bool CRotationAround_8::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent" (the "type_no_demo" rule reads it as an id): every sprite is
+    // hit where it is drawn, at its own place.
+    ForgetSpriteParents(*this);
     m_vRotorSlots.clear();
     m_vFixedSlots.clear();
     m_pMovingItem = m_pSwapItem = nullptr;

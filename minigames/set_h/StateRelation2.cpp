@@ -24,6 +24,7 @@
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSavers.h"
+#include "minigames/shared/TemplateSetUps.h"
 #include "world/MovieManager.h"
 #include "xml/XmlFiles.h"
 
@@ -120,8 +121,11 @@ void CStateRelation2::StepSpriteState(TSpriteStates* sprite, int direction) {
             sprite->paint = 1;
             return;
         }
-        if (capped && !sprite->movie2.empty() && !sprite->m_pMovie2) {
+        if (capped && !sprite->movie2.empty()) {
+            // A new back-step movie; the one before goes with it.
+            StateRelation2Destroy(sprite->m_pMovie2);
             sprite->m_pMovie2 = StateRelation2Make(sprite->movie2);
+            if (sprite->m_pMovie2) sprite->m_pMovie2->SetPosition(AbsolutePosition(words.Sprites_Desc_States, *sprite));
             StateRelation2Rewind(sprite->m_pMovie2);
         }
         valid = sprite->paint >= 1 && 3LL * sprite->paint + 3 < n;
@@ -246,10 +250,12 @@ void CStateRelation2::RunCompletionTest() {
 void CStateRelation2::SetUpSprites() {
     IParticleService* particles = SpriteParticles();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (!sprite.error_dialog.empty() && !ErrorMovie(sprite)) {
-            ErrorMovie(sprite) = StateRelation2Make(sprite.error_dialog);
-            StateRelation2Rewind(ErrorMovie(sprite));
-        }
+        if (sprite.error_dialog.empty()) continue;
+        IMoviePlayer*& loop = ErrorMovie(sprite);
+        StateRelation2Destroy(loop);
+        loop = StateRelation2Make(sprite.error_dialog);
+        if (loop) loop->SetPosition(AbsolutePosition(words.Sprites_Desc_States, sprite));
+        StateRelation2Rewind(loop);
     }
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_bPlaced = false;
@@ -288,10 +294,13 @@ bool CStateRelation2::InitFromDescription(const std::string& fileName) {
     }
     StateRelation2Destroy(m_pStepMovie);
     m_pHoverSprite = m_pPressSpt = nullptr;
-    const bool read = fileName.empty() || CTemplateMiniGame::InitFromDescription(fileName);
-    if (!fileName.empty()) m_bDescriptionRead = read;
+    // An empty text (the reset) reads nothing: the template's part builds the image lists from the
+    // description again.
+    const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
+    // The count of values entered stays: after a reset the next value takes the place it counts.
     m_EnteredValues.clear();
-    m_iEntryCount = 0;
     m_iStage = -1;
     SetUpSprites();
     StampGate();
@@ -323,11 +332,7 @@ bool CStateRelation2::Init() {
         CreateStateMovies(sprite);
     }
     for (TSpriteStates& sprite : words.Sprites_Desc_States) SetSpriteImage(&sprite, 1);
-    // A description that could not be read holds nothing to solve: the game waits, unsolved.
-    if (m_bDescriptionRead)
-        RunCompletionTest();
-    else
-        m_nState = kWaiting;
+    RunCompletionTest();
     m_pPressSpt = nullptr;
     return read;
 }
@@ -354,8 +359,9 @@ void CStateRelation2::AdvanceEmitters(float dt) {
     IParticleService* particles = SpriteParticles();
     if (!particles) return;
     if (m_pFxSprite && m_pFxSprite->particleFxEmitter >= 0) particles->UpdateEmitter(m_pFxSprite->particleFxEmitter, dt);
+    // The 777 sprite's effect is a sprite's too: while it works it advances once more with them.
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
-        if (&sprite != m_pFxSprite && sprite.particleFxEmitter >= 0 && particles->IsWorking(sprite.particleFxEmitter))
+        if (sprite.particleFxEmitter >= 0 && particles->IsWorking(sprite.particleFxEmitter))
             particles->UpdateEmitter(sprite.particleFxEmitter, dt);
     if (m_hClickEmitter >= 0 && particles->IsWorking(m_hClickEmitter)) particles->UpdateEmitter(m_hClickEmitter, dt);
 }
@@ -539,7 +545,9 @@ void CStateRelation2::ApplyStep(float /*dt*/) {
     if (words.type_no_demo && pressed->mutex != 0 && !HasUnsolvedSpriteOfMutex(*this, pressed->mutex) &&
         !pressed->particle_fx_highlight.empty()) {
         IParticleService* particles = SpriteParticles();
-        if (particles && m_hHighlightEmitter < 0) {
+        if (particles) {
+            // A new effect of the group; the one before goes with it.
+            if (m_hHighlightEmitter >= 0) particles->DestroyEmitter(m_hHighlightEmitter);
             m_hHighlightEmitter = particles->CreateEmitter(pressed->particle_fx_highlight);
             if (m_hHighlightEmitter >= 0) {
                 particles->SetEmitterPosition(m_hHighlightEmitter, pressed->particle_fx_highlight_delta.x,

@@ -139,8 +139,6 @@ public:
     IMoviePlayer* m_pStepMovie = nullptr;
     int m_iStepDirection = 1;
     float m_fSkipTimer = 0.0f;
-    // Whether the last description read parsed: an unreadable one never starts solved.
-    bool m_bDescriptionRead = false;
     // The "error_dialog" loop of each sprite, by list place.
     std::vector<IMoviePlayer*> m_ErrorMovies;
 

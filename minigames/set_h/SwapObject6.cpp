@@ -33,6 +33,8 @@ bool CSwapObject_6::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CSwapObject_6::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // The parent is the first sprite whose "mutex" is the sprite's "parent" (the hit test adds it).
+    RelinkParentsByMutex(*this);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_fAngle = CTag2::StartAngle(sprite);
         if (sprite.mutex != kCoverMutex) continue;

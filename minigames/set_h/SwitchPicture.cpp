@@ -198,6 +198,8 @@ bool CSwitchPicture::InitFromDescription(const std::string& fileName) {
     DestroyRecordParticleEmitters(*this);
     m_pHoverSprite = m_pDraggedDial = nullptr;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.first_state = sprite.brush;
         SetSwitchImage(&sprite, 1);

@@ -190,8 +190,12 @@ void CTag3::StepSlide() {
 void CTag3::StepSolved(float dt) {
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_iWinEmitter != -1) particles->UpdateEmitter(m_iWinEmitter, dt);
-    const bool effectOver = !particles || m_iWinEmitter == -1 || !particles->IsWorking(m_iWinEmitter) ||
-                            CoreMilliseconds() - m_dwSolvedTime >= kLongestWinEffectMs;
+    bool effectOver = !particles || m_iWinEmitter == -1 || !particles->IsWorking(m_iWinEmitter);
+    if (!effectOver && !completeFlag && CoreMilliseconds() - m_dwSolvedTime >= kLongestWinEffectMs) {
+        NoteBadData("the win effect \"" + words.back_fx + "\" still works 30 s after the solve (it has no end of its own?); "
+                    "the game completes");
+        effectOver = true;
+    }
     if (effectOver) CompleteOnceWithWinSound(*this);
 }
 

@@ -45,8 +45,10 @@ public:
     static constexpr int kDecorationMutex = 0, kEmptyMutex = 1000, kKeyMutex = 2000;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageSliding = 3;
     static constexpr float kCellTolerance = 0.000001f;
-    // A win effect still working this long after the solve no longer holds the completion back.
-    static constexpr uint32_t kLongestWinEffectMs = 5000;
+    // A mend: a win effect still working this long after the solve no longer holds the completion
+    // back (one log line). An effect with no end of its own (no "duration" in its file, or looped)
+    // works for ever, and the game could never be finished; a win effect of sense ends well within.
+    static constexpr uint32_t kLongestWinEffectMs = 30000;
 
     ~CTag3() override;
 

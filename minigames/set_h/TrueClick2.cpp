@@ -51,6 +51,8 @@ bool CTrueClick2::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 bool CTrueClick2::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // This game resolves no "parent": every sprite stands, and is hit, at its own place.
+    ForgetSpriteParents(*this);
     FindDialogOnce(m_pResetControl, words.spec_obj_matrix, CallListenerReset);
     SetUpLevel(m_iLevel);
     StampGate();
@@ -100,6 +102,8 @@ void CTrueClick2::SetUpLevel(int level) {
     }
     for (const TMemoryDesc& entry : words.Memory_Desc)
         if (entry.cnt == level) {
+            // A mend: an empty piece ("1|2|" or an empty name) gives no entry. Read as 0 it would ask
+            // for a click on a sprite of "mutex" 0, which no click can pick: the level could never end.
             m_Sequence = BarSeparatedInts(entry.name, kMostListItems);
             break;
         }
@@ -277,10 +281,8 @@ void CTrueClick2::ShowNextEntry() {
     }
     const int entry = m_Sequence[static_cast<size_t>(m_iSequencePos)];
     TSpriteStates* shown = FindSpriteByMutex(entry);
-    if (!shown) {
-        NoteBadData("a sequence entry (" + std::to_string(entry) + ") names no sprite; the showing stops there");
-        return;
-    }
+    // An entry no sprite has as its "mutex" holds the showing there, without a word.
+    if (!shown) return;
     ++m_iSequencePos;
     StartMovie(*shown);
 }

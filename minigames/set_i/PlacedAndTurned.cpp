@@ -164,7 +164,7 @@ void CRotateObjects::Update(float dt) {
     const engVector moved = pointer - m_vLastPointer;
     TSpriteStates* hit = FindPieceAt(pointer);
     SetCursorFromSprite(hit);
-    StepHoverImages(*this, hit, m_pOverSprite);
+    StepHoverImagesAnyLeft(*this, hit, m_pOverSprite);
     switch (m_nGameState) {
     case kIdle:
         if (!IsPiece(hit)) break;

@@ -253,11 +253,22 @@ void ResetSpriteFlags(CTemplateMiniGame& game) {
     }
 }
 
-bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {
+namespace {
+// The pointer's looks; `lastNeedsMutex`: the record left behind gets image 1 only with a "mutex".
+bool TemplateStepHover(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last, bool lastNeedsMutex) {
     constexpr int kNormal = 1, kHover = 2, kKept = 3;
     if (hit && hit->mutex != 0 && hit->m_nImage < kHover) game.SetSpriteImage(hit, kHover);
-    const bool left = last && last->mutex != 0 && last != hit && last->m_nImage < kKept;
+    const bool left = last && (!lastNeedsMutex || last->mutex != 0) && last != hit && last->m_nImage < kKept;
     if (left) game.SetSpriteImage(last, kNormal);
     last = hit;
     return left;
+}
+}  // namespace
+
+bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {
+    return TemplateStepHover(game, hit, last, true);
+}
+
+bool StepHoverImagesAnyLeft(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last) {
+    return TemplateStepHover(game, hit, last, false);
 }

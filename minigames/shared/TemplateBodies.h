@@ -86,6 +86,9 @@ void ForwardRenderToFindObject(CFindObject& game);
 // record of the frame before), when it has a "mutex", is not `hit` and shows an image below 3, gets
 // image 1, and the answer is true; then `last` becomes `hit`.
 bool StepHoverImages(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last);
+// The same, with `last` given image 1 whatever its "mutex": the games whose finder also answers
+// records of "mutex" 0 and whose pointer's looks ask no "mutex" of the record left behind.
+bool StepHoverImagesAnyLeft(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& last);
 
 // Every record of "mutex" 200 (a line indicator, or a direction button) with at least two images
 // shows image 1 and gets image index 1, through the row selector (SetRowImage). The buttons' reset of

@@ -20,6 +20,10 @@ void RelinkParentsByMutex(CTemplateMiniGame& game) {
     }
 }
 
+void ForgetSpriteParents(CTemplateMiniGame& game) {
+    for (TSpriteStates& sprite : game.words.Sprites_Desc_States) sprite.parentIndex = -1;
+}
+
 bool InitResetAndStartClock(SetTemplateGame& game, const std::string& description) {
     const bool read = InitFromDescriptionAndReset(game, description);
     game.m_nState = 0;

@@ -1,8 +1,8 @@
 // Set-up bodies of the template games of the later sets: the parents relinked to the first sprite
-// of their "mutex", the set-up that resets the game and starts its clock, the image selector that
-// sets one index in both the "States" and the "States_Over" lists, the slide of a sprite to its move
-// target, the input gate that stays open once it has opened, the sound kept playing and the
-// completion with the win sound.
+// of their "mutex" or forgotten, the set-up that resets the game and starts its clock, the image
+// selector that sets one index in both the "States" and the "States_Over" lists, the slide of a
+// sprite to its move target, the input gate that stays open once it has opened, the sound kept
+// playing and the completion with the win sound.
 #pragma once
 #include <string>
 
@@ -13,6 +13,9 @@ struct TSpriteStates;
 // Every sprite whose "parent" is given is drawn relative to the first sprite whose "mutex" equals
 // it (not itself); no such sprite leaves it without a parent.
 void RelinkParentsByMutex(CTemplateMiniGame& game);
+// Every sprite without a parent: the games that resolve no "parent" draw and hit each sprite at its
+// own "position", whatever the description reader linked by "id".
+void ForgetSpriteParents(CTemplateMiniGame& game);
 // The template base's InitFromDescription, then the game's Reset; then its state value (m_nState)
 // becomes 0 and the input gate starts. The base's result.
 bool InitResetAndStartClock(SetTemplateGame& game, const std::string& description);

@@ -87,7 +87,7 @@ struct FakeParticles : IParticleService {
         emitter = -1;
     }
     bool IsWorking(int emitter) override { return working.count(emitter) && working[emitter]; }
-    void UpdateEmitter(int emitter, float) override {}
+    void UpdateEmitter(int emitter, float) override { ++updates[emitter]; }
     void SetEmitterPosition(int emitter, float x, float y) override { positions[emitter] = {x, y}; }
     bool GetEmitterPosition(int emitter, engVector* at) override {
         if (!working.count(emitter)) return false;
@@ -100,7 +100,7 @@ struct FakeParticles : IParticleService {
     std::set<std::string> known;
     std::map<int, std::string> names;  // the particle each emitter was made of
     std::map<int, bool> working;  // live emitters
-    std::map<int, int> starts, loopMode, stops;
+    std::map<int, int> starts, loopMode, stops, updates;
     std::vector<int> destroyed;  // every handle given back, in order
     std::map<int, engVector> positions;
     std::vector<int> rendered;

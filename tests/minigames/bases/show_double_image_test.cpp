@@ -1,8 +1,8 @@
 // The memory game of card pairs (172) on the harness: a found pair and the solved game, a wrong pair
 // and what the description makes of it (a restart, a reshuffle, every card down, the dialog whose
 // close re-arms the input gate), the card the game opens itself, the cards that need not be found,
-// the turning fade and its speeds, the saved found cards and their restore, the drawing, and a game
-// derived from it.
+// the turning fade and its speeds, the saved found cards and their restore, the drawing, the movies
+// that run on before the gate and under a dialog, and a game derived from it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -436,6 +436,27 @@ TEST_F(ShowDoubleImageTest, FoundCardsAndTheirMoviesAreDrawnAtTheirPlaces) {
     ASSERT_TRUE(Card(0).m_pMovie);
     EXPECT_FALSE(Card(0).m_pMovie->IsFinished());
     ASSERT_TRUE(Card(4).m_pMovie2) << "the scenery's running movie";
+}
+
+// Before the half-second gate and under a modal dialog the frame still reaches the movies: the
+// scenery's running movie plays on.
+TEST_F(ShowDoubleImageTest, TheMoviesRunOnBeforeTheGateAndUnderAModalDialog) {
+    harness.reset();
+    harness = std::make_unique<MiniGameHarness>();
+    ASSERT_TRUE(harness->make(kShowDoubleImageType, show_double_image_fixture::Fixture()));
+    game = dynamic_cast<CShowDoubleImage*>(harness->game());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Card(4).m_pMovie2);
+    auto played = [&](int frames) {
+        const float left = Card(4).m_pMovie2->TimeLeft();
+        harness->frames(frames);
+        return left - Card(4).m_pMovie2->TimeLeft();
+    };
+    EXPECT_NEAR(played(10), 10.0f / 60, 0.02f) << "the first 10 frames, within the gate";
+    harness->frames(30);
+    harness->showModal();
+    EXPECT_NEAR(played(10), 10.0f / 60, 0.02f) << "under the dialog";
+    harness->closeModal();
 }
 
 // A pair game built on this one, as the derived games are: its own update looks cards up with the

@@ -1,7 +1,7 @@
 // Place, then swap (155) on the harness: a piece laid on a fitting free cell takes its angle, an
 // occupied or unlisted cell sends it home at its speed, layer 2 takes layer 1's places and angles,
 // a swap of one group solves and one across groups or of one piece cancels, the golden text and its
-// restore, and the carried piece drawn on top.
+// restore, the look of a sprite the pointer leaves, and the carried piece drawn on top.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -176,6 +176,23 @@ TEST_F(CollectLayers3Test, TheGoldenTextAndItsRestore) {
     ASSERT_TRUE(game);
     harness->frames(2);
     EXPECT_EQ(harness->save(), saved);
+}
+
+// The pointer's looks: a sprite of the layer without a "mutex" takes no hover look, and once the
+// pointer leaves it, it shows image 1 as every sprite left does.
+TEST_F(CollectLayers3Test, ASpriteOfTheLayerThePointerLeavesShowsImageOneWhateverItsMutex) {
+    LayersLayout withPlate;
+    withPlate.sprites.push_back({0, 1, {200, 30}});
+    ASSERT_TRUE(Make(withPlate));
+    TSpriteStates& plate = Sprite(7);
+    ASSERT_NE(plate.m_nImage, 1);
+    const engVector on = At(7);
+    harness->move(on.x, on.y);
+    harness->frame();
+    EXPECT_NE(plate.m_nImage, 2) << "no hover look without a \"mutex\"";
+    harness->move(on.x + 200, on.y + 200);
+    harness->frame();
+    EXPECT_EQ(plate.m_nImage, 1);
 }
 
 TEST_F(CollectLayers3Test, OnlyTheCurrentLayerIsDrawnWithTheCarriedPieceOnTop) {

@@ -1,9 +1,10 @@
 // The drifting objects caught layer by layer (170) on the harness: catch-all mode advancing on a
 // layer's last collectable and solving on the last layer, a quota carrying its surplus, a total
 // below zero (kept at 0 in the first layer, going back in a later one with its quota added), a
-// layer without a quota, a decoy's two sounds, the drift toward "min_height", the bar clipped from
-// the bottom, "do_not_close_by_click" forced on and given back, the golden state text and its
-// restore, the reset and the skip.
+// layer without a quota or with one below zero, a decoy's two sounds, the drift toward "min_height"
+// (and away from it below zero), the blinking layers' list, the looks a blink hid given back by a
+// reset, the bar clipped from the bottom, "do_not_close_by_click" forced on and given back, the
+// golden state text and its restore, the reset and the skip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +89,15 @@ TEST_F(CollectLayers5Test, ALayerWithoutAQuotaNeverFinishes) {
     }
 }
 
+TEST_F(CollectLayers5Test, AQuotaBelowZeroIsReachedByAnyValueNotBelowIt) {
+    DriftLayout layout;
+    layout.quotas = {0, -1, 10};
+    ASSERT_TRUE(Make(layout));
+    DriftClick(20);
+    EXPECT_EQ(game->m_iLayer, 2);
+    EXPECT_EQ(game->m_iCollected, 4) << "3 against -1 carries 4";
+}
+
 TEST_F(CollectLayers5Test, ALayerPastTheQuotasNeitherFinishesNorGoesBack) {
     DriftLayout layout;
     layout.quotas = {0, 1};
@@ -124,17 +134,45 @@ TEST_F(CollectLayers5Test, ADecoyOnlyPlaysItsTwoSounds) {
     EXPECT_EQ(harness->save(), before);
 }
 
-TEST_F(CollectLayers5Test, ObjectsDriftTowardTheirEndAtTheirSpeed) {
+TEST_F(CollectLayers5Test, ObjectsDriftTowardTheirEndAtTheirSpeedOrAwayBelowZero) {
+    for (const float speed : {60.0f, -60.0f}) {
+        SCOPED_TRACE(speed);
+        DriftLayout layout;
+        layout.speed = speed;
+        ASSERT_TRUE(Make(layout));
+        TSpriteStates& object = Sprite(0);
+        const float y = object.position.y;
+        harness->frames(30);
+        // 60 units a second for 30 frames of 16 or 17 ms, toward "min_height" 200 or away from it.
+        const float moved = (object.position.y - y) * (speed > 0 ? 1.0f : -1.0f);
+        EXPECT_GT(moved, 28.0f);
+        EXPECT_LT(moved, 31.0f);
+        EXPECT_EQ(game->GetSpriteById(4)->position.y, 20.0f) << "another layer's objects wait";
+    }
+}
+
+TEST_F(CollectLayers5Test, TheBlinkingLayersAreCutAtEveryBarAsTheListsAreRead) {
     DriftLayout layout;
-    layout.speed = 60;
+    layout.blinking = "1||7|";
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(game->m_BlinkLayers, (std::vector<int>{1, 7, 0})) << "a repeated bar gives no piece, the last empty one 0";
+}
+
+TEST_F(CollectLayers5Test, AResetGivesAnObjectABlinkHidItsOwnLooksBack) {
+    DriftLayout layout;
+    layout.speed = 1;
+    layout.blinking = "1";
+    layout.blinks = {{0.1f, 0.1f}, {0.1f, 0.1f}};
     ASSERT_TRUE(Make(layout));
     TSpriteStates& object = Sprite(0);
-    const float y = object.position.y;
-    harness->frames(30);
-    // 60 units a second for 30 frames of 16 or 17 ms.
-    EXPECT_GT(object.position.y, y + 28);
-    EXPECT_LT(object.position.y, y + 31);
-    EXPECT_EQ(game->GetSpriteById(4)->position.y, 20.0f) << "another layer's objects wait";
+    class Sprite* look = object.m_vImages[TSpriteStates::kStatesList][1];
+    object.active_factor = false;
+    object.m_fCountdown = 0;
+    harness->frames(8);
+    ASSERT_EQ(object.m_vImages[TSpriteStates::kStatesList][1], object.m_pIconSprite) << "hidden by the blink";
+    harness->reset();
+    EXPECT_EQ(object.m_vImages[TSpriteStates::kStatesList][1], look) << "its \"States\" again";
+    EXPECT_NE(object.m_vImages[TSpriteStates::kStatesList][0], object.m_pIconSprite);
 }
 
 TEST_F(CollectLayers5Test, ObjectsOfABlinkingLayerBlinkAsOftenAsTheirRangesInAPass) {

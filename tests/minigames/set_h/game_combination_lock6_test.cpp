@@ -3,7 +3,8 @@
 // piece under the crane into its slot (image 2, a second piece image 3), a missed piece returning,
 // lowering refused while carrying, the rack leaving and the next coming in, speeds of 0, the control
 // area as interface that keeps the window open, the skip, the golden state text, the save during a
-// move, a restore of (1, 0), the reset and the clip rectangle.
+// move, a restore of (1, 0), the reset, the clip rectangle, the look of a slot the pointer leaves
+// for nothing and a crane of a speed below zero while the racks change.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,6 +101,34 @@ TEST_F(CraneTest, LoweringDropsThePieceIntoItsSlotAndTheRackLeaves) {
     for (int i = 0; i < 100 && !Completed(); ++i) harness->frames(1);
     EXPECT_TRUE(Completed());
     if (harness->game() == game) EXPECT_EQ(CountSound(*harness, "cl6_win"), 1);
+}
+
+// A sprite that is neither the crane nor a control changes no look under the pointer, but it is
+// remembered: leaving it for nothing gives it image 1, the slot of a placed piece too.
+TEST_F(CraneTest, ASlotThePointerLeavesForNothingShowsImageOne) {
+    ASSERT_TRUE(Make());
+    CranePress(9);
+    for (int i = 0; i < 200 && ById(30)->m_nImage != 2; ++i) harness->frames(1);
+    ASSERT_EQ(ById(30)->m_nImage, 2) << "the piece placed on slot 600";
+    harness->move(combination_lock6_fixture::kOriginX + 110, combination_lock6_fixture::kOriginY + 180);
+    harness->frames(1);
+    EXPECT_EQ(ById(30)->m_nImage, 2) << "no hover look for a slot";
+    harness->move(combination_lock6_fixture::kOriginX + 400, combination_lock6_fixture::kOriginY + 50);
+    harness->frames(1);
+    EXPECT_EQ(ById(30)->m_nImage, 1) << "left for nothing: image 1";
+}
+
+// While the racks change the crane's x shrinks by its "speed" x 400 a second: below 0 it grows.
+TEST_F(CraneTest, ACraneOfASpeedBelowZeroDriftsRightWhileTheRacksChange) {
+    CraneLayout layout;
+    layout.craneSpeed = -2;
+    ASSERT_TRUE(Make(layout));
+    CranePress(9);
+    for (int i = 0; i < 400 && game->m_iState != Crane::kChangingRacks; ++i) harness->frames(1);
+    ASSERT_EQ(game->m_iState, Crane::kChangingRacks);
+    const float craneX = CraneSprite()->position.x;
+    harness->frames(1);
+    EXPECT_NEAR(CraneSprite()->position.x - craneX, 2 * 400.0f / 60, 0.01f);
 }
 
 TEST_F(CraneTest, AMissedPieceReturnsAndLoweringIsRefusedWhileCarrying) {

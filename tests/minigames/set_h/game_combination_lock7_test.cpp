@@ -1,7 +1,8 @@
 // The buttons pressed in order (168) on the harness: a right press counted once its movie ends
 // and the progress sprite, a wrong press that plays "movie2" and counts nothing, a press during a
 // movie, buttons at most the count done no longer hit, an empty code, the win, the state text and
-// restores, the reset, the skip and the press movie drawn on its button.
+// restores, the reset (a press movie left where it stood), the skip, the press movie drawn on its
+// button and the cursor of a button counted in the frame.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -141,16 +142,37 @@ TEST_F(GameCombinationLock7Test, TheStateTextIsTheEmptyListAndARestoreKeepsNoPro
     EXPECT_EQ(game->m_nCorrect, 0u) << "the restored game starts again";
     EXPECT_EQ(harness->save(), saved);
 
+    harness->frames(50);  // past the restored game's gate
     PressAndWait(1);
     Press(2);
+    ASSERT_EQ(game->m_nCorrect, 1u);
     game->Reset();
     EXPECT_EQ(game->m_nCorrect, 0u);
     EXPECT_EQ(game->m_iState, CGameCombinationLock_7::kWaiting);
-    EXPECT_FALSE(Button(2).m_pMovie) << "the press movie goes with the reset";
+    ASSERT_TRUE(Button(2).m_pMovie) << "the press movie stays, where it stood";
+    harness->frames(30);
+    EXPECT_FALSE(Button(2).m_pMovie->IsFinished()) << "nothing plays it on";
     EXPECT_EQ(Button(1).m_nImage, CGameCombinationLock_7::kImageNormal);
     EXPECT_EQ(Sprite(kProgress).m_nImage, 1);
     EXPECT_GE(harness->skip(), 0) << "the skip is answered within the cap";
     EXPECT_GE(FramesUntilClosed(*harness), 0);
+}
+
+// The frame whose press movie ends counts the button: its cursor is no longer taken from it.
+TEST_F(GameCombinationLock7Test, AButtonCountedInTheFrameGivesNoCursor) {
+    OrderLayout layout;
+    layout.cursor = "spt_cursor_hand";
+    ASSERT_TRUE(Make(layout));
+    const engVector at = OnScreen(1);
+    harness->move(at.x, at.y);
+    harness->frames(1);
+    const int hand = game->m_nCursorKind;
+    ASSERT_GE(hand, 0) << "the pointer on button 1 takes its cursor";
+    Press(1);
+    game->m_nCursorKind = -1;
+    for (int i = 0; i < 60 && game->m_nCorrect == 0; ++i) harness->frames(1);
+    ASSERT_EQ(game->m_nCorrect, 1u);
+    EXPECT_EQ(game->m_nCursorKind, -1) << "counted in this frame: m_nCorrect is no longer below its id";
 }
 
 TEST_F(GameCombinationLock7Test, ThePressMovieIsDrawnOnItsButtonAfterIt) {

@@ -1,7 +1,8 @@
 // The slots (156) on the harness: a piece carried into its slot, a slot of another group never
 // offered and the piece flying home, a taken slot handing its piece over, placed pieces locked, the
 // belt scrolled and wrapped by the arrows and its final glide, the golden text and the restore that
-// refills the slots, and the carried piece drawn last.
+// refills the slots (an empty list too), the reset that keeps every slot, and the carried piece
+// drawn last.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -232,11 +233,17 @@ TEST_F(PutSpriteInPoint2Test, TheGoldenTextAndARestoreThatRefillsTheSlots) {
     EXPECT_EQ(Sprite(kPiece2).position, (engVector{90, 100})) << "a half pair is not read";
     EXPECT_FALSE(game->LoadState("garbage"));
     EXPECT_FALSE(game->LoadState(nullptr));
+    game->m_iState = CPutSpriteInPoint_2::kWaiting;
+    EXPECT_TRUE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>")) << "an empty list parses";
+    EXPECT_EQ(game->m_iState, CPutSpriteInPoint_2::kChecking);
 
     game->Reset();
+    harness->frame();
     EXPECT_EQ(Sprite(kPiece1).position, (engVector{0, 0}));
-    EXPECT_EQ(SlotContent(kSlot1), nullptr);
+    // A mend: every slot keeps its entry, so one piece in its slot does not solve the game.
     Carry(kPiece1, kSlot1);
+    EXPECT_EQ(game->m_iState, CPutSpriteInPoint_2::kWaiting) << "slot 2 is still empty";
+    EXPECT_EQ(SlotContent(kSlot2), nullptr);
     Carry(kPiece2, kSlot2);
     const MiniGameTexts saved = harness->save();
     ASSERT_TRUE(harness->restore(saved));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/MiniGameDescription.h"
 #include "minigames/set_h/PuzzleGame1.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -190,6 +191,59 @@ TEST_F(PuzzleGame1Test, FiveImagesFaceTheRightBankAndAResetPutsThemBack) {
     EXPECT_EQ(Character(1)->m_vImages[TSpriteStates::kStatesList][1], first) << "the first order again";
     EXPECT_EQ(game->BankOf(*Character(1)), CPuzzleGame1::kLeftBank);
     EXPECT_EQ(game->m_vBanks[CPuzzleGame1::kLeftBank].size(), 2u);
+}
+
+// A reset with both aboard and the boat's error image showing: both stand on the left bank again
+// (the boat is no parent of theirs), the error image shows on for its time, and the crossing is
+// played to its end.
+TEST_F(PuzzleGame1Test, AResetWithPassengersAboardPutsThemOnTheLeftBankAndTheCrossingStillEnds) {
+    const MiniGameFixture fixture = pg1::Fixture();
+    ASSERT_TRUE(MakeGame(fixture));
+    CrossingClick(pg1::LeftOnScreen(0));
+    CrossingClick(pg1::SeatOnScreen(0, true));
+    ASSERT_GT(Boat()->m_fCountdown, 0.0f) << "a lone passenger: the boat's error image";
+    CrossingClick(pg1::LeftOnScreen(1));
+    ASSERT_EQ(game->SeatsTaken(), 2);
+    const float shown = Boat()->m_fCountdown;
+    harness->reset();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(game->BankOf(*Character(i)), CPuzzleGame1::kLeftBank) << i;
+        EXPECT_EQ(AbsolutePosition(game->words.Sprites_Desc_States, *Character(i)), Character(i)->m_vStartPosition) << i;
+    }
+    EXPECT_EQ(game->m_vBanks[CPuzzleGame1::kLeftBank].size(), 2u);
+    EXPECT_TRUE(Boat()->vector_int.empty());
+    EXPECT_NEAR(Boat()->m_fCountdown, shown, 1e-6f) << "the error image runs on through the reset";
+    harness->play(fixture.solve);
+    EXPECT_TRUE(Completed()) << "boarded again, crossed, the guard let off";
+}
+
+// A character facing the right bank shows its second error image when a move is refused; with one
+// error image only it shows none.
+TEST_F(PuzzleGame1Test, FacingTheRightBankARefusedCharacterShowsItsSecondErrorImageOrNone) {
+    for (const size_t errorImages : {2u, 1u}) {
+        SCOPED_TRACE(errorImages);
+        CrossingLayout layout;
+        layout.characters = {{100, 1, true}, {200, 1, true}, {200, 2}, {200, 3}};
+        layout.seats = {0, 0, 0};
+        layout.errorImages = errorImages;
+        ASSERT_TRUE(Make(layout));
+        for (size_t i = 0; i < 3; ++i) CrossingClick(pg1::LeftOnScreen(i));
+        Cross(true);
+        CrossingClick(pg1::SeatOnScreen(1, false));
+        CrossingClick(pg1::SeatOnScreen(0, false));
+        ASSERT_EQ(game->BankOf(*Character(0)), CPuzzleGame1::kRightBank);
+        ASSERT_TRUE(Character(0)->active_factor);
+        CrossingClick(pg1::RightOnScreen(1));
+        ASSERT_GT(Character(0)->m_fCountdown, 0.0f) << "its guard may not leave it";
+        harness->frame();
+        const std::vector<engVector> shown =
+            SpriteQuadCorners(*harness, Character(0)->m_vImages[TSpriteStates::kErrorList][0]);
+        if (errorImages == 2) {
+            EXPECT_EQ(shown, (std::vector<engVector>{{pg1::kOriginX + 380, pg1::kOriginY + 40}}));
+        } else {
+            EXPECT_TRUE(shown.empty()) << "no second error image to show";
+        }
+    }
 }
 
 TEST_F(PuzzleGame1Test, TheInputGateOnceOpenStaysOpenThroughAReset) {

@@ -104,6 +104,14 @@ TEST_F(RotationAround6Test, TheRadiusIsStrictAndTwoPiecesAtOneAngleLeaveTheLater
     EXPECT_EQ(Piece(0).position, (engVector{140, 100})) << "the earlier piece at angle 0 stays";
     EXPECT_EQ(Piece(4).position, (engVector{100, 60})) << "the later one turned";
     EXPECT_EQ(Piece(3).position, (engVector{60, 100}));
+
+    // A ring size below 0 is never the number of pieces gathered, not even of none.
+    RingsLayout none;
+    none.ringSize = -1;
+    none.radius = 10;
+    ASSERT_TRUE(Make(none));
+    Press();
+    EXPECT_EQ(game->m_iState, CRotationAround6::kWaiting);
 }
 
 TEST_F(RotationAround6Test, TheCircularTurnFollowsTheCircleAndEndsOnTheNeighboursPlaces) {

@@ -1,13 +1,16 @@
 // The linked state-cycling puzzle (154) on the harness: the wrap of states both ways, "max_count"
 // holding at its state with its sounds, a step button stepping back, the display slots of entered
 // values, a staged game advancing at its set-up, the played-out skip, a step movie that cannot be
-// made, the golden text, restore, reset and the finished image drawn over a "render_up" sprite.
+// made, the effect of the sprite 777, the highlight of each group right, the back-step movie made
+// anew, the count of values kept by a reset, the images and the target loop a reset builds again,
+// the golden text, restore, reset and the finished image drawn over a "render_up" sprite.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "minigames/set_h/StateRelation2.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
@@ -16,6 +19,7 @@
 #include "tests/minigames/harness/fixtures/SetHStateFixtures.h"
 #include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_h/SetHGameTest.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -171,6 +175,124 @@ TEST_F(StateRelation2Test, AStepMovieThatCannotBeMadeEndsTheStep) {
     EXPECT_EQ(game->m_nState, CStateRelation2::kWaiting);
     harness->frames(3);
     EXPECT_EQ(Sprite(1).paint, 2) << "stepped once, not every frame";
+}
+
+// The effect of the sprite 777 runs the whole game: it advances by itself and, while it works, once
+// more with every sprite's working effect, twice a frame.
+TEST_F(StateRelation2Test, TheEffectOfSprite777AdvancesTwiceAFrameWhileItWorks) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    TSpriteStates fx = Lamp(CStateRelation2::kFxSpriteId, 0, {200, 100}, 0, 0);
+    fx.particle_fx = "sr2_fx";
+    description.Sprites_Desc_States.push_back(fx);
+    MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
+    fixture.emitters = {"sr2_fx"};
+    ASSERT_TRUE(MakeGame(fixture, 40));
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_TRUE(particles);
+    const int emitter = Sprite(2).particleFxEmitter;
+    ASSERT_TRUE(particles->IsWorking(emitter));
+    const int before = particles->updates[emitter];
+    harness->frames(3);
+    EXPECT_EQ(particles->updates[emitter] - before, 6);
+}
+
+// In the group mode each group that becomes right starts its highlight effect anew; the one before
+// goes.
+TEST_F(StateRelation2Test, EachGroupThatBecomesRightStartsItsHighlightAnew) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.type_no_demo = true;
+    for (const int id : {3, 4}) {
+        TSpriteStates lamp = Lamp(id, id, {40.0f + 80.0f * static_cast<float>(id - 3), 120}, 1, 2);
+        lamp.particle_fx_highlight = "sr2_glow";
+        description.Sprites_Desc_States.push_back(lamp);
+    }
+    MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
+    fixture.emitters = {"sr2_glow"};
+    ASSERT_TRUE(MakeGame(fixture, 40));
+    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    ASSERT_TRUE(particles);
+    ClickSprite(2);
+    const int first = game->m_hHighlightEmitter;
+    ASSERT_TRUE(particles->IsWorking(first)) << "group 3 right";
+    ClickSprite(3);
+    EXPECT_NE(game->m_hHighlightEmitter, first) << "group 4 right: a new effect";
+    EXPECT_TRUE(particles->IsWorking(game->m_hHighlightEmitter));
+    EXPECT_EQ(particles->names[game->m_hHighlightEmitter], "sr2_glow");
+    EXPECT_FALSE(particles->IsWorking(first)) << "the one before is gone";
+}
+
+// Under "max_count" every step backwards makes the "movie2" anew, from its start.
+TEST_F(StateRelation2Test, EveryStepBackwardsUnderTheCapMakesItsMovieAnew) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.max_count = 3;
+    description.Sprites_Desc_States[1].first_state = 3;
+    description.Sprites_Desc_States[1].movie2 = "sr2_back";
+    TSpriteStates button = Lamp(5, CStateRelation2::kStepButtonMutex, {200, 40}, 1, 0);
+    button.sequence = 2;
+    button.need_angle = 1;
+    description.Sprites_Desc_States.push_back(button);
+    MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
+    fixture.movies["sr2_back"] = 1.0f;
+    ASSERT_TRUE(MakeGame(fixture, 40));
+    ClickSprite(2);
+    ASSERT_EQ(Sprite(1).paint, 2);
+    ASSERT_TRUE(Sprite(1).m_pMovie2);
+    harness->frames(20);
+    const float played = Sprite(1).m_pMovie2->TimeLeft();
+    ClickSprite(2);
+    ASSERT_EQ(Sprite(1).paint, 1);
+    ASSERT_TRUE(Sprite(1).m_pMovie2);
+    EXPECT_GT(Sprite(1).m_pMovie2->TimeLeft(), played + 0.2f) << "a new movie from its start";
+}
+
+// A reset keeps the count of values entered: the next value takes the place it counts.
+TEST_F(StateRelation2Test, AResetKeepsTheCountOfValuesEntered) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    int x = 0;
+    for (const int value : {5, 3, 7, 9}) {
+        TSpriteStates key = Lamp(70 + value, CStateRelation2::kDigitKeyMutex, {static_cast<float>(x), 120}, 1, 0);
+        key.brush = value;
+        description.Sprites_Desc_States.push_back(key);
+        x += 50;
+    }
+    for (int i = 0; i < 3; ++i)
+        description.Sprites_Desc_States.push_back(
+            Lamp(CStateRelation2::kFirstSlotId + i, CStateRelation2::kDisplaySlotMutex, {50.0f * i, 200}, 0, 0));
+    ASSERT_TRUE(Make(description));
+    for (const size_t key : {2u, 3u}) ClickSprite(key);
+    ASSERT_EQ(game->m_iEntryCount, 2);
+    harness->reset();
+    EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(game->m_iEntryCount, 2);
+    for (const size_t key : {4u, 5u}) ClickSprite(key);
+    EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{9, 1, 1})) << "7 in the third place, then 9 starts over";
+}
+
+// A reset reads the image lists from the description again: a lamp starting in state 0 shows its
+// state-0 images, and a loop of the target state starts from its beginning.
+TEST_F(StateRelation2Test, AResetBuildsTheImagesAgainAndStartsTheTargetLoopOver) {
+    TWordsDesc description = state_relation2_fixture::Description();
+    description.Sprites_Desc_States[1].first_state = 0;
+    TSpriteStates right = Lamp(3, 3, {200, 40}, 2, 2);
+    right.error_dialog = "sr2_loop";
+    description.Sprites_Desc_States.push_back(right);
+    MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
+    fixture.movies["sr2_loop"] = 10.0f;
+    ASSERT_TRUE(MakeGame(fixture, 40));
+    const std::vector<class Sprite*>& images = Sprite(1).m_vImages[TSpriteStates::kStatesList];
+    class Sprite* off = images[1];
+    ClickSprite(1);
+    ASSERT_EQ(Sprite(1).paint, 1);
+    ASSERT_NE(images[1], off) << "red now";
+    harness->frames(30);
+    IMoviePlayer* loop = game->m_ErrorMovies.at(2);
+    ASSERT_TRUE(loop);
+    EXPECT_LT(loop->TimeLeft(), 9.6f);
+    harness->reset();
+    EXPECT_EQ(Sprite(1).paint, 0);
+    EXPECT_EQ(Sprite(1).m_vImages[TSpriteStates::kStatesList][1], off) << "the state-0 images again";
+    ASSERT_TRUE(game->m_ErrorMovies.at(2));
+    EXPECT_GT(game->m_ErrorMovies.at(2)->TimeLeft(), 9.9f) << "the loop from its start";
 }
 
 // A description that is no XML: the game does not open (it would have nothing to play and count as

@@ -2,7 +2,8 @@
 // again cancels; a third cover is refused and an open one closes; the pieces under two open covers
 // exchange and are hidden again; a right lever delivery hides piece, target and lever, a wrong one
 // sends the piece back and moves the slider a point, and the slider at its last point loses and
-// resets; the golden slider-mode text; "render_up" sprites drawn in the interface pass.
+// resets; the golden slider-mode text; "render_up" sprites drawn in the interface pass; a piece hit
+// on the sprite whose "mutex" its "parent" names.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -79,6 +80,18 @@ SwapLayout SwapObject6Covers() {
     covers.sprites.push_back({777, {160, 0}, {}, {160, 0}});
     covers.sprites.push_back({777, {220, 0}, {}, {220, 0}});
     return covers;
+}
+
+// "parent" names the first sprite of that "mutex" (here the slider, at (300, 0)); the search adds
+// its place, though the piece is drawn at its own.
+TEST_F(SwapObject6Test, APieceIsHitOnTheSpriteWhoseMutexItsParentNames) {
+    SwapLayout levers = SwapObject6Levers();
+    levers.sprites[1].parent = 101;
+    ASSERT_TRUE(Make(levers));
+    const float x = swap_object6_fixture::kOriginX + 300 + 16, y = swap_object6_fixture::kOriginY + 60 + 16;
+    harness->move(x, y);
+    harness->frames(1);
+    EXPECT_EQ(Sprite(1).m_nImage, CSwapObject_6::kImageHover) << "hit at the slider's place plus its own";
 }
 
 TEST_F(SwapObject6Test, AThirdCoverIsRefusedAndAnOpenOneCloses) {

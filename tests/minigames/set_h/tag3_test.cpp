@@ -1,7 +1,7 @@
 // The sliding-block puzzle (165) on the harness: a wide block sliding into the empty cell, the
-// row and column rules at their bounds, the win that waits for its effect (5 s at most), cells of
-// size 0, slides without a speed, a save during a slide with its golden text, the reset and the
-// blocks drawn at their cells.
+// row and column rules at their bounds, the win that waits for its effect (30 s at most, logged),
+// cells of size 0, slides without a speed, a save during a slide with its golden text, the reset and
+// the blocks drawn at their cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,7 +76,9 @@ TEST_F(Tag3Test, AWideBlockLeftOfTheEmptyCellSlidesRightAndTheWinWaitsForTheEffe
     EXPECT_EQ(CountSound(*harness, "t3_win"), 1);
 }
 
-TEST_F(Tag3Test, AWinEffectThatKeepsWorkingHoldsTheCompletionBackFiveSecondsAtMost) {
+// The win waits for its effect: one of six seconds is waited for whole; one with no end of its own
+// holds the completion back 30 s at most, and a log line names it with the description.
+TEST_F(Tag3Test, AWinEffectThatKeepsWorkingHoldsTheCompletionBackUntilItEndsOrThirtySeconds) {
     Tag3Layout layout;
     layout.backFx = "t3_fx";
     MiniGameFixture fixture = tag3_fixture::Fixture(layout);
@@ -86,11 +88,17 @@ TEST_F(Tag3Test, AWinEffectThatKeepsWorkingHoldsTheCompletionBackFiveSecondsAtMo
     ASSERT_TRUE(SlideToEnd());
     ASSERT_EQ(game->m_iState, CTag3::kSolved);
     const uint32_t solved = game->m_dwSolvedTime;
+    while (harness->milliseconds() - solved < 6000) harness->frames(1);
+    EXPECT_FALSE(game->completeFlag) << "an effect of six seconds still works";
     while (harness->milliseconds() - solved < CTag3::kLongestWinEffectMs - 20) harness->frames(1);
     EXPECT_FALSE(game->completeFlag) << harness->milliseconds() - solved << " ms";
     while (harness->milliseconds() - solved < CTag3::kLongestWinEffectMs) harness->frames(1);
     harness->frames(1);
     EXPECT_TRUE(Completed());
+    int named = 0;
+    for (const std::string& line : harness->log())
+        if (line.find("t3_fx") != std::string::npos && line.find("described.xml") != std::string::npos) ++named;
+    EXPECT_EQ(named, 1) << "one line names the effect and the description";
 }
 
 TEST_F(Tag3Test, TheSlideRulesAtTheirBounds) {

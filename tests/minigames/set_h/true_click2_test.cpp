@@ -2,9 +2,9 @@
 // entry shown on the first sprite of its "mutex" in the whole list, a shown sequence repeated that
 // ends its level and the game, a wrong click that flashes, pauses, presses the reset dialog and
 // shows again, the reach test from the second click on and across a level change, a sequence entry
-// without a sprite, the level restored and saved again (mended), the golden text, the bounded
-// shuffle and the one that lays the sequence along neighbours, the reset, the skip and the drawing
-// of the level's sprites and the path's dots.
+// without a sprite (and no word logged), an empty piece of a sequence (mended), the level restored
+// and saved again (mended), the golden text, the bounded shuffle and the one that lays the sequence
+// along neighbours, the reset, the skip and the drawing of the level's sprites and the path's dots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -217,7 +217,7 @@ TEST_F(TrueClick2Test, TheLastSpriteOfALevelDecidesTheReachOfTheNextLevelsFirstC
     EXPECT_EQ(Sound("tc_lose"), 0);
 }
 
-TEST_F(TrueClick2Test, ASequenceEntryWithoutASpriteStopsTheShowingWithOneLogLine) {
+TEST_F(TrueClick2Test, ASequenceEntryWithoutASpriteStopsTheShowingWithoutAWord) {
     TrueLayout missing;
     missing.sprites.resize(3);
     missing.sequences = {"1|9|2"};
@@ -226,10 +226,16 @@ TEST_F(TrueClick2Test, ASequenceEntryWithoutASpriteStopsTheShowingWithOneLogLine
     harness->frames(40);
     EXPECT_EQ(game->m_iState, CTrueClick2::kShowing);
     EXPECT_EQ(game->m_iSequencePos, 1) << "stopped at the entry 9";
-    int lines = 0;
-    const std::vector<std::string> log = harness->log();
-    for (size_t i = logged; i < log.size(); ++i) lines += log[i].find("names no sprite") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(harness->log().size(), logged) << "no text is logged";
+}
+
+// A mend: an empty piece gives no entry (as 0 it would ask for a sprite of "mutex" 0, which no
+// click can pick, and the level could never end).
+TEST_F(TrueClick2Test, AnEmptyPieceOfASequenceGivesNoEntry) {
+    TrueLayout trailing;
+    trailing.sequences = {"1|2|"};
+    ASSERT_TRUE(Make(trailing));
+    EXPECT_EQ(game->m_Sequence, (std::vector<int>{1, 2}));
 }
 
 TEST_F(TrueClick2Test, TheLevelIsTheStateTextAndARestoredLevelIsSavedAgain) {

@@ -3,7 +3,7 @@
 // pointer's sweep and snaps on the release to the first listed angle within "step" (no wrapping);
 // a snapped piece pressed is unsnapped; the names of "random_objects"; the sweep after a dialog; the
 // parsing of "neighbors"; the state (angle, "sequence"), (position) with its golden text, restore
-// and reset; the drawing turned by the angle.
+// and reset; the look of a record the pointer leaves; the drawing turned by the angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "minigames/set_i/PlacedAndTurned.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetITurningFixtures.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
 
 namespace {
@@ -267,6 +268,25 @@ TEST_F(PlaceAndTurnPiecesTest, TheStateIsEachAngleAndStageThenThePositionAndARes
     EXPECT_EQ(play.Sprite(0).position, (engVector{200, 100}));
     EXPECT_EQ(play.Sprite(0).m_fAngle, 0.0f);
     EXPECT_EQ(play.Sprite(2).sequence, CRotateObjects::kLoose);
+}
+
+// The pointer's looks: a record without a "mutex" takes no hover look, and once the pointer leaves
+// it, it shows image 1 as every record left does.
+TEST_F(PlaceAndTurnPiecesTest, ARecordThePointerLeavesShowsImageOneWhateverItsMutex) {
+    TurnLayout layout;
+    layout.records.push_back({0, {200, 0}});
+    TWordsDesc description = set_i_fixture::place_turn::Description(layout);
+    description.Sprites_Desc_States.back().States = {"turn_target", "turn_target"};
+    ASSERT_TRUE(play.Make(kTurnType, template_fixture::Describe(description), 5));
+    TSpriteStates& plate = play.Sprite(2);
+    ASSERT_NE(plate.m_nImage, 1);
+    const engVector on = set_i_fixture::OnScreen({200, 0});
+    play.harness->move(on.x, on.y);
+    play.harness->frame();
+    EXPECT_NE(plate.m_nImage, 2) << "no hover look without a \"mutex\"";
+    play.harness->move(on.x, on.y + 200);
+    play.harness->frame();
+    EXPECT_EQ(plate.m_nImage, 1);
 }
 
 TEST_F(PlaceAndTurnPiecesTest, APieceIsDrawnTurnedByItsAngle) {

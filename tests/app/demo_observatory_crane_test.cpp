@@ -2,7 +2,8 @@
 // yellow hook hangs over a brown rack with a blue piece under it, a dark slot below and a grey
 // "lower" button at the bottom of a dark plate; one press on the button lowers the hook, the piece
 // drops into the slot (green), the hook rises, the rack slides out and the window closes, and a
-// second start on the same player data finds token 9 done, opening nothing.
+// second start on the same player data finds token 9 done, opening nothing. The slot the pointer
+// leaves for nothing of the game shows its first image again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,20 @@ TEST(DemoObservatoryCrane, OnePressDropsThePieceTheRackLeavesAndTheTokenStaysDon
     ASSERT_EQ(again.size(), 2u);
     EXPECT_TRUE(DemoAtticTokenDone(again[0], 9));
     EXPECT_LT(MeanDifference(again[1], back, {360, 240, 680, 500}), 3.0) << "no window after a click on the done token";
+}
+
+// The slot of the placed piece is no control: the pointer over it changes no look, but once it
+// leaves the slot for nothing of the game the slot shows its first image, dark again.
+TEST(DemoObservatoryCrane, ThePlacedPiecesSlotThePointerLeavesForNothingShowsDarkAgain) {
+    DemoPlayerData player("observatory_crane_slot");
+    WriteDemoSavedGame(player, "observatory");
+    const std::vector<std::string> events =
+        DemoEvents({"70:click:512,322", "190:click:760,584", "300:click:512,452", "345:move:512,420", "350:move:640,460"});
+    const std::vector<DemoShot> shots = player.Run("crane_slot", {340, 348, 355}, events);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_TRUE(CraneNear(shots[0], 512, 420, 60, 200, 90)) << "the piece in its slot";
+    EXPECT_TRUE(CraneNear(shots[1], 512, 420, 60, 200, 90)) << "the pointer over the slot: no change";
+    EXPECT_TRUE(CraneNear(shots[2], 512, 420, 12, 12, 16)) << "left for nothing: the slot's first image";
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(RotationAround6Test, TheRadiusIsStrictAndTwoPiecesAtOneAngleLeaveTheLater
     ASSERT_TRUE(Make(none));
     Press();
     EXPECT_EQ(game->m_iState, CRotationAround6::kWaiting);
+    EXPECT_EQ(CountSound(*harness, "ra6_rotate"), 0) << "no turn, no turning sound";
 }
 
 TEST_F(RotationAround6Test, TheCircularTurnFollowsTheCircleAndEndsOnTheNeighboursPlaces) {

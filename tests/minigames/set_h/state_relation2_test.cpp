@@ -26,6 +26,21 @@ namespace {
 constexpr int kStateRelation2Type = 154;
 using state_relation2_fixture::Lamp;
 
+// Digit keys 5, 3, 7 and 9 at (0, 120), (50, 120), ... and three display slots at (0, 200), (50,
+// 200) and (100, 200), after the sprites there are.
+void AddDigitKeysAndSlots(TWordsDesc& description) {
+    int x = 0;
+    for (const int value : {5, 3, 7, 9}) {
+        TSpriteStates key = Lamp(70 + value, CStateRelation2::kDigitKeyMutex, {static_cast<float>(x), 120}, 1, 0);
+        key.brush = value;
+        description.Sprites_Desc_States.push_back(key);
+        x += 50;
+    }
+    for (int i = 0; i < 3; ++i)
+        description.Sprites_Desc_States.push_back(
+            Lamp(CStateRelation2::kFirstSlotId + i, CStateRelation2::kDisplaySlotMutex, {50.0f * i, 200}, 0, 0));
+}
+
 class StateRelation2Test : public SetHGameTest<CStateRelation2, kStateRelation2Type> {
 protected:
     CStateRelation2* Make(const TWordsDesc& description = state_relation2_fixture::Description(), int frames = 40) {
@@ -103,16 +118,7 @@ TEST_F(StateRelation2Test, DigitKeysFillTheDisplaySlotsSortedAndASlotRemovesItsV
     TWordsDesc description = state_relation2_fixture::Description();
     description.Sprites_Desc_States[0].need_state = 1;
     description.Sprites_Desc_States[1].need_state = 1;
-    int x = 0;
-    for (const int value : {5, 3, 7, 9}) {
-        TSpriteStates key = Lamp(70 + value, CStateRelation2::kDigitKeyMutex, {static_cast<float>(x), 120}, 1, 0);
-        key.brush = value;
-        description.Sprites_Desc_States.push_back(key);
-        x += 50;
-    }
-    for (int i = 0; i < 3; ++i)
-        description.Sprites_Desc_States.push_back(
-            Lamp(CStateRelation2::kFirstSlotId + i, CStateRelation2::kDisplaySlotMutex, {50.0f * i, 200}, 0, 0));
+    AddDigitKeysAndSlots(description);
     description.final_cells = {{7, 0}, {3, 0}, {1, 0}};
     ASSERT_TRUE(Make(description));
     EXPECT_EQ(StateRelation2Slots(), (std::vector<int>{1, 1, 1}));
@@ -248,16 +254,7 @@ TEST_F(StateRelation2Test, EveryStepBackwardsUnderTheCapMakesItsMovieAnew) {
 // A reset keeps the count of values entered: the next value takes the place it counts.
 TEST_F(StateRelation2Test, AResetKeepsTheCountOfValuesEntered) {
     TWordsDesc description = state_relation2_fixture::Description();
-    int x = 0;
-    for (const int value : {5, 3, 7, 9}) {
-        TSpriteStates key = Lamp(70 + value, CStateRelation2::kDigitKeyMutex, {static_cast<float>(x), 120}, 1, 0);
-        key.brush = value;
-        description.Sprites_Desc_States.push_back(key);
-        x += 50;
-    }
-    for (int i = 0; i < 3; ++i)
-        description.Sprites_Desc_States.push_back(
-            Lamp(CStateRelation2::kFirstSlotId + i, CStateRelation2::kDisplaySlotMutex, {50.0f * i, 200}, 0, 0));
+    AddDigitKeysAndSlots(description);
     ASSERT_TRUE(Make(description));
     for (const size_t key : {2u, 3u}) ClickSprite(key);
     ASSERT_EQ(game->m_iEntryCount, 2);

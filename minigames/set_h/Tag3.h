@@ -2,7 +2,7 @@
 // cell; a click on a block that touches the empty cell along a row (as high as the cell) or a
 // column (as wide) slides it one cell into it, the cell jumping to the far end of the block's old
 // span. Solved when every key block lies on its target cell; the win effect plays and, once it
-// has ended (5 s at most), the game completes with its win sound. The state text is every
+// has ended (30 s at most), the game completes with its win sound. The state text is every
 // sprite's position in field units.
 // Description: "border_local_position" (where cell (0, 0) lies), "width_segment" and
 // "height_segment" (the cell's size; 0 reads as 1), "back_fx" at "back_fx_pos", "sound_win".
@@ -16,7 +16,7 @@
 //     "border_local_position": x,y point; default 0,0. Where cell (0, 0) lies.
 //     "width_segment", "height_segment": whole numbers, pixels; default 0 (read as 1). A cell's size.
 //     "back_fx": particle name; default none. The win effect, at "back_fx_pos" (x,y, default 0,0).
-//     "sound_win": sound name; default none. Played once the win effect has ended (5 s at most).
+//     "sound_win": sound name; default none. Played once the win effect has ended (30 s at most).
 //   every sprite record:
 //     "mutex": whole number; default 0. 0 a decoration, 1000 the empty cell (the first counts), 2000 a key block,
 //     any other a block.

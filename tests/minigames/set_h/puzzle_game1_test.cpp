@@ -2,8 +2,9 @@
 // listed seat), a character across from the boat, the guard rule on both banks, the boat refused
 // without a driver, a lone passenger refused with the boat's error image, the crossing at its
 // "speed" x 333 units a second (also of no speed), the error images for "pause_time" seconds (none
-// without it), the solve with one aboard on either side, the images facing the right bank and their
-// first order after a reset, no boat, the empty state text and the skip.
+// without it; facing right the second one, none with one only), the solve with one aboard on either
+// side, the images facing the right bank and their first order after a reset, a reset with both
+// aboard and the crossing played to its end after it, no boat, the empty state text and the skip.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -51,6 +51,14 @@ protected:
         harness->click(at.x, at.y);
         harness->frames(2);
     }
+    // The game with the particle of the name known; the harness's particle service (null when the
+    // game is not made).
+    FakeParticles* MakeWithEmitter(const TWordsDesc& description, const char* particle) {
+        MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
+        fixture.emitters = {particle};
+        if (!MakeGame(fixture, 40)) return nullptr;
+        return dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    }
     std::vector<int> StateRelation2Slots() {
         std::vector<int> values;
         for (const TSpriteStates& sprite : game->words.Sprites_Desc_States)
@@ -190,10 +198,7 @@ TEST_F(StateRelation2Test, TheEffectOfSprite777AdvancesTwiceAFrameWhileItWorks) 
     TSpriteStates fx = Lamp(CStateRelation2::kFxSpriteId, 0, {200, 100}, 0, 0);
     fx.particle_fx = "sr2_fx";
     description.Sprites_Desc_States.push_back(fx);
-    MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
-    fixture.emitters = {"sr2_fx"};
-    ASSERT_TRUE(MakeGame(fixture, 40));
-    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    FakeParticles* particles = MakeWithEmitter(description, "sr2_fx");
     ASSERT_TRUE(particles);
     const int emitter = Sprite(2).particleFxEmitter;
     ASSERT_TRUE(particles->IsWorking(emitter));
@@ -212,10 +217,7 @@ TEST_F(StateRelation2Test, EachGroupThatBecomesRightStartsItsHighlightAnew) {
         lamp.particle_fx_highlight = "sr2_glow";
         description.Sprites_Desc_States.push_back(lamp);
     }
-    MiniGameFixture fixture = state_relation2_fixture::Fixture(description);
-    fixture.emitters = {"sr2_glow"};
-    ASSERT_TRUE(MakeGame(fixture, 40));
-    auto* particles = dynamic_cast<FakeParticles*>(GetMediaServices().particles);
+    FakeParticles* particles = MakeWithEmitter(description, "sr2_glow");
     ASSERT_TRUE(particles);
     ClickSprite(2);
     const int first = game->m_hHighlightEmitter;

@@ -68,9 +68,7 @@ void CFresco::Reset() {
     }
     m_nGameState = kIdle;
     m_pSwapObject1 = m_pSwapObject2 = nullptr;
-    // A replay cut short by the reset does not go on from where it stood.
-    m_bSkipping = false;
-    m_nSkipStep = 0;
+    // A replay the reset cut short stays marked: the next swap that ends goes on with it.
     Evaluate();
     StopMoveSound();
 }
@@ -110,7 +108,8 @@ void CFresco::Update(float dt) {
         SetCursorFromSprite(hit);
         StepHoverImages(*this, hit, m_pHoverSprite);
         if (m_nGameState == kIdle) {
-            // Only tiles are picked (a mend): the scenery, picked, would swap with a tile.
+            // mend: only tiles are picked. The pick finds scenery too, and a backdrop picked with a
+            // tile of its group within "step" would glide onto the tile's place, tearing the picture.
             if (hit && FrescoIsTile(*hit) && host.KeyWentDown(kLeftButton)) Pick(*hit);
         } else if (m_nGameState == kSwapping) {
             StepSwap(dt);
@@ -183,20 +182,22 @@ void CFresco::StepSwap(float dt) {
     m_nGameState = Evaluate() ? kSolved : (m_bSkipping ? kReplaying : kIdle);
 }
 
+// One stored swap a frame: a pair naming a missing tile passes its frame over.
 void CFresco::StepReplay() {
     const int count = static_cast<int>(std::min(words.final_cells.size(), kMostListItems));
-    while (m_nSkipStep < count && m_nGameState == kReplaying) {
-        const engVector pair = words.final_cells[static_cast<size_t>(m_nSkipStep++)];
-        TSpriteStates* first = FindSpriteByMutex(FrescoMutexOf(pair.x));
-        TSpriteStates* second = FindSpriteByMutex(FrescoMutexOf(pair.y));
-        if (!first || !second || !FrescoIsTile(*first) || !FrescoIsTile(*second)) continue;
-        m_pSwapObject1 = first;
-        m_pSwapObject2 = second;
-        first->speed = second->speed = kReplaySpeed;
-        StartSwap(*first, *second);
+    if (m_nSkipStep >= count) {
+        m_nGameState = kSolved;
         return;
     }
-    if (m_nGameState == kReplaying) m_nGameState = kSolved;
+    const engVector pair = words.final_cells[static_cast<size_t>(m_nSkipStep++)];
+    TSpriteStates* first = FindSpriteByMutex(FrescoMutexOf(pair.x));
+    TSpriteStates* second = FindSpriteByMutex(FrescoMutexOf(pair.y));
+    // Only tiles swap (a mend, as for a pick): a pair naming "mutex" 0 would move the scenery.
+    if (!first || !second || !FrescoIsTile(*first) || !FrescoIsTile(*second)) return;
+    m_pSwapObject1 = first;
+    m_pSwapObject2 = second;
+    first->speed = second->speed = kReplaySpeed;
+    StartSwap(*first, *second);
 }
 
 // ---- drawing and state ----

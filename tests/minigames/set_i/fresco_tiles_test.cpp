@@ -1,8 +1,9 @@
 // The fresco of turned tiles (129) on the harness: a swap trades places and angles and solves; the
 // three deselections and the reach at exactly "step"; a swap at a known time; tiles in place within
-// 2 and 0.1 without wrapping; tiles a whole turn apart; the replayed solution as skip; speeds of 0; the 500 ms gate; the state
-// with its golden text, a save that ends a swap, a restore that only refreshes the looks, and reset;
-// the drawing turned by the angle.
+// 2 and 0.1 without wrapping; tiles a whole turn apart; the replayed solution as skip, a stored
+// swap a frame; speeds of 0; the 500 ms gate; the state with its golden text, a save that ends a
+// swap, a restore that only refreshes the looks; a reset that a replay outlasts; the drawing turned
+// by the angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -200,7 +201,10 @@ TEST_F(FrescoTest, SkipReplaysTheSolutionFromTheStartOnceAndNeedsFinalCells) {
     EXPECT_EQ(play.game->m_nGameState, CFresco::kReplaying);
     EXPECT_EQ(play.Sprite(2).position, (engVector{200, 0}));
     play.game->Update(MiniGameHarness::kFrame);
-    EXPECT_EQ(play.game->m_nSkipStep, 2) << "the missing pair passed over, the next one started";
+    EXPECT_EQ(play.game->m_nSkipStep, 1) << "the missing pair passed over in a frame of its own";
+    EXPECT_EQ(play.game->m_nGameState, CFresco::kReplaying);
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nSkipStep, 2) << "the next one started";
     EXPECT_EQ(play.game->m_nGameState, CFresco::kSwapping);
     EXPECT_FLOAT_EQ(play.Sprite(0).speed, CFresco::kReplaySpeed);
     EXPECT_FALSE(play.game->Skip()) << "a second skip while replaying changes nothing";
@@ -284,7 +288,7 @@ TEST_F(FrescoTest, TheStateIsEachPositionThenTheAngleAndARestoreOnlyRefreshesThe
     EXPECT_EQ(play.Sprite(0).m_nImage, CFresco::kImageNormal);
 }
 
-TEST_F(FrescoTest, AResetPutsTilesBackAndEndsAReplay) {
+TEST_F(FrescoTest, AResetPutsTilesBackAndTheNextSwapGoesOnWithAReplayItCutShort) {
     ASSERT_TRUE(Make());
     Pick(kFrescoTileOne);
     Pick(kFrescoTileTwo);
@@ -296,11 +300,31 @@ TEST_F(FrescoTest, AResetPutsTilesBackAndEndsAReplay) {
     EXPECT_EQ(play.Sprite(0).position, (engVector{0, 0}));
     EXPECT_FLOAT_EQ(play.Sprite(0).m_fAngle, kFrescoQuarter);
     EXPECT_EQ(play.game->m_pSwapObject1, nullptr);
+
+    // The replay swaps 2 and 3 away and back, then 1 and 2; a reset in its first swap leaves it
+    // marked, so a skip changes nothing and the player's next swap hands on to the stored ones.
+    FrescoLayout layout;
+    layout.finalCells = {{2, 3}, {2, 3}, {1, 2}};
+    ASSERT_TRUE(Make(layout));
     EXPECT_FALSE(play.game->Skip());
+    play.game->Update(MiniGameHarness::kFrame);
+    ASSERT_EQ(play.game->m_nGameState, CFresco::kSwapping);
     play.game->Reset();
-    EXPECT_FALSE(play.game->m_bSkipping) << "a reset ends the replay";
-    EXPECT_FALSE(play.game->Skip()) << "so a skip may start it again";
-    EXPECT_EQ(play.game->m_nGameState, CFresco::kReplaying);
+    EXPECT_EQ(play.game->m_nGameState, CFresco::kIdle);
+    EXPECT_EQ(play.Sprite(1).position, (engVector{60, 0}));
+    EXPECT_FALSE(play.game->Skip());
+    EXPECT_EQ(play.game->m_nGameState, CFresco::kIdle) << "the replay still counts as running";
+    Pick(kFrescoTileTwo);
+    Pick({120, 0});
+    ASSERT_EQ(play.game->m_nGameState, CFresco::kSwapping);
+    for (int i = 0; i < 300 && play.game->m_nGameState == CFresco::kSwapping; ++i)
+        play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nGameState, CFresco::kReplaying) << "the swap ends into the replay";
+    EXPECT_EQ(play.Sprite(1).position, (engVector{120, 0}));
+    for (int i = 0; i < 300 && !play.game->GetIsComplete(); ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_TRUE(play.game->GetIsComplete());
+    EXPECT_EQ(play.Sprite(0).position, (engVector{60, 0}));
+    EXPECT_EQ(play.Sprite(2).position, (engVector{120, 0})) << "the replay swapped 3 out and back";
 }
 
 TEST_F(FrescoTest, EachTileIsDrawnTurnedByItsAngleWhateverVisibleSays) {

@@ -46,10 +46,9 @@ bool CTrueClick::InitFromDescription(const std::string& fileName) {
     return read;
 }
 
+// The items' movies and the final effect stay as they stand.
 void CTrueClick::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) SetSpriteImage(&sprite, kImageNormal);
-    DestroyMovies();
-    DestroyFinalEmitter();
     SelectStage(1);
     m_nGameState = kClicking;
     m_nClicks = 0;
@@ -137,28 +136,26 @@ void CTrueClick::StartMovies() {
     for (TSpriteStates* item : m_vStage) {
         if (item->movie.empty() || item->m_pMovie) continue;
         item->m_pMovie = GetMovieManager().CreateMovie(item->movie);
-        if (!item->m_pMovie) {
-            NoteBadData("the movie \"" + item->movie + "\" is not declared");
-            continue;
-        }
-        item->m_pMovie->Reset(false);
+        if (!item->m_pMovie) NoteBadData("the movie \"" + item->movie + "\" is not declared");
     }
 }
 
-// Advances the stage's movies; true once none is left.
+// Advances the stage's movies; true when the last item of the stage that had a movie in this frame
+// finished it in this frame, or when none had one. A movie that ended goes.
 bool CTrueClick::StepMovies(float dt) {
-    bool playing = false;
+    bool any = false, lastEnded = false;
     for (TSpriteStates* item : m_vStage) {
         if (!item->m_pMovie) continue;
+        any = true;
         item->m_pMovie->Update(dt);
-        if (item->m_pMovie->IsFinished()) {
-            GetMovieManager().DestroyMovie(item->m_pMovie);
-            item->m_pMovie = nullptr;
-        } else {
-            playing = true;
-        }
+        lastEnded = item->m_pMovie->IsFinished();
+        if (!lastEnded) continue;
+        // mend: the ended movie goes by its player. Gone by its name, an item of the same movie name
+        // could lose its own player and keep pointing at nothing.
+        GetMovieManager().DestroyMovie(item->m_pMovie);
+        item->m_pMovie = nullptr;
     }
-    return !playing;
+    return !any || lastEnded;
 }
 
 void CTrueClick::EndStage() {
@@ -173,6 +170,8 @@ void CTrueClick::EndStage() {
     PlayDataSound(words.sound_win, "m_srSoundWin.c_str()");
     IParticleService* particles = GetMediaServices().particles;
     if (words.back_fx.empty() || !particles) return;
+    // mend: an effect a reset left running goes first; overwritten, it would never be freed.
+    DestroyFinalEmitter();
     m_nFinalEmitter = particles->CreateEmitter(words.back_fx);
     if (m_nFinalEmitter < 0) return;
     const engVector at = m_vFieldOrigin + engVector{Finite(words.back_fx_pos.x), Finite(words.back_fx_pos.y)};
@@ -180,6 +179,7 @@ void CTrueClick::EndStage() {
     particles->StartEmitter(m_nFinalEmitter);
 }
 
+// By their players, as an ended movie goes (the mend in StepMovies).
 void CTrueClick::DestroyMovies() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.m_pMovie) {
@@ -205,7 +205,7 @@ void CTrueClick::Render() {
             const float scale = Finite(item->m_fScale, 1.0f);
             RenderSprite(states[0], at.x, at.y, Finite(item->m_fAngle), scale, scale, &colour);
         }
-        if (item->m_pMovie && !item->m_pMovie->IsFinished()) item->m_pMovie->RenderAt(at, nullptr);
+        if (item->m_pMovie) item->m_pMovie->RenderAt(at, nullptr);
     }
     if (IParticleService* particles = GetMediaServices().particles; particles && m_nFinalEmitter >= 0)
         particles->RenderEmitter(m_nFinalEmitter);

@@ -1,11 +1,13 @@
 // Pairs clicked stage by stage (125) on the harness: a right pair stays lit, a wrong one unlights
 // the whole stage (earlier pairs too) and restarts its count; a click on a lit item only sounds; the
-// stage's movies play and are destroyed when ended, a stage without movies passes at once; an odd
+// stage's movies play and are destroyed when ended, the stage ends with its last item's movie, a
+// stage without movies passes at once; a reset keeps the movies and the final effect; an odd
 // "max_count" ends a stage on a pair's first click; a wrong pair ends one only at a count of 0 (the
 // count it falls back to); the final effect and the flag once it stops; the 200 ms gate; only the stage is
 // drawn; the state (the stage's number) and its restore; the reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,75 @@ TEST_F(PairsInStagesTest, ARightPairPlaysTheStagesMoviesThenTheNextStageAndTheLa
     EXPECT_TRUE(play.Completed());
     EXPECT_TRUE(play.game->m_vStage.empty());
     EXPECT_EQ(RawStateText(*play.game->SaveState()), set_i_test::IntsText({})) << "no stage: nothing saved";
+}
+
+TEST_F(PairsInStagesTest, AStageEndsWhenItsLastItemWithAMovieHasEndedItsOwn) {
+    struct Case {
+        const char* what;
+        float firstSeconds, lastSeconds;  // the movies of items 0 and 2, the stage's pair
+        bool overAfterTheShortOne;
+    };
+    const Case cases[] = {
+        {"the last item's movie ends first", 1.0f, 0.1f, true},
+        {"the first item's movie ends first", 0.1f, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        PairsLayout layout;
+        layout.items[2].movie = "pair_flash";
+        MiniGameFixture fixture = set_i_fixture::true_click::Fixture(layout);
+        fixture.movies["pair_glow"] = c.firstSeconds;
+        fixture.movies["pair_flash"] = c.lastSeconds;
+        ASSERT_TRUE(play.Make(kPairsType, fixture)) << c.what;
+        play.ClickOn(kPairsA);
+        play.ClickOn(kPairsB);
+        ASSERT_EQ(play.game->m_nGameState, CTrueClick::kStageMovies) << c.what;
+        play.harness->frames(12);  // the movie of 0.1 s has ended
+        EXPECT_EQ(StageNumber(), c.overAfterTheShortOne ? 2 : 1) << c.what;
+        if (c.overAfterTheShortOne) {
+            EXPECT_NE(play.Sprite(0).m_pMovie, nullptr) << c.what << ": the long movie is left where it stands";
+            continue;
+        }
+        EXPECT_EQ(play.Sprite(0).m_pMovie, nullptr) << c.what << ": the ended movie went";
+        play.harness->frames(60);
+        EXPECT_EQ(StageNumber(), 2) << c.what << ": once the last one has ended";
+    }
+}
+
+TEST_F(PairsInStagesTest, AResetKeepsTheItemsMoviesAndTheFinalEffect) {
+    PairsLayout layout;
+    layout.declareFx = true;
+    layout.movieSeconds = 1.0f;
+    ASSERT_TRUE(Make(layout));
+    play.ClickOn(kPairsA);
+    play.ClickOn(kPairsB);
+    play.harness->frames(3);
+    IMoviePlayer* movie = play.Sprite(0).m_pMovie;
+    ASSERT_NE(movie, nullptr);
+    play.game->Reset();
+    EXPECT_EQ(play.Sprite(0).m_pMovie, movie) << "the movie stays where the reset found it";
+    EXPECT_EQ(StageNumber(), 1);
+    // The pair again: the item has its movie, so none is made and the kept one plays on.
+    play.ClickOn(kPairsA);
+    play.ClickOn(kPairsB);
+    EXPECT_EQ(play.Sprite(0).m_pMovie, movie);
+    play.harness->frames(80);
+    ASSERT_EQ(StageNumber(), 2);
+
+    play.ClickOn(kPairsStage2A);
+    play.ClickOn(kPairsStage2B);
+    const int fx = play.game->m_nFinalEmitter;
+    ASSERT_GE(fx, 0);
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_nFinalEmitter, fx) << "the final effect stays";
+    Particles().rendered.clear();
+    play.game->Render();
+    EXPECT_EQ(std::count(Particles().rendered.begin(), Particles().rendered.end(), fx), 1) << "and is drawn";
+    // Both stages again: the new effect takes the place of the kept one, which goes.
+    for (const engVector& at : {kPairsA, kPairsB}) play.ClickOn(at);
+    play.harness->frames(80);
+    for (const engVector& at : {kPairsStage2A, kPairsStage2B}) play.ClickOn(at);
+    EXPECT_NE(play.game->m_nFinalEmitter, fx);
+    EXPECT_EQ(std::count(Particles().destroyed.begin(), Particles().destroyed.end(), fx), 1);
 }
 
 TEST_F(PairsInStagesTest, AWrongPairUnlightsEveryItemOfTheStageAndRestartsItsCount) {

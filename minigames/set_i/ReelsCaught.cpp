@@ -1,6 +1,5 @@
 #include "minigames/set_i/ReelsCaught.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/Angles.h"
@@ -122,7 +121,8 @@ void CCatchNumber::PressButton(TSpriteStates& button) {
 }
 
 void CCatchNumber::StepRunner(TSpriteStates& runner) {
-    const bool moving = MoveTowards(runner.position, runner.m_vTargetPosition, SpeedOf(runner.speed));
+    // A negative speed runs the runner away from its target, as the step moves it.
+    const bool moving = MoveTowards(runner.position, runner.m_vTargetPosition, Finite(runner.speed));
     for (int mutex : runner.vector_int)
         if (TSpriteStates* zone = FindSpriteByMutex(mutex)) SetSpriteImage(zone, InZone(runner, *zone) ? kImageOn : kImageNormal);
     ScrollReel(runner);
@@ -136,8 +136,7 @@ void CCatchNumber::ScrollReel(TSpriteStates& runner) {
     Sprite* picture = reel ? GetSpriteImage(reel) : nullptr;
     if (!picture) return;
     if (runner.rect.clean) runner.rect.Set(picture->texX, picture->texY, picture->width, picture->height);
-    // A track longer than the picture scrolls no further than its end: the height never goes below 0.
-    const float d = std::clamp(Finite(runner.position.y - runner.min_height), 0.0f, std::max(runner.rect.y2, 0.0f));
+    const float d = Finite(runner.position.y - runner.min_height);
     picture->SetTextureRect(runner.rect.x1, d, runner.rect.x2, runner.rect.y2 - d);
     picture->SetHotSpot(picture->hotX, -d);
 }

@@ -1,8 +1,9 @@
 // The reels stopped on their numbers (124) on the harness: the runner swings between its heights
 // from the start (before the gate opens and under a dialog), its zones light while it is inside,
-// the reel picture's texture rectangle scrolls with it (clamped to the picture), a stop button
-// stops and restarts its reel on the release, stopping on the wanted value wins in that frame, a
-// runner inside no zone passes, and the empty state text.
+// the reel picture's texture rectangle scrolls with it (past the picture's end too), a negative
+// speed runs it away from its target, a stop button stops and restarts its reel on the release,
+// stopping on the wanted value wins in that frame, a runner inside no zone passes, and the empty
+// state text.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -50,15 +51,32 @@ TEST_F(ReelsCaughtTest, TheRunnerSwingsFromTheStartScrollingItsReelAndLightingIt
     EXPECT_EQ(LowZone().m_nImage, CCatchNumber::kImageOn);
     EXPECT_EQ(HighZone().m_nImage, CCatchNumber::kImageNormal);
 
-    // A track longer than the picture: the scroll stops at the picture's end.
+    // A track longer than the picture: the rectangle scrolls on past the picture's end, its height
+    // (200 less the runner's height) below 0.
     ReelsLayout longTrack;
     longTrack.high = 500;
     longTrack.speed = 3;
     ASSERT_TRUE(Make(longTrack));
     Runner().position.y = 400;
+    Runner().m_vTargetPosition.y = 500;
     play.game->Update(MiniGameHarness::kFrame);
-    EXPECT_EQ(Strip()->texY, 200);
-    EXPECT_EQ(Strip()->height, 0);
+    const float d = Runner().position.y;
+    EXPECT_GT(d, 400.0f);
+    EXPECT_EQ(Strip()->texY, d);
+    EXPECT_EQ(Strip()->height, 200 - d);
+    EXPECT_EQ(Strip()->hotY, -d);
+}
+
+TEST_F(ReelsCaughtTest, ANegativeSpeedRunsTheRunnerAwayFromItsTarget) {
+    ReelsLayout backwards;
+    backwards.speed = -0.1f;  // 33.3 units a second, away from the target
+    ASSERT_TRUE(Make(backwards, 0));
+    Runner().position.y = 50;
+    const float target = Runner().m_vTargetPosition.y;
+    for (int i = 0; i < 30; ++i) play.game->Update(MiniGameHarness::kFrame);
+    const float away = target == 0.0f ? 1.0f : -1.0f;
+    EXPECT_NEAR(Runner().position.y, 50 + away * 30 * MiniGameHarness::kFrame * 33.3f, 0.05f);
+    EXPECT_EQ(Runner().m_vTargetPosition.y, target) << "it never arrives, so it never turns";
 }
 
 TEST_F(ReelsCaughtTest, AStopOnTheWantedValueWinsAndAButtonRestartsItsReel) {

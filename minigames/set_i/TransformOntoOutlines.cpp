@@ -23,6 +23,7 @@
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
+#include "world/MovieManager.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
 
@@ -97,7 +98,8 @@ bool CTransformSprite::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.m_vStartPosition = sprite.position;
         if (sprite.mutex != kObject || sprite.movie.empty()) continue;
-        sprite.m_pMovie = MakeGameMovie(sprite.movie);
+        // Made only: a pick-up of an object rewinds and starts the hint movies.
+        sprite.m_pMovie = GetMovieManager().CreateMovie(sprite.movie);
         if (!sprite.m_pMovie) NoteBadData("the hint movie \"" + sprite.movie + "\" is not declared");
     }
     StartObjects();
@@ -248,11 +250,9 @@ void CTransformSprite::SyncSliders(const TSpriteStates* object) {
 
 // ---- the frame ----
 
+// The update leaves the hint button alone; under a modal dialog nothing happens.
 void CTransformSprite::Update(float dt) {
-    if (ModalDialogStops()) {
-        StepHintButton();
-        return;
-    }
+    if (ModalDialogStops()) return;
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
@@ -273,10 +273,7 @@ void CTransformSprite::Update(float dt) {
             break;
         case kDragging: StepDragging(pointer, released, dt); break;
         case kTurning:
-            if (!StepTurning()) {
-                StepHintButton();
-                return;
-            }
+            if (!StepTurning()) return;
             break;
         case kSliding: StepSliding(pointer, released); break;
         case kMovie: StepMovie(); break;
@@ -290,7 +287,6 @@ void CTransformSprite::Update(float dt) {
     }
     StepEffects(dt);
     if (m_pActiveObject && m_pActiveObject->m_nImage == kLookNormal) SetSpriteImage(m_pActiveObject, kLookActive);
-    StepHintButton();
 }
 
 void CTransformSprite::StepIdle(TSpriteStates* hit, const engVector& pointer) {

@@ -2,8 +2,9 @@
 // the object active and moves the sliders to it, a drop outside sends it home unless the active one
 // snaps, sliders stop at their ends and change nothing without travel, the rotation button's turn
 // wraps, -90 meets 270, a chained object follows its partner (and a chain back to itself ends), a
-// placed object is fixed in the transform mode only, the movie button, the golden state text and the
-// indices a restore passes over, and the drawn transforms.
+// placed object is fixed in the transform mode only, the movie button, the hint movie made at the
+// start and started by a pick-up, the golden state text and the indices a restore passes over, and
+// the drawn transforms.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/SetITowerFixtures.h"
 #include "tests/minigames/set_i/SetITestSupport.h"
+#include "world/MovieManager.h"
 
 namespace {
 
@@ -235,6 +237,22 @@ TEST_F(TransformOntoOutlinesTest, TheMovieButtonPlaysThenRevealsItsSprite) {
     play.harness->frames(1);
     EXPECT_EQ(play.game->m_nGameState, CTransformSprite::kIdle);
     EXPECT_TRUE(TransformSprite(31).visible);
+}
+
+TEST_F(TransformOntoOutlinesTest, AHintMovieIsMadeAtTheStartAndPlaysFromAPickUp) {
+    PlayedMovieNames().clear();
+    TransformLayout layout;
+    layout.objects[0].hintMovie = "tf_hint";
+    ASSERT_TRUE(Make(layout));
+    ASSERT_NE(TransformSprite(1).m_pMovie, nullptr) << "made when the description is read";
+    EXPECT_FALSE(IsMoviePlayed("tf_hint")) << "but not started";
+    HarnessInput& input = play.harness->input();
+    input.MoveTo(kTransformGrab.x, kTransformGrab.y);
+    input.Hold(set_i_test::kLeft, true);
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_EQ(play.game->m_nGameState, CTransformSprite::kDragging);
+    EXPECT_TRUE(IsMoviePlayed("tf_hint")) << "the pick-up rewinds and starts it";
+    input.Hold(set_i_test::kLeft, false);
 }
 
 TEST_F(TransformOntoOutlinesTest, ARestorePassesOverBadIndicesAndFillsTheEmptyEntries) {

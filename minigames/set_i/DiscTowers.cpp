@@ -90,11 +90,15 @@ void CHanoiTower::LayoutStacks() {
     m_mapAxes.clear();
     std::set<const TSpriteStates*> laid;
     for (TSpriteStates& axis : words.Sprites_Desc_States) {
-        // An axis named twice is laid once.
-        if (!IsAxis(&axis) || m_mapAxes.count(axis.mutex)) continue;
+        if (!IsAxis(&axis)) continue;
+        // A second axis of one "mutex" lays its own list in place of the first one's.
+        if (const auto earlier = m_mapAxes.find(axis.mutex); earlier != m_mapAxes.end())
+            for (const TSpriteStates* disc : earlier->second) laid.erase(disc);
         std::vector<TSpriteStates*> stack;
         for (int value : axis.vector_int) {
             TSpriteStates* disc = FindSpriteByMutex(value);
+            // mend: a disc goes on one stack once. Listed again it would stay on an axis after it
+            // left it, and that axis, or the win test, would never let the game be won.
             if (!IsDisc(disc) || !DiscTowersShown(*disc) || laid.count(disc)) continue;
             PlaceOnStack(*disc, axis, stack.empty() ? nullptr : stack.back(), stack.size());
             if (OffsetLayout()) SetSpriteLook(disc, kLookNormal);
@@ -378,7 +382,8 @@ bool CHanoiTower::LoadState(const char* text) {
         const size_t from = next;
         next = end;
         TSpriteStates* axis = FindSpriteByMutex(key);
-        // An axis named twice is laid once; a key that is no axis lays nothing.
+        // A group of an axis already laid, or of a key that is no axis, lays nothing; a disc goes on
+        // one stack once (the mend of the start layout).
         if (!IsAxis(axis) || m_mapAxes.count(key)) continue;
         std::vector<TSpriteStates*> stack;
         for (size_t i = from; i < end; ++i) {

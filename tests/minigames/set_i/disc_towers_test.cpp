@@ -1,7 +1,8 @@
 // The disc towers (111) on the harness: the solving moves and the state text once solved, refused
 // drops that cost nothing but sound and test, equal sizes, only top discs, the offset layout's full
 // axis and its missing level, the empty axis's complete look, the order mode, the skip's glide, the
-// move limit with its dialog and counter, the stacks laid once and the level images drawn.
+// move limit with its dialog and counter, the stacks laid (a later axis of one "mutex" in place of the
+// earlier, a disc on one stack once) and the level images drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -253,11 +254,34 @@ TEST_F(DiscTowersTest, OutOfMovesShowsTheDialogWhoseCloseResetsAndARestoreHasThe
     EXPECT_EQ(TowersState(), IntArrayText({501, 2, 2, 1, 502, 0, 503, 0}));
 }
 
-TEST_F(DiscTowersTest, ADiscNamedTwiceIsLaidOnceAndARestoreReadsUpToItsValues) {
+TEST_F(DiscTowersTest, ALaterAxisOfOneMutexLaysItsListADiscOneStackAndARestoreReadsUpToItsValues) {
+    struct Case {
+        const char* what;
+        std::vector<set_i_fixture::towers::Axis> axes;
+        std::vector<int> laid;
+        float discOneX;  // disc 1 (40 wide) stands centred on its stack's axis
+    };
+    const Case layouts[] = {
+        {"the later 502 lays its own list", {{501, 60, {2}}, {502, 200, {}}, {502, 400, {1}}},
+         {501, 1, 2, 502, 1, 1}, 400 - 20},
+        {"and may list a disc of the earlier one", {{501, 60, {2}}, {502, 200, {1}}, {502, 400, {1}}},
+         {501, 1, 2, 502, 1, 1}, 400 - 20},
+        {"a disc listed again stays on its first stack",
+         {{501, 60, {2, 1}}, {502, 200, {1}}, {503, 340, {}}, {503, 400, {2}}},
+         {501, 2, 2, 1, 502, 0, 503, 0},
+         60 - 20},
+    };
+    for (const Case& c : layouts) {
+        TowersLayout layout;
+        layout.axes = c.axes;
+        ASSERT_TRUE(Make(layout)) << c.what;
+        EXPECT_EQ(TowersState(), IntArrayText(c.laid)) << c.what;
+        EXPECT_EQ(play.Sprite(0).position.x, c.discOneX) << c.what;
+    }
+
     TowersLayout twice;
     twice.axes = {{501, 60, {2, 1}}, {502, 200, {1}}, {503, 340, {}}, {503, 400, {2}}};
     ASSERT_TRUE(Make(twice));
-    EXPECT_EQ(TowersState(), IntArrayText({501, 2, 2, 1, 502, 0, 503, 0}));
     const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases = {
         {{502, 2, 2, 1, 502, 1, 1, 503, 1, 1}, {502, 2, 2, 1, 503, 0}},  // axis and disc named twice
         {{503, 5, 1, 2}, {503, 2, 1, 2}},                                 // a count past the end

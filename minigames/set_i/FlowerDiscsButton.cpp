@@ -18,7 +18,8 @@ CCollectFlower_2::~CCollectFlower_2() = default;
 
 bool CCollectFlower_2::CheckSolved() {
     for (TSpriteStates& petal : words.Sprites_Desc_States) {
-        if (!IsPetal(&petal) || petal.mutex == kButtonMutex) continue;
+        // Every sprite from "mutex" 100 on, the button too: it counts once its "sequence" names a sprite.
+        if (!IsPetal(&petal)) continue;
         const TSpriteStates* disc = FindSpriteByMutex(petal.sequence);
         if (!disc) continue;
         const bool rightDisc = petal.sequence == petal.paint || petal.sequence == petal.need_delta_first_angle;

@@ -8,8 +8,11 @@
 //   the exchange button ("mutex" 200):
 //     "Points": list of two x,y points, the places it exchanges: x a disc's "mutex", y a number of steps; required
 //     (without two the button does nothing).
-//     "user_sound1": sound name; default none. An exchange starts.
+//     "sequence": whole number; default 0. The button counts from "mutex" 100 on as a petal does: a "sequence"
+//     naming a sprite (0 names the first scenery sprite) sets it on that sprite's place and into the solved
+//     test. Give it a number no sprite has.
 //   each petal ("mutex" 100 selectable, above 100 fixed):
+//     "user_sound1": sound name; default none. Played once by the first petal when an exchange starts.
 //     "paint": whole number, a disc ("mutex") it counts as placed on; default 0.
 //     "need_delta_first_angle": whole number, a second disc it counts as placed on; default 0 (none).
 //   Worked example: tests/minigames/harness/fixtures/SetICentreFixtures.cpp

@@ -1,7 +1,8 @@
 // The flower discs with an exchange button (119) on the harness: the button exchanging the petals
 // at its two places without a test, the second disc that also counts, the flag falling back when a
-// later exchange breaks the arrangement, a place angle of 0 finding a petal at 6.28, petals taking
-// no clicks and no hover sound, a button of one place, and the state text of three vectors a sprite.
+// later exchange breaks the arrangement, the button counted by the solved test once its "sequence"
+// names a disc, a place angle of 0 finding a petal at 6.28, petals taking no clicks and no hover
+// sound, a button of one place, and the state text of three vectors a sprite.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +65,21 @@ TEST_F(FlowerDiscsButtonTest, APetalOnItsSecondDiscCounts) {
     EXPECT_TRUE(play.game->CheckSolved());
     play.Sprite(kFlowerButtonPetalB).need_delta_first_angle = 0;
     EXPECT_FALSE(play.game->CheckSolved());
+}
+
+TEST_F(FlowerDiscsButtonTest, TheButtonCountsInTheSolvedTestOnceItsSequenceNamesADisc) {
+    ASSERT_TRUE(Make());
+    PressButton();
+    RunToIdle();
+    ASSERT_TRUE(play.game->CheckSolved()) << "a button whose \"sequence\" names no sprite is passed over";
+    TSpriteStates& button = *play.game->FindSpriteByMutex(set_i_fixture::flower_button::kButtonMutex);
+    const TSpriteStates& disc = *play.game->FindSpriteByMutex(1);
+    button.sequence = 1;
+    EXPECT_FALSE(play.game->CheckSolved()) << "on disc 1 with a \"paint\" of 0";
+    button.paint = 1;
+    EXPECT_FALSE(play.game->CheckSolved()) << "not on the disc's place";
+    button.position = disc.position;
+    EXPECT_TRUE(play.game->CheckSolved());
 }
 
 TEST_F(FlowerDiscsButtonTest, APlaceAngleOf0FindsAPetalAt628AndTheAngleReachIsAHundredthShortOfATenth) {

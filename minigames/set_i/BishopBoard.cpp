@@ -91,15 +91,20 @@ bool CBishopsMove::Evaluate() {
 std::vector<CBishopsMove::Cell> CBishopsMove::DiagonalCells(const Cell& from) const {
     std::vector<Cell> cells;
     const int columns = Columns(), rows = Rows();
-    // Each diagonal walks column by column away from the piece: up and down to the right, then up
-    // and down to the left.
+    // Each diagonal walks column by column away from the piece: to the right while the column is
+    // below "width", to the left down to column 0; up while the row is at least 0, down while it is
+    // below "height". A walk takes at most kMostCells steps (a piece standing far off the board).
+    const auto walk = [&](int sideways, int upDown) {
+        for (int step = 1; step <= kMostCells; ++step) {
+            const Cell cell{from.c + sideways * step, from.r + upDown * step};
+            if (sideways > 0 ? cell.c >= columns : cell.c < 0) return;
+            if (upDown < 0 ? cell.r < 0 : cell.r >= rows) return;
+            if (!IsCellFree(cell)) return;
+            cells.push_back(cell);
+        }
+    };
     for (const int sideways : {1, -1})
-        for (const int upDown : {-1, 1})
-            for (int step = 1;; ++step) {
-                const Cell cell{from.c + sideways * step, from.r + upDown * step};
-                if (cell.c < 0 || cell.c >= columns || cell.r < 0 || cell.r >= rows || !IsCellFree(cell)) break;
-                cells.push_back(cell);
-            }
+        for (const int upDown : {-1, 1}) walk(sideways, upDown);
     return cells;
 }
 
@@ -128,7 +133,7 @@ void CBishopsMove::Reset() {
     m_nGameState = kReturning;
     m_pDragObject = nullptr;
     m_vTargetCells.clear();
-    m_vReturning.clear();
+    // Appended: a reset while pieces return lists them again, and each entry moves its piece.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex == 0) continue;
         // The start copy stays in cells.

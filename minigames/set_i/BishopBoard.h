@@ -67,7 +67,8 @@ public:
     bool Evaluate();
     // The free cells along the four diagonals from the cell, each up to the first occupied cell.
     std::vector<Cell> DiagonalCells(const Cell& from) const;
-    // A segment of 0 (or no number) reads as 1; the board holds at most 1000 x 1000 cells.
+    // mend: a segment of 0 reads as 1: the cell of a position divides by it. The board holds at most
+    // 1000 x 1000 cells (a bound far above any board, against absurd data).
     float SegmentWidth() const;
     float SegmentHeight() const;
     int Columns() const;

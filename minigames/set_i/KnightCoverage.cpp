@@ -56,7 +56,7 @@ void CKnightsMove_2::Reset() {
     m_nGameState = kIdle;
     m_pDragObject = nullptr;
     DestroyRecordParticleEmitters(*this);
-    m_vReturning.clear();
+    // Appended: a reset while pieces return lists them again, and each entry moves its piece.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex == 0) continue;
         SetSpriteImage(&sprite, kImageNormal);

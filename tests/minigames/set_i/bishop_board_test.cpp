@@ -1,8 +1,9 @@
 // Pieces moved like bishops (128) on the harness: a piece offers the free cells of its diagonals up
 // to the first occupied one, moves to a chosen cell at a known time and wins; a boxed piece flashes
-// and drops back; a release elsewhere cancels; the sign drawn on every target cell and its cursor;
-// Reset glides every piece and the hidden sign home; the 200 ms gate; cell sizes of 0 and boards
-// beyond 1000 cells; the state (one position per record) with restore.
+// and drops back; a piece below the board walks its diagonals up onto it; a release elsewhere
+// cancels; the sign drawn on every target cell and its cursor; Reset glides every piece and the
+// hidden sign home, a second one while they return twice as fast; the 200 ms gate; cell sizes of 0
+// and boards beyond 1000 cells; the state (one position per record) with restore.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +87,19 @@ TEST_F(BishopBoardTest, DiagonalsStopBeforeTheFirstOccupiedCellAndABoxedPieceDro
     EXPECT_EQ(CountSound(*play.harness, "bishop_press"), 2);
 }
 
+TEST_F(BishopBoardTest, APieceBelowTheBoardIsOfferedTheCellsUpItsDiagonalsFromItsOwnRowOn) {
+    // Piece 1 two rows below the 4 x 4 board: the walk up to the right counts rows down to 0 and
+    // columns up to "width", so it starts on row 4, below the board, and climbs onto it.
+    BishopsLayout layout;
+    layout.records = {{1000, {0, 3}}, {1, {0, 5}}, {2, {3, 1}}};
+    ASSERT_TRUE(Make(layout));
+    Release(0, 5);
+    ASSERT_EQ(play.game->m_nGameState, CBishopsMove::kChosen);
+    EXPECT_EQ(play.game->m_vTargetCells, (std::vector<Cell>{{1, 4}, {2, 3}, {3, 2}}));
+    Release(2, 3, 60);
+    EXPECT_EQ(play.Sprite(kPiece1).position, (engVector{80, 120}));
+}
+
 TEST_F(BishopBoardTest, AReleaseOffTheTargetCellsCancelsTheChoice) {
     ASSERT_TRUE(Make());
     Release(0, 0);
@@ -114,6 +128,22 @@ TEST_F(BishopBoardTest, ResetGlidesEveryPieceAndTheHiddenSignHome) {
     EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kIdle);
     EXPECT_EQ(play.Sprite(kPiece2).position, (engVector{120, 40}));
     EXPECT_EQ(play.Sprite(kSign).position, (engVector{0, 120}));
+}
+
+TEST_F(BishopBoardTest, AResetWhilePiecesReturnListsThemAgainAndEachEntryMovesThem) {
+    ASSERT_TRUE(Make());
+    Release(3, 1);
+    Release(2, 0);
+    Settle();
+    play.game->Reset();
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_vReturning.size(), 6u) << "three sprites, listed twice";
+    for (int i = 0; i < 3; ++i) play.game->Update(MiniGameHarness::kFrame);
+    // Twice 399.6 units a second: 40 of the 56.6 to (3, 1) after three frames.
+    EXPECT_NEAR(play.Sprite(kPiece2).position.x, 80 + 2 * 19.98f / std::sqrt(2.0f), 0.05f);
+    Settle();
+    EXPECT_EQ(play.game->m_nGameState, CBishopsMove::kIdle);
+    EXPECT_EQ(play.Sprite(kPiece2).position, (engVector{120, 40}));
 }
 
 TEST_F(BishopBoardTest, InputWaitsMoreThan200Ms) {

@@ -1,8 +1,9 @@
 // The knight coverage board (127) on the harness: a piece put on the right square lights every
 // square and wins, another square does not; pick-up and drop on the release; the 200 ms gate; a drop
 // beyond "step" or on another piece goes to the start square; the covering follows the carried
-// piece; the away effect; reset's return at a known time and at speed 0; the state with a carried
-// piece at its start square and its restore; a lit square drawn with image 3.
+// piece; the away effect; reset's return at a known time, twice as fast after a second reset, and
+// at speed 0; the state with a carried piece at its start square and its restore; a lit square
+// drawn with image 3.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -128,6 +129,16 @@ TEST_F(KnightCoverageTest, ResetSendsThePiecesHomeAtTheirSpeedAndWithoutOneAtOnc
         play.game->Update(MiniGameHarness::kFrame);
     EXPECT_EQ(Piece().position, kKnightStart);
     EXPECT_EQ(play.game->m_nGameState, CKnightsMove_2::kIdle);
+
+    // A second reset while the piece returns lists it again: each entry moves it, twice as fast.
+    Release(kKnightStart);
+    Release(kSquareTwo);
+    ASSERT_EQ(Piece().position, kSquareTwo);
+    play.game->Reset();
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_vReturning.size(), 2u);
+    play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_NEAR((Piece().position - kSquareTwo).Length(), 2 * 999.0f / 60.0f, 1e-3f);
 
     KnightsLayout layout;
     layout.speed = 0;

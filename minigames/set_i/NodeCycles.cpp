@@ -73,7 +73,6 @@ bool CMoveInPath::InitFromDescription(const std::string& fileName) {
         sprite.m_vNeighbourIds.clear();
         if (sprite.mutex >= kFirstNode && sprite.mutex <= kLastNode && !sprite.neighbors.empty())
             sprite.m_vNeighbourIds = NodeCyclesRead(sprite.neighbors);
-        if (NodeCyclesIsToken(sprite)) sprite.brush = 0;
     }
     PlaceOnNodes();
     if (words.type_no_demo) RebuildDepthOrder();
@@ -113,10 +112,7 @@ TSpriteStates* CMoveInPath::TokenOn(int number) {
 void CMoveInPath::PlaceOnNodes() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!NodeCyclesStands(sprite)) continue;
-        if (const TSpriteStates* node = NodeOf(sprite.sequence)) {
-            sprite.position = node->position;
-            sprite.m_vTargetPosition = node->position;
-        }
+        if (const TSpriteStates* node = NodeOf(sprite.sequence)) sprite.position = node->position;
     }
 }
 
@@ -359,8 +355,6 @@ bool CMoveInPath::LoadState(const char* text) {
         if (!NodeCyclesIsToken(sprite)) continue;
         if (k >= state.int_array.size()) break;
         sprite.sequence = state.int_array[k++];
-        // The token stands on its restored node: a move that was running is over.
-        sprite.brush = 0;
     }
     PlaceOnNodes();
     CheckTokens();

@@ -58,8 +58,7 @@ public:
 
     // The node numbered n (a "mutex" of 101 to 199); null for another number or no such node.
     TSpriteStates* NodeOf(int number);
-    // Every token and button whose node exists takes the node's position (and a token its move
-    // target, so that a token left out of a skip stays put).
+    // Every token and button whose node exists takes the node's position; move targets stay.
     void PlaceOnNodes();
     // Looks 3 (fits) or 1 on every token whose node exists; true when all of them fit.
     bool CheckTokens();

@@ -2,7 +2,8 @@
 // click (also through scenery over a token), a move at a known time, clicks while tokens move, the
 // selective mode, a button's click and the further cycles of "Animations", a move without speed; the
 // state (the node a token heads for, else its node) with its golden text, restore and reset; Skip
-// with and without "show_skip"; the depth mode's drawing order.
+// with and without "show_skip", a token it finds no fit for gliding to its last target; the depth
+// mode's drawing order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +184,23 @@ TEST_F(NodeCyclesTest, SkipGlidesToFittingSpritesWithShowSkipElseCloses) {
     EXPECT_EQ(play.game->m_nGameState, CMoveInPath::kSolved);
     EXPECT_TRUE(play.game->GetIsComplete());
     EXPECT_EQ(play.Sprite(kFirstToken + 2).position, (engVector{0, 0}));
+}
+
+TEST_F(NodeCyclesTest, ATokenTheSkipFindsNoFitForKeepsTheTargetOfItsLastMove) {
+    CyclesLayout layout;
+    layout.showSkip = true;
+    layout.records[9].paint = 9;  // the token on 105: no sprite of paint 9
+    ASSERT_TRUE(Make(layout));
+    const size_t odd = kFirstToken + 4;
+    Press({200, 0});
+    Settle();
+    ASSERT_EQ(play.Sprite(odd).sequence, 104) << "its move took it to node 104 at (200, 0)";
+    EXPECT_FALSE(play.game->Skip());
+    EXPECT_EQ(play.Sprite(odd).position, (engVector{200, 80})) << "the skip's reset put it back on 105";
+    EXPECT_EQ(play.Sprite(odd).m_vTargetPosition, (engVector{200, 0}));
+    for (int i = 0; i < 60 && !play.game->GetIsComplete(); ++i) play.game->Update(MiniGameHarness::kFrame);
+    EXPECT_TRUE(play.game->GetIsComplete());
+    EXPECT_EQ(play.Sprite(odd).position, (engVector{200, 0})) << "it glided to that target";
 }
 
 TEST_F(NodeCyclesTest, DepthModeDrawsTokensByTheirHeightAndTheMarkedOnesLast) {

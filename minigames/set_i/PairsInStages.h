@@ -3,7 +3,7 @@
 // ("paint") stay lit (image 3); a pair of two kinds plays the description's "user_sound1" and unlights
 // the whole stage, its count back to 0. "max_count" right clicks end a stage: its items play their
 // "movie"s, each destroyed when it has ended, and the next stage shows once the stage's last item
-// with a movie has ended its own (the others may still run, unseen); after the last "sound_win"
+// with a movie has ended its own (the others stop where they stand, unseen); after the last "sound_win"
 // plays and the "back_fx" emitter runs at "back_fx_pos" plus the field origin; the completion flag
 // follows once it has stopped. Every click plays the item's "press_sound". Input waits more than
 // 200 ms. The state text is the stage's number (nothing without a stage).

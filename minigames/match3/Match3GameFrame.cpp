@@ -339,8 +339,9 @@ void CMatch3::RemoveMutexPairs() {
     for (int cell : pairs) b.RemoveCell(cell, true);
 }
 
+// The board alone, with its effects: the game's back is drawn under the stage, and in the mini
+// window this draw comes once more after the stage, where the window's close button hangs.
 void CMatch3::Render() {
-    CFieldMiniGame::Render();
     board->Render();
     board->RenderInterface();
 }

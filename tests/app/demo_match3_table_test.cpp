@@ -4,7 +4,8 @@
 // looks; a click on a piece shows its selected look (a white ring). A swap that makes no run goes back; a swap that makes one removes the run and the
 // board refills. The board is the same after the window is closed and opened again, and after the
 // program starts again on the same player data, and after the player left through the in-game
-// menu; leaving with the window open settles the location at once.
+// menu; leaving with the window open settles the location at once. The window wears its close
+// cross over the board each time it opens.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -91,6 +92,16 @@ int TableFilled(const TableGrid& grid) {
 
 bool TableWhite(const unsigned char* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }
 
+// The window's close button (32 x 32 at (700, 150), the look the chest's window wears too): its
+// light rim, its red face and the cross through its middle, drawn over the board's back.
+bool TableCloseCross(const DemoShot& shot) {
+    const auto near = [](const unsigned char* p, int r, int g, int b) {
+        return std::abs(p[0] - r) <= 30 && std::abs(p[1] - g) <= 30 && std::abs(p[2] - b) <= 30;
+    };
+    return near(shot.At(701, 151), 240, 220, 160) && near(shot.At(716, 155), 170, 60, 60) &&
+           near(shot.At(716, 166), 242, 234, 210) && near(shot.At(711, 161), 242, 234, 210);
+}
+
 TEST(DemoMatch3Table, TheTableOpensABoardThatFliesInSettlesSelectsAndSwaps) {
     const std::vector<DemoShot> opened = RunDemoScreenshots("match3_open", {kFlyingFrame, kSettledFrame}, kOpenTable);
     ASSERT_EQ(opened.size(), 2u);
@@ -140,7 +151,8 @@ TEST(DemoMatch3Table, ThePiecesStayOnTheBoardThroughAMinuteOfIdleLooks) {
     EXPECT_EQ(TableGridOf(shots[2]), board) << "pieces left the board within a minute";
 }
 
-TEST(DemoMatch3Table, TheBoardIsKeptAcrossClosingTheWindowAndARestart) {
+// The window shows its close cross each time it opens, and the cross closes it.
+TEST(DemoMatch3Table, TheBoardAndTheCloseCrossAreKeptAcrossClosingTheWindowAndARestart) {
     DemoPlayerData player("match3_return");
     // Open, close by the window's button, open again.
     std::vector<std::string> events = kOpenTable;
@@ -154,6 +166,9 @@ TEST(DemoMatch3Table, TheBoardIsKeptAcrossClosingTheWindowAndARestart) {
     ASSERT_EQ(TableFilled(board), kTableSide * kTableSide);
     EXPECT_EQ(TableFilled(TableGridOf(first[1])), 0) << "the window did not close";
     EXPECT_EQ(TableGridOf(first[2]), board) << "the board changed when the window opened again";
+    EXPECT_TRUE(TableCloseCross(first[0])) << "the close cross over the board's window";
+    EXPECT_FALSE(TableCloseCross(first[1])) << "closed by it";
+    EXPECT_TRUE(TableCloseCross(first[2])) << "the cross when the window opens again";
 
     // The run ended with the window open: the location settled at once on the way out.
     EXPECT_EQ(player.GameLog().find("did not settle"), std::string::npos) << player.GameLog();
@@ -163,6 +178,7 @@ TEST(DemoMatch3Table, TheBoardIsKeptAcrossClosingTheWindowAndARestart) {
     ASSERT_EQ(second.size(), 1u);
     ASSERT_EQ(second[0].width, 1024);
     EXPECT_EQ(TableGridOf(second[0]), board) << "the restarted program lost the board";
+    EXPECT_TRUE(TableCloseCross(second[0])) << "the cross after the restart";
 }
 
 // Leaving through the in-game menu with the window open ("Menu", "MainMenu"): the location settles

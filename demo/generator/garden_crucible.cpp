@@ -109,13 +109,14 @@ const char* const kCrucibleToolboxScene =
     "\t\t\t\t<object><name>toolbox</name><position><x>230</x><y>516</y></position><visible>1</visible></object>\n";
 
 // The door's open state as "garden_objects" writes it, and what it becomes: open beside its
-// doorway, taking the crucible, then golden.
+// doorway, taking the crucible, then golden. It stands below the right menu's "Map" (910, 280 to
+// 1006, 308), clear of it: (942, 320), 48 x 48.
 const char* const kCrucibleDoorOpen =
     "<states><sprite>spt_door</sprite><mode>Wait</mode><position><x>1120</x><y>300</y></position></states>";
 const char* const kCrucibleDoorStates =
     "<states><sprite>spt_door</sprite><mode>Wait</mode><iterate_tiegel>1</iterate_tiegel>"
-    "<position><x>950</x><y>300</y></position></states>\n"
-    "\t\t<states><sprite>spt_door_gold</sprite><mode>Wait</mode><position><x>950</x><y>300</y></position></states>";
+    "<position><x>942</x><y>320</y></position></states>\n"
+    "\t\t<states><sprite>spt_door_gold</sprite><mode>Wait</mode><position><x>942</x><y>320</y></position></states>";
 
 // The button in the right menu: hidden until the crucible is made. Over the hint button, clear of
 // the scores.

@@ -110,12 +110,13 @@ std::string Line(const std::string& speech, int type, int time, const std::strin
            "</sound></Conversation>";
 }
 
-// The portrait fades in half a second after each line's media are set up; the sparkle glitters by
-// the owl's ear. A scene's media are those of all its lines, so the first line of each carries them.
+// The portrait fades in half a second after each line's media are set up, left of the speech panel
+// and above "Lab" and "Finds" (from y 645), clear of both; the sparkle glitters by the owl's ear. A
+// scene's media are those of all its lines, so the first line of each carries them.
 const char* const kPortrait =
-    "<image><sprite>spt_owl_portrait</sprite><pos x=\"40\" y=\"480\"/><draw_layer>1</draw_layer>"
+    "<image><sprite>spt_owl_portrait</sprite><pos x=\"40\" y=\"440\"/><draw_layer>1</draw_layer>"
     "<start_time>0.5</start_time><coeff_int>500</coeff_int></image>"
-    "<Particles size=\"1\"><image><sprite>owl_sparkle</sprite><pos x=\"200\" y=\"500\"/>"
+    "<Particles size=\"1\"><image><sprite>owl_sparkle</sprite><pos x=\"200\" y=\"460\"/>"
     "<draw_layer>2</draw_layer></image></Particles>";
 
 std::string Conversation() {

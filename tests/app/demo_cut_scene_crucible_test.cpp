@@ -2,9 +2,11 @@
 // cut scene over the darkened garden, and its "Skip" ends it, twice; the toolbox brings the
 // crucible beside the hint button, a click on it picks the crucible up and a press over the open
 // door drops it there, turning the door golden while the crucible sleeps and comes back; left for
-// the main menu and played again, the garden has the crucible and the golden door still.
+// the main menu and played again, the garden has the crucible and the golden door still. The door
+// stands whole in view, clear of the right menu's "Map".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,15 @@ namespace {
 
 // The projector (704, 236), the toolbox (230, 516), the lamp (300, 420); "Skip" of the game screen
 // at (900, 16), 96 x 28; the crucible's button at (918, 120) in the right menu, its pot left of it,
-// its carried picture (44 x 44) centred on the mouse; the open door at (950, 300), 48 x 48.
+// its carried picture (44 x 44) centred on the mouse; the open door at (942, 320), 48 x 48, below
+// the right menu's "Map" (910, 280 to 1006, 308).
 constexpr DemoRect kCutSceneSkip{900, 16, 996, 44};
 constexpr DemoRect kCutSceneStarBand{0, 500, 1024, 620};
 constexpr DemoRect kCrucibleButton{918, 120, 1014, 148};
 constexpr DemoRect kCruciblePot{884, 120, 912, 148};
-constexpr DemoRect kCrucibleCarried{952, 302, 996, 346};
-constexpr DemoRect kCrucibleDoor{950, 308, 996, 348};
+constexpr DemoRect kCrucibleCarried{944, 322, 988, 366};
+constexpr DemoRect kCrucibleDoor{942, 320, 990, 368};
+constexpr DemoRect kCrucibleMapButton{910, 280, 1006, 308};
 constexpr double kCutSceneChanged = 12.0;
 
 int CutSceneCount(const DemoShot& shot, DemoRect r, bool (*match)(const unsigned char*)) {
@@ -36,6 +40,17 @@ bool CutSceneStar(const unsigned char* p) { return p[0] > 140 && p[1] < 70 && p[
 bool CrucibleMolten(const unsigned char* p) { return p[0] > 230 && p[1] > 150 && p[1] < 210 && p[2] < 80; }
 // The golden door (230, 185, 60) and its plank lines.
 bool CrucibleGold(const unsigned char* p) { return p[0] > 160 && p[1] > 120 && p[2] < 90 && p[0] > p[2] + 100; }
+
+// The box round the golden pixels of the garden's right edge (x 860 on, y 250 to 420, below the
+// score plate's golden rim); empty when there are none.
+DemoRect CrucibleGoldBox(const DemoShot& shot) {
+    DemoRect box{1024, 768, 0, 0};
+    for (int y = 250; y < 420; ++y)
+        for (int x = 860; x < 1024; ++x)
+            if (CrucibleGold(shot.At(x, y)))
+                box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+    return box;
+}
 
 TEST(DemoCutScene, TheProjectorPlaysTheIntroOverTheGardenAndSkipEndsItEachTime) {
     // 70 "Play", 190 the tutorial's "Skip"; 200 the projector, 270 "Skip"; 320 the projector again,
@@ -69,7 +84,7 @@ TEST(DemoCrucible, TheToolboxBringsTheCrucibleWhichTurnsTheOpenDoorGoldenAndStay
     const std::vector<DemoShot> shots = RunDemoScreenshots(
         "crucible", {235, 290, 325, 360, 470, 910},
         DemoEvents({"70:click:512,322", "190:click:802,510", "200:click:324,444", "240:click:256,536",
-                        "300:click:966,134", "320:move:974,324", "330:click:974,324", "480:click:84,724",
+                        "300:click:966,134", "320:move:966,344", "330:click:966,344", "480:click:84,724",
                         "520:click:512,416", "700:click:512,160", "720:click:512,322"}));
     ASSERT_EQ(shots.size(), 6u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
@@ -85,6 +100,11 @@ TEST(DemoCrucible, TheToolboxBringsTheCrucibleWhichTurnsTheOpenDoorGoldenAndStay
     EXPECT_GT(CutSceneCount(carried, kCrucibleCarried, CrucibleMolten), 30) << "and follows the mouse";
 
     EXPECT_GT(CutSceneCount(dropped, kCrucibleDoor, CrucibleGold), 600) << "the door turned golden";
+    // The whole door in view, none of it under "Map": its gold is the door's full height, and
+    // stands below the button.
+    const DemoRect gold = CrucibleGoldBox(dropped);
+    EXPECT_GE(gold.y1 - gold.y0, 46) << "the golden door is cut";
+    EXPECT_GE(gold.y0, kCrucibleMapButton.y1) << "the door stands under \"Map\"";
     EXPECT_EQ(CutSceneCount(dropped, kCruciblePot, CrucibleMolten), 0) << "the crucible sleeps";
     EXPECT_LT(CutSceneCount(dropped, kCrucibleCarried, CrucibleMolten), 5) << "and is not carried";
     EXPECT_GT(CutSceneCount(back, kCruciblePot, CrucibleMolten), 20) << "it came back to its place";
@@ -93,6 +113,7 @@ TEST(DemoCrucible, TheToolboxBringsTheCrucibleWhichTurnsTheOpenDoorGoldenAndStay
     EXPECT_LT(MeanDifference(again, back, kCrucibleButton), 4.0);
     EXPECT_GT(CutSceneCount(again, kCruciblePot, CrucibleMolten), 20);
     EXPECT_GT(CutSceneCount(again, kCrucibleDoor, CrucibleGold), 600);
+    EXPECT_GE(CrucibleGoldBox(again).y0, kCrucibleMapButton.y1) << "clear of \"Map\" on the second visit";
 }
 
 }  // namespace

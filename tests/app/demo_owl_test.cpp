@@ -1,8 +1,9 @@
 // The real program on the demo data, headless, talking to the garden's owl: a press on it darkens
-// the garden, then the first line shows in the speech panel with the owl's portrait, the skip
-// button comes after the game's skip delay, presses on it pass the four lines of the two scenes and
-// close the conversation, and the garden plays on (a find after it is counted). The owl is asked a
-// second time and says the same, and a second run draws the same pictures.
+// the garden, then the first line shows in the speech panel with the owl's portrait (clear of "Lab"
+// and "Finds"), the skip button comes after the game's skip delay, presses on it pass the four
+// lines of the two scenes and close the conversation, and the garden plays on (a find after it is
+// counted). The owl is asked a second time and says the same, and a second run draws the same
+// pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,14 +64,16 @@ bool SameIn(const DemoShot& a, const DemoShot& b, int x0, int y0, int x1, int y1
 }
 
 // The panel (290, 600)-(870, 690), clear of the "Finds" button's right end (276), its text from
-// (310, 628); the portrait (40, 480), 192 across;
+// (310, 628); the portrait (40, 440), 192 across, above "Lab" and "Finds" (24, 645)-(276, 690);
 // the skip button (880, 646), 96 x 28.
 void ExpectFirstLine(const DemoShot& shot, bool skipShown) {
     EXPECT_GT(OwlCountIn(shot, 300, 610, 860, 680, PanelPlum), 30000) << "the speech panel";
     EXPECT_EQ(OwlCountIn(shot, 236, 600, 288, 690, PanelPlum), 0) << "the panel clear of \"Finds\"";
     EXPECT_GT(OwlCountIn(shot, 310, 630, 560, 648, OwlLight), 150) << "the owl's first line";
-    EXPECT_GT(OwlCountIn(shot, 100, 600, 180, 660, PortraitBelly), 1000) << "the portrait";
-    EXPECT_TRUE(PortraitRim(shot.At(60, 520)));
+    EXPECT_GT(OwlCountIn(shot, 100, 560, 180, 620, PortraitBelly), 1000) << "the portrait";
+    EXPECT_TRUE(PortraitRim(shot.At(60, 480)));
+    EXPECT_EQ(OwlCountIn(shot, 24, 644, 276, 692, PortraitBelly) + OwlCountIn(shot, 24, 644, 276, 692, PortraitRim), 0)
+        << "the portrait clear of \"Lab\" and \"Finds\"";
     EXPECT_EQ(OwlCountIn(shot, 884, 650, 972, 670, SkipNavy) > 500, skipShown) << "the skip button";
 }
 
@@ -85,7 +88,7 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
 
     // Before the press: the garden, the owl on its perch.
     EXPECT_EQ(OwlCountIn(before, 300, 610, 860, 680, PanelPlum), 0);
-    EXPECT_TRUE(OwlGardenGreen(before.At(136, 640)));
+    EXPECT_TRUE(OwlGardenGreen(before.At(136, 600)));
     EXPECT_GT(OwlCountIn(before, 380, 150, 436, 222, [](const unsigned char* p) { return Near(p, 250, 205, 60); }), 20)
         << "the owl's yellow eyes";
 
@@ -96,18 +99,18 @@ TEST(DemoOwl, TheOwlTalksTwiceThroughItsScenesAndTheGardenPlaysOn) {
     // Three presses later: the second scene's narration, its portrait not yet faded in.
     EXPECT_GT(OwlCountIn(narration, 300, 610, 860, 680, PanelPlum), 30000);
     EXPECT_GT(OwlCountIn(narration, 310, 630, 600, 648, OwlLight), 150) << "the narration";
-    EXPECT_TRUE(OwlGardenGreen(narration.At(136, 640))) << "the portrait waits for its start time";
+    EXPECT_TRUE(OwlGardenGreen(narration.At(136, 600))) << "the portrait waits for its start time";
 
     // The fourth press ends it without darkening: the garden at full brightness.
     EXPECT_EQ(OwlCountIn(after, 300, 610, 860, 680, PanelPlum), 0);
-    EXPECT_TRUE(OwlGardenGreen(after.At(136, 640)));
+    EXPECT_TRUE(OwlGardenGreen(after.At(136, 600)));
     EXPECT_TRUE(SameIn(before, after, 0, 300, 240, 470)) << "nothing dims the garden";
 
     // Asked again, the owl starts from its first line and draws it the same.
     ExpectFirstLine(againLine, false);
     ExpectFirstLine(againSkip, true);
     EXPECT_TRUE(SameIn(firstLine, againLine, 290, 600, 870, 690)) << "the panel and its text";
-    EXPECT_TRUE(SameIn(firstLine, againLine, 40, 530, 232, 672)) << "the portrait";
+    EXPECT_TRUE(SameIn(firstLine, againLine, 40, 490, 232, 632)) << "the portrait";
     EXPECT_EQ(OwlCountIn(againAfter, 300, 610, 860, 680, PanelPlum), 0);
 
     // The garden plays on: the shell's find greys its list entry.

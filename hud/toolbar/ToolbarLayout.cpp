@@ -373,11 +373,22 @@ void CToolbarPanel::OnMiniGameClosed(const TGame* desc) {
     // stay blank for the rest of the location, nothing else bringing it back); an empty one stays
     // hidden.
     auto* list = dynamic_cast<CBaseListBox*>(GetPanel(kFindList));
-    if (LayoutListHoldsEntries(list) && !fixed) ShowAtOnce(list);
+    const bool listBack = LayoutListHoldsEntries(list) && !fixed;
+    if (listBack) ShowAtOnce(list);
     else HideAtOnce(GetPanel(kFindList));
     OpenPanel(kFindList, false, false);
     m_bHoverToggle = true;
-    if (!fixed) FadeIn(GetPanel(kInventory));
+    // mend: with the list back and the boxes that switch the bar between the list and the inventory
+    // shown, the bar takes the list's view as those boxes give it: as written the inventory would fade
+    // in beside the list given back, two views at once while the boxes tick one. Without the boxes
+    // the inventory fades in, so that the pointer can slide it open.
+    if (listBack && LayoutVisible(m_pInventoryBtn)) {
+        FadeOut(GetPanel(kInventory));
+        m_pInventoryBtn->SetButtonState(CButton::Normal);
+        if (LayoutVisible(m_pSearchListBtn)) m_pSearchListBtn->SetCheck(true);
+    } else if (!fixed) {
+        FadeIn(GetPanel(kInventory));
+    }
 }
 
 void CToolbarPanel::OnObjectAddedToInventory() {

@@ -82,4 +82,36 @@ TEST(DemoToolbar, TheListTheInventoryAndTheLockSwitchByButtonAndLastThroughARetu
     EXPECT_LT(MeanDifference(locked, second[0], kToolbarLock), kToolbarAlike);
 }
 
+// A mini window closed by its cross gives the bar back as the list: the chest's window closed, the
+// strip shows the list alone and the boxes tick it, as before the window opened; with the inventory
+// shown by "InventoryBtn" before the table's window opens, its close returns to the list too. The
+// same after the program starts again on the same player data.
+TEST(DemoToolbar, AMiniWindowClosedByItsCrossGivesTheBarBackAsTheList) {
+    DemoPlayerData player("toolbar_window");
+    // 70 "Play", 190 "Skip", 205 the garden; 210 the chest, 340 its cross, 480 closed; 500
+    // "InventoryBtn", 540 the inventory; 560 the table, 700 its cross, 840 closed.
+    const std::vector<DemoShot> first = player.Run(
+        "first", {205, 480, 540, 840},
+        DemoEvents({"70:click:512,322", "190:click:802,510", "210:click:924,494", "340:click:716,166",
+                    "500:click:934,711", "560:click:832,144", "700:click:716,166"}));
+    ASSERT_EQ(first.size(), 4u);
+    for (const DemoShot& shot : first) ASSERT_EQ(shot.width, 1024);
+    const DemoShot &start = first[0], &chestClosed = first[1], &inventory = first[2], &tableClosed = first[3];
+    EXPECT_LT(MeanDifference(start, chestClosed, kToolbarList), kToolbarAlike) << "the list after the chest's window";
+    EXPECT_LT(MeanDifference(start, chestClosed, kToolbarInventory), kToolbarAlike) << "no inventory beside it";
+    EXPECT_LT(MeanDifference(start, chestClosed, kToolbarBoxes), kToolbarAlike) << "the list's box ticked";
+    EXPECT_GT(MeanDifference(start, inventory, kToolbarInventory), kToolbarUnlike) << "\"InventoryBtn\" shows it";
+    EXPECT_LT(MeanDifference(start, tableClosed, kToolbarList), kToolbarAlike) << "the list after the table's window";
+    EXPECT_LT(MeanDifference(start, tableClosed, kToolbarInventory), kToolbarAlike) << "the inventory gave way";
+    EXPECT_LT(MeanDifference(start, tableClosed, kToolbarBoxes), kToolbarAlike) << "the boxes tick the list";
+
+    // Started again: 70 "Play", 200 the chest, 330 its cross, 470 closed.
+    const std::vector<DemoShot> second = player.Run(
+        "second", {190, 470}, DemoEvents({"70:click:512,322", "200:click:924,494", "330:click:716,166"}));
+    ASSERT_EQ(second.size(), 2u);
+    for (const DemoShot& shot : second) ASSERT_EQ(shot.width, 1024);
+    EXPECT_LT(MeanDifference(second[0], second[1], kToolbarList), kToolbarAlike) << "the list after the restart";
+    EXPECT_LT(MeanDifference(second[0], second[1], kToolbarInventory), kToolbarAlike) << "no inventory after the restart";
+}
+
 }  // namespace

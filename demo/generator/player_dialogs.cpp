@@ -101,8 +101,13 @@ std::string SettingLayout() {
            SettingSlider("sound_status_check", 106, "") + PlayersText("sound_perc", 300, 100, 70, "") +
            PlayersText("effects_label", 30, 140, 90, "Effects") +
            SettingSlider("sound_effects_status_check", 146, "effects_perc") +
+           // The effects slider writes its bare number into the text it names; a percent sign of
+           // its own follows it, the number standing right-aligned before it, so that the row reads
+           // as the two above it, whose texts the dialog writes as percentages.
            "    <ctrl><class_name>CText</class_name><type>Text</type><name>effects_perc</name><pos x=\"300\" y=\"140\"/>"
-           "<size x=\"70\" y=\"24\"/><font_name>system</font_name><default_text>__SOUND__</default_text></ctrl>\n"
+           "<size x=\"16\" y=\"24\"/><font_name>system</font_name><default_text>__SOUND__</default_text>"
+           "<align>1</align></ctrl>\n" +
+           PlayersText("effects_percent_sign", 316, 140, 20, "%") +
            "    <ctrl><class_name>CCheckBox</class_name><type>CheckBox</type><name>ch_fullscreen</name><pos x=\"120\" y=\"184\"/><size x=\"24\" y=\"24\"/>"
            "<sprites><spt>spt_check_off</spt><spt>spt_check_off_over</spt><spt>spt_check_on</spt><spt>spt_check_on_over</spt>"
            "<spt>spt_check_disabled</spt></sprites><standart>1</standart></ctrl>\n" +

@@ -2,9 +2,11 @@
 // the offered "Player" with Enter; "Players" (512, 448) lists the profiles, "New" makes "Anna",
 // and "Player" is deleted once the question is answered, so only Anna's folder is left. A second
 // run on the same player data opens "Options", moves the music slider and cancels: Anna's profile
-// file keeps its bytes; both dialogs are entered again after being left.
+// file keeps its bytes; both dialogs are entered again after being left. Each volume of "Options"
+// reads as a percentage.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -126,6 +128,53 @@ TEST(DemoPlayerDialogs, TheChosenPlayersNameStandsOutInTheListEachTimeItOpens) {
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(PlayersGoldInkInRow(second[0], 0), 0) << "after OK and a new start \"Player\" is still chosen";
     EXPECT_GT(PlayersGoldInkInRow(second[0], 1), 20);
+}
+
+// The options' volume texts stand from (612, 294 + 40 k) for the music (k 0), sound (1) and
+// effects (2) rows: the last glyph of each, as ink columns of the light letters (the 10 columns that
+// end at its rightmost ink), and the whole row's ink.
+std::vector<uint32_t> VolumeInk(const DemoShot& shot, int row) {
+    std::vector<uint32_t> columns;
+    for (int x = 590; x < 680; ++x) {
+        uint32_t bits = 0;
+        for (int dy = 0; dy < 24; ++dy) {
+            const unsigned char* p = shot.At(x, 294 + 40 * row + dy);
+            if (p[0] + p[1] + p[2] > 450) bits |= 1u << dy;
+        }
+        columns.push_back(bits);
+    }
+    return columns;
+}
+std::vector<uint32_t> VolumeLastGlyph(const DemoShot& shot, int row) {
+    const std::vector<uint32_t> ink = VolumeInk(shot, row);
+    size_t last = ink.size();
+    while (last > 0 && ink[last - 1] == 0) --last;
+    return last < 10 ? std::vector<uint32_t>{} : std::vector<uint32_t>(ink.begin() + (last - 10), ink.begin() + last);
+}
+
+// Each volume reads as a percentage: the effects row ends in the sign the music and sound rows end
+// in, when the dialog opens and after its slider moved (its number changed); so again when the
+// dialog is opened a second time and after a new start of the program.
+TEST(DemoPlayerDialogs, EachVolumeOfTheOptionsReadsAsAPercentage) {
+    DemoPlayerData data("player_dialogs_volumes");
+    // Options; the effects slider (432, 380, 160 long) at a quarter; Cancel; Options again.
+    const std::vector<DemoShot> first = data.Run(
+        "volumes", {40, 70, 120},
+        PlayersEvents({{20, std::string("click:") + kOptionsButton}, {50, "click:472,386"}, {52, "move:900,700"},
+                       {80, std::string("click:") + kSettingsCancel}, {100, std::string("click:") + kOptionsButton}}));
+    const std::vector<DemoShot> second =
+        data.Run("volumes_again", {40}, PlayersEvents({{20, std::string("click:") + kOptionsButton}}));
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 1u);
+    const DemoShot* const shots[] = {&first[0], &first[1], &first[2], &second[0]};
+    for (const DemoShot* shot : shots) {
+        ASSERT_EQ(shot->width, 1024);
+        const std::vector<uint32_t> percent = VolumeLastGlyph(*shot, 0);
+        ASSERT_FALSE(percent.empty()) << "the music's volume text";
+        EXPECT_EQ(VolumeLastGlyph(*shot, 1), percent) << "the sound's ends in the same sign";
+        EXPECT_EQ(VolumeLastGlyph(*shot, 2), percent) << "the effects' ends in it too";
+    }
+    EXPECT_NE(VolumeInk(first[0], 2), VolumeInk(first[1], 2)) << "the effects' number follows its slider";
 }
 
 }  // namespace

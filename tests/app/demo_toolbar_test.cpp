@@ -96,22 +96,22 @@ TEST(DemoToolbar, AMiniWindowClosedByItsCrossGivesTheBarBackAsTheList) {
                     "500:click:934,711", "560:click:832,144", "700:click:716,166"}));
     ASSERT_EQ(first.size(), 4u);
     for (const DemoShot& shot : first) ASSERT_EQ(shot.width, 1024);
-    const DemoShot &start = first[0], &chestClosed = first[1], &inventory = first[2], &tableClosed = first[3];
-    EXPECT_LT(MeanDifference(start, chestClosed, kToolbarList), kToolbarAlike) << "the list after the chest's window";
-    EXPECT_LT(MeanDifference(start, chestClosed, kToolbarInventory), kToolbarAlike) << "no inventory beside it";
-    EXPECT_LT(MeanDifference(start, chestClosed, kToolbarBoxes), kToolbarAlike) << "the list's box ticked";
-    EXPECT_GT(MeanDifference(start, inventory, kToolbarInventory), kToolbarUnlike) << "\"InventoryBtn\" shows it";
-    EXPECT_LT(MeanDifference(start, tableClosed, kToolbarList), kToolbarAlike) << "the list after the table's window";
-    EXPECT_LT(MeanDifference(start, tableClosed, kToolbarInventory), kToolbarAlike) << "the inventory gave way";
-    EXPECT_LT(MeanDifference(start, tableClosed, kToolbarBoxes), kToolbarAlike) << "the boxes tick the list";
+    // The strip of a picture as that of the garden's start: the list, no inventory, the same ticks.
+    const auto expectListAsAt = [](const DemoShot& start, const DemoShot& shot, const char* when) {
+        for (const ToolbarRect& part : {kToolbarList, kToolbarInventory, kToolbarBoxes})
+            EXPECT_LT(MeanDifference(start, shot, part), kToolbarAlike)
+                << when << ", the strip's part from " << part.x0 << "," << part.y0;
+    };
+    expectListAsAt(first[0], first[1], "the chest's window closed");
+    EXPECT_GT(MeanDifference(first[0], first[2], kToolbarInventory), kToolbarUnlike) << "\"InventoryBtn\" shows it";
+    expectListAsAt(first[0], first[3], "the table's window closed after \"InventoryBtn\"");
 
-    // Started again: 70 "Play", 200 the chest, 330 its cross, 470 closed.
+    // Started again: 70 "Play", 190 the garden, 200 the chest, 330 its cross, 470 closed.
     const std::vector<DemoShot> second = player.Run(
         "second", {190, 470}, DemoEvents({"70:click:512,322", "200:click:924,494", "330:click:716,166"}));
     ASSERT_EQ(second.size(), 2u);
     for (const DemoShot& shot : second) ASSERT_EQ(shot.width, 1024);
-    EXPECT_LT(MeanDifference(second[0], second[1], kToolbarList), kToolbarAlike) << "the list after the restart";
-    EXPECT_LT(MeanDifference(second[0], second[1], kToolbarInventory), kToolbarAlike) << "no inventory after the restart";
+    expectListAsAt(second[0], second[1], "the chest's window closed after the restart");
 }
 
 }  // namespace

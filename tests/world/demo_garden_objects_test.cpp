@@ -82,7 +82,7 @@ TEST_F(DemoGardenObjectsTest, ClickingTheLampLightsItAndOpensTheDoor) {
     EXPECT_TRUE(particles.IsWorking(emitter)) << "the sparkle runs";
     EXPECT_EQ(sound.Playing("click"), 1) << "the lamp's loop sound plays";
     EXPECT_EQ(door->stateIndex, 1) << "the door moved on by its trigger";
-    EXPECT_EQ(*door->GetPosition(), (engVector{950, 300})) << "open, it stands beside its doorway";
+    EXPECT_EQ(*door->GetPosition(), (engVector{942, 320})) << "open, it stands beside its doorway, below \"Map\"";
 
     const float startY = balloon->GetY();
     float lowest = startY;

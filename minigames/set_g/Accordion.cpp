@@ -138,6 +138,7 @@ void CAccordion::Update(float dt) {
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);
     const bool click = host.KeyWentDown(kAccordionLeftButton);
+    // (N): the pointer as it is.
     TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
     SetCursorFromSprite(hovered);
     StepHover(hovered);

@@ -98,6 +98,7 @@ void CAssembleWords_2::Update(float dt) {
         return;
     }
     const TemplatePointer pointer = ReadTemplatePointer();
+    // (N): the pointer as it is.
     TSpriteStates* pointed = FindVisibleSpriteAt(pointer.at);
     if (pointed && pointed->mutex == kButtonMutex) {
         SetCursorFromSprite(pointed);

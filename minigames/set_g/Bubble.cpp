@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -60,7 +61,11 @@ std::optional<std::string> CBubble::SaveState() { return SetTemplateGame::SaveSt
 bool CBubble::LoadState(const char* text) { return ReturnFalseOneArg(text); }
 
 int CBubble::RandomColour() const {
-    const int count = std::max(1, words.max_count);
+    // The generator's number modulo "max_count", plus 1; as the remainder of C's division, a count
+    // below 0 gives the colours 1 to its size. mend: a count of 0 gives colour 1 (the remainder of a
+    // division by 0 would end the program).
+    const long long size = words.max_count == 0 ? 1 : std::llabs(static_cast<long long>(words.max_count));
+    const int count = static_cast<int>(std::min<long long>(size, INT32_MAX));
     return std::clamp(RandomIntRange(0, count - 1), 0, count - 1) + 1;
 }
 
@@ -72,14 +77,14 @@ bool CBubble::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != kCellMutex) continue;
         if (m_vCells.size() >= kMostCells) {
-            NoteBadData("more than 1024 cells; the rest are left out");
+            NoteBadData("more than 4096 cells; the rest are left out");
             break;
         }
         m_vCells.push_back(&sprite);
     }
     if (m_vPopMovies.empty())
         for (const std::string& name : words.strings) m_vPopMovies.push_back(MakeGameMovie(name));
-    if (words.max_count < 1) NoteBadData("\"max_count\" below 1 reads as one colour");
+    if (words.max_count == 0) NoteBadData("\"max_count\" 0 reads as one colour");
     Reset();
     TSpriteStates* arrow = GetSpriteById(kArrowId);
     m_pAimArrow = ShownSpriteImage(arrow);
@@ -102,10 +107,6 @@ void CBubble::Reset() {
     m_bJustBounced = false;
     m_nMisses = 0;
     m_nState = kAiming;
-    m_vCluster.clear();
-    m_vPoppedPositions.clear();
-    m_vPoppedColours.clear();
-    m_fWinClock = 0.0f;
 }
 
 void CBubble::DealCells() {
@@ -192,8 +193,9 @@ bool CBubble::PopClusterAt(TSpriteStates* cell) {
 }
 
 void CBubble::DropLooseGroups() {
-    // Every bubble joined to a top-row bubble hangs; the others fall, in list order. (A group hangs
-    // when any of its cells, the first one too, is in the top row.)
+    // Every bubble joined to a top-row bubble hangs (a group hangs when any of its cells, the first
+    // one too, is in the top row); the other groups fall one by one, in the list order of their
+    // first cells.
     std::vector<bool> hanging(m_vCells.size(), false);
     std::vector<size_t> queue;
     for (size_t k = 0; k < m_vCells.size(); ++k)
@@ -208,14 +210,12 @@ void CBubble::DropLooseGroups() {
             queue.push_back(k);
         }
     }
-    bool fell = false;
     for (size_t k = 0; k < m_vCells.size(); ++k) {
         if (!m_vCells[k]->visible || hanging[k]) continue;
-        if (!fell) KeepDataSoundPlaying(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
-        fell = true;
-        RecordAndEmpty(m_vCells[k]);
+        CollectConnectedCells(m_vCells[k], false);
+        KeepDataSoundPlaying(words.user_sound1, "m_Description.m_srUserSound1.c_str()");
+        for (TSpriteStates* member : m_vCluster) RecordAndEmpty(member);
     }
-    m_vCluster.clear();
 }
 
 void CBubble::PushFieldDown() {
@@ -258,7 +258,6 @@ void CBubble::LoadNextBubble() {
     std::advance(it, std::clamp(RandomIntRange(0, size - 1), 0, size - 1));
     SetSpriteImage(m_pSpriteMainBub, *it);
     SetSpriteImage(m_pGunSpt, *it);
-    m_pBubbleImage = ShownSpriteImage(m_pSpriteMainBub);
 }
 
 void CBubble::RestartPopMovies() {
@@ -292,7 +291,7 @@ bool CBubble::WantsShot(bool pressed, bool, bool, const engVector& mouse, float)
 
 void CBubble::StepFlight(float dt) {
     if (!m_pSpriteMainBub) return;
-    const float speed = SpeedOf(Finite(m_pSpriteMainBub->speed));
+    const float speed = Finite(m_pSpriteMainBub->speed);
     m_pSpriteMainBub->position = m_pSpriteMainBub->position - m_vDirection * (speed * dt);
 }
 
@@ -323,18 +322,18 @@ bool CBubble::LeftTheScreen() const {
            at.y > height + h;
 }
 
-void CBubble::DecidePopEnd() {
-    m_nState = IsFieldEmpty() ? kSolved : kAiming;
-    m_fWinClock = 0.0f;
-}
+void CBubble::DecidePopEnd() { m_nState = IsFieldEmpty() ? kSolved : kAiming; }
 
 void CBubble::Update(float dt) {
     dt = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
     if (ModalDialogStops() || !InputGateOpen(GateMs())) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool released = GetLocationHost().KeyWentUp(kBubbleLeftButton);
-    // The pointer in the field's coordinates, where the sprites stand (a mend: the aim, the shot line
-    // and the launch measured from the screen pointer would be one field origin off the sprites).
+    // mend: the gun's aim, the shot line and the launch take the pointer in the field's frame, where
+    // the gun and the bubble are drawn (the field origin taken off). As written they measure the
+    // pointer on the screen against the sprites' bare places: the gun drawn at the origin would point
+    // past the pointer, the line would stand one origin off the bubble and the shot would fly to a
+    // point one origin away from the pointer.
     const engVector mouse = pointer.at - m_vFieldOrigin;
     AimGun(mouse);
     switch (m_nState) {
@@ -345,17 +344,23 @@ void CBubble::Update(float dt) {
             if (m_pSpriteMainBub) m_vDirection = Vector2Normalize(m_pSpriteMainBub->position - mouse);
             m_nState = kFlying;
             break;
-        case kFlying:
+        case kFlying: {
+            const engVector before = m_pSpriteMainBub ? m_pSpriteMainBub->position : engVector{};
             StepFlight(dt);
             m_bJustBounced = false;
-            // A bubble gone off the screen would fly for ever: it is lost.
-            if (LeftTheScreen()) {
+            // mend: a bubble that does not move (its "speed" 0) or has gone off the screen is lost, with
+            // the next bubble loaded: it would fly for ever touching nothing, and nothing else could
+            // happen.
+            const bool still = m_pSpriteMainBub && dt > 0.0f && m_pSpriteMainBub->position == before;
+            if (still) NoteBadData("the bubble (id 11) does not move (\"speed\" 0): its shots are lost");
+            if (still || LeftTheScreen()) {
                 m_vCluster.clear();
                 LoadNextBubble();
                 AfterShot();
                 m_nState = kAiming;
             }
             break;
+        }
         case kBounce:
             m_vDirection = ReflectVector(m_vDirection, m_vWallNormal);
             m_bJustBounced = true;
@@ -364,11 +369,15 @@ void CBubble::Update(float dt) {
         case kSettling: Settle(); break;
         case kSolved: StepSolved(dt); break;
         case kPopping: {
-            if (m_vPopMovies.empty() || !m_vPopMovies.front()) {
+            if (m_vPopMovies.empty()) {
                 DecidePopEnd();
                 break;
             }
             UpdatePopMovies(dt);
+            if (!m_vPopMovies.front()) {
+                DecidePopEnd();
+                break;
+            }
             if (m_vPopMovies.front()->IsFinished()) {
                 DecidePopEnd();
                 m_vCluster.clear();
@@ -459,14 +468,16 @@ void CBubble::RenderPopMovies() {
         IMoviePlayer* movie = m_vPopMovies[static_cast<size_t>(k - 1)];
         if (!movie) continue;
         movie->SetAlpha(alpha);
+        // mend: a pop plays where its bubble was drawn (the field origin added); at the bare cell
+        // place it would play one field origin away from the bubble it pops.
         movie->RenderAt(m_vPoppedPositions[i] + m_vFieldOrigin, nullptr);
     }
 }
 
 void CBubble::RenderAimArrow(const engVector& mouse) {
     if (!m_pAimArrow || !m_pGunSpt || m_pAimArrow->width <= 0.0f) return;
-    // A mend: the arrow starts at the gun as it is drawn and the pops play where the bubbles were
-    // drawn (the field origin added), not one origin off.
+    // mend: the arrow starts at the gun as it is drawn (the field origin added); drawn at the gun's
+    // bare place, as written, it would stand one field origin away from the gun it leaves.
     const engVector g = m_pGunSpt->position + m_vFieldOrigin;
     const engVector d = mouse + kBubbleArrowOffset - g;
     const float angle = BubbleAimAngle(d) + kBubbleQuarterTurn;

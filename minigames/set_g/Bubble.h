@@ -5,14 +5,14 @@
 // or 30; 31 settles keeping the touched id), pops a group of three or more of its colour and drops
 // what no longer hangs from the top row. "gun_default_strings" misses in a row move the field a row
 // down; an empty field solves. No state of its own is kept. The charged variant (208) derives from it.
-// Keys: "strings" (pop movie per colour), "max_count" (below 1: 1), "step" (neighbour reach),
+// Keys: "strings" (pop movie per colour), "max_count", "step" (neighbour reach),
 // "height_segment" (cells above it start empty), "width_segment" (the bottom part: full with no free
 // cell deals anew), "divide_min_lim", "gun_default_strings", "user_sound1" (pop), "user_sound2"
 // (push-down), "sound_win"; the bubble's "speed" and "user_sound1"; the gun's "user_sound1" (turning)
 // and "press_sound"; the aim arrow id 101.
 // Data keys of CBubble:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "max_count": whole number; default 0 (read as 1, with one log line). The colours: a random bubble
+//     "max_count": whole number; required (0 reads as 1, with one log line). The colours: a random bubble
 //     is colour 1 to "max_count".
 //     "step": number, pixels; default 0 (no two cells are neighbours). Two cells are neighbours when their
 //     places differ by less than this in x and in y; also the reach of the free-cell search.
@@ -33,7 +33,7 @@
 //     "visible": flag 0/1; default 1. Set: the cell holds a bubble; its colour is its image number.
 //     "States": sprite names; required: image k the bubble of colour k (1 to "max_count").
 //   the sprite record "id" 11 (the loaded and flying bubble):
-//     "speed": number, pixels a second; default 1. The flight.
+//     "speed": number, pixels a second; required (0: the shots are lost, with one log line). The flight.
 //     "States": sprite names; required: image k colour k.
 //     "user_sound1": sound name; default none. The bubble settles.
 //   the sprite record "id" 31 (the gun, turned toward the pointer):
@@ -70,7 +70,9 @@ public:
     static constexpr int kBubbleId = 11, kGunId = 31, kArrowId = 101;
     static constexpr int kTopRowEnd = 1100, kRowStep = 100, kReachIds = 199;
     static constexpr float kFarthestCell = 1280.0f;
-    static constexpr size_t kMostCells = 1024;
+    // A bound against absurd data, far above the some hundred cells of a field: the walks over the
+    // cells take the square of their number.
+    static constexpr size_t kMostCells = 4096;
 
     CBubble();
     ~CBubble() override;

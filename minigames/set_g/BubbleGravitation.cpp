@@ -44,7 +44,7 @@ bool CBubbleGravitation::WantsShot(bool, bool held, bool released, const engVect
 
 void CBubbleGravitation::StepFlight(float dt) {
     if (!m_pSpriteMainBub) return;
-    const float speed = SpeedOf(Finite(m_pSpriteMainBub->speed));
+    const float speed = Finite(m_pSpriteMainBub->speed);
     const float level = words.type_no_demo ? static_cast<float>(m_nChargeLevel) : 1.0f;
     m_pSpriteMainBub->position = m_pSpriteMainBub->position - m_vDirection * (speed * dt * level);
     if (!words.type_no_demo) return;

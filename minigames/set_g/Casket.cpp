@@ -88,14 +88,7 @@ void CCasket::Reset() {
     m_Selection.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) SetSpriteImage(&sprite, kImageNormal);
     if (m_spriteHammer) m_spriteHammer->position.x = Finite(m_spriteHammer->max_height);
-    // A reset in the middle of a run ends its hammer loop, which would otherwise sound for ever.
-    StopHammerChannel();
     m_iState = kSelecting;
-}
-
-int CCasket::KeyCount() const {
-    return static_cast<int>(std::count_if(words.Sprites_Desc_States.begin(), words.Sprites_Desc_States.end(),
-                                          [](const TSpriteStates& sprite) { return sprite.mutex == kKeyMutex; }));
 }
 
 // ---- the frame ----
@@ -106,6 +99,7 @@ void CCasket::Update(float dt) {
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);
     const bool click = host.KeyWentDown(kCasketLeftButton);
+    // (N): the pointer as it is.
     TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
     SetCursorFromSprite(hovered);
     StepHover(hovered);
@@ -153,6 +147,9 @@ void CCasket::StartRun() {
     if (m_pMovie) m_pMovie->Reset(false);
     m_Timer = PauseTime();
     m_iState = kPlayback;
+    // mend: a loop a reset left running (a run cut short goes on sounding until a run ends) is
+    // stopped before the new one starts: with its channel given up for the new one, nothing could
+    // stop it again.
     StopHammerChannel();
     ISoundService* sounds = GetMediaServices().sound;
     // The loop sounds at the channel's own volume until the run ends.
@@ -208,7 +205,8 @@ void CCasket::Strike() {
     if (IParticleService* particles = GetMediaServices().particles; particles && emitter >= 0) {
         particles->StopEmitter(emitter, true);
         particles->StartEmitter(emitter);
-        // A mend: the effect at the key as it is drawn (the field origin added), not one origin off.
+        // mend: the effect plays at the key as the key is drawn (the field origin added); at the key's
+        // bare place, as written, it would stand one field origin away from the key it strikes.
         const engVector place = m_vFieldOrigin + key->position;
         particles->SetEmitterPosition(emitter, place.x, place.y, true);
     }
@@ -265,8 +263,9 @@ std::optional<std::string> CCasket::SaveState() {
 bool CCasket::LoadState(const char* text) {
     TCirclesDesc state;
     if (!LoadCirclesState(text, state)) return false;
-    // A selection holds each key at most once: a longer saved one is cut to the number of keys.
-    const size_t most = static_cast<size_t>(KeyCount());
+    // Every entry is appended to the selection (an entry names each sprite of its id). A bound against
+    // absurd text: at most 4096 entries, far above the keys of any casket.
+    const size_t most = kMostListItems;
     for (const engVector& entry : state.Circles1_pos) {
         int id = 0, image = 0;
         if (!CirclesWholeNumber(entry.x, id) || !CirclesWholeNumber(entry.y, image)) continue;
@@ -277,6 +276,6 @@ bool CCasket::LoadState(const char* text) {
             SetSpriteImage(&sprite, image);
         }
     }
-    if (state.Circles1_pos.size() > most) NoteBadData("the saved selection is longer than the keys; it is cut");
+    if (m_Selection.size() >= most) NoteBadData("the saved selection holds more than 4096 entries; it is cut");
     return true;
 }

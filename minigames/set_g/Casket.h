@@ -59,13 +59,12 @@ public:
     void Render() override;
     void Reset() override;
     std::optional<std::string> SaveState() override;
-    // Appends each entry whose id names a sprite, up to as many entries as there are keys.
+    // Appends each entry for each sprite its id names (at most 4096 entries).
     bool LoadState(const char* text) override;
     bool InitFromDescription(const std::string& fileName) override;
 
     // The first indicator whose code is that of the key struck now shows the image.
     void LightIndicator(int image);
-    int KeyCount() const;
 
     int m_iState = kSelecting;
     SoundChannelHandle m_HammerChannel;

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
@@ -18,6 +18,7 @@
 #include "data/GameParamsGlobal.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/BitmapFont.h"
+#include "engine/util/StringSplit.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
 #include "flow/HintButton.h"
@@ -39,6 +40,17 @@ constexpr float kDeduduPixelAlpha = 0.2f;
 constexpr float kDeduduDefaultWidth = 1024.0f, kDeduduDefaultHeight = 768.0f;
 constexpr uint32_t kDeduduGateMs = 701;
 
+
+// The leading decimal digits of the text as a number, 0 when there are none; a number beyond the int
+// range names no sprite's "mutex" and stands at the range's end.
+int DeduduLeadingNumber(const std::string& text) {
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = std::min<long long>(value * 10 + (c - '0'), INT32_MAX);
+    }
+    return static_cast<int>(value);
+}
 
 // The gun's angle toward the vector: 0 up, growing clockwise.
 float DeduduAimAngle(const engVector& d) {
@@ -68,13 +80,25 @@ bool DEdudu::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     return ForwardApplyDescriptionFields(*this, record, flag);
 }
 
-float DEdudu::MaxCount() const { return static_cast<float>(std::max(1, words.max_count)); }
+size_t DEdudu::BallCount() const {
+    size_t count = 0;
+    for (const std::unique_ptr<Path>& path : m_vPaths) count += path->BallCount();
+    return count;
+}
+
+bool DEdudu::RoomForBall() {
+    if (BallCount() < kMostBalls) return true;
+    NoteBadData("the paths hold 4096 balls; no more enter");
+    return false;
+}
 
 // ---- set-up ----
 
 bool DEdudu::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_mChainKinds.clear();
+    // mend: a new set-up also empties the shot kinds and the shots in flight: they point into the
+    // sprite records the template's set-up has just read anew, and kept they would be read freed.
     m_mShotKinds.clear();
     m_vFlying.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -99,7 +123,7 @@ bool DEdudu::InitFromDescription(const std::string& fileName) {
 
 void DEdudu::BuildPaths() {
     m_vPaths.clear();
-    if (words.strings.size() > kMostPaths) NoteBadData("more than 16 paths; the first 16 are laid");
+    if (words.strings.size() > kMostPaths) NoteBadData("more than 256 paths; the first 256 are laid");
     const size_t count = std::min(words.strings.size(), kMostPaths);
     for (size_t i = 0; i < count; ++i) {
         auto path = std::make_unique<Path>();
@@ -107,21 +131,17 @@ void DEdudu::BuildPaths() {
         for (char c : words.strings[i])
             if (!std::isspace(static_cast<unsigned char>(c))) text += c;
         path->limit = IntAt(words.ints, static_cast<long>(i));
-        size_t start = 0;
-        while (start <= text.size()) {
-            const size_t bar = text.find('|', start);
-            const std::string point = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-            const size_t comma = point.find(',');
-            if (comma != std::string::npos) {
-                if (path->spline.points.size() >= kMostPathPoints) {
-                    NoteBadData("a path of more than 256 points; the rest are left out");
-                    break;
-                }
-                const std::string second = point.substr(comma + 1);
-                path->spline.AddPoint({NumberOf(point.substr(0, comma)), NumberOf(second.substr(0, second.find(',')))});
+        std::vector<std::string> points;
+        SplitString(points, text, "|");
+        for (const std::string& point : points) {
+            std::vector<std::string> parts;
+            SplitString(parts, point, ",");
+            if (parts.size() < 2) continue;
+            if (path->spline.points.size() >= kMostPathPoints) {
+                NoteBadData("a path of more than 4096 points; the rest are left out");
+                break;
             }
-            if (bar == std::string::npos) break;
-            start = bar + 1;
+            path->spline.AddPoint({NumberOf(parts[0]), NumberOf(parts[1])});
         }
         path->spline.ComputeLengths();
         m_vPaths.push_back(std::move(path));
@@ -154,7 +174,7 @@ bool DEdudu::Skip() {
     if (!words.show_skip) return true;
     m_nState = kSolved;
     m_fFinishClock = 0.0f;
-    m_fPlayerScore = MaxCount();
+    m_fPlayerScore = static_cast<float>(words.max_count);
     return false;
 }
 
@@ -287,7 +307,7 @@ void DEdudu::FireBall() {
     PlayDataSound(m_pGunSpt->user_sound3, "m_pGunSpt->m_srUserSound3.c_str()");
     auto ball = std::make_unique<Ball>();
     ball->kind = m_pLoadedKind;
-    ball->speed = SpeedOf(Finite(m_pGunSpt->min_length));
+    ball->speed = Finite(m_pGunSpt->min_length);
     const engVector muzzle = MuzzlePoint();
     ball->x = muzzle.x;
     ball->y = muzzle.y;
@@ -348,8 +368,9 @@ void DEdudu::UpdateFlyingBalls(float dt) {
         Sprite* image = ShownSpriteImage(ball.kind);
         const float w = image ? image->width : 0.0f, h = image ? image->height : 0.0f;
         const float x = ball.x + m_vFieldOrigin.x, y = ball.y + m_vFieldOrigin.y;
-        // A shot of no speed would hang in the air for ever: it is lost at once.
-        const bool still = ball.speed <= 0.0f;
+        // mend: a shot of no speed is lost at once, with one log line: it would hang at the muzzle
+        // for ever, and the turn it ends would never pass.
+        const bool still = ball.speed == 0.0f;
         if (still) NoteBadData("the gun has no shot speed (\"min_length\"); its shots are lost at once");
         if (still || !std::isfinite(x) || !std::isfinite(y) || x + w < left || x - w > right || y + h < top ||
             y - h > bottom) {
@@ -468,7 +489,11 @@ void DEdudu::RenderGunOverlay() {
 void DEdudu::RenderBar(TSpriteStates* bar, float score) {
     Sprite* image = ShownSpriteImage(bar);
     if (!image) return;
-    float p = score * 100.0f / MaxCount();
+    // mend: a "max_count" of 0 gives the bar no share (0 %), and a share is held to 0 to 100 %: the
+    // share as written would be no number (0 / 0) or an infinite one, and the clipping rectangle
+    // made of it no size the drawing can take.
+    float p = words.max_count != 0 ? score * 100.0f / static_cast<float>(words.max_count) : 0.0f;
+    p = std::isfinite(p) ? std::clamp(p, 0.0f, 100.0f) : 0.0f;
     const engVector at = bar->position + m_vFieldOrigin;
     const float w = image->width, h = image->height;
     if (words.hide_hint) {
@@ -507,7 +532,7 @@ void DEdudu::RenderDefaultOrder() {
 void DEdudu::RenderInOrder() {
     const uint32_t colour = DrawColour();
     for (const std::string& entry : words.random_objects) {
-        switch (const int n = std::atoi(entry.c_str())) {
+        switch (const int n = DeduduLeadingNumber(entry)) {
             case 0: RenderBalls(); break;
             case 1:
                 if (Sprite* image = ShownSpriteImage(m_pGunSpt)) {

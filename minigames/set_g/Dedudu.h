@@ -5,8 +5,8 @@
 // to close the gap. Without "CheckButtonNeed" a computer opponent shoots after each player's shot
 // and scores on the second bar. A ball at a path's end loses; "max_count" points win. The game
 // keeps no state of its own.
-// Keys (missing: none, 0 or off): "strings", "ints" (ball limits, 0 none), "max_count" (below 1:
-// 1), "coeff_swap" (chain speed), "pause_time" (free-fire cool-down), "max_time_limit" (wall
+// Keys (missing: none, 0 or off): "strings", "ints" (ball limits, 0 none), "max_count", "coeff_swap"
+// (chain speed), "pause_time" (free-fire cool-down), "max_time_limit" (wall
 // radius), "points" (wall pairs), "CheckButtonNeed" (no opponent), "type_no_demo" (free fire),
 // "show_skip", "hide_hint" (bars fill left to right), "random_objects" (drawing order),
 // "arroy_pos" + "trap_anim" (score text), "fire_anim" (loss dialog), "back_translate_3/4/5",
@@ -16,11 +16,12 @@
 // "brush" (score) and "min_length" (radius for the opponent's line of fire).
 // Data keys of DEdudu:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "strings": list of texts; required: one a path, its control points "x,y|x,y|..." (spaces left out;
-//     at most 16 paths of 256 points).
+//     "strings": list of texts; required: one a path, its control points "x,y|x,y|..." (spaces left out).
 //     "ints": list of whole numbers, one a path; default none (0: no limit). The most balls on the path.
-//     "max_count": whole number; default 0 (read as 1). The score that wins; the full length of the bars.
-//     "coeff_swap": number, units a second along the path; default 0. The chains' speed.
+//     "max_count": whole number; default 0 (the first ball a match removes wins). The score that wins; the
+//     full length of the bars.
+//     "coeff_swap": number, units a second along the path; default 0. The chains' speed (below 0: they roll
+//     back).
 //     "points": list of x,y points; default none. The walls: points 0-1, 2-3, ... each a segment.
 //     "max_time_limit": number, pixels; default 0. The radius with which a flying ball meets a wall.
 //     "CheckButtonNeed": flag 0/1; default 0. Set: no opponent; the player shoots again.
@@ -42,7 +43,8 @@
 //     interface.
 //     "back_fx_pos": x,y point (width, height); default 0,0. The play area in the mini window.
 //   the gun ("mutex" 1):
-//     "min_length": number, pixels a second; default 0. The shot's speed.
+//     "min_length": number, pixels a second; required (0: a shot is lost at once, with one log line). The
+//     shot's speed (below 0: the shot flies back from the muzzle).
 //     "icon_position": x,y point from its place, unturned; default 0,0. The muzzle.
 //     "accept_good_state": flag 0/1; default 0. Set: the loaded ball is not drawn.
 //     "States": sprite names; required: image k the loaded kind "paint" k.
@@ -84,8 +86,11 @@ public:
                          kPlayerBarMutex = 100, kOpponentBarMutex = 101;
     static constexpr float kFinishSeconds = 1.5f;
     static constexpr float kInsertCheckSeconds = 0.4f;
-    // The caps on the data: paths, control points a path, balls a path.
-    static constexpr size_t kMostPaths = 16, kMostPathPoints = 256, kMostBallsOnPath = 512;
+    // Bounds against absurd data, far above the few paths of some hundred balls a game of this kind
+    // lays: the paths laid, the control points of a path, and the balls on all paths together (kinds
+    // without pictures never touch, so a ball would enter every frame and the chains would grow
+    // without end). The rest is left out, with one log line.
+    static constexpr size_t kMostPaths = 256, kMostPathPoints = 4096, kMostBalls = 4096;
     static constexpr int kOpponentTries = 20;
 
     // A ball on a path, or a shot in flight (no path).
@@ -154,8 +159,10 @@ public:
     bool BallsTouch(const Ball& a, const Ball& b) const;
     static void OnLossDialogMessage(uintptr_t sender, uintptr_t game);
 
-    // "max_count", at least 1.
-    float MaxCount() const;
+    // The balls on all paths together.
+    size_t BallCount() const;
+    // Whether one more ball may enter the paths (below kMostBalls; the first time not, one log line).
+    bool RoomForBall();
     // The play area a shot leaves (screen coordinates): the mini window's, else the whole window.
     void ShotArea(float& left, float& top, float& right, float& bottom) const;
     // Adds to the player's score; at "max_count" the game is solved.

@@ -62,7 +62,15 @@ void DEdudu_2::InsertShotBall(Ball&, Path&, BallGroup& group, Ball& hit) {
     PlayDataSound(words.back_translate_3, "m_Description.m_srAnimTranslate3.c_str()");
     for (auto it = group.balls.begin(); it != group.balls.end(); ++it) {
         if (&*it != &hit) continue;
-        if (it->kind) ScoreForPlayer(Finite(static_cast<float>(it->kind->brush)));
+        if (it->kind) {
+            // The finishing clock runs on from where it stands (a shot still in flight after the win
+            // scores again without holding the completion back).
+            m_fPlayerScore += static_cast<float>(it->kind->brush);
+            if (m_fPlayerScore >= static_cast<float>(words.max_count)) {
+                m_fPlayerScore = static_cast<float>(words.max_count);
+                m_nState = kSolved;
+            }
+        }
         group.balls.erase(it);
         return;
     }
@@ -89,8 +97,8 @@ void DEdudu_2::UpdateFlyingBalls(float dt) {
             ball.x = nearest.x;
             ball.y = nearest.y;
             ball.kind = flying.kind;
-            ball.speed = SpeedOf(Finite(words.coeff_swap));
-            if (path->BallCount() < kMostBallsOnPath) {
+            ball.speed = Finite(words.coeff_swap);
+            if (RoomForBall()) {
                 path->groups.emplace_back();
                 path->groups.back().balls.push_back(ball);
             }

@@ -33,8 +33,8 @@ bool DEdudu::IsChainBusy() const {
 
 void DEdudu::ScoreForPlayer(float points) {
     m_fPlayerScore += points;
-    if (m_fPlayerScore >= MaxCount()) {
-        m_fPlayerScore = MaxCount();
+    if (m_fPlayerScore >= static_cast<float>(words.max_count)) {
+        m_fPlayerScore = static_cast<float>(words.max_count);
         m_nState = kSolved;
         m_fFinishClock = 0.0f;
     }
@@ -43,8 +43,8 @@ void DEdudu::ScoreForPlayer(float points) {
 bool DEdudu::SpawnBall(float, Path& path) {
     const size_t count = path.BallCount();
     if (path.limit > 0 && count >= static_cast<size_t>(path.limit)) return false;
-    if (count >= kMostBallsOnPath) return false;
     if (m_mChainKinds.empty()) return false;
+    if (!RoomForBall()) return false;
     if (path.groups.empty()) path.groups.emplace_back();
     Ball ball;
     ball.spline = &path.spline;
@@ -53,7 +53,7 @@ bool DEdudu::SpawnBall(float, Path& path) {
     const engVector start = path.spline.PointAt(0, 0.0f);
     ball.x = start.x;
     ball.y = start.y;
-    ball.speed = SpeedOf(Finite(words.coeff_swap));
+    ball.speed = Finite(words.coeff_swap);
     ball.kind = RandomChainKind();
     BallGroup& first = path.groups.front();
     if (!first.balls.empty() && BallsTouch(ball, first.balls.front())) return false;
@@ -133,10 +133,7 @@ void DEdudu::InsertShotBall(Ball& shot, Path& path, BallGroup& group, Ball& hit)
     if (groupAt == path.groups.end()) return;
     auto hitAt = std::find_if(group.balls.begin(), group.balls.end(), [&](const Ball& b) { return &b == &hit; });
     if (hitAt == group.balls.end()) return;
-    if (path.BallCount() >= kMostBallsOnPath) {
-        NoteBadData("a path holds 512 balls; a shot into it is dropped");
-        return;
-    }
+    if (!RoomForBall()) return;
     Ball ball = hit;
     ball.kind = shot.kind ? FindChainKindByPaint(shot.kind->paint) : nullptr;
     if (!ball.kind) ball.kind = shot.kind;
@@ -179,9 +176,9 @@ void DEdudu::CheckMatch(Path& path) {
                 ScoreForPlayer(brush);
             } else if (it->kind && m_nState == kOpponentShotResolving && !words.CheckButtonNeed) {
                 m_fOpponentScore += brush;
-                if (m_fOpponentScore >= MaxCount()) {
+                if (m_fOpponentScore >= static_cast<float>(words.max_count)) {
                     // The opponent has won: the removal stops at this ball.
-                    m_fOpponentScore = MaxCount();
+                    m_fOpponentScore = static_cast<float>(words.max_count);
                     PlayDataSound(words.back_translate_4, "m_Description.m_srAnimTranslate4.c_str()");
                     ShowFoundDialogOrReset(m_pLossDialog);
                     return;

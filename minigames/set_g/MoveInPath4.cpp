@@ -194,13 +194,12 @@ void CMoveInPath_4::Reset() {
         sprite.accept_good_state = false;
     }
     m_nState = kIdle;
-    m_nPending = m_nBudgetChange = 0;
     RefreshReachHighlight();
     m_vPaths.clear();
     CollectPaths();
     m_vRoute.clear();
     m_nCurrentNode = m_pPiece ? m_pPiece->need_state : -1;
-    m_pLastHovered = m_pChosenNode = nullptr;
+    m_pLastHovered = nullptr;
     m_SkipQueue.clear();
     m_bSkipMode = false;
 }
@@ -310,29 +309,37 @@ void CMoveInPath_4::FindNodeInDirection(const TSpriteStates& button) {
 void CMoveInPath_4::CollectPaths() {
     if (!m_pPiece) return;
     // Depth first from each start node; ids already on the path are not taken again, so every walk
-    // ends. The stored paths are bounded.
+    // ends.
     std::vector<int> path;
+    size_t stored = 0, steps = 0;
+    bool bounded = false;
     std::function<void(const TSpriteStates&)> extend = [&](const TSpriteStates& from) {
         for (int id : from.vector_int) {
-            if (m_vPaths.size() >= kMostPaths) return;
+            if (bounded || ++steps > kMostPathSteps || stored + path.size() + 1 > kMostPathIds) {
+                bounded = true;
+                return;
+            }
             if (std::find(path.begin(), path.end(), id) != path.end()) continue;
             path.push_back(id);
             const TSpriteStates* next = GetSpriteById(id);
-            if (next && (next->paint == kJump || next->paint == kExit))
+            if (next && (next->paint == kJump || next->paint == kExit)) {
                 m_vPaths.push_back(path);
-            else if (next)
+                stored += path.size();
+            } else if (next) {
                 extend(*next);
+            }
             path.pop_back();
         }
     };
     for (const TSpriteStates& node : words.Sprites_Desc_States) {
         if (!IsNode(&node) || node.vector_int.empty()) continue;
         if (node.paint != kJump && node.id != m_pPiece->need_state) continue;
-        for (size_t entry = 0; entry < node.vector_int.size() && m_vPaths.size() < kMostPaths; ++entry) {
+        for (size_t entry = 0; entry < node.vector_int.size() && !bounded; ++entry) {
             path = {node.id};
             extend(node);
         }
     }
+    if (bounded) NoteBadData("the nodes' links (\"vector_int\") give more paths than can be walked; the rest are left out");
 }
 
 const std::vector<int>* CMoveInPath_4::PathTo(int end) const {
@@ -342,12 +349,13 @@ const std::vector<int>* CMoveInPath_4::PathTo(int end) const {
 }
 
 void CMoveInPath_4::ShowFailDialog() {
-    if (m_pFailDialog) ShowFoundDialogOrReset(m_pFailDialog);
+    if (m_pFailDialog) ShowFoundDialog(m_pFailDialog);
 }
 
 void CMoveInPath_4::Fail(const char* reason) {
-    if (m_bSkipMode) {
-        // The dialog's reset would drop the skip: the skip ends solved instead.
+    if (m_bSkipMode && m_pFailDialog) {
+        // mend: a failure of the skip's route ends the skip solved where the fail dialog would show:
+        // its close resets the game, which switches the skip off, and the skip would never end.
         SolveForMissingData(reason);
         m_nState = kSolved;
         return;
@@ -388,10 +396,23 @@ bool CMoveInPath_4::Skip() {
         m_nState = kSolved;
         return true;
     }
+    // Without the piece (what the game does then is this game's choice) nothing could walk the
+    // route, and its first id would stand at the queue's front for good: the skip solves at once.
+    if (!GetSpriteById(m_nStartId)) {
+        SolveForMissingData("no piece to walk the skip's route");
+        m_nState = kSolved;
+        return true;
+    }
     Reset();
-    // A route id naming no sprite is left out.
-    for (int id : BarSeparatedInts(words.alpha_matrix, kMostListItems))
-        if (GetSpriteById(id)) m_SkipQueue.push_back(id);
+    // mend: a route id naming no sprite is left out, with one log line. Queued, it would stand at the
+    // queue's front for good (the front is dropped only where it names a sprite) and the skip would
+    // never end.
+    for (int id : BarSeparatedInts(words.alpha_matrix, kMostListItems)) {
+        if (GetSpriteById(id))
+            m_SkipQueue.push_back(id);
+        else
+            NoteBadData("the skip's route (\"alpha_matrix\") names " + std::to_string(id) + ", no sprite's id; it is left out");
+    }
     m_bSkipMode = true;
     return false;
 }
@@ -447,10 +468,9 @@ bool CMoveInPath_4::Hover(TSpriteStates* picked, bool reach) {
     }
     if (picked && reach) SetCursorFromSprite(picked);
     if (m_pHovered && m_pHovered != picked) {
-        // A node the reach highlight lights keeps its image (a mend: set back to 1, a pointer passing
-        // over a reachable node would show it unreachable until the next move).
-        if (m_pHovered->m_nImage <= 2 && (IsButton(m_pHovered) || (IsNode(m_pHovered) && !m_bHasButtons)) &&
-            !(IsNode(m_pHovered) && IsReachable(m_pPiece, m_pHovered) && !words.CheckButtonNeed && !RowMode())) {
+        // The sprite left goes back to image 1 when it is a button, or when the pointer came onto a node
+        // of a game without buttons (a node the reach highlight lit then shows 1 until the next move).
+        if (m_pHovered->m_nImage <= 2 && (IsButton(m_pHovered) || (IsNode(picked) && !m_bHasButtons))) {
             SetNodeImage(m_pHovered, 1);
             SetPartnerImage(*m_pHovered, 1);
         }
@@ -493,8 +513,8 @@ void CMoveInPath_4::MoveToTarget(TSpriteStates* target) {
     switch (target->paint) {
         case kCollectable:
             PlayLimited(target->user_sound1, "pSpriteTest->m_srUserSound1.c_str()", true);
-            if (!target->accept_good_state && m_pCounter) {
-                m_pCounter->brush += target->parent;
+            if (!target->accept_good_state) {
+                if (m_pCounter) m_pCounter->brush += target->parent;
                 target->accept_good_state = true;
             }
             SetNodeImage(m_pCounter, 1);
@@ -539,47 +559,47 @@ void CMoveInPath_4::MoveToTarget(TSpriteStates* target) {
 
 void CMoveInPath_4::StepMoving(float dt) {
     m_nBudgetChange = 0;
-    if (RowMode() && TouchesCollectable()) {
+    if (!MoveTowardsOrLand(m_pPiece->position, m_pPiece->m_vTargetPosition, PieceSpeed(), dt, "the piece (\"speed\")")) {
+        if (!RowMode() || !TouchesCollectable()) return;
         PlayLimited(words.sound_lose, "m_Description.m_srSoundLose.c_str()", true);
-        // A mend: the failure ends the move (kept moving, the piece reset to its start would finish
-        // it there, shrink and come out at the tube the failed move was bound for).
+        // mend: the failure also ends the move. As written the move goes on from the start the reset
+        // put the piece on: it arrives there at once, shrinks and comes out at the tube the failed move
+        // was bound for, and a step is taken from the budget just refilled (the failure would let the
+        // move through).
         m_nState = kIdle;
         m_nPending = 0;
         Fail("the skip's route touched a collectable: the skip ends solved");
         return;
     }
-    if (MoveTowardsOrLand(m_pPiece->position, m_pPiece->m_vTargetPosition, PieceSpeed(), dt, "the piece (\"speed\")")) {
-        RefreshReachHighlight();
-        switch (m_nPending) {
-            case kStep: m_nBudgetChange = -1; break;
-            case kTrap:
-                m_bFell = true;
-                m_pPiece->visible = false;
-                if (m_pTrapMovie) {
-                    m_pTrapMovie->SetPosition(m_pPiece->position);
-                    m_pTrapMovie->Reset(true);
-                }
-                m_nState = kTrapMovie;
-                m_nPending = 0;
-                if (m_bSkipMode) Fail("the skip's route fell into a trap: the skip ends solved");
+    RefreshReachHighlight();
+    switch (m_nPending) {
+        case kStep: m_nBudgetChange = -1; break;
+        case kTrap:
+            m_bFell = true;
+            m_pPiece->visible = false;
+            if (m_pTrapMovie) {
+                m_pTrapMovie->SetPosition(m_pPiece->position);
+                m_pTrapMovie->Reset(true);
+            }
+            m_nState = kTrapMovie;
+            m_nPending = 0;
+            return;
+        case kExit: m_nState = kSolved; return;
+        case kTeleport:
+            if (TSpriteStates* to = GetSpriteById(m_pPiece->first_angle)) {
+                m_pPiece->m_vTargetPosition = to->position;
+                m_nPending = kStep;
                 return;
-            case kExit: m_nState = kSolved; return;
-            case kTeleport:
-                if (TSpriteStates* to = GetSpriteById(m_pPiece->first_angle)) {
-                    m_pPiece->m_vTargetPosition = to->position;
-                    m_nPending = kStep;
-                    return;
-                }
-                break;
-            default: break;
-        }
-        m_nPending = 0;
-        m_fMoveTimer = 0;
-        m_nState = m_nBudgetChange == 0 ? kIdle : kCounting;
-        if (RowMode()) {
-            PlayLimited(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
-            m_nState = kShrinking;
-        }
+            }
+            break;
+        default: break;
+    }
+    m_nPending = 0;
+    m_fMoveTimer = 0;
+    m_nState = m_nBudgetChange == 0 ? kIdle : kCounting;
+    if (RowMode()) {
+        PlayLimited(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+        m_nState = kShrinking;
     }
 }
 
@@ -662,10 +682,16 @@ void CMoveInPath_4::StepTrap(float dt) {
     }
     PlayLimited(words.sound_lose, "m_Description.m_srSoundLose.c_str()", true);
     m_nState = m_nBudgetChange == 0 ? kIdle : kCounting;
-    if (words.hide_hint)
-        Reset();
-    else
+    if (!words.hide_hint) {
         ResetPositions();
+    } else if (m_bSkipMode) {
+        // mend: a fall of the skip's route ends the skip solved: the game's reset would switch the
+        // skip off and empty its queue, and the skip would never end.
+        SolveForMissingData("the skip's route fell into a trap");
+        m_nState = kSolved;
+    } else {
+        Reset();
+    }
 }
 
 void CMoveInPath_4::Update(float dt) {
@@ -767,6 +793,8 @@ void CMoveInPath_4::Render() {
             m_pTrapMovie->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
             m_pTrapMovie->Render();
         }
+        // mend: the id text stands where the sprite is drawn (the field origin added): at the bare
+        // position it would stand one field origin away from the sprite it names.
         if (idFont) idFont->Render(at.x, at.y, 0, std::string_view("id: " + std::to_string(sprite.id)));
     }
     if (IParticleService* particles = MoveInPathParticles()) {

@@ -36,7 +36,7 @@
 //     "user_sound2": sound name; default none. Row mode: the drop.
 //     "sound_lose": sound name; default none. A fall, or a collectable touched (row mode).
 //     "debug_info": flag 0/1; default 0. Set: "id" and image are written beside sprites of "id" above 250.
-//   the sprite record "id" 1 (the piece; none: only a skip acts, with one log line):
+//   the sprite record "id" 1 (the piece; none: nothing moves and a skip solves at once, with one log line):
 //     "speed": number, "MoveTowards" speed (1 = 333 units a second); default 1. Its moves.
 //     "need_state": whole number; default 0. The "id" of its start node (the path mode).
 //     "mask_spt": sprite name; default none. Row mode: its shape, tested against the collectables.
@@ -88,7 +88,10 @@ public:
     static constexpr int kStep = 1, kTrap = 2, kBlocked = 3, kExit = 4, kSign = 5, kTeleport = 6;
     static constexpr int kCollectable = 300, kJump = 500;
     static constexpr float kNearestButtonNode = 15, kButtonTolerance = 0.17f;
-    static constexpr size_t kMostPaths = 1000;
+    // Bounds of the path walk against absurd link data (a dense web of nodes has more paths than any
+    // machine could list): the ids stored over all paths and the steps of the walk, both far above
+    // the few short paths a puzzle of this kind links. At either the walk stops, with one log line.
+    static constexpr size_t kMostPathIds = size_t{1} << 20, kMostPathSteps = size_t{1} << 20;
     // A sprite with a parent this near the piece's row stands in the way of a partner move.
     static constexpr float kPartnerRowBand = 10;
     // The text of "back_counter_check_spt5" that keeps the partner lit.

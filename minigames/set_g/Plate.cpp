@@ -9,6 +9,7 @@
 #include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -29,7 +30,7 @@ int PlateInt(float value) {
 }  // namespace
 
 CPlate::CPlate() = default;
-CPlate::~CPlate() = default;
+CPlate::~CPlate() { SetHintButtonState(0); }
 
 bool CPlate::Init() { return TemplateGameInit(*this); }
 

@@ -49,6 +49,7 @@ void CScheduleFilm::Update(float dt) {
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);
     const bool click = host.KeyWentDown(kScheduleFilmLeftButton);
+    // (N): the pointer as it is.
     TSpriteStates* hovered = FindVisibleSpriteAt(mouse);
     SetCursorFromSprite(hovered);
     if (hovered && hovered->mutex != 0 && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);

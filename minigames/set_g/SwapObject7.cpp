@@ -14,6 +14,7 @@
 #include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -41,7 +42,10 @@ bool SwapObject7ListsId(const std::string& neighbors, int id) {
 
 CSwapObject_7::CSwapObject_7() = default;
 
-CSwapObject_7::~CSwapObject_7() { DestroyMovies(); }
+CSwapObject_7::~CSwapObject_7() {
+    SetHintButtonState(0);
+    DestroyMovies();
+}
 
 bool CSwapObject_7::Init() { return TemplateGameInit(*this); }
 
@@ -268,13 +272,10 @@ bool CSwapObject_7::SwapRuleAllows(const TSpriteStates& first, const TSpriteStat
 }
 
 void CSwapObject_7::ExchangeIds(TSpriteStates& first, TSpriteStates& second) {
+    // The id index stays as the set-up made it: a look-up by id (the column check's reference) finds
+    // the record that had the id then, wherever it now stands.
     std::swap(first.neighbors, second.neighbors);
     std::swap(first.id, second.id);
-    // The id index follows the ids, so that look-ups by id find the record that now carries it (a
-    // mend: left behind, a reference looked up by id would be the record that gave the id away).
-    auto a = m_mSprites.find(first.id), b = m_mSprites.find(second.id);
-    if (a != m_mSprites.end() && a->second == &second) a->second = &first;
-    if (b != m_mSprites.end() && b->second == &first) b->second = &second;
 }
 
 void CSwapObject_7::OnPieceClicked(TSpriteStates& piece) {

@@ -2,12 +2,15 @@
 // against the release (208); three of a colour pop and what hung only from them falls in the same
 // shot; misses in a row move the field down; the last pop solves after the first pop movie; a settle
 // with no free cell is lost or deals anew (the emptied cells kept by 197, refilled by 208); a shot
-// off the screen is lost; the charge and its faster falling shot; the cells drawn by colour and the
-// aim arrow stretched toward the pointer.
+// off the screen is lost, and one of no speed at once, while one of a negative speed flies back; the
+// colours a "max_count" below 1 deals, and a large field; loose groups falling group by group; the
+// charge and its faster falling shot; the cells drawn by colour and the aim arrow stretched toward
+// the pointer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
@@ -203,6 +206,81 @@ TEST_F(BubbleTest, AShotThatLeavesTheScreenIsLostAndTheNextBubbleLoaded) {
     EXPECT_EQ(game->m_pSpriteMainBub->position, bubble_fixture::kBubbleAt);
     EXPECT_EQ(ColourOf(1001), 1);
     EXPECT_EQ(ColourOf(1002), 1);
+}
+
+// A bubble of a negative "speed" flies away from the pointer (here down and off the screen, where it
+// is lost); one of no speed does not move and is lost at once, with one log line.
+TEST_F(BubbleTest, ABubbleOfANegativeSpeedFliesAwayFromThePointerAndOneOfNoSpeedIsLost) {
+    bubble_fixture::Layout layout;
+    layout.bar = false;
+    layout.speed = -600;
+    ASSERT_TRUE(Make(layout));
+    Shoot();
+    ASSERT_EQ(game->m_nState, CBubble::kFlying);
+    harness->frames(3);
+    EXPECT_GT(game->m_pSpriteMainBub->position.y, bubble_fixture::kBubbleAt.y + 20) << "down, the pointer above";
+    int frames = 0;
+    for (; frames < 100 && game->m_nState == CBubble::kFlying; ++frames) harness->frame();
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(game->m_nState, CBubble::kAiming);
+    EXPECT_EQ(game->m_pSpriteMainBub->position, bubble_fixture::kBubbleAt);
+
+    layout.speed = 0;
+    ASSERT_TRUE(Make(layout));
+    Shoot();
+    harness->frame();
+    EXPECT_EQ(game->m_nState, CBubble::kAiming);
+    EXPECT_EQ(LogLinesWith("does not move"), 1);
+}
+
+// "max_count" -3 deals the colours 1 to 3, as the remainder of C's division gives them; 0 deals
+// colour 1 alone, with one log line. A field of more than 1024 cells is dealt whole.
+TEST_F(BubbleTest, AMaxCountBelowZeroDealsItsSizeOfColoursZeroDealsOneAndLargeFieldsAreWhole) {
+    struct Case {
+        int maxCount;
+        std::set<int> colours;
+        int logLines;
+    };
+    for (const Case& c : {Case{-3, {1, 2, 3}, 0}, Case{0, {1}, 1}}) {
+        SCOPED_TRACE(c.maxCount);
+        bubble_fixture::Layout layout;
+        layout.cells = bubble_fixture::Row(1001, 30, 0);
+        layout.heightSegment = 2000;
+        layout.maxCount = c.maxCount;
+        ASSERT_TRUE(Make(layout));
+        std::set<int> dealt;
+        for (int id = 1001; id <= 1030; ++id) dealt.insert(ColourOf(id));
+        EXPECT_EQ(dealt, c.colours);
+        EXPECT_EQ(LogLinesWith("\"max_count\" 0"), c.logLines);
+    }
+    bubble_fixture::Layout large;
+    large.cells.clear();
+    for (int row = 0; row < 11; ++row)
+        for (const bubble_fixture::Cell& cell : bubble_fixture::Row(1001 + 100 * row, 100, 32.0f * static_cast<float>(row)))
+            large.cells.push_back(cell);
+    large.bar = false;
+    ASSERT_TRUE(Make(large));
+    EXPECT_EQ(game->m_vCells.size(), 1100u);
+    EXPECT_EQ(LogLinesWith("cells"), 0);
+}
+
+// Two groups fall at one pop: each falls whole, in the list order of its first cell, so the popped
+// lists hold the pop, then the group of 1101 and 1201, then 1103.
+TEST_F(BubbleTest, LooseGroupsFallGroupByGroupInTheOrderOfTheirFirstCells) {
+    bubble_fixture::Layout layout;
+    layout.bar = false;
+    layout.maxCount = 2;
+    layout.heightSegment = 2000;
+    layout.cells = {{1001, {0, 0}}, {1002, {32, 0}}, {1003, {64, 0}}, {1101, {0, 32}}, {1103, {64, 32}}, {1201, {0, 64}}};
+    ASSERT_TRUE(Make(layout));
+    for (int id : {1001, 1003}) Paint(id, 1);
+    Paint(1002, 0);
+    for (int id : {1101, 1103, 1201}) Paint(id, 2);
+    SettleAt({32, 0}, 1, 1001);
+    ASSERT_EQ(game->m_nState, CBubble::kPopping);
+    const std::vector<engVector> popped = {{0, 0}, {32, 0}, {64, 0}, {0, 32}, {0, 64}, {64, 32}};
+    EXPECT_EQ(game->m_vPoppedPositions, popped);
+    EXPECT_EQ(game->m_vPoppedColours, (std::vector<int>{1, 1, 1, 2, 2, 2}));
 }
 
 TEST_F(BubbleTest, AWallTurnsTheShotBackAcrossAndItFliesOnAtTheSameSpeed) {

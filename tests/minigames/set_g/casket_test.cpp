@@ -2,7 +2,8 @@
 // keys 11 and 12 fail, light wrong, sound the failed run and send the hammer home; a key of a code
 // already chosen cuts the selection there; a selection longer than the sequence never solves; the
 // strikes come one "pause_time" apart; the hammer's loop runs only during a run; the selection's
-// golden text, read back and cut to the keys; the reset; what is drawn.
+// golden text, read back entry by entry; the reset, after which a cut run's loop sounds until the
+// next run; what is drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -171,7 +172,7 @@ TEST_F(CasketTest, StrikesComeOnePauseApartTheFirstAtOnceAndTheLoopRunsMeanwhile
     EXPECT_EQ(LoopsPlaying(), 0);
 }
 
-TEST_F(CasketTest, TheSelectionIsSavedAsIdAndImageReadBackAndCutToTheKeys) {
+TEST_F(CasketTest, TheSelectionIsSavedAsIdAndImageAndReadBackEntryByEntry) {
     ASSERT_TRUE(Make());
     Click(kCasketKey12);
     Click(kCasketKey11);
@@ -193,7 +194,7 @@ TEST_F(CasketTest, TheSelectionIsSavedAsIdAndImageReadBackAndCutToTheKeys) {
     harness->frame();
     EXPECT_EQ(harness->save(), saved);
 
-    // Five entries for three keys: the first three are kept; an entry of no number is passed over.
+    // Five entries for three keys: every one is appended; an entry of no number is passed over.
     MiniGameTexts longer = saved;
     longer.texts[0] =
         "<Serialize><Circles1_pos size=\"6\"><eng_vector x=\"nan\" y=\"3\" /><eng_vector x=\"13\" y=\"3\" />"
@@ -201,7 +202,7 @@ TEST_F(CasketTest, TheSelectionIsSavedAsIdAndImageReadBackAndCutToTheKeys) {
         "<eng_vector x=\"11\" y=\"7\" /></Circles1_pos></Serialize>";
     game = dynamic_cast<CCasket*>(harness->restoreRaw(longer));
     ASSERT_TRUE(game);
-    EXPECT_EQ(SelectedIds(), (std::vector<int>{13, 12, 11}));
+    EXPECT_EQ(SelectedIds(), (std::vector<int>{13, 12, 11, 12, 11}));
 }
 
 TEST_F(CasketTest, TheResetEmptiesTheSelectionAndSendsTheHammerHome) {
@@ -218,7 +219,14 @@ TEST_F(CasketTest, TheResetEmptiesTheSelectionAndSendsTheHammerHome) {
     EXPECT_EQ(Sprite(24).position.x, 0);
     EXPECT_EQ(Sprite(12).m_nImage, 1);
     EXPECT_EQ(Sprite(25).m_nImage, 1);
-    EXPECT_EQ(LoopsPlaying(), 0) << "a reset in a run ends its loop";
+    EXPECT_EQ(LoopsPlaying(), 1) << "the cut run's loop sounds on";
+    // The next run's start stops it before its own starts; the run's end stops that one.
+    Click(kCasketKey12);
+    Click(kCasketKey11);
+    PressFrame(*harness, start.x, start.y);
+    EXPECT_EQ(LoopsPlaying(), 1);
+    for (int frames = 0; frames < 60 && game->m_iState == CCasket::kPlayback; ++frames) harness->frame();
+    EXPECT_EQ(LoopsPlaying(), 0);
 }
 
 TEST_F(CasketTest, SelectedKeysAndLitIndicatorsAreDrawnWithTheirImages) {

@@ -1,8 +1,9 @@
 // The shooter that shoots balls off the chains (318) on the harness: balls enter once per
 // "steam_time", the first at once; a hit takes exactly the ball hit away and scores its "brush"
-// (the balls in front keep their gap), up to the win; a shot within 30 units of the curve lands as
-// a ball of its own, 31 away it flies on; with a gun movie the ball leaves when the movie has ended
-// and the gun holds still meanwhile; the spawn timers go with the paths.
+// (the balls in front keep their gap), up to the win, after which a hit leaves the finishing clock
+// running; a shot within 30 units of the curve lands as a ball of its own, 31 away it flies on;
+// with a gun movie the ball leaves when the movie has ended and the gun holds still meanwhile; the
+// spawn timers go with the paths.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -97,6 +98,11 @@ TEST_F(Dedudu2Test, AHitTakesExactlyTheBallHitAwayAndScoresItsBrushUpToTheWin) {
     game->InsertShotBall(shot, *game->m_vPaths[0], group, group.balls.front());
     EXPECT_EQ(game->m_fPlayerScore, 2.0f);
     EXPECT_EQ(game->m_nState, DEdudu::kSolved);
+    // A shot still in flight after the win hits again: the finishing clock runs on from where it stands.
+    game->m_fFinishClock = 1.0f;
+    game->InsertShotBall(shot, *game->m_vPaths[0], group, group.balls.front());
+    EXPECT_EQ(game->m_fPlayerScore, 2.0f) << "held at max_count";
+    EXPECT_EQ(game->m_fFinishClock, 1.0f);
 
     // Played: a shot at the chain near its start takes one ball and wins at "max_count" 1.
     ASSERT_TRUE(Make());

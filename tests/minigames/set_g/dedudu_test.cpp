@@ -4,14 +4,16 @@
 // three times the speed and a joint run vanishes too; ball limits; free fire under its cool-down,
 // and the cheat mode's Z shot past it; the opponent's one shot a turn, its score on the second bar
 // and its win stopping a removal; a ball at the path's end (the loss dialog, whose close resets, or
-// the reset); walls and the area; the gun image; skip, the empty state, the reset; the balls, bars
-// and loaded ball as drawn.
+// the reset); walls and the area; the gun image; skip, the empty state, the reset; a "max_count" of
+// 0; many paths of many points and the bound of the balls on them; shots of a negative and of no
+// speed; the balls, bars and loaded ball as drawn, and the drawing order's entries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/DebugDraw.h"
@@ -445,7 +447,9 @@ TEST_F(DeduduTest, TheStateIsTheEmptyListARestoreStartsAfreshAndTheResetEmptiesT
     EXPECT_LE(game->m_vPaths[0]->BallCount(), 1u) << "the path fills again from its start";
 }
 
-TEST_F(DeduduTest, MaxCountBelowOneReadsAsOne) {
+// A "max_count" of 0: the first ball a match removes wins, the score held at 0; the bars have no
+// share to show and are drawn empty.
+TEST_F(DeduduTest, AMaxCountOfZeroIsWonByTheFirstBallAMatchRemoves) {
     dedudu_fixture::Layout layout = Still(3);
     layout.maxCount = 0;
     ASSERT_TRUE(Make(layout));
@@ -455,8 +459,62 @@ TEST_F(DeduduTest, MaxCountBelowOneReadsAsOne) {
     game->m_nState = DEdudu::kPlayerShotResolving;
     path.pending = &group.balls.front();
     game->CheckMatch(path);
-    EXPECT_EQ(game->m_fPlayerScore, 1.0f);
+    EXPECT_EQ(game->m_fPlayerScore, 0.0f);
     EXPECT_EQ(game->m_nState, DEdudu::kSolved);
+    harness->drawn([&] { game->Render(); });
+}
+
+// Many paths of many points are all laid: the texts' points by "|", each "x,y" (a point of fewer
+// than two parts, such as ",5", is passed over); a path holds any number of balls up to the bound
+// of 4096 on all paths, where no more enter, with one log line.
+TEST_F(DeduduTest, EveryPathAndPointIsLaidAndBallsEnterUpToTheBoundOfAllPaths) {
+    dedudu_fixture::Layout layout = Still(0);
+    std::string points;
+    for (int k = 0; k < 300; ++k) points += std::to_string(k * 2) + "," + std::to_string(100 + k % 3) + "|";
+    layout.paths.assign(17, points + ",5|600,100");
+    ASSERT_TRUE(Make(layout));
+    ASSERT_EQ(game->m_vPaths.size(), 17u);
+    for (const std::unique_ptr<DEdudu::Path>& path : game->m_vPaths) EXPECT_EQ(path->spline.points.size(), 301u);
+
+    ASSERT_TRUE(Make(Still(0)));
+    DEdudu::Path& path = *game->m_vPaths[0];
+    path.groups.clear();
+    struct Case {
+        size_t laid;
+        bool enters;
+    };
+    for (const Case& c : {Case{600, true}, Case{4096, false}}) {
+        path.groups.clear();
+        Lay(std::vector<int>(c.laid, 1), 200);
+        path.limit = 0;
+        EXPECT_EQ(game->SpawnBall(1 / 60.0f, path), c.enters) << c.laid << " balls laid";
+    }
+    EXPECT_EQ(LogLinesWith("4096 balls"), 1);
+}
+
+// A shot of a negative speed flies back from the muzzle, away from the pointer; one of no speed is
+// lost at once, with one log line.
+TEST_F(DeduduTest, AShotOfANegativeSpeedFliesBackAndOneOfNoSpeedIsLost) {
+    dedudu_fixture::Layout layout = Still(1);
+    layout.shotSpeed = -600;
+    ASSERT_TRUE(Make(layout));
+    game->m_vPaths[0]->groups.clear();
+    Shoot({set_g_fixture::kOriginX, 300});
+    ASSERT_EQ(game->m_vFlying.size(), 1u);
+    const float muzzleY = game->MuzzlePoint().y;
+    harness->frames(6);
+    ASSERT_EQ(game->m_vFlying.size(), 1u);
+    EXPECT_GT(game->m_vFlying[0]->y, muzzleY + 50) << "below the muzzle, the pointer above it";
+
+    layout.shotSpeed = 0;
+    ASSERT_TRUE(Make(layout));
+    game->m_vPaths[0]->groups.clear();
+    Shoot({set_g_fixture::kOriginX, 300});
+    harness->frame();
+    EXPECT_TRUE(game->m_vFlying.empty());
+    EXPECT_EQ(CountSound(*harness, "dedudu_lost"), 1);
+    EXPECT_EQ(LogLinesWith("no shot speed"), 1);
+    EXPECT_EQ(game->m_nState, DEdudu::kPlayerTurn);
 }
 
 // ---- drawing ----
@@ -501,6 +559,26 @@ TEST_F(DeduduTest, TheBallsAreDrawnAlongTheCurveAndTheLoadedBallAtTheMuzzle) {
     const engVector muzzle = game->MuzzlePoint() + game->m_vFieldOrigin;
     EXPECT_NEAR(reds[2].x, muzzle.x, 0.5f);
     EXPECT_NEAR(reds[2].y, muzzle.y, 0.5f);
+}
+
+// The drawing order's entries are read by their leading digits, 0 without any: " 1" and "-1" draw
+// the chains (entry 0), "1x" the gun.
+TEST_F(DeduduTest, TheDrawingOrderReadsTheLeadingDigitsOfItsEntries) {
+    struct Case {
+        std::string entry;
+        size_t balls, guns;
+    };
+    for (const Case& c : {Case{" 1", 1, 0}, Case{"-1", 1, 0}, Case{"1x", 0, 1}}) {
+        SCOPED_TRACE("\"" + c.entry + "\"");
+        dedudu_fixture::Layout layout = Still(1);
+        layout.order = {c.entry};
+        ASSERT_TRUE(Make(layout));
+        game->m_vPaths[0]->groups.clear();
+        Lay({1}, 100);
+        const std::vector<RecordedDraw> draws = harness->drawn([&] { game->Render(); });
+        EXPECT_EQ(DeduduCorners(draws, game->GetResourceSprite("dedudu_red")).size(), c.balls);
+        EXPECT_EQ(DeduduCorners(draws, game->m_pGunSpt->m_vImages[TSpriteStates::kStatesList][0]).size(), c.guns);
+    }
 }
 
 // The gun's overlay belongs to the field: the game's own drawing shows it once at the muzzle, and

@@ -2,11 +2,12 @@
 // and the third of three resets the positions, a collectable adds its "parent" once; the direction
 // buttons; path mode walks a stored path and refuses an unlinked end, and a walk to a jump node
 // costs no step; the skip's empty route, a second skip, the route with an id of no sprite, the
-// limiter that lets the first sound alone play, a skip ending solved where its route falls; no
-// piece; a piece without speed; the state text and the reach highlight drawn. Row mode: the row
-// reach and the rope that stops at a collectable, the shrink into a tube, a collectable touched on
-// the way; the partner highlight and its two switches; the "States_Over" entry of a lit node; the
-// emitters and the back effect; the debug texts.
+// limiter that lets the first sound alone play, a fall on the skip's route; no piece; a piece
+// without speed; the state text and the reach highlight drawn; the node the pointer leaves; a web
+// of links too large to walk. Row mode: the row reach and the rope that stops at a collectable, the
+// shrink into a tube, a collectable touched on the way and not where the piece stands; the partner
+// highlight and its two switches; the "States_Over" entry of a lit node; the emitters and the back
+// effect; the debug texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +75,19 @@ move_in_path_fixture::Layout MoveInPathRowLayout(bool rope, bool collectableMask
             sprite.icon_position = {16, 14};
             d.Sprites_Desc_States.push_back(sprite);
         }
+    };
+    return layout;
+}
+
+// The row layout without the rope, the piece given the mask picture and "sound_lose" its sound.
+move_in_path_fixture::Layout MoveInPathTouchLayout() {
+    move_in_path_fixture::Layout layout = MoveInPathRowLayout(false);
+    const auto row = layout.adjust;
+    layout.adjust = [row](TWordsDesc& d) {
+        row(d);
+        d.sound_lose = "mip_lose";
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.id == 1) sprite.mask_spt = "mip_mask";
     };
     return layout;
 }
@@ -210,6 +224,7 @@ TEST_F(MoveInPath4Test, TheSkipWalksItsRouteAndAnEmptyRouteOrASecondSkipComplete
         ASSERT_TRUE(Make(layout));
         EXPECT_FALSE(game->Skip());
         EXPECT_EQ(game->m_SkipQueue, (std::deque<int>{11, 12})) << "id 99 names no sprite";
+        EXPECT_EQ(LogLinesWith("names 99"), 1);
         PlaySkip();
         EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
         EXPECT_EQ(Sprite(1).m_vTargetPosition, Sprite(12).position) << "on its way to the exit, the queue done";
@@ -222,15 +237,32 @@ TEST_F(MoveInPath4Test, TheSkipWalksItsRouteAndAnEmptyRouteOrASecondSkipComplete
     EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
 }
 
-TEST_F(MoveInPath4Test, ASkipWhoseRouteFallsEndsSolvedWithOneLogLine) {
-    move_in_path_fixture::Layout layout;
-    layout.nodes[1].paint = CMoveInPath_4::kTrap;
-    ASSERT_TRUE(Make(layout));
-    EXPECT_FALSE(game->Skip());
-    PlaySkip();
-    EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
-    EXPECT_EQ(LogLinesWith("trap"), 1);
-    EXPECT_TRUE(game->completeFlag);
+// A fall on the skip's route: the piece falls, the positions are reset and the skip walks on, ending
+// solved once its queue is empty (the exit, out of reach from the start, is passed over). Where
+// "hide_hint" makes a fall reset the whole game, which would end the skip, the skip ends solved at
+// the fall with one log line.
+TEST_F(MoveInPath4Test, AFallOnTheSkipsRouteResetsThePositionsAndTheSkipWalksOnToItsEnd) {
+    struct Case {
+        bool hideHint;
+        int logLines;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+        SCOPED_TRACE(c.hideHint ? "\"hide_hint\" set" : "no \"hide_hint\"");
+        move_in_path_fixture::Layout layout;
+        layout.nodes[1].paint = CMoveInPath_4::kTrap;
+        layout.adjust = [c](TWordsDesc& d) {
+            d.hide_hint = c.hideHint;
+            d.sound_lose = "mip_lose";
+        };
+        ASSERT_TRUE(Make(layout));
+        EXPECT_FALSE(game->Skip());
+        PlaySkip();
+        EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
+        EXPECT_EQ(CountSound(*harness, "mip_lose"), 1) << "the fall";
+        EXPECT_EQ(LogLinesWith("fell into a trap"), c.logLines);
+        if (!c.hideHint) EXPECT_EQ(Sprite(1).position, Sprite(10).position) << "the positions reset at the fall";
+        EXPECT_GE(FramesUntilClosed(*harness), 0);
+    }
 }
 
 TEST_F(MoveInPath4Test, WithoutAPieceOnlyTheSkipActsAndAPieceWithoutSpeedArrivesAtOnce) {
@@ -240,7 +272,9 @@ TEST_F(MoveInPath4Test, WithoutAPieceOnlyTheSkipActsAndAPieceWithoutSpeedArrives
     EXPECT_EQ(LogLinesWith("no piece"), 1);
     ClickAt(Sprite(11).position);
     EXPECT_EQ(game->m_nState, CMoveInPath_4::kIdle);
-    EXPECT_TRUE(game->Skip() || game->m_bSkipMode);
+    EXPECT_TRUE(game->Skip()) << "nothing walks the route: the skip solves at once";
+    EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
+    EXPECT_EQ(LogLinesWith("no piece to walk"), 1);
 
     move_in_path_fixture::Layout still;
     still.speed = 0;
@@ -324,16 +358,9 @@ TEST_F(MoveInPath4Test, RowModeShrinksThePieceIntoATubeAndBringsItOutAtTheOtherE
     EXPECT_EQ(Budget(), 2);
 }
 
-TEST_F(MoveInPath4Test, RowModeTouchingACollectableOnTheWayFailsAndEndsASkipSolved) {
-    move_in_path_fixture::Layout layout = MoveInPathRowLayout(false);
+TEST_F(MoveInPath4Test, RowModeTouchingACollectableOnTheWayFailsAndASkipWalksOnOrEndsWhereADialogWould) {
+    move_in_path_fixture::Layout layout = MoveInPathTouchLayout();
     layout.route = "11|10";
-    const auto row = layout.adjust;
-    layout.adjust = [row](TWordsDesc& d) {
-        row(d);
-        d.sound_lose = "mip_lose";
-        for (TSpriteStates& sprite : d.Sprites_Desc_States)
-            if (sprite.id == 1) sprite.mask_spt = "mip_mask";
-    };
     ASSERT_TRUE(Make(layout));
     ClickAt(Sprite(11).position);
     for (int frames = 0; frames < 60 && game->m_nState == CMoveInPath_4::kMoving; ++frames) harness->frame();
@@ -343,12 +370,25 @@ TEST_F(MoveInPath4Test, RowModeTouchingACollectableOnTheWayFailsAndEndsASkipSolv
     EXPECT_EQ(Budget(), 3);
     EXPECT_FALSE(game->completeFlag);
 
-    ASSERT_TRUE(Make(layout));
-    EXPECT_FALSE(game->Skip());
-    PlaySkip();
-    EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
-    EXPECT_EQ(LogLinesWith("touched a collectable"), 1);
-    EXPECT_TRUE(game->completeFlag);
+    // The skip's route touching it: without a fail dialog the positions reset and the skip walks on
+    // to the end of its queue; with one, whose close would reset the game and end the skip, the skip
+    // ends solved at the touch with one log line.
+    for (const bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "a fail dialog" : "no fail dialog");
+        const auto plain = layout.adjust;
+        move_in_path_fixture::Layout skipped = layout;
+        skipped.adjust = [plain, dialog](TWordsDesc& d) {
+            plain(d);
+            if (dialog) d.spec_obj_matrix = "harness_modal";
+        };
+        ASSERT_TRUE(Make(skipped));
+        EXPECT_FALSE(game->Skip());
+        PlaySkip();
+        EXPECT_EQ(game->m_nState, CMoveInPath_4::kSolved);
+        EXPECT_EQ(CountSound(*harness, "mip_lose"), 1);
+        EXPECT_EQ(LogLinesWith("touched a collectable"), dialog ? 1 : 0);
+        EXPECT_GE(FramesUntilClosed(*harness), 0);
+    }
 }
 
 TEST_F(MoveInPath4Test, ThePartnerNodeLightsWithTheHoveredOneAsItsSwitchesSay) {
@@ -360,7 +400,7 @@ TEST_F(MoveInPath4Test, ThePartnerNodeLightsWithTheHoveredOneAsItsSwitchesSay) {
     for (const Case& c : {Case{"", false, true, true}, Case{"one", false, true, false}, Case{"podsvetka two", false, true, true},
                           Case{"one", true, false, false}, Case{"", true, true, true}}) {
         move_in_path_fixture::Layout layout = MoveInPathRowLayout(false);
-        layout.nodes = {{10, {0, 0}}, {11, {100, 0}}, {14, {100, 200}}};
+        layout.nodes = {{10, {0, 0}}, {11, {100, 0}}, {14, {100, 200}}, {15, {300, 100}}};
         const auto row = layout.adjust;
         layout.adjust = [row, c](TWordsDesc& d) {
             row(d);
@@ -385,8 +425,7 @@ TEST_F(MoveInPath4Test, ThePartnerNodeLightsWithTheHoveredOneAsItsSwitchesSay) {
             harness->click(set_g_fixture::OnScreen(Sprite(11).position).x, set_g_fixture::OnScreen(Sprite(11).position).y);
             EXPECT_EQ(game->m_nState, CMoveInPath_4::kIdle) << "the refused move ends the frame: " << what;
         }
-        harness->move(100, 700);
-        harness->frame();
+        HoverOn(15);
         EXPECT_EQ(Sprite(11).m_nImage, 1) << what;
         EXPECT_EQ(Sprite(14).m_nImage, 1) << "the partner goes out with it: " << what;
     }
@@ -449,6 +488,60 @@ TEST_F(MoveInPath4Test, ALitNodeShowsItsSecondOverEntryAndItsEffectsFollowItsIma
     harness->release();
     for (int emitter : {fx, lit, back})
         EXPECT_NE(std::find(particles.destroyed.begin(), particles.destroyed.end(), emitter), particles.destroyed.end());
+}
+
+// The node the pointer leaves goes back to image 1 when the pointer comes onto another node, a node
+// the reach highlight lit as well; left for no sprite it keeps its image. Both as the reach highlight lights nodes and, with "CheckButtonNeed",
+// as the hover alone does.
+TEST_F(MoveInPath4Test, ANodeThePointerLeavesForAnotherNodeShowsImageOneAndForNoSpriteKeepsItsImage) {
+    for (const bool highlight : {true, false}) {
+        SCOPED_TRACE(highlight ? "lit by the reach highlight" : "lit by the hover (\"CheckButtonNeed\")");
+        move_in_path_fixture::Layout layout;
+        layout.adjust = [highlight](TWordsDesc& d) { d.CheckButtonNeed = !highlight; };
+        ASSERT_TRUE(Make(layout));
+        EXPECT_EQ(Sprite(11).m_nImage, highlight ? 2 : 1);
+        HoverOn(11);
+        EXPECT_EQ(Sprite(11).m_nImage, 2);
+        harness->move(100, 700);
+        harness->frame();
+        EXPECT_EQ(Sprite(11).m_nImage, 2) << "left for no sprite";
+        HoverOn(11);
+        HoverOn(13);
+        EXPECT_EQ(Sprite(11).m_nImage, 1) << "left for node 13";
+        EXPECT_EQ(Sprite(13).m_nImage, 2);
+    }
+}
+
+// In row mode the piece fails on a collectable it touches on its way, not on one it touches where
+// it stands as the move begins.
+TEST_F(MoveInPath4Test, RowModeFailsOnATouchOnTheWayNotOnOneWhereThePieceStands) {
+    move_in_path_fixture::Layout layout = MoveInPathTouchLayout();
+    layout.nodes = {{10, {0, 0}}, {11, {200, 0}}, {12, {-31, 0}, CMoveInPath_4::kCollectable}};
+    ASSERT_TRUE(Make(layout));
+    ClickAt(Sprite(11).position);
+    for (int frames = 0; frames < 120 && game->m_nState != CMoveInPath_4::kIdle; ++frames) harness->frame();
+    EXPECT_EQ(CountSound(*harness, "mip_lose"), 0);
+    EXPECT_EQ(Budget(), 2) << "the move went through and took its step";
+}
+
+// Links that make every node a neighbour of every other, with no path end, give more paths than can
+// be walked: the walk stops at its bound with one log line and the game goes on.
+TEST_F(MoveInPath4Test, AWebOfLinksWithoutEndsStopsThePathWalkAtItsBound) {
+    move_in_path_fixture::Layout layout;
+    layout.pathMode = "on";
+    layout.nodes.clear();
+    for (int id = 10; id < 24; ++id) {
+        move_in_path_fixture::Node node{id, {static_cast<float>(id - 10) * 40, 0}};
+        for (int other = 10; other < 24; ++other)
+            if (other != id) node.links.push_back(other);
+        layout.nodes.push_back(node);
+    }
+    ASSERT_TRUE(Make(layout));
+    EXPECT_TRUE(game->m_vPaths.empty());
+    EXPECT_EQ(LogLinesWith("more paths than can be walked"), 1);
+    harness->reset();
+    EXPECT_EQ(LogLinesWith("more paths than can be walked"), 1) << "once a game";
+    EXPECT_EQ(game->m_nState, CMoveInPath_4::kIdle);
 }
 
 TEST_F(MoveInPath4Test, TheDebugTextsNameTheSpritesAndTheirImages) {

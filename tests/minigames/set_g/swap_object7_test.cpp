@@ -1,7 +1,7 @@
 // The pairwise swap (204) on the harness: two pieces swapped at once light their targets and solve,
 // a wrong group does not; the selected piece clicked again and another group's piece in each mode;
-// the animated exchange at a known time with the neighbours' ids following the places; no speed ends
-// a move at once; the skip; the column check's finale pair by pair; the place-image check; a home
+// the animated exchange at a known time with the neighbours' ids following the places, the id index
+// staying with the records (a column reference by id); no speed ends a move at once; the skip; the column check's finale pair by pair; the place-image check; a home
 // piece loses its selected look in the target check; the gate, the modal stop with the movies going
 // on, no state text and the lit target drawn.
 #include <gtest/gtest.h>
@@ -131,7 +131,7 @@ TEST_F(SwapObject7Test, TheAnimatedExchangeRunsAtItsStepAndNeighboursTradeIdsWit
     EXPECT_EQ(first->id, 2) << "ids and neighbour lists stay with the places";
     EXPECT_EQ(second->id, 1);
     EXPECT_EQ(first->neighbors, "1");
-    EXPECT_EQ(game->GetSpriteById(1), second) << "the id index follows";
+    EXPECT_EQ(game->GetSpriteById(1), first) << "the id index stays with the records";
     EXPECT_EQ(first->sequence, 12) << "the draw order is exchanged too";
     ASSERT_GE(game->m_DrawList.size(), 2u);
     EXPECT_EQ(game->m_DrawList[game->m_DrawList.size() - 2], first) << "drawn after the other, before piece 3";
@@ -154,6 +154,33 @@ TEST_F(SwapObject7Test, TheAnimatedExchangeRunsAtItsStepAndNeighboursTradeIdsWit
     EXPECT_EQ(game->m_iState, CSwapObject_7::kPlaying);
     EXPECT_EQ(Sprite(1).position, PairAt(1));
     EXPECT_EQ(game->m_SelectedId, 0);
+}
+
+// After an exchange by "NeighboursMechanics" the ids stay with the places and the id index with the
+// records: piece 3's column reference, piece 1, is the record that had id 1 at the set-up, now at
+// the second place; its x there makes the column check pass and the finale begin.
+TEST_F(SwapObject7Test, AColumnReferenceByIdIsTheRecordThatHadTheIdAtTheSetUp) {
+    swap_object7_fixture::Layout layout;
+    layout.animated = true;
+    layout.rule = "NeighboursMechanics";
+    layout.columns = true;
+    layout.adjust = [](TWordsDesc& d) {
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.id == 3) {
+                sprite.need_state = 1;
+                sprite.position = {60, 150};
+            }
+    };
+    ASSERT_TRUE(Make(layout));
+    TSpriteStates* first = &Sprite(1);
+    ClickAt(PairAt(1));
+    ClickAt(PairAt(2));
+    Settle();
+    harness->frame();
+    EXPECT_EQ(first->id, 2);
+    EXPECT_EQ(first->position.x, PairAt(2).x);
+    EXPECT_EQ(game->GetSpriteById(1), first);
+    EXPECT_EQ(game->m_iState, CSwapObject_7::kFinale);
 }
 
 TEST_F(SwapObject7Test, TheDistanceRuleIsStrict) {

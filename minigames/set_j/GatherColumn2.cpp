@@ -52,8 +52,12 @@ void CGatherColumn2::DestroyMovies() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
 }
 
+// Mend: a "coeff_swap" below 0 lands the glide at once (rule D); as written the piece would glide
+// away from its cell for ever and the game would wait on it with no input taken.
 float CGatherColumn2::Speed() const { return SpeedOf(words.coeff_swap); }
 
+// A grid of at most 64 x 64 cells (rule C): a bound against absurd data, above any grid a screen
+// holds (64 cells across 1024 pixels are 16 pixels wide).
 int CGatherColumn2::Columns() const { return HasCells() ? CountOf(words.width, kMostGridSide) : 0; }
 
 int CGatherColumn2::Rows() const { return HasCells() ? CountOf(words.height, kMostGridSide) : 0; }
@@ -73,13 +77,17 @@ std::pair<int, int> CGatherColumn2::CellOf(const engVector& position) const {
 void CGatherColumn2::LayoutGrid() {
     const int columns = Columns(), rows = Rows();
     m_vecCells.assign(static_cast<size_t>(columns * rows), nullptr);
+    const long long cells = static_cast<long long>(columns) * rows;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (IsPiece(sprite)) {
-            const float fx = Finite(sprite.position.x, -1.0f), fy = Finite(sprite.position.y, -1.0f);
-            const int column = static_cast<int>(fx), row = static_cast<int>(fy);
-            if (fx >= 0 && fy >= 0 && column < columns && row < rows) {
-                m_vecCells[static_cast<size_t>(column + row * columns)] = &sprite;
-                sprite.position = sprite.m_vTargetPosition = CellCorner(column, row);
+        const engVector cell = sprite.position;
+        if (IsPiece(sprite) && Finite(cell.x, -1.0f) == cell.x && Finite(cell.y, -1.0f) == cell.y) {
+            // The cell is its index, column + row x width: a column beyond the grid's width with a
+            // row above its last stands on a cell of the next row, and is drawn beside the grid.
+            const long long column = static_cast<long long>(cell.x), row = static_cast<long long>(cell.y);
+            const long long index = column + row * columns;
+            if (index >= 0 && index < cells) {
+                m_vecCells[static_cast<size_t>(index)] = &sprite;
+                sprite.position = sprite.m_vTargetPosition = CellCorner(static_cast<int>(column), static_cast<int>(row));
             }
         }
         DestroyGameMovie(sprite.m_pMovie);
@@ -108,6 +116,8 @@ TSpriteStates* CGatherColumn2::PieceAt(const engVector& point) {
 
 void CGatherColumn2::FillReachable(int start) {
     const int columns = Columns(), rows = Rows();
+    // Mend: a press off the grid (a piece left beside it) reaches nothing; as written the fill would
+    // read the cell list before its first cell.
     if (start < 0 || start >= columns * rows) return;
     std::vector<int> pending{start};
     while (!pending.empty()) {
@@ -195,6 +205,9 @@ void CGatherColumn2::Update(float dt) {
                 m_pSwapSprite1->m_vTargetPosition = CellCorner(cellUnder % columns, cellUnder / columns);
                 m_nGameState = kStateGliding;
                 PlayDataSound(m_pSwapSprite1->user_sound1, "m_pSwapSprite1->m_srUserSound1.c_str()");
+                // Mend: the cell that holds the piece is freed, not the cell under its place; as
+                // written a piece left off the grid over another piece's cell would free that cell,
+                // and two pieces could then share it.
                 for (TSpriteStates*& held : m_vecCells)
                     if (held == m_pSwapSprite1) held = nullptr;
                 m_vecCells[static_cast<size_t>(cellUnder)] = m_pSwapSprite1;
@@ -267,8 +280,8 @@ bool CGatherColumn2::LoadState(const char* text) {
         for (size_t i = 0; i < sprites.size(); ++i) {
             TSpriteStates& sprite = sprites[i];
             if (!IsPiece(sprite)) continue;
-            const std::pair<int, int> cell = CellOf(sprite.position);
-            sprite.position = {static_cast<float>(cell.first), static_cast<float>(cell.second)};
+            // A piece beyond the saved cells keeps its description cell.
+            sprite.position = sprite.m_vStartPosition;
             if (i < count) {
                 const engVector saved = state.eng_vec_array[i];
                 if (std::isfinite(saved.x) && std::isfinite(saved.y) && std::fabs(saved.x) <= kLargestNumber &&

@@ -55,8 +55,9 @@ public:
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
 
-    // Every piece ("mutex" 1 to 999) whose "position" is a cell of the grid goes on it, at its
-    // corner; movies are made anew.
+    // Every piece ("mutex" 1 to 999) whose "position" (column, row) gives a cell index column + row
+    // x width inside the grid goes on that cell, at the corner of its column and row; movies are made
+    // anew.
     void LayoutGrid();
     // The cell index under a screen point, or -1 (off the grid, or a cell size of 0 or below).
     int CellAt(const engVector& point) const;

@@ -104,6 +104,35 @@ TEST_F(GatherColumn2Test, AChosenPieceReachesTheEmptyCellsConnectedToItsOwn) {
     EXPECT_EQ(CountSound(*harness, "gc_press"), 0);
 }
 
+TEST_F(GatherColumn2Test, APieceTakesTheCellOfItsIndexColumnPlusRowTimesWidth) {
+    // On the 3 x 2 grid the movable piece on (2, 1), cell 5, and a fixed piece whose description
+    // cell is given: its index column + row x 3 decides the cell it holds, and it stands at its own
+    // column and row (beside the grid when the column is).
+    struct Case {
+        engVector cell;
+        int index;               // the cell it holds; -1 for none
+        engVector place;         // where it stands, in field units
+        std::set<int> reachable;  // from cell 5
+    };
+    const std::vector<Case> cases = {
+        {{3, 0}, 3, {120, 0}, {0, 1, 2, 4}},
+        {{-1, 1}, 2, {-40, 40}, {0, 1, 3, 4}},
+        {{1, 1}, 4, {40, 40}, {0, 1, 2, 3}},
+        {{3, 1}, -1, {3, 1}, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell.x << ", " << c.cell.y);
+        ColumnLayout layout;
+        layout.tokens = {{1, {2, 1}, {{0, 0}}, {}}, {500, c.cell, {}, {}}};
+        ASSERT_TRUE(Make(layout));
+        for (size_t i = 0; i < game->m_vecCells.size(); ++i)
+            EXPECT_EQ(game->m_vecCells[i] == &Token(1), static_cast<int>(i) == c.index) << i;
+        EXPECT_EQ(Token(1).position, c.place);
+        Press(2, 1);
+        EXPECT_EQ(Reachable(), c.reachable);
+    }
+}
+
 TEST_F(GatherColumn2Test, PressesChooseDropAndGlideAndTheGlideIsAtItsPlaceMidway) {
     ColumnLayout layout;
     layout.speed = 2;  // 2 x 333 units a second: 11.1 a frame of 1/60 s
@@ -221,6 +250,17 @@ TEST_F(GatherColumn2Test, TheStateTextKeepsEveryCellAndLaysThePiecesOutAgain) {
     EXPECT_EQ(game->m_vecCells[0], &Token(0));
     Press(0, 0);
     EXPECT_EQ(game->m_pSwapSprite1, &Token(0)) << "the gate passed before the reset stays open";
+
+    // A text of one cell: the piece beyond it keeps its description cell, here one past the grid.
+    ColumnLayout beside;
+    beside.tokens = {{1, {0, 0}, {{2, 0}}, {}}, {2, {3, 1}, {}, {}}};
+    ASSERT_TRUE(Make(beside));
+    ASSERT_EQ(Token(1).position, (engVector{3, 1})) << "off the grid";
+    const std::string one = "<Serialize><eng_vec_array size=\"1\">" + PointXml("1", "0") + "</eng_vec_array></Serialize>";
+    ASSERT_TRUE(game->LoadState(one.c_str()));
+    EXPECT_EQ(Token(0).position, (engVector{40, 0}));
+    EXPECT_EQ(Token(1).position, (engVector{3, 1})) << "still off the grid";
+    EXPECT_EQ(std::count(game->m_vecCells.begin(), game->m_vecCells.end(), &Token(1)), 0);
 }
 
 TEST_F(GatherColumn2Test, AGridWithoutACellSizeHasNoCellsAndSavesEveryCellAsTheFirst) {

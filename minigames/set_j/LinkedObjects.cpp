@@ -106,6 +106,8 @@ bool CLinkedObjects::InitFromDescription(const std::string& fileName) {
     }
     m_pCounterFont = words.bonus_matrix.empty() ? nullptr : ::GetFont(words.bonus_matrix.c_str());
     StampGate();
+    // Mend: a "step" below 0 reads as 1, as 0 does; as written the piece sent back would glide away
+    // from its rest point for ever and the game would take no input again.
     const float step = SpeedOf(words.step);
     m_fMoveSpeed = step == 0.0f ? 1.0f : step;
     CheckWin();
@@ -119,6 +121,9 @@ void CLinkedObjects::Reset() {
         sprite.visible = true;
         SetSpriteImage(&sprite, kLookNormalImage);
         sprite.position = sprite.need_position2 = sprite.m_vStartPosition;
+        // Mend: the on-point tag goes with the piece's place. As written a piece placed before the
+        // reset would keep it, and a save while it is carried would put it back on that target,
+        // where another piece may lie by then.
         if (IsPiece(sprite)) sprite.icon_spt.clear();
         sprite.accept_good_state = LinkedObjectsSame(sprite.m_vStartPosition, sprite.need_position);
         if (Mechanism() && sprite.mutex == kTurning) m_vecActive.push_back(&sprite);
@@ -287,7 +292,7 @@ bool CLinkedObjects::SomeNeedPositionIs(const engVector& point) const {
     return false;
 }
 
-void CLinkedObjects::Drop(TSpriteStates& piece, TSpriteStates* target) {
+bool CLinkedObjects::Drop(TSpriteStates& piece, TSpriteStates* target) {
     if (target) {
         SetSpriteImage(&piece, kLookNormalImage);
         if (words.CheckButtonNeed && !LinkedObjectsSame(target->position, piece.need_position)) {
@@ -299,7 +304,7 @@ void CLinkedObjects::Drop(TSpriteStates& piece, TSpriteStates* target) {
             }
             PlayDataSound(piece.user_sound2, "m_pDragObject->m_srUserSound2.c_str()");
             m_nGameState = kReturning;
-            return;
+            return false;
         }
         if (words.CheckButtonNeed) LookPlacedWithWords(piece);
         piece.icon_spt = "on_point";
@@ -322,7 +327,7 @@ void CLinkedObjects::Drop(TSpriteStates& piece, TSpriteStates* target) {
             KeepDataSoundPlaying(words.sound_win, "m_Description.m_srSoundWin.c_str()");
             m_nGameState = kFinished;
         }
-        return;
+        return true;
     }
     piece.icon_spt.clear();
     piece.accept_good_state = false;
@@ -333,6 +338,7 @@ void CLinkedObjects::Drop(TSpriteStates& piece, TSpriteStates* target) {
     piece.need_position2 = piece.m_vStartPosition;
     PlayDataSound(piece.user_sound2, "m_pDragObject->m_srUserSound2.c_str()");
     m_nGameState = kReturning;
+    return true;
 }
 
 void CLinkedObjects::Update(float dt) {
@@ -358,9 +364,11 @@ void CLinkedObjects::Update(float dt) {
     const bool released = host.KeyWentUp(CFieldMiniGame::kLeftButton);
     switch (m_nGameState) {
         case kWaiting:
+            // A finished game restored goes to its wait, and nothing else happens in this frame:
+            // no turning, no hint button.
             if (m_bFinished) {
                 m_nGameState = kFinished;
-                break;
+                return;
             }
             if (!released || !hovered) break;
             if (hovered->mutex == kTarget)
@@ -390,7 +398,8 @@ void CLinkedObjects::Update(float dt) {
                 TSpriteStates* target = FindDropTarget(m_pDragObject);
                 m_pDragObject->accept_good_state = target != nullptr;
                 if (released) {
-                    Drop(*m_pDragObject, target);
+                    // A piece sent back from another's target ends the frame there.
+                    if (!Drop(*m_pDragObject, target)) return;
                     m_vGrabOffset = {0.0f, 0.0f};
                 }
             }

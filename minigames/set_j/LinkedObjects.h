@@ -125,7 +125,9 @@ private:
     bool Mechanism() const { return words.type_no_demo; }
     bool IsActive(const TSpriteStates* sprite) const;
     void RemoveActive(const TSpriteStates* sprite);
-    void Drop(TSpriteStates& piece, TSpriteStates* target);
+    // The drop of the carried piece; false when it ends the frame (a piece sent back from a target
+    // that is not its own, with "CheckButtonNeed").
+    bool Drop(TSpriteStates& piece, TSpriteStates* target);
     void LookPlacedWithWords(TSpriteStates& sprite);
     bool SomeNeedPositionIs(const engVector& point) const;
     void Turn(TSpriteStates& sprite, int degrees);

@@ -229,6 +229,48 @@ TEST_F(LinkedObjectsTest, TheMechanismTurnsLinkedPiecesAndWaitsSteamTimeAfterThe
     EXPECT_TRUE(Completed()) << "after steam_time";
 }
 
+TEST_F(LinkedObjectsTest, AFrameThatEndsAtItsStateStepTurnsNothing) {
+    // A free turning object of 2 degrees a frame in the mechanism mode, with "CheckButtonNeed".
+    TWordsDesc description = lo::Description();
+    description.type_no_demo = true;
+    description.CheckButtonNeed = true;
+    description.steam_time = 10.0f;
+    TSpriteStates wheel = description.Sprites_Desc_States[lo::kFirstPiece];
+    wheel.id = 20;
+    wheel.mutex = 200;
+    wheel.position = {300, 0};
+    wheel.need_delta_first_angle = 2;
+    description.Sprites_Desc_States.push_back(wheel);
+    constexpr float kFrameTurn = 2 * 3.1415927f / 180.0f;
+    ASSERT_TRUE(Make(description));
+    const TSpriteStates& turning = game->words.Sprites_Desc_States.back();
+
+    // Piece 0 let go on target 1: sent back, and that frame ends there.
+    Click(lo::PieceOnScreen(0));
+    harness->move(lo::TargetOnScreen(1).x, lo::TargetOnScreen(1).y);
+    float before = turning.m_fAngle;
+    Click(lo::TargetOnScreen(1));  // the press frame turns, the release frame does not
+    EXPECT_EQ(game->m_nGameState, CLinkedObjects::kReturning);
+    EXPECT_NEAR(turning.m_fAngle - before, kFrameTurn, 1e-4f);
+    before = turning.m_fAngle;
+    harness->frame();
+    EXPECT_NEAR(turning.m_fAngle - before, kFrameTurn, 1e-4f) << "the glide back turns it again";
+
+    // A restored finished game: its first frame goes to the wait and turns nothing.
+    Settle();
+    const std::string finished = "<Serialize><eng_vec_array size=\"6\">" + PointXml("0", "200") +
+                                 PointXml("100", "200") + PointXml("0", "0") + PointXml("100", "0") +
+                                 PointXml("300", "0") + PointXml("1", "0") + "</eng_vec_array></Serialize>";
+    ASSERT_TRUE(game->LoadState(finished.c_str()));
+    ASSERT_TRUE(game->m_bFinished);
+    before = turning.m_fAngle;
+    harness->frame();
+    EXPECT_EQ(game->m_nGameState, CLinkedObjects::kFinished);
+    EXPECT_FLOAT_EQ(turning.m_fAngle, before);
+    harness->frame();
+    EXPECT_NEAR(turning.m_fAngle - before, kFrameTurn, 1e-4f);
+}
+
 TEST_F(LinkedObjectsTest, TheChainTurnsUpToItsFirstMissingLinkAndPicksItsSound) {
     TWordsDesc description = lo::Description();
     description.type_no_demo = true;

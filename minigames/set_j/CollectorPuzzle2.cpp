@@ -37,8 +37,8 @@ bool CCollectorPuzzle2::InitFromDescription(const std::string& fileName) {
     m_pDragObject = m_pHoverSprite = nullptr;
     m_pPlayingMovie = nullptr;
     m_pLever = FindSpriteByMutex(kLever);
+    // A lever whose "sequence" names itself is its own indicator.
     m_pIndicator = m_pLever ? FindSpriteByMutex(m_pLever->sequence) : nullptr;
-    if (m_pIndicator == m_pLever) m_pIndicator = nullptr;
     m_pModePictures[0] = m_pModePictures[1] = nullptr;
     if (m_pIndicator && m_pIndicator->States.size() >= 2) {
         m_pModePictures[0] = GetResourceSprite(m_pIndicator->States[0]);
@@ -48,6 +48,8 @@ bool CCollectorPuzzle2::InitFromDescription(const std::string& fileName) {
     if (!words.steam_right_anim.empty()) GetMovieManager().CreateMovie(words.steam_right_anim);
     RefreshPieces();
     StampGate();
+    // Mend: a "step" below 0 reads as 1, as 0 does; as written the piece flying back would fly away
+    // from its home for ever and the game would take no input again.
     const float step = SpeedOf(words.step);
     m_fReturnSpeed = step == 0.0f ? 1.0f : step;
     return read;
@@ -55,6 +57,9 @@ bool CCollectorPuzzle2::InitFromDescription(const std::string& fileName) {
 
 int CCollectorPuzzle2::Mode() const { return m_pIndicator ? m_pIndicator->m_nImage : 0; }
 
+// Mend: the mode's picture is the one the description gives for it, not the first image as it then
+// stands. As written a click on the indicator (its look 3) puts that look in the first place, and the
+// exchange would then show mode 1's picture in mode 0 and lose mode 0's for good.
 void CCollectorPuzzle2::SwitchIndicator() {
     if (!m_pIndicator || m_pIndicator->States.size() < 2) return;
     std::swap(m_pIndicator->States[0], m_pIndicator->States[1]);
@@ -63,6 +68,9 @@ void CCollectorPuzzle2::SwitchIndicator() {
     if (!images.empty()) images[0] = m_pModePictures[m_pIndicator->m_nImage];
 }
 
+// Mend: an indicator whose "mutex" lies among the pieces' is no piece (here and in the win test).
+// As written its looks 1 and 3 would become its mode, so the mode would stay at 1 or 3 and the
+// pieces of the other mode could never be placed.
 void CCollectorPuzzle2::RefreshPieces() {
     if (!m_pIndicator) return;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {

@@ -72,7 +72,8 @@ public:
     engVector m_vGrabOffset;
     IMoviePlayer* m_pPlayingMovie = nullptr;
     // The indicator's picture of each mode: the pictures of its first two "States" as the
-    // description gives them. The indicator is never a piece, whatever its "mutex".
+    // description gives them (a mend, see SwitchIndicator). The indicator is never a piece,
+    // whatever its "mutex" (a mend, see RefreshPieces).
     Sprite* m_pModePictures[2] = {nullptr, nullptr};
 
 private:

@@ -106,6 +106,18 @@ TEST_F(CollectorPuzzle2Test, TheLeverTradesTheIndicatorsPicturesAndBringsThePiec
     EXPECT_EQ(game->Mode(), 0);
 }
 
+TEST_F(CollectorPuzzle2Test, ALeverWhoseSequenceNamesItselfIsItsOwnIndicator) {
+    TWordsDesc description = cp::Description();
+    description.Sprites_Desc_States[cp::kLeverAt].sequence = 100;
+    ASSERT_TRUE(Make(description));
+    EXPECT_EQ(game->m_pIndicator, &At(cp::kLeverAt));
+    EXPECT_EQ(game->Mode(), 0);
+    Carry({0, 0}, {0, 200});
+    EXPECT_EQ(game->m_nGameState, CCollectorPuzzle2::kIdle) << "mode 0's piece is kept in mode 0";
+    EXPECT_EQ(At(cp::kPieceA).position, (engVector{0, 200}));
+    EXPECT_EQ(CountSound(*harness, "cp_kept"), 1);
+}
+
 TEST_F(CollectorPuzzle2Test, TheReachIsStrictAndAPlacedPieceIsNoLongerPicked) {
     for (const auto& [offset, kept] : {std::pair{19.9f, true}, std::pair{20.0f, false}}) {
         ASSERT_TRUE(Make());

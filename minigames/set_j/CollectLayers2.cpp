@@ -53,7 +53,6 @@ bool CCollectLayers2::InitFromDescription(const std::string& fileName) {
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (IsPiece(sprite)) sprite.m_nImage = sprite.first_state;
-        if (sprite.mutex == kButtonMutex) SetSpriteImage(&sprite, kImageNormal);
         if (IsIndicator(sprite)) sprite.visible = false;
         if (!sprite.movie.empty() && !sprite.m_pMovie) sprite.m_pMovie = MakeGameMovie(sprite.movie);
         if (particles && !sprite.particle_fx.empty()) {
@@ -126,8 +125,11 @@ void CCollectLayers2::PressButton(TSpriteStates& button) {
 void CCollectLayers2::ShowIndicatorOf(int combination) {
     const TSpriteStates* list = FindSpriteByMutex(kIndicatorListMutex);
     if (!list || list->vector_int.empty()) return;
-    const int mutex = combination == kWon ? list->vector_int.back() : IntAt(list->vector_int, combination);
-    if (TSpriteStates* indicator = mutex != 0 ? FindSpriteByMutex(mutex) : nullptr) indicator->visible = true;
+    const std::vector<int>& named = list->vector_int;
+    // An entry beyond the list names none (rule B).
+    if (combination != kWon && (combination < 0 || static_cast<size_t>(combination) >= named.size())) return;
+    const int mutex = combination == kWon ? named.back() : named[static_cast<size_t>(combination)];
+    if (TSpriteStates* indicator = FindSpriteByMutex(mutex)) indicator->visible = true;
 }
 
 void CCollectLayers2::StartFinalEffect() {
@@ -172,7 +174,8 @@ void CCollectLayers2::StepFinalEffect(float dt) {
     if (particles && m_nFinalEmitter >= 0) particles->UpdateEmitter(m_nFinalEmitter, dt);
     m_fFinalTime += dt;
     const bool working = particles && m_nFinalEmitter >= 0 && particles->IsWorking(m_nFinalEmitter);
-    // An effect that never stops working is waited for no longer than ten seconds.
+    // Mend: an effect that never stops working (a looping one) is waited for a minute at most; as
+    // written the solved game would stay open for ever.
     if (!working || m_fFinalTime >= kMostFinalSeconds) completeFlag = true;
 }
 
@@ -239,14 +242,15 @@ bool CCollectLayers2::Skip() {
 }
 
 void CCollectLayers2::Reset() {
-    // A button shows image 1 as at the start: its image 0 is the drawn copy a press overwrote.
+    // Every sprite's image index goes back to its "first_state" (a button's image 0 is the copy its
+    // last look left there); the pressed button shows image 1.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        if (sprite.mutex == kButtonMutex) SetSpriteImage(&sprite, kImageNormal);
-        else sprite.m_nImage = sprite.first_state;
+        sprite.m_nImage = sprite.first_state;
         sprite.position = sprite.m_vStartPosition;
         if (IsIndicator(sprite)) sprite.visible = false;
     }
     if (m_pMovieSprite) DestroyGameMovie(m_pMovieSprite->m_pMovie);
+    if (m_pPressedButton) SetSpriteImage(m_pPressedButton, kImageNormal);
     m_setCollected.clear();
     m_nGameState = kStateIdle;
     m_pHoverSprite = m_pPressedButton = nullptr;

@@ -47,8 +47,8 @@ public:
     static constexpr int kWon = 1000, kNone = -1;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePressed = 3;
     static constexpr float kPressPause = 0.2f;
-    // The final effect is waited for at most this long.
-    static constexpr float kMostFinalSeconds = 10.0f;
+    // The final effect is waited for at most this long (a bound far above a win effect's length).
+    static constexpr float kMostFinalSeconds = 60.0f;
     static constexpr int kScrambleDraws = 100;
 
     CCollectLayers2();

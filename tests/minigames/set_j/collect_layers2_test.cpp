@@ -1,7 +1,7 @@
 // Buttons that cycle pictures until every combination is collected (107) on the harness: the
 // buttons' turns both ways, the check 0.2 s after a press, the combinations collected once and the
-// win by all of them or by "max_count", the scramble, the final effect waited for at most 10 s, the
-// skip, the state text and the pictures drawn.
+// win by all of them or by "max_count", the scramble, the final effect waited for at most a minute,
+// the buttons' looks at the start and after a reset, the skip, the state text and the pictures drawn.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,7 +82,7 @@ TEST_F(CollectLayers2Test, AButtonTurnsItsPiecesForwardOrBackAndTheCheckWaitsAFi
     EXPECT_TRUE(Record(5 + 2).visible) << "its indicator";
     EXPECT_EQ(Record(3).m_nImage, CCollectLayers2::kImageNormal);
     game->Reset();
-    EXPECT_EQ(Record(3).m_nImage, CCollectLayers2::kImageNormal) << "the button's normal look, as at the start";
+    EXPECT_EQ(Record(3).m_nImage, CCollectLayers2::kImageNormal) << "the pressed button's normal look";
     EXPECT_EQ(Pictures(3), (std::vector<int>{1, 3, 2}));
     // Wrapping both ways: 3 forward is 0, 0 back is 3.
     game->m_nGameState = CCollectLayers2::kStateIdle;
@@ -159,7 +159,7 @@ TEST_F(CollectLayers2Test, TheScrambleGivesPicturesNoEarlierPieceTookAndKeepsThe
     EXPECT_FALSE(Record(7).visible) << "indicators are hidden";
 }
 
-TEST_F(CollectLayers2Test, TheMovieEndsBeforeTheScrambleAndTheFinalEffectIsWaitedForAtMostTenSeconds) {
+TEST_F(CollectLayers2Test, TheMovieEndsBeforeTheScrambleAndTheFinalEffectIsWaitedForAtMostAMinute) {
     cl::Layout layout;
     layout.pieces = {{0}, {1}};
     layout.buttons = {{2}};
@@ -175,17 +175,35 @@ TEST_F(CollectLayers2Test, TheMovieEndsBeforeTheScrambleAndTheFinalEffectIsWaite
     EXPECT_EQ(game->m_nGameState, CCollectLayers2::kStateIdle);
     EXPECT_NE(Record(0).m_nImage, Record(1).m_nImage) << "scrambled";
 
-    // The win: the effect that never stops is let go after ten seconds.
+    // The win: the effect that never stops is let go after a minute.
     game->m_setCollected = {0, 1, 2};
     Record(0).m_nImage = 3;
     Record(1).m_nImage = 2;
     Press(0, 14);
     ASSERT_EQ(game->m_nGameState, CCollectLayers2::kStateWon);
     EXPECT_EQ(CountSound(*harness, "cl_win"), 1);
-    harness->frames(590);
-    EXPECT_FALSE(game->completeFlag) << "under ten seconds";
+    harness->frames(3590);
+    EXPECT_FALSE(Completed()) << "under a minute";
     harness->frames(12);
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(CollectLayers2Test, AButtonStartsOnItsFirstPictureAndAResetGivesEverySpriteItsFirstState) {
+    ASSERT_TRUE(Make());
+    // Records: the pieces 0 and 1, the buttons 2 and 3.
+    EXPECT_EQ(Pictures(2), (std::vector<int>{1, 0}));
+    EXPECT_EQ(Record(2).m_nImage, 0) << "set-up gives the buttons no look";
+    EXPECT_EQ(Record(3).m_nImage, 0);
+    harness->move(cl::ButtonOnScreen(1).x, cl::ButtonOnScreen(1).y);
+    harness->move(100, 700);
+    EXPECT_EQ(Record(3).m_nImage, CCollectLayers2::kImageNormal) << "left after its hover look";
+    Press(0, 0);
+    ASSERT_EQ(game->m_nGameState, CCollectLayers2::kStatePause);
+    game->Reset();
+    EXPECT_EQ(Pictures(2), (std::vector<int>{1, 0}));
+    EXPECT_EQ(Record(3).m_nImage, 0) << "its first_state";
+    EXPECT_EQ(Record(2).m_nImage, CCollectLayers2::kImageNormal) << "the pressed button shows image 1";
+    EXPECT_EQ(game->m_pPressedButton, nullptr);
 }
 
 TEST_F(CollectLayers2Test, SkipCopiesOnePieceToAllAndEndsAlsoWithoutPieces) {

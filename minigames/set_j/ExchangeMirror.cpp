@@ -17,9 +17,10 @@
 
 CExchangeMirror::CExchangeMirror() = default;
 
+// The tiles' running movies stay with the movie manager, which frees them with the location's.
 CExchangeMirror::~CExchangeMirror() {
     SetHintButtonState(0);
-    for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
+    m_vPlayingSprites.clear();
 }
 
 bool CExchangeMirror::Init() { return TemplateGameInit(*this); }
@@ -118,9 +119,13 @@ void CExchangeMirror::Update(float dt) {
 void CExchangeMirror::Render() { RenderFacesAndMovies(*this); }
 
 void CExchangeMirror::Reset() {
-    // A turn under way ends without turning: its hidden tiles would otherwise stay hidden.
+    // Mend: a turn under way ends without turning. As written its movies would stand still and the
+    // tile and its partner they hid would stay hidden for good (nothing shows them again but a blind
+    // click on the empty place), while the next turn forgets them.
     StopMovies();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // Mend: the face a "first_state" gives (any but 0: face 1). As written a "first_state" of 2
+        // would differ from either face, and every reset would turn the tile over once more.
         if (sprite.mutex != 0 && sprite.m_nValue != (sprite.first_state != 0 ? 1 : 0)) TurnSpriteOver(sprite);
         SetSpriteImage(&sprite, kImageNormal);
     }

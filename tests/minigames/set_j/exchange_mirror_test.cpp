@@ -4,6 +4,7 @@
 // text and the faces drawn; the gate of more than 700 ms, whose frames set the hint button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/harness/fixtures/ExchangeMirrorFixture.h"
+#include "world/MovieManager.h"
 
 namespace {
 
@@ -151,6 +153,24 @@ TEST_F(ExchangeMirrorTest, AResetDuringATurnShowsTheHiddenTilesAndTheFirstFacesA
     EXPECT_EQ(Faces(), (std::vector<int>{0, 0, 1})) << "the stopped turn never completes";
     Click(0, 70);
     EXPECT_EQ(Faces(), (std::vector<int>{1, 1, 1})) << "and the next click turns as usual";
+}
+
+TEST_F(ExchangeMirrorTest, AGameClosedDuringATurnLeavesItsMovieToTheLocation) {
+    em::Layout layout;
+    layout.movieSeconds = 1.0f;
+    ASSERT_TRUE(Make(layout));
+    Click(0, 3);
+    ASSERT_TRUE(Tile(0).m_pMovie);
+    const auto live = [] {
+        const std::vector<std::string> names = GetMovieManager().LiveNames();
+        return std::count(names.begin(), names.end(), "em_turn0");
+    };
+    ASSERT_EQ(live(), 1);
+    ASSERT_GE(harness->skip(), 0);
+    ASSERT_GE(FramesUntilClosed(*harness), 0) << "the skip closes the game";
+    EXPECT_EQ(live(), 1) << "the closed game destroys no movie of its list";
+    harness->release();
+    EXPECT_EQ(live(), 0) << "the location's end frees it";
 }
 
 TEST_F(ExchangeMirrorTest, TheStateTextHoldsEveryFaceAndEveryLoadJudgesAgain) {

@@ -38,6 +38,8 @@ bool CFillingPot::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
     return ForwardApplyDescriptionFields(*this, record, flag);
 }
 
+// Mend: the liquid pictures are the location's and get their rectangles back when the game ends; as
+// written a later game drawing one would show only the part the last fill left.
 void CFillingPot::RestoreLiquidRects() {
     for (const auto& [liquid, rect] : m_mLiquidRects) liquid->SetTextureRect(rect.x, rect.y, rect.w, rect.h);
     m_mLiquidRects.clear();
@@ -59,6 +61,8 @@ bool CFillingPot::InitFromDescription(const std::string& fileName) {
     }
     StartColumnEffects();
     StampGate();
+    // Mend: a "coeff_swap" below 0 lands the exchange at once (rule D); as written the pots would
+    // glide away from their places for ever and the game would take no input again.
     m_fSwapSpeed = words.coeff_swap == 0.0f ? 1.0f : SpeedOf(words.coeff_swap);
     m_vLinkedSprites.clear();
     m_pSwapObject1 = m_pSwapObject2 = m_pDragSprite = m_pHoverSprite = nullptr;
@@ -225,10 +229,6 @@ void CFillingPot::PressInIdle(TSpriteStates* hit) {
         m_pDragSprite = hit;
         m_nGameState = kStateFilling;
         m_bFilling = true;
-        // A mend: a dropped pick that is no pot ("mutex" 201 to 999) shows image 1 too; the pots'
-        // reset below would leave it its picked look with nothing picked.
-        for (TSpriteStates* pick : {m_pSwapObject1, m_pSwapObject2})
-            if (pick && pick != hit) SetSpriteImage(pick, kImageNormal);
         m_pSwapObject1 = m_pSwapObject2 = nullptr;
         for (TSpriteStates& sprite : words.Sprites_Desc_States) {
             if (sprite.mutex == kColumnMutex) SetSpriteImage(&sprite, kImagePicked);
@@ -311,8 +311,9 @@ void CFillingPot::StepFilling(float dt) {
             continue;
         }
         float height = pot.m_fCountdown;
-        // The filling speed times dt, which the step multiplies by the frame time again; none fills
-        // the pot at once (rule D).
+        // The filling speed times dt, which the step multiplies by the frame time again. Mend: no
+        // speed, or one below 0, fills the pot at once (rule D); as written the fill would never end
+        // and the game would take no input again.
         ApproachValueOrLand(height, full, pot.min_length, dt, "a pot's \"min_length\"", true);
         SetLiquidHeight(pot, height);
         if (height < full) {
@@ -364,18 +365,23 @@ void CFillingPot::Render() {
             particles->IsWorking(sprite.particleFxEmitter))
             particles->RenderEmitter(sprite.particleFxEmitter);
     }
+    // Every sprite with liquid pictures shows its liquid; one that is no pot at the height its
+    // picture has (only the pots fill).
     if (m_bFilling)
         for (const TSpriteStates& pot : words.Sprites_Desc_States) {
-            Sprite* liquid = pot.mutex == kPotMutex ? Liquid(pot) : nullptr;
-            if (!liquid) continue;
+            if (pot.m_vImages[TSpriteStates::kPressList].empty()) continue;
+            Sprite* liquid = Liquid(pot);
             const float full = FullHeight(liquid);
-            const engVector at = m_vFieldOrigin + pot.position + pot.icon_position;
-            RenderSprite(liquid, at.x, at.y + full - pot.m_fCountdown, 0.0f, 1.0f, 1.0f, &colour);
+            const float height = pot.mutex == kPotMutex || !liquid ? pot.m_fCountdown : liquid->height;
+            if (liquid) {
+                const engVector at = m_vFieldOrigin + pot.position + pot.icon_position;
+                RenderSprite(liquid, at.x, at.y + full - height, 0.0f, 1.0f, 1.0f, &colour);
+            }
             if (particles)
                 for (int emitter : {pot.particleFxEmitter, pot.particleFxHighlightEmitter})
                     if (emitter >= 0 && particles->IsWorking(emitter))
                         particles->RenderEmitterCapped(emitter, static_cast<uint8_t>(colour >> 24));
-            if (pot.m_fCountdown == full && pot.position.x != pot.need_position.x && pot.m_pMovie)
+            if (liquid && height == full && pot.position.x != pot.need_position.x && pot.m_pMovie)
                 pot.m_pMovie->RenderAt(m_vFieldOrigin + pot.position, nullptr);
         }
     for (const TSpriteStates* pick : {m_pSwapObject1, m_pSwapObject2})

@@ -133,6 +133,31 @@ TEST_F(FillingPotTest, ATapCancelsAPickAndALinkedPairMovesWithTheFirstPickUnless
     EXPECT_EQ(At(kPot1).position, (engVector{0, 0}));
 }
 
+TEST_F(FillingPotTest, APickThatIsNoPotKeepsItsLookThroughTheTapAndItsLiquidIsDrawnAsItStands) {
+    // The first mark ("mutex" 300) can be picked and has a liquid picture of its own.
+    PotLayout layout;
+    layout.edit = [](TWordsDesc& description) {
+        TSpriteStates& mark = description.Sprites_Desc_States.at(kMark5);
+        mark.States = {"fp_mark", "fp_mark", "fp_mark", "fp_mark_picked"};
+        mark.States_Press = {"fp_exact"};
+        mark.icon_position = {0, -10};
+    };
+    ASSERT_TRUE(Make(layout));
+    Sprite* liquid = At(kMark5).m_vImages[TSpriteStates::kPressList].at(0);
+    Click({0, 200});
+    ASSERT_EQ(game->m_pSwapObject1, &At(kMark5));
+    EXPECT_EQ(At(kMark5).m_nImage, CFillingPot::kImagePicked);
+    harness->frame();
+    EXPECT_TRUE(SpriteQuadCorners(*harness, liquid).empty()) << "no liquid before the tap";
+    Click({200, 0});
+    ASSERT_EQ(game->m_nGameState, CFillingPot::kStateFilling);
+    EXPECT_EQ(game->m_pSwapObject1, nullptr);
+    EXPECT_EQ(At(kMark5).m_nImage, CFillingPot::kImagePicked) << "only the pots show image 1";
+    // Its picture, 40 high and untouched by the pots' fill, at the origin plus its place plus
+    // "icon_position".
+    EXPECT_EQ(SpriteQuadCorners(*harness, liquid), (std::vector<engVector>{{300, 390}}));
+}
+
 TEST_F(FillingPotTest, ByAmountAPlaceWithoutAnAmountAndAnUnlistedPotJudgeNothing) {
     struct Case {
         const char* what;

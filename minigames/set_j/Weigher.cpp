@@ -68,13 +68,18 @@ bool CWeigher::InitFromDescription(const std::string& fileName) {
         }
     }
     StampGate();
+    // Mend: a "step" below 0 reads as 1, as 0 does; as written the pans would glide away from their
+    // balance for ever and the game could never be solved.
     const float step = SpeedOf(words.step);
     m_fPanSpeed = step == 0.0f ? 1.0f : step;
-    // The silent pass: the weights placed and the balance tested once, without the pans' sound. A
-    // mend: it runs no pointer step, so that a button held at set-up picks no weight up.
+    // The silent pass: one frame of no time with the input open and the pans' sound off (only the
+    // hint button under a modal dialog). Mend: it takes no release; as written the release of the
+    // click that opened the game would pick up the weight under the pointer.
     m_bPanSound = false;
-    PlaceWeights();
-    StepBalance(0.0f);
+    if (ModalDialogStops())
+        StepHintButton();
+    else
+        StepFrame(0.0f, false);
     m_bPanSound = true;
     ApplyBalanceNow();
     return read;
@@ -132,11 +137,17 @@ void CWeigher::StretchRopes() {
     for (TSpriteStates* pan : {FindSpriteByMutex(kFirstPan), FindSpriteByMutex(kSecondPan)}) {
         if (!pan || pan->sequence == 0) continue;
         TSpriteStates* rope = FindSpriteByMutex(pan->sequence);
-        if (!rope || rope == pan || rope->m_vImages[TSpriteStates::kStatesList].empty()) continue;
+        // Mend: a pan whose "sequence" names itself has no rope; as written its own picture would be
+        // cut to no height, and no weight could be put on it.
+        if (rope == pan) {
+            NoteBadData("the \"sequence\" of pan " + std::to_string(pan->mutex) + " names the pan itself as its rope");
+            continue;
+        }
+        if (!rope || rope->m_vImages[TSpriteStates::kStatesList].empty()) continue;
         Sprite* image = rope->m_vImages[TSpriteStates::kStatesList][0];
         if (!image) continue;
-        // A mend: a pan above its rope's anchor shows no rope (a rectangle of negative height).
-        const float height = std::max(0.0f, pan->position.y - rope->position.y);
+        // A pan above its rope's anchor gives the rope a height below 0 (drawn upward).
+        const float height = pan->position.y - rope->position.y;
         image->SetTextureRect(image->texX, image->texY, image->width, height, true);
     }
 }
@@ -161,7 +172,6 @@ void CWeigher::ApplyBalanceNow() {
     PlaceWeights();
     if (!m_bBalanceDirty) return;
     MovePans(0.0f, true);
-    StretchRopes();
 }
 
 bool CWeigher::OverPan(const TSpriteStates& pan) const {
@@ -205,6 +215,10 @@ void CWeigher::Update(float dt) {
         StepHintButton();
         return;
     }
+    StepFrame(dt, true);
+}
+
+void CWeigher::StepFrame(float dt, bool takeRelease) {
     LocationHost& host = GetLocationHost();
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
@@ -217,7 +231,7 @@ void CWeigher::Update(float dt) {
     StepHoverImages(*this, hit, m_pHoverSprite);
     PlaceWeights();
     StepBalance(dt);
-    const bool released = host.KeyWentUp(CFieldMiniGame::kLeftButton);
+    const bool released = takeRelease && host.KeyWentUp(CFieldMiniGame::kLeftButton);
     switch (m_nGameState) {
         case kIdle:
             if (!hit || !IsWeight(*hit) || !released) break;
@@ -302,6 +316,8 @@ bool CWeigher::LoadState(const char* text) {
             const int occupant = values[next++];
             pan->m_vInts.push_back(occupant);
             if (occupant == 0) continue;
+            // Mend: only a weight takes the pan as its "sequence"; as written a place naming a pan
+            // would give that pan the other's "mutex" as its rope, and cut the other's picture.
             if (TSpriteStates* weight = FindSpriteByMutex(occupant); weight && IsWeight(*weight))
                 weight->sequence = pan->mutex;
         }

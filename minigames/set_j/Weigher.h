@@ -51,7 +51,7 @@ public:
     bool LoadState(const char* text) override;
 
     // Places the weights on their pans and, when the balance is due and both pans exist, puts both
-    // pans at their balance heights at once.
+    // pans at their balance heights at once (the ropes follow at the next balance step).
     void ApplyBalanceNow();
     // A pan's load: its own mass and those of the weights on its places (0 for no pan).
     float LoadOf(TSpriteStates* pan);
@@ -70,6 +70,9 @@ public:
     bool m_bPanSound = true;
 
 private:
+    // The frame past the gate: the pointer and its looks, the weights placed, the balance and the
+    // state step (the release taken only when `takeRelease`), then the hint button.
+    void StepFrame(float dt, bool takeRelease);
     void PlaceWeights();
     // Moves the pans toward their balance heights by dt; true while either still moves.
     bool MovePans(float dt, bool atOnce);

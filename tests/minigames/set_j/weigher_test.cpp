@@ -48,10 +48,20 @@ protected:
         RegisterMiniGamesSetJ();
     }
     CWeigher* Make(const wg::Layout& layout = {}, int frames = 10) {
+        return MakeDescribed(wg::Description(layout), frames);
+    }
+    // `pointer`: where the pointer stands while the game is set up, its button let go in that frame.
+    CWeigher* MakeDescribed(const TWordsDesc& description, int frames = 10, const engVector* pointer = nullptr) {
         game = nullptr;
         harness.reset();
         harness = std::make_unique<MiniGameHarness>();
-        if (!harness->make(kWeigherType, wg::Fixture(layout))) return nullptr;
+        if (pointer) {
+            harness->input().MoveTo(pointer->x, pointer->y);
+            harness->input().Hold(1, true);
+            harness->input().NextFrame();
+            harness->input().Hold(1, false);
+        }
+        if (!harness->make(kWeigherType, wg::FixtureFor(description))) return nullptr;
         game = dynamic_cast<CWeigher*>(harness->game());
         harness->move(100, 700);
         harness->frames(frames);
@@ -167,6 +177,50 @@ TEST_F(WeigherTest, AClickFiftyMillisecondsAfterTheSetUpIsIgnored) {
     harness->frames(4);
     harness->click(on.x, on.y);
     EXPECT_EQ(game->m_nGameState, CWeigher::kCarrying);
+}
+
+TEST_F(WeigherTest, TheSetUpsSilentFrameShowsTheHoverLookAndTakesNoRelease) {
+    const engVector on = wg::WeightOnScreen({0, 300});
+    ASSERT_TRUE(MakeDescribed(wg::Description(), 0, &on));
+    EXPECT_EQ(At(wg::kWeight1001).m_nImage, CWeigher::kImageHover) << "the weight under the pointer";
+    EXPECT_EQ(game->m_nGameState, CWeigher::kIdle) << "the release that opened the game picks nothing up";
+    EXPECT_EQ(game->m_pDragSprite, nullptr);
+    EXPECT_EQ(CountSound(*harness, "wg_pick"), 0);
+}
+
+TEST_F(WeigherTest, TheRopeIsCutToItsPansHeightAboveOrBelowItsAnchorFromTheFirstBalanceStep) {
+    struct Case {
+        float anchor;  // the rope's y
+        float atSetUp, afterGate;
+    };
+    // The first pan hangs at 100 while the set-up's silent frame stretches the rope, then at 95.
+    for (const Case& c : {Case{0, 100, 95}, Case{150, -50, -55}}) {
+        TWordsDesc description = wg::Description();
+        description.Sprites_Desc_States[wg::kRopeAt].position.y = c.anchor;
+        ASSERT_TRUE(MakeDescribed(description, 0)) << c.anchor;
+        Sprite* rope = At(wg::kRopeAt).m_vImages[TSpriteStates::kStatesList].at(0);
+        EXPECT_EQ(At(wg::kFirstPanAt).position.y, 95.0f) << c.anchor;
+        EXPECT_EQ(rope->height, c.atSetUp) << "the set-up's jump of the pans leaves the rope";
+        harness->frames(10);
+        EXPECT_EQ(rope->height, c.afterGate) << c.anchor;
+    }
+}
+
+TEST_F(WeigherTest, APanNamingItselfAsItsRopeIsNamedInTheLogAndStillTakesWeights) {
+    TWordsDesc description = wg::Description();
+    description.Sprites_Desc_States[wg::kFirstPanAt].sequence = 100;
+    ASSERT_TRUE(MakeDescribed(description));
+    Sprite* pan = At(wg::kFirstPanAt).m_vImages[TSpriteStates::kStatesList].at(0);
+    EXPECT_EQ(pan->height, 20.0f) << "its picture keeps its height";
+    Carry(wg::kWeight1001, FirstPan());
+    EXPECT_EQ(At(wg::kFirstPanAt).m_vInts, (std::vector<int>{1001, 0, 0}));
+    int lines = 0;
+    for (const std::string& line : harness->log())
+        if (line.find("names the pan itself as its rope") != std::string::npos) {
+            ++lines;
+            EXPECT_NE(line.find("described.xml"), std::string::npos) << line;
+        }
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(WeigherTest, TheStateTextListsEachPansPlacesAndARestoreKeepsThem) {

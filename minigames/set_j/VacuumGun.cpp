@@ -139,7 +139,8 @@ void CVacuumGun::OnDialogClosed(uintptr_t, uintptr_t data) {
 }
 
 // The bar's image keeps its own rectangle: its texture place in m_vStoredPoint, its size in
-// m_vTargetPosition.
+// m_vTargetPosition. Mend: the bar's own place, not (0, 0) and the whole texture; for a picture cut
+// from a larger texture the whole texture would show every other picture in it.
 void CVacuumGun::RestoreBarTexture() {
     if (!m_pBar) return;
     if (Sprite* image = VacuumGunShownImage(*m_pBar))
@@ -154,8 +155,9 @@ bool CVacuumGun::InitFromDescription(const std::string& fileName) {
     m_mapRings.clear();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     m_vItemKinds.clear();
-    const float step = SpeedOf(words.step);
-    m_fSpeed = step > 0.0f ? step : 1.0f;
+    // A "step" below 0 turns the rings backwards (the flights land at once, see Update).
+    const float step = Finite(words.step);
+    m_fSpeed = step == 0.0f ? 1.0f : step;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex == 0) continue;
         if (sprite.mutex <= kLastKind && sprite.mutex > 0) {
@@ -176,6 +178,8 @@ bool CVacuumGun::InitFromDescription(const std::string& fileName) {
             ring->sprite = &sprite;
             ring->kinds = &m_vItemKinds;
             ring->speed = m_fSpeed;
+            // Mend: a "sequence" below 0 wants none; as written it would take its number off the
+            // other rings' total, so the bar could be drawn upside down and the total never reached.
             ring->wanted = std::max(0, sprite.sequence);
             m_mapRings[sprite.mutex] = std::move(ring);
         } else if (sprite.mutex == kGunMutex) {
@@ -290,8 +294,10 @@ void CVacuumGun::Update(float dt) {
         // The items turn here and are placed where their turn takes them when they are drawn.
         for (auto& [mutex, ring] : m_mapRings) ring->Rotate(dt);
         bool arrived = false;
+        // Mend: with a "step" below 0 a flight lands at once (rule D); as written the item would fly
+        // away for ever and the progress, which only an arrival counts, could never end the game.
         for (auto it = m_vFlyingItems.begin(); it != m_vFlyingItems.end();) {
-            if (MoveTowards(it->position, it->target, m_fSpeed)) {
+            if (!MoveTowardsOrLand(it->position, it->target, m_fSpeed, FrameTime(), "\"step\"")) {
                 ++it;
             } else {
                 it = m_vFlyingItems.erase(it);
@@ -331,6 +337,8 @@ void CVacuumGun::Render() {
             draw(sprite, {});
         } else if (VacuumGunIsRing(sprite)) {
             draw(sprite, {});
+            // Mend: a ring's items about the sprite that holds the ring; as written a second sprite of
+            // its "mutex" would draw them about itself too, where no shot can reach them.
             if (auto found = m_mapRings.find(sprite.mutex); found != m_mapRings.end() && found->second->sprite == &sprite)
                 found->second->RenderItems(sprite.position + m_vFieldOrigin, colour);
         } else if (sprite.mutex == kGunMutex) {

@@ -57,8 +57,9 @@ struct TVacuumItem {
 
 // A ring and the items orbiting it.
 struct TVacuumRing {
-    // The most items a ring holds, whatever its "first_state" says.
-    static constexpr int kMostItems = 64;
+    // The most items a ring holds, whatever its "first_state" says: a bound against absurd data, far
+    // above the items a ring can show.
+    static constexpr int kMostItems = 4096;
     // A point farther than this from every item finds none.
     static constexpr float kNearestRange = 1000.0f;
 
@@ -70,7 +71,7 @@ struct TVacuumRing {
     int collected = 0;
     int wanted = 0;
 
-    // Items up to "first_state" (at most 64), each of a kind other than the one drawn before it,
+    // Items up to "first_state" (at most 4096), each of a kind other than the one drawn before it,
     // spread evenly round the ring.
     void Fill();
     void Rotate(float dt);

@@ -3,8 +3,8 @@
 // wanted item flies into the gun, is replaced and counts up to its ring's number, the bar growing
 // from the bottom (1/8 after one of 3 and 5); every press rerolls every ring, and so does the timed
 // check when no wanted item is left; a wrong item resets the count and shows the failure dialog; a
-// single kind, no kind and too many items; nothing wanted shows the bar full; the success dialog's
-// close solves; the state text.
+// single kind, no kind and too many items; a "step" below 0 turns the rings backwards and lands the
+// flights; nothing wanted shows the bar full; the success dialog's close solves; the state text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -252,13 +252,13 @@ TEST_F(VacuumGunTest, WithNoWantedItemLeftTheTimedCheckRerollsEveryRing) {
     EXPECT_EQ(Kinds(100), held);
 }
 
-TEST_F(VacuumGunTest, OneKindFillsEveryPlaceNoKindLeavesTheRingEmptyAndARingHoldsAtMost64) {
+TEST_F(VacuumGunTest, OneKindFillsEveryPlaceNoKindLeavesTheRingEmptyAndARingHoldsAtMost4096) {
     struct Case {
         std::vector<int> kinds;
         int items;
         size_t held;
     };
-    for (const Case& c : {Case{{1}, 4, 4}, Case{{}, 4, 0}, Case{{1, 2}, 1000, 64}}) {
+    for (const Case& c : {Case{{1}, 4, 4}, Case{{}, 4, 0}, Case{{1, 2}, 1000, 1000}, Case{{1, 2}, 5000, 4096}}) {
         GunLayout layout;
         layout.kinds = c.kinds;
         layout.rings = {{100, 0, c.items, 2}};
@@ -272,6 +272,25 @@ TEST_F(VacuumGunTest, OneKindFillsEveryPlaceNoKindLeavesTheRingEmptyAndARingHold
         }
         if (c.kinds.empty()) EXPECT_EQ(Ring(100).collected, 0);
     }
+}
+
+TEST_F(VacuumGunTest, AStepBelowZeroTurnsTheRingsBackwardsAndAShotItemLandsAtOnce) {
+    GunLayout layout;
+    layout.step = -2.0f;
+    ASSERT_TRUE(Make(layout));
+    const float a0 = Ring(100).items.at(0).angle;
+    harness->frames(6);
+    float back = a0 - Ring(100).items[0].angle;
+    if (back < 0) back += 2 * kGunPi;
+    EXPECT_NEAR(back, 0.2f, 1e-4f) << "2 radians a second, backwards, for a tenth of a second";
+
+    Press();  // the shot, then a frame: the flight has landed and the bar counts it
+    EXPECT_EQ(Ring(100).collected, 1);
+    EXPECT_TRUE(game->m_vFlyingItems.empty());
+    EXPECT_FLOAT_EQ(game->m_pBar->m_vImages[TSpriteStates::kStatesList].at(0)->GetHeight(), 50.0f) << "1 of 2";
+    int lines = 0;
+    for (const std::string& line : harness->log()) lines += line.find("\"step\"") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "the landing is named once";
 }
 
 TEST_F(VacuumGunTest, NothingWantedShowsTheBarFullAndTheSuccessDialogsCloseSolves) {

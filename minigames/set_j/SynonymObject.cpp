@@ -20,9 +20,6 @@
 #include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
 
-namespace {
-}  // namespace
-
 CSynonymObject::CSynonymObject() = default;
 
 CSynonymObject::~CSynonymObject() {
@@ -49,6 +46,8 @@ bool CSynonymObject::InitFromDescription(const std::string& fileName) {
         if (sprite.mutex != 0) m_mapStages[sprite.mutex].push_back(&sprite);
     FirstStage();
     StampGate();
+    // Mend: a "step" below 0 reads as 1, as 0 does; as written the piece flying back would fly away
+    // from its home for ever and the game would take no input again.
     const float step = SpeedOf(words.step);
     m_fReturnSpeed = step == 0.0f ? 1.0f : step;
     return read;
@@ -118,10 +117,32 @@ void CSynonymObject::Drop() {
     }
 }
 
+void CSynonymObject::StepFlightAndPause(float dt) {
+    if (m_nGameState == kFlyingBack) {
+        // The return speed times dt, which the step multiplies by the frame time again.
+        if (m_pDragSprite &&
+            MoveTowards(m_pDragSprite->position, m_pDragSprite->m_vStartPosition, TimesFrame(m_fReturnSpeed, dt), &dt))
+            return;
+        m_nGameState = kIdle;
+        m_pDragSprite = nullptr;
+        m_vGrabOffset = {0.0f, 0.0f};
+        completeFlag = StagesDone();
+    } else if (m_nGameState == kPause) {
+        m_fPauseTimer -= dt;
+        if (m_fPauseTimer < 0.0f) {
+            DestroyEffect();
+            ++m_nStage;
+            m_nGameState = kIdle;
+            completeFlag = StagesDone();
+        }
+    }
+}
+
 void CSynonymObject::Update(float dt) {
-    // Input once more than 700 ms have passed.
+    // Input once more than 700 ms have passed. Before it, and under a modal dialog, only the flight
+    // back and the pause after a match go on; the hint button is left as it is.
     if (!InputAllowed(kInputGateMs + 1)) {
-        StepHintButton();
+        StepFlightAndPause(dt);
         return;
     }
     LocationHost& host = GetLocationHost();
@@ -151,24 +172,7 @@ void CSynonymObject::Update(float dt) {
             if (released) Drop();
             break;
         case kFlyingBack:
-            // The return speed times dt, which the step multiplies by the frame time again.
-            if (m_pDragSprite &&
-                MoveTowards(m_pDragSprite->position, m_pDragSprite->m_vStartPosition, TimesFrame(m_fReturnSpeed, dt), &dt))
-                break;
-            m_nGameState = kIdle;
-            m_pDragSprite = nullptr;
-            m_vGrabOffset = {0.0f, 0.0f};
-            completeFlag = StagesDone();
-            break;
-        case kPause:
-            m_fPauseTimer -= dt;
-            if (m_fPauseTimer < 0.0f) {
-                DestroyEffect();
-                ++m_nStage;
-                m_nGameState = kIdle;
-                completeFlag = StagesDone();
-            }
-            break;
+        case kPause: StepFlightAndPause(dt); break;
         default: break;
     }
     StepHintButton();

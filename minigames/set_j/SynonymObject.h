@@ -69,6 +69,8 @@ public:
     engVector m_vEffectPos;
 
 private:
+    // The flight of a refused piece back home, and the pause after a match (to the next stage).
+    void StepFlightAndPause(float dt);
     void Drop();
     void DestroyEffect();
     void FirstStage();

@@ -1,7 +1,7 @@
 // The input gates of set J's games as their updates give them, each refused at its time and taken
 // 1 ms after ("more than" 100, 500 or 700 ms), with the hint button set in the gated frames and
-// under a dialog; the falling figures set it under a dialog in their gated frames too, the dialog
-// being asked before the gate.
+// under a dialog (the matching pieces leave it alone there); the falling figures set it under a
+// dialog in their gated frames too, the dialog being asked before the gate.
 #include <gtest/gtest.h>
 
 #include "game/FindObject.h"
@@ -34,7 +34,9 @@ TEST_F(SetJStartInput, EachGateRefusesAtItsTimeAndTakesTheNextMillisecond) {
         MoreThan(107, 700),  // image-cycling buttons
         MoreThan(108, 700),  // two-mode drag with a lever
         MoreThan(109, 700),  // linked objects on target points
-        MoreThan(96, 700),   // the matching piece onto its target
+        // the matching piece onto its target: its gated frames and those under a dialog run only the
+        // flight back and the pause, and leave the hint button alone
+        {.type = 96, .gateMs = 700, .moreThan = true},
         MoreThan(100, 500),  // linked nodes
         MoreThan(103, 500),  // pots filled from a tap
         MoreThan(101, 100),  // the token on the right path

@@ -129,6 +129,30 @@ TEST_F(SynonymObjectTest, ARefusedPieceFliesHomeAtTheFrameRateSpeedWithTheFailur
     }
 }
 
+TEST_F(SynonymObjectTest, UnderAModalDialogTheFlightBackAndTheMatchPauseGoOn) {
+    ASSERT_TRUE(Make());
+    Carry(sy::kWrong, sy::kTarget);
+    ASSERT_EQ(game->m_nGameState, CSynonymObject::kFlyingBack);
+    harness->showModal();
+    const engVector start = At(sy::WrongAt(1)).position;
+    harness->frames(3);
+    const engVector d = start - At(sy::WrongAt(1)).position;
+    EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), 33.3f, 0.5f) << "11.1 units a frame, as without the dialog";
+    harness->frames(30);
+    EXPECT_EQ(At(sy::WrongAt(1)).position, sy::kWrong) << "home under the dialog";
+    EXPECT_EQ(game->m_nGameState, CSynonymObject::kIdle);
+    harness->closeModal();
+
+    Carry(sy::kRight, sy::kTarget);
+    ASSERT_EQ(game->m_nGameState, CSynonymObject::kPause);
+    harness->showModal();
+    harness->frames(35);  // the half-second pause
+    EXPECT_EQ(game->m_nStage, 2) << "the next stage opened under the dialog";
+    EXPECT_EQ(game->m_nGameState, CSynonymObject::kIdle);
+    Click(sy::kRight);
+    EXPECT_EQ(game->m_pDragSprite, nullptr) << "no click taken under the dialog";
+}
+
 TEST_F(SynonymObjectTest, TargetsLightUpButAreNeverCarried) {
     ASSERT_TRUE(Make());
     harness->move(sy::OnScreen(sy::kTarget).x, sy::OnScreen(sy::kTarget).y);

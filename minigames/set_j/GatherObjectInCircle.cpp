@@ -35,6 +35,9 @@ bool CGatherObjectInCircle::ApplyDescriptionFields(GameStateRecord& record, bool
     return ForwardApplyDescriptionFields(*this, record, flag);
 }
 
+// Mend (here and at the start): an item's ring is a ring ("mutex" 1 to 99). As written an item
+// naming another item, or itself, would stand about a sprite that moves with it, and would drift away
+// at every placement.
 void CGatherObjectInCircle::PlaceItems() {
     for (TSpriteStates& item : words.Sprites_Desc_States) {
         if (!IsItem(item)) continue;
@@ -49,17 +52,24 @@ void CGatherObjectInCircle::PlaceItems() {
     }
 }
 
+// In list order: a ring takes its start angle; an item on its ring its slot, its angle from the
+// ring's angle as it stands then (an item before its ring in the list takes the ring's earlier
+// angle), its radius and its place.
 void CGatherObjectInCircle::PlaceOnStart() {
-    for (TSpriteStates& sprite : words.Sprites_Desc_States)
+    for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (IsRing(sprite)) sprite.m_fAngle = static_cast<float>(sprite.first_angle) * m_fStepAngle;
-    for (TSpriteStates& item : words.Sprites_Desc_States) {
-        if (!IsItem(item)) continue;
-        const TSpriteStates* ring = FindSpriteByMutex(item.sequence);
+        if (!IsItem(sprite)) continue;
+        const TSpriteStates* ring = FindSpriteByMutex(sprite.sequence);
         if (!ring || !IsRing(*ring)) continue;
-        item.angles = item.first_angle;
-        item.min_height = ring->min_height;
+        sprite.angles = sprite.first_angle;
+        float angle = m_fStepAngle * static_cast<float>(sprite.first_angle) + ring->m_fAngle;
+        if (!GatherUsable(angle)) continue;
+        WrapAngle(angle);
+        sprite.m_fAngle = angle;
+        sprite.min_height = ring->min_height;
+        const float radius = Finite(sprite.min_height);
+        sprite.position = ring->position + engVector{radius * std::cos(angle), radius * std::sin(angle)};
     }
-    PlaceItems();
 }
 
 bool CGatherObjectInCircle::InitFromDescription(const std::string& fileName) {
@@ -72,6 +82,8 @@ bool CGatherObjectInCircle::InitFromDescription(const std::string& fileName) {
     PlaceOnStart();
     StampGate();
     m_bGateOpened = false;
+    // Mend: a "step" below 0 reads as 1, as 0 does; as written the released ring would turn away
+    // from its step for ever and the game would take no input again.
     const float speed = SpeedOf(words.step);
     m_fSnapSpeed = speed > 0.0f ? speed : 1.0f;
     m_nGameState = kIdle;
@@ -88,6 +100,7 @@ void CGatherObjectInCircle::Reset() {
     PlaceOnStart();
     m_nGameState = kIdle;
     m_pSpriteRotate = m_pHoverSprite = nullptr;
+    PlaceItems();
 }
 
 bool CGatherObjectInCircle::CheckIndicators() {
@@ -157,6 +170,8 @@ void CGatherObjectInCircle::StepExchange(float dt) {
     TSpriteStates& second = *m_pSwapObject2;
     KeepDataSoundPlaying(first.user_sound1, "m_pSwapObject1->m_srUserSound1.c_str()");
     KeepDataSoundPlaying(second.user_sound1, "m_pSwapObject2->m_srUserSound1.c_str()");
+    // Mend: a "coeff_swap" below 0 reads as 1, as 0 does; as written the radii would move away from
+    // each other's for ever and the game would take no input again.
     const float speed = SpeedOf(words.coeff_swap);
     // The exchange speed times dt, which the step multiplies by the frame time again.
     const float rate = TimesFrame(speed > 0.0f ? speed : 1.0f, dt);
@@ -186,11 +201,13 @@ void CGatherObjectInCircle::Update(float dt) {
     host.PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* found = FindRotatedSpriteAt(pointer);
     SetCursorFromSprite(found);
+    // Only a ring or an item counts as hovered; the sprite found (a zone, an indicator) is the one
+    // the next frame's leave step looks at.
     TSpriteStates* hovered = found && (IsRing(*found) || IsItem(*found)) ? found : nullptr;
     if (hovered && hovered->m_nImage < kImageHover) SetSpriteImage(hovered, kImageHover);
-    if (m_pHoverSprite && m_pHoverSprite != hovered && m_pHoverSprite->m_nImage < kImageLit)
+    if (m_pHoverSprite && m_pHoverSprite != found && m_pHoverSprite->m_nImage < kImageLit)
         SetSpriteImage(m_pHoverSprite, kImageNormal);
-    m_pHoverSprite = hovered;
+    m_pHoverSprite = found;
     switch (m_nGameState) {
         case kIdle:
             if (hovered && host.KeyWentDown(kLeftButton)) {

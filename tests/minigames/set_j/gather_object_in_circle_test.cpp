@@ -5,6 +5,7 @@
 // state text; the drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -58,6 +59,32 @@ protected:
     std::unique_ptr<MiniGameHarness> harness;
     CGatherObjectInCircle* game = nullptr;
 };
+
+TEST_F(GatherObjectInCircleTest, AZoneThePointerLeavesShowsLook1AndAnItemBeforeItsRingStartsOnItsEarlierAngle) {
+    ASSERT_TRUE(Make());
+    EXPECT_EQ(Sprite(0).m_nImage, 0);
+    const engVector zone = gather_fixture::OnScreen({310, 150});  // the zone, off the rings and items
+    harness->move(zone.x, zone.y);
+    EXPECT_EQ(Sprite(0).m_nImage, 0) << "a zone is not hovered";
+    harness->move(100, 700);
+    EXPECT_EQ(Sprite(0).m_nImage, 1) << "the sprite found last frame, left";
+
+    // Item A listed first, its inner ring turned a quarter by "rotate": at the start A takes the
+    // ring's angle as it stands when A is read.
+    GatherLayout layout;
+    layout.edit = [](TWordsDesc& description) {
+        std::vector<TSpriteStates>& sprites = description.Sprites_Desc_States;
+        sprites[kGatherInner].rotate = kGatherHalfPi;
+        std::rotate(sprites.begin(), sprites.begin() + kGatherA, sprites.begin() + kGatherA + 1);
+    };
+    ASSERT_TRUE(Make(layout, 0));
+    const TSpriteStates& a = Sprite(0);
+    ASSERT_EQ(a.mutex, 100);
+    EXPECT_NEAR(a.m_fAngle, kGatherHalfPi, 1e-5f);
+    EXPECT_NEAR(a.position.x, 200.0f, 1e-3f);
+    EXPECT_NEAR(a.position.y, 200.0f, 1e-3f) << "50 below the centre";
+    EXPECT_FLOAT_EQ(Sprite(kGatherInner + 1).m_fAngle, 0.0f) << "the ring itself at its start angle";
+}
 
 TEST_F(GatherObjectInCircleTest, TwoItemsSlideToEachOthersRadiusAndChangeRings) {
     ASSERT_TRUE(Make());

@@ -53,6 +53,8 @@ bool CCollectLayers::InitFromDescription(const std::string& fileName) {
     FirstLayer();
     m_bOwnHint = !words.color_cast.empty();
     m_pSkipButton = m_bOwnHint ? GetGuiHost().FindGuiObject("SkipMiniWindowBtn") : nullptr;
+    // Mend: a "step" below 0 reads as 1, as 0 does; as written the pieces would glide away from
+    // their places for ever and the game would take no input again.
     const float step = SpeedOf(words.step);
     m_fSwapSpeed = step == 0.0f ? 1.0f : step;
     m_nGameState = kStateIdle;
@@ -108,8 +110,9 @@ void CCollectLayers::ShuffleLayer() {
                 continue;
             }
             const int n = static_cast<int>(places.size());
-            // A place that is the piece's own target is drawn again, at most 100 times; then the
-            // place drawn last is taken.
+            // A place that is the piece's own target is drawn again. Mend: at most 100 times, then the
+            // place drawn last is taken; as written the draws would never end when every place left
+            // is the piece's own target (two pieces on one place).
             int k = RandomIntRange(0, n - 1);
             for (int draw = 1; draw < kMostShuffleDraws && n > 1 && places[static_cast<size_t>(k)] == sprite->need_position; ++draw)
                 k = RandomIntRange(0, n - 1);

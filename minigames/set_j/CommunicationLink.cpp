@@ -43,6 +43,8 @@ bool CCommunicationLink::ApplyDescriptionFields(GameStateRecord& record, bool fl
     return ForwardApplyDescriptionFields(*this, record, flag);
 }
 
+// At most 16 links a node: a bound against absurd data, far above the 4 directions a node can link
+// (5 or more already make a link that leads nowhere).
 int CCommunicationLink::LinksNeeded(const TSpriteStates& node) { return std::clamp(node.sequence, 0, kMostLinks); }
 
 bool CCommunicationLink::InitFromDescription(const std::string& fileName) {
@@ -64,6 +66,8 @@ bool CCommunicationLink::InitFromDescription(const std::string& fileName) {
     BuildLinks();
     completeFlag = LinksClosed();
     StampGate();
+    // Mend: a "step" below 0 lands the exchange at once (rule D); as written the nodes would glide
+    // away from each other's places for ever and the game would take no input again.
     m_fSwapSpeed = words.step == 0.0f ? 1.0f : SpeedOf(words.step);
     return read;
 }

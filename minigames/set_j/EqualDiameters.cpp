@@ -23,7 +23,9 @@ Sprite* EqualDiametersShownImage(const TSpriteStates& sprite) {
     return states.empty() ? nullptr : states[0];
 }
 
-// The data's number, 1 when it is 0 (or reads as no speed).
+// The data's number, 1 when it is 0. Mend: one below 0 (or no number) reads as 1 too; as written a
+// turn would turn away from its target for ever, and a ball would rise for ever with no obstacle
+// above it, and either way the game would take no input again.
 float EqualDiametersOneWhenZero(float value) {
     const float speed = SetTemplateGame::SpeedOf(value);
     return speed > 0.0f ? speed : 1.0f;
@@ -63,6 +65,8 @@ bool CEqualDiameters::InitFromDescription(const std::string& fileName) {
     return read;
 }
 
+// Every sprite shows image 1, the lit indicators too: the reset does nothing else to them (the field's
+// turn stays as it was).
 void CEqualDiameters::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
@@ -168,7 +172,8 @@ void CEqualDiameters::Update(float dt) {
                     m_pDragSprite = hit;
                     m_nState = kTurning;
                     m_bFalling = true;
-                    // A turn of more than a whole turn turns as far as its rest, so that it arrives.
+                    // Mend: a turn of a whole turn or more turns by what it adds to whole turns; as
+                    // written the approach of a turn of -360 degrees or beyond would never arrive.
                     hit->m_fTargetAngle =
                         std::fmod(static_cast<float>(hit->angles) * kEqualDiametersDegree, 6.2831855f) + m_fFieldAngle;
                 }

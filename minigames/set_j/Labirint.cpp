@@ -24,6 +24,8 @@ bool CLabirint::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 bool CLabirint::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     StampGate();
+    // Mend: a "step" below 0 lands the token at once (rule D); as written it would glide away from
+    // the node for ever and the game would take no input again.
     m_fMoveSpeed = words.step == 0.0f ? 1.0f : SpeedOf(words.step);
     m_pDragSprite = m_pHoverSprite = nullptr;
     m_nGameState = kStateIdle;

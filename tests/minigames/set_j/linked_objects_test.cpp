@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/MiniGameRecords.h"
@@ -26,6 +27,22 @@ namespace {
 
 namespace lo = linked_objects_fixture;
 constexpr int kLinkedType = 109;
+
+// The mechanism mode waiting `steamTime` after the win, with a turning object ("mutex" 200) of 2
+// degrees a frame at (300, 0) linked to `links`.
+TWordsDesc LinkedMechanismWithWheel(float steamTime, std::vector<int> links) {
+    TWordsDesc description = lo::Description();
+    description.type_no_demo = true;
+    description.steam_time = steamTime;
+    TSpriteStates wheel = description.Sprites_Desc_States[lo::kFirstPiece];
+    wheel.id = 20;
+    wheel.mutex = 200;
+    wheel.position = {300, 0};
+    wheel.need_delta_first_angle = 2;
+    wheel.vector_int = std::move(links);
+    description.Sprites_Desc_States.push_back(wheel);
+    return description;
+}
 
 class LinkedObjectsTest : public ::testing::Test {
 protected:
@@ -201,16 +218,7 @@ TEST_F(LinkedObjectsTest, InFillModeAPlacedPieceVanishesAndAClickOnItsTargetTake
 }
 
 TEST_F(LinkedObjectsTest, TheMechanismTurnsLinkedPiecesAndWaitsSteamTimeAfterTheWin) {
-    TWordsDesc description = lo::Description();
-    description.type_no_demo = true;
-    description.steam_time = 0.5f;
-    TSpriteStates wheel = description.Sprites_Desc_States[lo::kFirstPiece];
-    wheel.id = 20;
-    wheel.mutex = 200;
-    wheel.position = {300, 0};
-    wheel.need_delta_first_angle = 2;
-    wheel.vector_int = {1};  // turns while piece 1 turns
-    description.Sprites_Desc_States.push_back(wheel);
+    TWordsDesc description = LinkedMechanismWithWheel(0.5f, {1});  // the wheel turns while piece 1 turns
     description.Sprites_Desc_States[lo::kFirstPiece].need_delta_first_angle = 1;
     description.Sprites_Desc_States[lo::kFirstPiece].vector_int = {2};
     ASSERT_TRUE(Make(description));
@@ -230,17 +238,9 @@ TEST_F(LinkedObjectsTest, TheMechanismTurnsLinkedPiecesAndWaitsSteamTimeAfterThe
 }
 
 TEST_F(LinkedObjectsTest, AFrameThatEndsAtItsStateStepTurnsNothing) {
-    // A free turning object of 2 degrees a frame in the mechanism mode, with "CheckButtonNeed".
-    TWordsDesc description = lo::Description();
-    description.type_no_demo = true;
+    // A free turning object in the mechanism mode, with "CheckButtonNeed".
+    TWordsDesc description = LinkedMechanismWithWheel(10.0f, {});
     description.CheckButtonNeed = true;
-    description.steam_time = 10.0f;
-    TSpriteStates wheel = description.Sprites_Desc_States[lo::kFirstPiece];
-    wheel.id = 20;
-    wheel.mutex = 200;
-    wheel.position = {300, 0};
-    wheel.need_delta_first_angle = 2;
-    description.Sprites_Desc_States.push_back(wheel);
     constexpr float kFrameTurn = 2 * 3.1415927f / 180.0f;
     ASSERT_TRUE(Make(description));
     const TSpriteStates& turning = game->words.Sprites_Desc_States.back();

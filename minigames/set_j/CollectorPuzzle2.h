@@ -20,7 +20,7 @@
 //     "mask2_spt": sprite name; default none. Its drop area.
 //     "user_sound1": sound name; default none. Accepted. "user_sound2": refused.
 //   the lever ("mutex" 100):
-//     "sequence": whole number; required: the "mutex" of the indicator.
+//     "sequence": whole number; required: the "mutex" of the indicator (100: the lever is its own).
 //   the indicator:
 //     "States": sprite names; required: two images, mode 0 and mode 1 (fewer: it never switches).
 //   Worked example: tests/minigames/harness/fixtures/SetJFixtures.cpp

@@ -9,7 +9,8 @@
 // shows the success dialog ("steam_def_anim"), whose close solves the game. No state text.
 // Data keys of CVacuumGun:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "step": number; default 0 (read as 1). The rings' turning and the items' flight speed.
+//     "step": number; default 0 (read as 1). The rings' turning (below 0: backwards) and the items' flight
+//     speed (below 0: a flight lands at once).
 //     "min_time_limit": number, seconds; default 0. The period of the check that rerolls the kinds.
 //     "steam_def_anim": dialog name (interface layout 2); default none. The success dialog; its close
 //     solves.

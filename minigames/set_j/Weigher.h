@@ -14,7 +14,8 @@
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 picked up.
 //   each pan:
 //     "Points": list of x,y points from the pan; required: its places, in order.
-//     "sequence": whole number; default 0 (none). The "mutex" of its rope sprite.
+//     "sequence": whole number; default 0 (none). The "mutex" of its rope sprite (the pan's own: none, named in
+//     the log).
 //     "user_sound1": sound name; default none. The first pan: played while the pans move.
 //   each weight:
 //     "Animations": list of texts "pan:x,y"; default none. On the pan of that "mutex" it is drawn at the

@@ -16,8 +16,8 @@
 //   every sprite record ("mutex" 1 to 499 movable, 500 to 999 fixed, above 1000 a group, else decoration):
 //     "movie": movie name; default none. A group's movie, played while the group is complete.
 //   each piece:
-//     "position": x,y cell (column, row); default 0,0. Its cell at the start, the one of index column + row x
-//     "width" (a column past the grid's width stands beside it, on a cell of the next row).
+//     "position": x,y cell (column, row); default 0,0. Its cell at the start, the one of index column + row
+//     x width (a column past the grid's width stands beside it, on a cell of the next row).
 //     "Points": list of x,y cells; required for movable pieces: the cells where it belongs.
 //     "press_sound": sound name; default none. Chosen. "user_sound1": it starts to glide.
 //   each group ("mutex" above 1000):

@@ -30,12 +30,21 @@ constexpr int kCollectFlowerVectorsPerSprite = 3;
 
 bool CollectFlowerUsable(float value) { return SetTemplateGame::Finite(value, NAN) == value; }
 
-// A speed of the data; one below a thousandth reads as none, as 0 does (its steps would soon be
-// too small to change a place or an angle, and the motion would never end).
-constexpr float kCollectFlowerSlowest = 0.001f;
+// mend: a speed below 0 reads as 0 does (a speed of 1): a disc turned backwards never reaches the
+// step ahead of it, and petals moving away never meet, so the game would wait for ever. So does one
+// below a ten-thousandth, a bound far below any speed a game needs (a quarter turn at it takes over
+// four hours): slower still, the game would wait for days.
+constexpr float kCollectFlowerSlowest = 1e-4f;
 float CollectFlowerSpeed(float value) {
     const float speed = SetTemplateGame::SpeedOf(value);
     return speed < kCollectFlowerSlowest ? 0.0f : speed;
+}
+
+// mend: a step of a motion that no longer changes the number it moves (a slow speed over a short
+// frame, far from 0) ends the motion on its target: the motion would never end.
+bool CollectFlowerStalled(bool moving, float before, float after) { return moving && before == after; }
+bool CollectFlowerStalled(bool moving, const engVector& before, const engVector& after) {
+    return moving && before == after;
 }
 
 // A restored angle beyond 64 turns is taken modulo a turn: so far out, a frame's step of a turn
@@ -66,12 +75,18 @@ float CCollectFlower::SwapSpeed() const {
     return speed == 0.0f ? 1.0f : speed;
 }
 
+bool CCollectFlower::TurnDiscBy(TSpriteStates& disc, float a) {
+    const float before = disc.m_fAngle;
+    disc.m_fAngle += a;
+    return disc.m_fAngle < disc.m_fTargetAngle && !CollectFlowerStalled(a > 0.0f, before, disc.m_fAngle);
+}
+
 void CCollectFlower::PlaceAtStart(TSpriteStates& sprite) {
     float angle = static_cast<float>(sprite.first_angle) * m_fStepAngle;
     if (!std::isfinite(angle)) angle = 0.0f;
-    // A disc's second angle is the target of its turn: none at the start, as the data read it.
-    sprite.m_fTargetAngle = 0.0f;
     if (IsPetal(&sprite)) {
+        // mend: a petal whose "sequence" names itself sits on no disc (as the child placing takes
+        // it): on itself it would add its own angle to itself at every reset.
         TSpriteStates* disc = FindSpriteByMutex(sprite.sequence);
         if (disc && disc != &sprite) {
             sprite.position = disc->position;
@@ -267,6 +282,8 @@ void CCollectFlower::StartExchange() {
     m_bCurveSwap = false;
     if (!words.blink_mg_objects_particle) return;
     BuildCurvePaths();
+    // Without a record for the pair the exchange goes straight (the choice left open); mend: so it
+    // does without progress a frame, as a curve that never reaches its end would never end.
     m_bCurveSwap = m_vPath1.size() >= kCurvePoints && m_vPath2.size() >= kCurvePoints &&
                    SpeedOf(words.states_interpolation_speed) > 0.0f;
     if (!m_bCurveSwap) NoteBadData("a curved exchange without its paths or its speed goes straight");
@@ -287,11 +304,9 @@ CCollectFlower::ExchangeCurves CCollectFlower::FindExchangeCurves(const TWordsDe
     const engVector back{forth.y, forth.x};
     ExchangeCurves curves;
     for (const TSpriteStates& record : words.Sprites_Desc_States) {
-        if (record.Points.size() < 2) continue;
-        if (record.icon_position == forth && curves.first.empty())
-            curves.first = {p1, record.Points[0], record.Points[1], p2 - o2 + o1, p2};
-        if (record.icon_position == back && curves.second.empty())
-            curves.second = {p2, record.Points[1], record.Points[0], o2 + p1 - o1, p1};
+        const engVector a = PointAt(record.Points, 0), b = PointAt(record.Points, 1);
+        if (record.icon_position == forth && curves.first.empty()) curves.first = {p1, a, b, p2 - o2 + o1, p2};
+        if (record.icon_position == back && curves.second.empty()) curves.second = {p2, b, a, o2 + p1 - o1, p1};
     }
     return curves;
 }
@@ -312,9 +327,9 @@ void CCollectFlower::StepTurn(float dt) {
     }
     TSpriteStates& disc = *m_pDragObject;
     const float a = dt * TurnSpeed();
-    disc.m_fAngle += a;
+    const bool shortOfTarget = TurnDiscBy(disc, a);
     const std::vector<std::pair<TSpriteStates*, bool>> linked = LinkedDiscs(disc);
-    if (disc.m_fAngle < disc.m_fTargetAngle) {
+    if (shortOfTarget) {
         for (auto& [other, backwards] : linked) other->m_fAngle += backwards ? -a : a;
         UpdateChildSprites(&TSpriteStates::m_fTargetAngle);
         return;
@@ -338,13 +353,13 @@ void CCollectFlower::StepStraightExchange(float dt) {
     TSpriteStates& first = *m_pSwapObject1;
     TSpriteStates& second = *m_pSwapObject2;
     const float speed = SwapSpeed();
-    const bool firstMoves = MoveTowards(first.position, first.m_vTargetPosition, speed, &dt);
-    const bool secondMoves = MoveTowards(second.position, second.m_vTargetPosition, speed, &dt);
+    const bool firstMoves = StepPetal(first.position, first.m_vTargetPosition, speed, dt);
+    const bool secondMoves = StepPetal(second.position, second.m_vTargetPosition, speed, dt);
     if (!firstMoves && !secondMoves) {
         if (first.m_vTargetPosition == second.m_vTargetPosition) {
             const float turn = kCollectFlowerTurnFactor * speed;
-            const bool firstTurns = ApproachValueLinear(first.m_fTargetAngle, first.m_fSavedAngle, turn, dt);
-            const bool secondTurns = ApproachValueLinear(second.m_fTargetAngle, second.m_fSavedAngle, turn, dt);
+            const bool firstTurns = StepPetalTurn(first.m_fTargetAngle, first.m_fSavedAngle, turn, dt);
+            const bool secondTurns = StepPetalTurn(second.m_fTargetAngle, second.m_fSavedAngle, turn, dt);
             if (!firstTurns && !secondTurns) {
                 first.m_vTargetPosition = first.need_position;
                 second.m_vTargetPosition = second.need_position;
@@ -354,6 +369,22 @@ void CCollectFlower::StepStraightExchange(float dt) {
         }
     }
     UpdateChildSprites(&TSpriteStates::m_fTargetAngle);
+}
+
+bool CCollectFlower::StepPetal(engVector& place, const engVector& target, float speed, float dt) {
+    const engVector before = place;
+    const bool moving = MoveTowards(place, target, speed, &dt);
+    if (!CollectFlowerStalled(moving && dt > 0.0f, before, place)) return moving;
+    place = target;
+    return false;
+}
+
+bool CCollectFlower::StepPetalTurn(float& angle, float target, float speed, float dt) {
+    const float before = angle;
+    const bool moving = ApproachValueLinear(angle, target, speed, dt);
+    if (!CollectFlowerStalled(moving && dt > 0.0f, before, angle)) return moving;
+    angle = target;
+    return false;
 }
 
 void CCollectFlower::StepCurveExchange() {

@@ -7,8 +7,10 @@
 // angles, ("paint", "sequence") and its place, a running turn or exchange finished first.
 // Data keys of CCollectFlower:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "step": number, radians a second; default 1 (also for 0). A disc's turning speed.
-//     "coeff_swap": number, 1 = 333 pixels a second; default 1 (also for 0). The speed of an exchange.
+//     "step": number, radians a second; default 1 (also for 0, below 0 or below 0.0001). A disc's
+//     turning speed.
+//     "coeff_swap": number, 1 = 333 pixels a second; default 1 (also for 0, below 0 or below 0.0001).
+//     The speed of an exchange.
 //     "divide_max_lim": number, pixels; default 0. The two petals of an exchange must point within this.
 //     "CheckButtonNeed": flag 0/1; default 0. Set: the exchange test compares the petals' anchor points, and
 //     a disc's "rotate" (degrees) is added to its petals.
@@ -112,6 +114,13 @@ protected:
     void BuildCurvePaths();
     void StepTurn(float dt);
     void StepStraightExchange(float dt);
+    // One MoveTowards step of a petal's place, one ApproachValueLinear step of its angle on its disc;
+    // true while it still moves. A step that no longer changes the number lands on the target.
+    bool StepPetal(engVector& place, const engVector& target, float speed, float dt);
+    bool StepPetalTurn(float& angle, float target, float speed, float dt);
+    // The turning disc's angle on by `a`; true while it stays short of its target (a step that no
+    // longer changes the angle counts as there).
+    bool TurnDiscBy(TSpriteStates& disc, float a);
     void StepCurveExchange();
     // The exchange's end shared by both modes: angles, discs, looks, selections, state, sound.
     void EndExchange();

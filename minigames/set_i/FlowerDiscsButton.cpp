@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/Angles.h"
-#include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "game/LocationHost.h"
 
@@ -132,8 +131,8 @@ void CCollectFlower_2::StepButtonExchange(float dt) {
     TSpriteStates& first = *m_pSwapObject1;
     TSpriteStates& second = *m_pSwapObject2;
     const float speed = SwapSpeed();
-    const bool firstMoves = MoveTowards(first.position, first.m_vTargetPosition, speed, &dt);
-    const bool secondMoves = MoveTowards(second.position, second.m_vTargetPosition, speed, &dt);
+    const bool firstMoves = StepPetal(first.position, first.m_vTargetPosition, speed, dt);
+    const bool secondMoves = StepPetal(second.position, second.m_vTargetPosition, speed, dt);
     if (!firstMoves && !secondMoves) {
         if (first.m_vTargetPosition == second.m_vTargetPosition) {
             first.position = first.need_position;

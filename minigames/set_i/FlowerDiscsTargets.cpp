@@ -10,7 +10,6 @@
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
-#include "core/Motion.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"
@@ -200,9 +199,9 @@ void CCollectFlower_3::StepDiscTurn(float dt) {
     }
     TSpriteStates& disc = *m_pDragObject;
     const float a = dt * TurnSpeed();
-    disc.m_fAngle += a;
+    const bool shortOfTarget = TurnDiscBy(disc, a);
     const std::vector<std::pair<TSpriteStates*, bool>> linked = LinkedDiscs(disc);
-    if (disc.m_fAngle < disc.m_fTargetAngle) {
+    if (shortOfTarget) {
         for (auto& [other, backwards] : linked) other->m_fAngle += backwards ? -a : a;
     } else {
         // The linked discs take their targets, which stay as they were; the disc's own target is
@@ -228,8 +227,8 @@ void CCollectFlower_3::StepShortExchange(float dt) {
     TSpriteStates& first = *m_pSwapObject1;
     TSpriteStates& second = *m_pSwapObject2;
     const float speed = SwapSpeed();
-    const bool firstMoves = MoveTowards(first.position, first.m_vTargetPosition, speed, &dt);
-    const bool secondMoves = MoveTowards(second.position, second.m_vTargetPosition, speed, &dt);
+    const bool firstMoves = StepPetal(first.position, first.m_vTargetPosition, speed, dt);
+    const bool secondMoves = StepPetal(second.position, second.m_vTargetPosition, speed, dt);
     const bool arrived = !firstMoves && !secondMoves;
     if (arrived) {
         if (first.m_vTargetPosition == second.m_vTargetPosition) {

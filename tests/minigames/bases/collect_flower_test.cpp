@@ -114,14 +114,25 @@ TEST_F(CollectFlowerTest, TheTurnSpeedIsStepRadiansASecondOrOneWithout) {
         float step;
         float perSecond;
     };
-    // Below a thousandth a step reads as none.
-    for (const Case& c : {Case{0.0f, 1.0f}, Case{2.0f, 2.0f}, Case{-3.0f, 1.0f}, Case{1e-9f, 1.0f}}) {
+    // A slow step turns slowly; below 0, and below a ten-thousandth, a step reads as none.
+    for (const Case& c : {Case{0.0f, 1.0f}, Case{2.0f, 2.0f}, Case{-3.0f, 1.0f}, Case{0.0005f, 0.0005f},
+                          Case{1e-9f, 1.0f}}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.step = c.step; }));
         ClickDisc1();
         harness->frames(30);
         const float turned = At(kDisc1).m_fAngle;
-        EXPECT_NEAR(turned, c.perSecond * 31 / 60.0f, 0.04f) << "step " << c.step;
+        EXPECT_NEAR(turned, c.perSecond * 31 / 60.0f, 0.04f * c.perSecond) << "step " << c.step;
     }
+    // Far from 0, frames of a thousandth of a second at a step of 0.0002 no longer change the
+    // angle: the turn ends on its target instead of never.
+    ASSERT_TRUE(Make([](TWordsDesc& d) {
+        d.step = 0.0002f;
+        d.Sprites_Desc_States[kDisc1].first_angle = 3;
+    }));
+    ClickDisc1();
+    harness->frames(3, 0.001f);
+    EXPECT_EQ(game->m_nGameState, CCollectFlower::kIdle);
+    EXPECT_FLOAT_EQ(At(kDisc1).m_fAngle, 0.0f) << "three steps on: a whole turn, brought to 0";
 }
 
 TEST_F(CollectFlowerTest, TwoPetalsPointingAtEachOtherChangePlacesAndSolve) {
@@ -151,9 +162,10 @@ TEST_F(CollectFlowerTest, TwoPetalsPointingAtEachOtherChangePlacesAndSolve) {
 }
 
 TEST_F(CollectFlowerTest, AnExchangeWithoutAUsableSpeedTakesTheDefaultOne) {
-    // "coeff_swap" 0, below 0 or below a thousandth: the speed 1, as "coeff_swap" 1 gives it.
+    // "coeff_swap" 0, below 0 or below a ten-thousandth: the speed 1, as "coeff_swap" 1 gives it; a
+    // half takes twice as long.
     std::vector<int> frames;
-    for (float speed : {1.0f, 0.0f, -2.0f, 1e-9f}) {
+    for (float speed : {1.0f, 0.0f, -2.0f, 1e-9f, 0.5f}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.coeff_swap = speed; }));
         ClickPetal(kPetalA);
         ClickPetal(kPetalB);
@@ -162,7 +174,8 @@ TEST_F(CollectFlowerTest, AnExchangeWithoutAUsableSpeedTakesTheDefaultOne) {
         EXPECT_LT(taken, 600) << speed;
         frames.push_back(taken);
     }
-    EXPECT_EQ(frames, std::vector<int>(4, frames.front()));
+    EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 4), std::vector<int>(4, frames.front()));
+    EXPECT_NEAR(frames[4], 2 * frames.front(), 4) << "at half the speed";
 }
 
 TEST_F(CollectFlowerTest, PetalsThatDoNotFaceEachOtherCloseEnoughKeepTheirPlaces) {
@@ -240,6 +253,18 @@ TEST_F(CollectFlowerTest, ACurvedExchangeFollowsItsPathsAndWithoutThemGoesStraig
     EXPECT_EQ(At(kPetalA).position, (engVector{200, 100}));
     EXPECT_EQ(At(kPetalA).sequence, 2);
     EXPECT_TRUE(game->m_vPath1.empty());
+    // A record of the pair with one point gives the curve (0, 0) for the point it lacks.
+    ASSERT_TRUE(Make([&](TWordsDesc& d) {
+        curves(d);
+        d.Sprites_Desc_States[d.Sprites_Desc_States.size() - 2].Points.pop_back();
+    }));
+    ClickPetal(kPetalA);
+    ClickPetal(kPetalB);
+    ASSERT_TRUE(game->m_bCurveSwap);
+    EXPECT_EQ(game->m_vPath1[1], (engVector{120, 20}));
+    EXPECT_EQ(game->m_vPath1[2], (engVector{0, 0}));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At(kPetalA).position, (engVector{200, 100}));
 
     for (const Edit& broken : {Edit([&](TWordsDesc& d) {
                                    curves(d);
@@ -360,7 +385,7 @@ TEST_F(CollectFlowerTest, ResetBringsEveryPetalBackToItsStartDisc) {
     EXPECT_EQ(At(kPetalB).sequence, 2);
     EXPECT_EQ(At(kPetalA).position, (engVector{100, 100}));
     EXPECT_FLOAT_EQ(At(kDisc1).m_fAngle, 0.0f);
-    EXPECT_FLOAT_EQ(At(kDisc1).m_fTargetAngle, 0.0f) << "no turn under way, as at the start";
+    EXPECT_FLOAT_EQ(At(kDisc1).m_fTargetAngle, kPi / 2) << "a disc keeps the target of its last turn";
     EXPECT_FLOAT_EQ(At(kPetalA).m_fAngle, 0.0f);
     EXPECT_FLOAT_EQ(At(kPetalB).m_fAngle, kPi);
     EXPECT_EQ(game->m_nGameState, CCollectFlower::kIdle);

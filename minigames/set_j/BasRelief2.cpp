@@ -118,13 +118,10 @@ void CBasRelief2::Reset() {
         if (sprite.mutex != 0)
             sprite.m_fAngle = sprite.m_fTargetAngle = BasReliefRadians(static_cast<float>(sprite.first_angle));
     }
+    // A turn's looping sound plays on through the reset, until the next turn ends.
     DestroyTriggerMovie();
-    // A mend: the reset ends a running turn, and its looping sound with it (else it would loop on
-    // until the next turn ends).
-    StopTurnSound();
     m_nTriggerLook = 0;
     m_nState = kIdle;
-    m_pTurnPiece = nullptr;
 }
 
 bool CBasRelief2::Skip() { return SkipWithSolution(*this); }
@@ -262,7 +259,7 @@ void CBasRelief2::StepClick(TSpriteStates& found) {
 std::vector<TSpriteStates*> CBasRelief2::TurningGroup(TSpriteStates& piece) {
     std::vector<TSpriteStates*> group = {&piece};
     for (int mutex : piece.m_vNeighbourIds)
-        if (TSpriteStates* linked = FindSpriteByMutex(mutex); linked && linked != &piece) group.push_back(linked);
+        if (TSpriteStates* linked = FindSpriteByMutex(mutex)) group.push_back(linked);
     return group;
 }
 
@@ -287,13 +284,9 @@ void CBasRelief2::StepTurn() {
     bool moving = false;
     for (TSpriteStates* piece : group) moving = TurnTowards(piece->m_fAngle, piece->m_fTargetAngle, m_fTurnSpeed) || moving;
     if (moving) return;
-    for (TSpriteStates* piece : group) {
-        WrapAngle(piece->m_fAngle);
-        WrapAngle(piece->m_fTargetAngle);
-    }
+    for (TSpriteStates* piece : group) WrapAngle(piece->m_fAngle);
     StopTurnSound();
     m_nState = kIdle;
-    m_pTurnPiece = nullptr;
     if (words.type_no_demo) {
         CheckTriggers();
     } else if (CheckAngles()) {
@@ -342,10 +335,10 @@ void CBasRelief2::AdvanceMovies(float dt) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = 0; i < sprites.size(); ++i) {
         if (sprites[i].m_pMovie) sprites[i].m_pMovie->Update(dt);
-        if (!sprites[i].m_pMovie2) continue;
+        // The second movie is made stopped: it runs only from a click to its end.
+        if (!sprites[i].m_pMovie2 || i >= m_vMovie2Playing.size() || !m_vMovie2Playing[i]) continue;
         sprites[i].m_pMovie2->Update(dt);
-        if (i < m_vMovie2Playing.size() && m_vMovie2Playing[i] && sprites[i].m_pMovie2->IsFinished())
-            m_vMovie2Playing[i] = false;
+        if (sprites[i].m_pMovie2->IsFinished()) m_vMovie2Playing[i] = false;
     }
 }
 
@@ -425,7 +418,10 @@ bool CBasRelief2::LoadState(const char* text) {
                 if (BasReliefUsable(at.x) && BasReliefUsable(at.y)) sprite.position = at;
             }
             if (next < values.size()) {
-                // The target goes with the angle, so that the next save writes what was restored.
+                // mend: the restored angle is also the target, brought into one turn. The save writes
+                // the targets: left at the start's, the next save would put back every piece not
+                // turned since, and a target past a whole turn (a turn back from 0) restores as an
+                // angle that the in-place test, which takes one turn, never finds in place.
                 const float angle = values[next++].x;
                 if (BasReliefUsable(angle)) sprite.m_fAngle = sprite.m_fTargetAngle = BasReliefWrapped(angle);
             }

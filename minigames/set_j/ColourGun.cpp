@@ -221,7 +221,8 @@ void CColorGun::Fire() {
     PlayDataSound(gun->user_sound2, "m_pGunSpt->m_srUserSound2.c_str()");
     TShot shot;
     shot.colour = m_Gun.current;
-    shot.speed = SpeedOf(gun->min_length);
+    // A speed below 0 sends the shot backwards from the muzzle; nothing waits for a shot.
+    shot.speed = Finite(gun->min_length);
     shot.position = GunPoint(gun->Points[0]);
     const engVector way = shot.position - gun->position;
     shot.direction = way.Length() > 0.0f ? way * (1.0f / way.Length()) : engVector{};
@@ -255,7 +256,9 @@ void CColorGun::StepShots(float dt) {
         }
         Sprite* image = ColourGunImage(shot.colour);
         const float w = image ? image->GetWidth() : 0.0f, h = image ? image->GetHeight() : 0.0f;
-        if (!shot.hit && (at.x + w < 0.0f || at.x - w > kScreenWidth || at.y + h < 0.0f || at.y - h > kScreenHeight)) {
+        const ClipSettings& screen = GetClipSettings();
+        if (!shot.hit && (at.x + w < 0.0f || at.x - w > screen.designWidth || at.y + h < 0.0f ||
+                          at.y - h > screen.designHeight)) {
             m_vShots.erase(m_vShots.begin() + static_cast<long>(i));
             continue;
         }
@@ -267,8 +270,8 @@ void CColorGun::RightHit(TSpriteStates& segment) {
     if (ColourGunSlots(segment) >= 2) {
         SetSpriteImage(&segment, 1);
         segment.drawAlpha = 255.0f;
-        m_vBlinks.push_back({&segment, true});
     }
+    m_vBlinks.push_back({&segment, true});
     m_fTimeLeft += Finite(words.prompt_life_time);
     ++m_nHits;
     PlayDataSound(segment.user_sound1, "pSegment->m_srUserSound1.c_str()");
@@ -324,6 +327,8 @@ void CColorGun::Render() {
         if (!image) continue;
         const int alpha = std::min(static_cast<int>(sprite.drawAlpha), gameAlpha);
         if (sprite.mutex == kBar && m_nHits < words.max_count) {
+            // mend: the shortened bar's texture rectangle starts at the image's own texture y, where
+            // "h - v" from the texture's top would show another picture of a shared texture.
             const float h = image->GetHeight();
             const float v = words.max_count > 0 ? h * static_cast<float>(std::max(m_nHits, 0)) / static_cast<float>(words.max_count) : 0.0f;
             const float x = image->texX, y = image->texY, w = image->GetWidth();
@@ -336,8 +341,7 @@ void CColorGun::Render() {
         const bool blinking = std::any_of(m_vBlinks.begin(), m_vBlinks.end(),
                                           [&](const auto& blink) { return blink.first == &sprite; });
         if (blinking && ColourGunSlots(sprite) >= 3)
-            DrawImage(sprite.m_vImages[TSpriteStates::kStatesList][2], sprite.position, sprite.m_fAngle,
-                      255 - static_cast<int>(sprite.drawAlpha));
+            DrawImage(sprite.m_vImages[TSpriteStates::kStatesList][2], sprite.position, sprite.m_fAngle, 255 - alpha);
     }
     if (IParticleService* particles = GetMediaServices().particles)
         for (TSpriteStates* segment : m_vSegments)

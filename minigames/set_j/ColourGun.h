@@ -16,7 +16,7 @@
 //     "first_angle": whole number, degrees; default 0. Its start angle.
 //     "Points": two x,y points from the gun; required: the muzzle (where shots start and the colour
 //     shows) and where the next colour shows.
-//     "min_length": number, pixels a second; default 0. The shots' speed.
+//     "min_length": number, pixels a second; default 0. The shots' speed (below 0 they fly backwards).
 //     "user_sound1": sound name; default none. While it turns. "user_sound2": a shot.
 //   the progress bar ("mutex" 2):
 //     "States": sprite names; required: its picture.
@@ -47,7 +47,6 @@ public:
     static constexpr int kGun = 1, kBar = 2, kPlay = 3, kFirstColour = 10, kLastColour = 14, kFirstSegment = 50,
                          kLastSegment = 54;
     static constexpr float kFadeSpeed = 1800.0f, kLoseDelay = 0.7f;
-    static constexpr float kScreenWidth = 1024.0f, kScreenHeight = 768.0f;
 
     // The gun: its sprite, the field origin it was made at, its colours, the current and the next.
     struct TGun {

@@ -55,9 +55,10 @@ void CKnightsMove::Reset() {
     m_nState = 0;
 }
 
-int CKnightsMove::Columns() const { return CountOf(words.width, kMostGridSide); }
+// The board is only compared with: its size decides no memory, so it takes the data's numbers.
+int CKnightsMove::Columns() const { return words.width; }
 
-int CKnightsMove::Rows() const { return CountOf(words.height, kMostGridSide); }
+int CKnightsMove::Rows() const { return words.height; }
 
 engVector CKnightsMove::BoardCorner() const { return m_vFieldOrigin + words.border_local_position; }
 

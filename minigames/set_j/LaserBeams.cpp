@@ -214,7 +214,8 @@ void CLaser::StepBeam(size_t i, float dt) {
     if (particles && m_Beams[i].emitter >= 0) particles->UpdateEmitter(m_Beams[i].emitter, dt);
     TLaserBeam& beam = m_Beams[i];
     if (beam.finished) return;
-    const float speed = SpeedOf(words.step);
+    // A "step" below 0 runs the beam backwards; it ends where it leaves the field.
+    const float speed = Finite(words.step);
     const float s = speed == 0.0f ? 1.0f : speed * dt;
     const engVector before = beam.position;
     beam.position = beam.position + beam.direction * s;
@@ -273,14 +274,12 @@ void CLaser::StepBeam(size_t i, float dt) {
         beam.angle = LaserWrapped(beam.angle);
         beam.direction = {std::cos(beam.angle), std::sin(beam.angle)};
     }
-    // A beam caught between mirrors stops once its path has this many corners.
     if (beam.vertices.size() >= kMostCorners) beam.finished = true;
     const engVector head = m_vFieldOrigin + beam.position;
     if (particles && beam.emitter >= 0) particles->SetEmitterPosition(beam.emitter, head.x, head.y, true);
 }
 
 void CLaser::Split(size_t i, TSpriteStates& splitter) {
-    // At the cap of beams a splitter lets the beam through and makes no copy.
     if (m_Beams.size() >= kMostBeams) return;
     TLaserBeam copy = m_Beams[i];
     copy.emitter = -1;

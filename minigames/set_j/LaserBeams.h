@@ -6,7 +6,7 @@
 // Data keys of CLaser:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of two x,y points; default none (no field rectangle). The field's corners.
-//     "step": number, pixels a second; default 0 (one pixel a frame). The beams' speed.
+//     "step": number, pixels a second; default 0 (one pixel a frame). The beams' speed, below 0 backwards.
 //     "width_segment", "height_segment": whole numbers, pixels; default 0 (no grid). The grid's cell.
 //     "border_local_position": x,y point; default 0,0. The grid's origin.
 //     "pause_time": number, seconds; default 0. The wait between a bomb hit and the beams clearing.
@@ -60,8 +60,11 @@ public:
     static constexpr int kWall = 10, kTarget = 20, kBomb = 30, kFire = 40, kSource = 50, kSplitter = 60,
                          kMirror = 70;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageHit = 3;
-    // The most beams at once (a splitter then makes no copy) and corners of one beam (it then stops).
-    static constexpr size_t kMostBeams = 64, kMostCorners = 1024;
+    // mend: bounds far above what a grid of pieces gives, against beams that never end: the most
+    // beams at once (a splitter then makes no copy; splitters meeting the copies again double them
+    // without end) and the most corners of one beam (it then stops; one caught between mirrors would
+    // gather corners for ever).
+    static constexpr size_t kMostBeams = 1024, kMostCorners = 1024;
 
     ~CLaser() override;
 

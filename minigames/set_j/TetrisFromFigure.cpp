@@ -20,8 +20,9 @@
 
 namespace {
 constexpr int kTetrisHintOff = 0;
-// Rows and columns a pallet's wanted layout may hold.
-constexpr int kTetrisMostRows = 64, kTetrisMostColumns = 64;
+// Rows and columns a pallet's wanted layout may hold (rule (C)'s lists).
+constexpr size_t kTetrisMostRows = SetTemplateGame::kMostListItems;
+constexpr size_t kTetrisMostColumns = SetTemplateGame::kMostListItems;
 
 Sprite* TetrisShownImage(const TSpriteStates* sprite) {
     if (!sprite) return nullptr;
@@ -90,7 +91,8 @@ int TFigurePallet::PlaceFigure(TSpriteStates* figure) {
     const float s = pallet->min_length;
     figure->m_vStoredPoint = pallet->position - figure->position;
     const double rowValue = static_cast<double>(figure->m_vStoredPoint.y) / s + 0.5;
-    if (!std::isfinite(rowValue) || std::fabs(rowValue) > kMostCells) return 1;
+    // A row beyond the range of a whole number (a cell of no size to speak of) enters no grid.
+    if (!std::isfinite(rowValue) || std::fabs(rowValue) > SetTemplateGame::kLargestNumber) return 1;
     const int row = static_cast<int>(rowValue) - 1;
     int column = -1;
     float c = pallet->position.x;
@@ -163,12 +165,12 @@ void CTetrisFromFigure::BuildLists() {
         if (!TetrisIsPallet(&sprite)) continue;
         auto record = std::make_unique<TFigurePallet>();
         record->pallet = &sprite;
-        const size_t rows = std::min(sprite.Animations.size(), static_cast<size_t>(kTetrisMostRows));
-        if (rows < sprite.Animations.size()) NoteBadData("a pallet wants more than 64 rows; the rest are passed over");
+        const size_t rows = std::min(sprite.Animations.size(), kTetrisMostRows);
+        if (rows < sprite.Animations.size()) NoteBadData("a pallet wants more than 4096 rows; the rest are passed over");
         for (size_t row = 0; row < rows; ++row) {
             const std::string& text = sprite.Animations[row];
             int column = 0;
-            for (size_t start = 0; start <= text.size() && column < kTetrisMostColumns;) {
+            for (size_t start = 0; start <= text.size() && static_cast<size_t>(column) < kTetrisMostColumns;) {
                 const size_t bar = std::min(text.find('|', start), text.size());
                 if (bar > start) record->SetWanted(static_cast<int>(row), column++, std::atoi(text.substr(start, bar - start).c_str()));
                 start = bar + 1;
@@ -240,6 +242,8 @@ void CTetrisFromFigure::Update(float dt) {
         return;
     }
     if (!InputGateOpen()) return;
+    // mend: a "step" below 0 falls as 0 does, a unit a frame: a figure rising would be waited for for
+    // ever.
     const float step = SpeedOf(words.step);
     const float fall = step > 0.0f ? step * dt : 1.0f;
     LocationHost& host = GetLocationHost();
@@ -386,7 +390,8 @@ void CTetrisFromFigure::StepQueue(float dt) {
 }
 
 void CTetrisFromFigure::StepFinalMove(float dt) {
-    // "coeff_swap" times dt, which the step multiplies by the frame time again; 1 without one.
+    // "coeff_swap" times dt, which the step multiplies by the frame time again; 1 without one. mend:
+    // below 0 it moves as 0 does: pallets moving away would hold the completion for ever.
     const float coeff = SpeedOf(words.coeff_swap);
     const float speed = coeff > 0.0f ? TimesFrame(coeff, dt) : 1.0f;
     bool moved = false;

@@ -52,8 +52,9 @@ class CBaseGui;
 
 // A pallet and the figures it carries, row by row from the lowest.
 struct TFigurePallet {
-    // A grid walk stops after this many cells (a tiny cell would walk for hours).
-    static constexpr int kMostCells = 64;
+    // mend: a grid walk stops after this many cells, far above any grid a screen holds (cells of one
+    // unit across 65536): a cell too small to move the walk's number would walk for ever.
+    static constexpr int kMostCells = 65536;
 
     TSpriteStates* pallet = nullptr;
     bool snap = false;  // the pallet is to snap to its grid

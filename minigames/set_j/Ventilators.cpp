@@ -191,8 +191,10 @@ std::vector<float> CVentilators::StreamSteps(float dt) {
     if (!(dt > 0.0f)) return {};
     if (dt < kStreamStep) return {dt};
     std::vector<float> steps;
-    // A frame of several seconds is cut into at most a minute of steps.
-    for (float left = dt; left >= kStreamStep && steps.size() < 6000; left -= kStreamStep) steps.push_back(kStreamStep);
+    // mend: a frame is cut into at most a minute of steps (the engine's frames last 0.2 s at most):
+    // a frame of no bound would be walked step by step for as long as it lasted.
+    for (float left = dt; left >= kStreamStep && steps.size() < kMostStreamSteps; left -= kStreamStep)
+        steps.push_back(kStreamStep);
     return steps;
 }
 
@@ -228,7 +230,6 @@ void CVentilators::UpdateStreams(float dt) {
     m_fSpawnTimer += dt;
     if (m_fSpawnTimer >= SpeedOf(words.time_spawn_period)) {
         m_fSpawnTimer = 0.0f;
-        // The cap keeps a period of 0 from making a stream every frame for ever.
         if (m_pWindSpt && m_Streams.size() < kMostStreams) {
             TWindStream stream;
             if (InitStream(stream, *m_pWindSpt) && particles) {
@@ -294,7 +295,8 @@ bool CVentilators::InitStream(TWindStream& stream, const TSpriteStates& source) 
     stream.emitter = particles && !source.particle_fx.empty() ? particles->CreateEmitter(source.particle_fx) : -1;
     if (stream.emitter < 0) return false;
     stream.position = source.m_vStartPosition;
-    stream.speed = SpeedOf(source.min_length);
+    // A speed below 0 sends the stream backwards; nothing waits for a stream.
+    stream.speed = Finite(source.min_length);
     stream.angle = static_cast<float>(source.first_angle) * 3.1415927f / 180.0f;
     WrapAngle(stream.angle);
     stream.direction = {std::cos(stream.angle), std::sin(stream.angle)};

@@ -18,7 +18,7 @@
 //     "States": sprite names; required: image 1 normal, 2 under the pointer, 3 lit (indicators).
 //   the wind source ("mutex" 50; streams start at its place):
 //     "particle_fx": particle name; required: every stream's effect.
-//     "min_length": number, pixels a second; default 0. The streams' speed.
+//     "min_length": number, pixels a second; default 0. The streams' speed (below 0 they go backwards).
 //     "first_angle": whole number, degrees; default 0. The streams' direction.
 //     "user_sound1": sound name; default none. Kept playing while streams exist.
 //   each deflector ("mutex" 60 turns a stream a quarter anticlockwise, 70 clockwise):
@@ -51,8 +51,10 @@ public:
     static constexpr float kSpinSeconds = 0.5f;
     static constexpr float kFadePerSecond = 800.0f;
     static constexpr float kStreamStep = 0.01f;
-    // A spawn period of 0 would make a stream every frame for ever: no more live at once than this.
-    static constexpr size_t kMostStreams = 64;
+    // mend: no more streams live at once than this, far above what a field of sensible periods
+    // holds: a stream caught circling between deflectors never ends, and one more comes every period.
+    static constexpr size_t kMostStreams = 1024;
+    static constexpr size_t kMostStreamSteps = 6000;
 
     struct TWindStream {
         int emitter = -1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/gfx/Sprite.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -263,6 +264,59 @@ TEST_F(BasRelief2Test, TheTurnedPieceIsDrawnTurnedInItsInPlaceLook) {
     EXPECT_TRUE(drawnWith(CBasRelief2::kLookInPlace, 16, 32)) << "a quarter turned, in place";
     EXPECT_FALSE(drawnWith(CBasRelief2::kLookInPlace, 32, 16));
     EXPECT_FALSE(drawnWith(CBasRelief2::kLookNormal, 32, 16));
+}
+
+TEST_F(BasRelief2Test, TheTurnLoopSoundsOnThroughAResetUntilTheNextTurnEnds) {
+    ASSERT_TRUE(Make());
+    ISoundService& sounds = *GetMediaServices().sound;
+    ClickPiece(0);
+    harness->frames(2);
+    ASSERT_TRUE(sounds.IsPlayingName("relief_turn"));
+    harness->reset();
+    EXPECT_EQ(game->m_nState, CBasRelief2::kIdle);
+    harness->frames(5);
+    EXPECT_TRUE(sounds.IsPlayingName("relief_turn")) << "the loop goes on until a turn ends";
+    ClickPiece(0);
+    FramesWhile(CBasRelief2::kTurning);
+    EXPECT_FALSE(sounds.IsPlayingName("relief_turn"));
+    EXPECT_EQ(CountSound(*harness, "relief_turn"), 1) << "the running loop served the second turn";
+}
+
+TEST_F(BasRelief2Test, APieceTurnedBackPastNoughtKeepsItsTargetAndIsInPlaceWhenRestored) {
+    ReliefLayout layout;
+    layout.pieces = {{1, {100, 100}, 0, 270, {}, "", true}};
+    ASSERT_TRUE(Make(layout));
+    ClickPiece(0);
+    FramesWhile(CBasRelief2::kTurning);
+    EXPECT_NEAR(Sprite(0).m_fAngle, 3 * kReliefPi / 2, 1e-5f) << "the angle is brought into one turn";
+    ASSERT_EQ(game->m_nState, CBasRelief2::kSolved);
+    const std::optional<std::string> text = game->SaveState();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(RawStateText(*text), "<Serialize><eng_vec_array size=\"2\">" + PointXml("100", "100") +
+                                       PointXml("-1.57079637", "-1.57079637") + "</eng_vec_array></Serialize>")
+        << "the target stays a quarter turn back from 0";
+    ASSERT_TRUE(Make(layout));
+    EXPECT_TRUE(game->LoadState(text->c_str()));
+    EXPECT_NEAR(Sprite(0).m_fAngle, 3 * kReliefPi / 2, 1e-5f);
+    EXPECT_EQ(game->m_nState, CBasRelief2::kSolved) << "restored, the piece stands in place";
+}
+
+TEST_F(BasRelief2Test, APieceNamingItselfTurnsTwiceOverAndTheSecondMovieRunsFromItsClickOnly) {
+    ReliefLayout layout;
+    layout.pieces = {{1, {100, 100}, 0, 180, {}, "1"}, {2, {250, 100}, 90, 90, {}, "", false, "relief_second"}};
+    ASSERT_TRUE(Make(layout));
+    ClickPiece(0);
+    const float before = Sprite(0).m_fAngle;
+    harness->frames(3);
+    EXPECT_NEAR(Sprite(0).m_fAngle - before, 2 * 3 * 5.0f / 60.0f, 1e-4f) << "turned by itself and as its own link";
+    // 0.75 s after the start the second movie (0.2 s long) has not run: it waits for its click.
+    ASSERT_NE(Sprite(1).m_pMovie2, nullptr);
+    EXPECT_FALSE(Sprite(1).m_pMovie2->IsFinished());
+    FramesWhile(CBasRelief2::kTurning);
+    ClickPiece(1);
+    EXPECT_TRUE(game->m_vMovie2Playing.at(1));
+    harness->frames(14);
+    EXPECT_FALSE(game->m_vMovie2Playing.at(1)) << "played out 0.2 s after the click";
 }
 
 }  // namespace

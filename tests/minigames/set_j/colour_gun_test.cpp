@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugDraw.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GuiLookup.h"
@@ -170,6 +171,72 @@ TEST_F(ColourGunTest, ARestoreReadsTimeAndHitsAndAnEmptyListChangesNothing) {
     EXPECT_TRUE(game->LoadState("<Serialize><eng_vec_array size=\"0\"/></Serialize>"));
     EXPECT_EQ(game->m_nHits, 3);
     EXPECT_FALSE(game->LoadState("garbage"));
+}
+
+TEST_F(ColourGunTest, EveryRightHitBlinksTheSegmentAndItsOverlayTakesTheAlphaItIsDrawnWith) {
+    // A segment of one picture blinks too: its alpha falls from 255 and comes back.
+    cg::Layout plain;
+    plain.segments = {{50, {170, 50}, 10, 1}};
+    ASSERT_TRUE(Make(plain));
+    TSpriteStates* segment = game->FindSpriteByMutex(50);
+    ASSERT_NE(segment, nullptr);
+    GunPlay();
+    GunPress({200, 65});
+    for (int i = 0; i < 60 && game->m_nHits == 0; ++i) game->Update(MiniGameHarness::kFrame);
+    ASSERT_EQ(game->m_nHits, 1);
+    GunFrames(2);
+    EXPECT_LT(segment->drawAlpha, 255.0f) << "fading out";
+    GunFrames(30);
+    EXPECT_FLOAT_EQ(segment->drawAlpha, 255.0f) << "faded in again";
+    EXPECT_TRUE(game->m_vBlinks.empty());
+    // With three pictures the blink picture is drawn over it at 255 less the alpha the segment is
+    // drawn with: the smaller of its own and the game's.
+    ASSERT_TRUE(Make());
+    segment = game->FindSpriteByMutex(50);
+    ::Sprite* blink = game->GetResourceSprite("gun_segment_50_blink");
+    ASSERT_NE(blink, nullptr);
+    GunPlay();
+    GunPress({200, 65});
+    for (int i = 0; i < 60 && game->m_nHits == 0; ++i) game->Update(MiniGameHarness::kFrame);
+    GunFrames(2);
+    ASSERT_GT(segment->drawAlpha, 100.0f);
+    game->SetGameAlpha(100);
+    int overlays = 0;
+    for (const RecordedDraw& draw : harness->drawn([this] { game->Render(); }))
+        if (draw.call.handle == blink->GetTexture())
+            for (const Vertex& corner : draw.vertices) {
+                EXPECT_EQ(corner.col >> 24, 155u);
+                ++overlays;
+            }
+    EXPECT_GT(overlays, 0);
+}
+
+TEST_F(ColourGunTest, AShotFliesAtItsSpeedBackwardsBelowNoughtAndLeavesPastTheDesignScreen) {
+    // Aimed straight up, the muzzle 30 above the gun: a speed of -600 carries the shot down from
+    // the muzzle, 600 units a second (the press frame moves it once).
+    cg::Layout back;
+    back.speed = -600;
+    ASSERT_TRUE(Make(back));
+    GunPlay();
+    GunPress({200, 65});
+    ASSERT_EQ(game->m_vShots.size(), 1u);
+    GunFrames(5);
+    EXPECT_NEAR(game->m_vShots[0].position.x, 200.0f, 0.01f);
+    EXPECT_NEAR(game->m_vShots[0].position.y, 220.0f + 600.0f * 6 / 60, 0.01f);
+    // Aimed right, a shot is dropped once wholly past the design screen's width: 1 s after the
+    // press it stands at 840 on the field (1140 on the screen), past 1024, short of 1280.
+    ClipSettings& screen = GetClipSettings();
+    const float widthWas = screen.designWidth;
+    for (const float width : {1024.0f, 1280.0f}) {
+        screen.designWidth = width;
+        ASSERT_TRUE(Make());
+        GunPlay();
+        GunPress({400, 250});
+        GunFrames(59);
+        ASSERT_EQ(game->m_vShots.size(), width > 1140.0f ? 1u : 0u) << width;
+        if (!game->m_vShots.empty()) EXPECT_NEAR(game->m_vShots[0].position.x, 230.0f + 600.0f, 0.1f);
+    }
+    screen.designWidth = widthWas;
 }
 
 }  // namespace

@@ -202,4 +202,26 @@ TEST_F(KnightsMoveTest, TheSignsAreDrawnOnTheTargetsOfTheSelectedKindOnly) {
     EXPECT_EQ(Corners(signB), (std::vector<engVector>{{380, 240}, {340, 280}}));
 }
 
+TEST_F(KnightsMoveTest, ABoardOfSeventyColumnsTakesItsFarCells) {
+    // 70 x 3 cells of 10 x 10: the knight on column 66 goes to (68, 1); a second knight wanting no
+    // cell keeps the game open.
+    KnightsLayout wide;
+    wide.columns = 70;
+    wide.cellWidth = wide.cellHeight = 10;
+    wide.tokens = {{100, {66, 0}, {{68, 1}}}, {300, {0, 9}, {}}, {200, {0, 0}, {}}};
+    ASSERT_TRUE(Make(wide));
+    const auto clickCell = [this](int column, int row) {
+        harness->click(knights_board_fixture::kOriginX + 10.0f * column + 5,
+                       knights_board_fixture::kOriginY + 10.0f * row + 5);
+        harness->move(100, 700);
+    };
+    clickCell(66, 0);
+    ASSERT_EQ(game->m_pDragObject, &Token(0));
+    EXPECT_EQ(game->m_vTargetCells, (Cells{{64, 1}, {68, 1}, {65, 2}, {67, 2}}));
+    clickCell(68, 1);
+    ASSERT_EQ(harness->game(), game);
+    EXPECT_EQ(Token(0).position, (engVector{68, 1}));
+    EXPECT_EQ(CountSound(*harness, "kn_move"), 1);
+}
+
 }  // namespace

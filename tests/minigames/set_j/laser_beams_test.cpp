@@ -223,4 +223,20 @@ TEST_F(LaserBeamsTest, ARestoreKeepsPlacesAndAngles) {
     EXPECT_FALSE(restored->LoadState("garbage"));
 }
 
+TEST_F(LaserBeamsTest, ABeamOfAStepBelowNoughtRunsBackwardsAtItsSpeed) {
+    // The source aims right; at -60 units a second the beam runs left, a unit a frame.
+    lf::Layout back;
+    back.pieces = {{50, {375, 125}}, {40, {375, 275}}, {20, {25, 25}}};
+    back.step = -60;
+    ASSERT_TRUE(Make(back));
+    LaserClick({375, 275});
+    ASSERT_EQ(game->m_nState, CLaser::kRunning);
+    ASSERT_EQ(game->m_Beams.size(), 1u);
+    const engVector from = game->m_Beams[0].position;
+    for (int i = 0; i < 30; ++i) game->Update(MiniGameHarness::kFrame);
+    ASSERT_FALSE(game->m_Beams[0].finished);
+    EXPECT_NEAR(game->m_Beams[0].position.x, from.x - 30.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(game->m_Beams[0].position.y, from.y);
+}
+
 }  // namespace

@@ -107,12 +107,14 @@ TEST_F(TetrisFromFigureTest, AFigureInACellWhereAnotherIsWantedShowsTheDialogAnd
 TEST_F(TetrisFromFigureTest, APalletLetGoSnapsToTheNearerGridLineAndATieGoesToTheLowerOne) {
     struct Case {
         float at, snapped;
+        float from = 100, to = 400, cell = 50;
     };
-    // Cells of 50 from 100 up to 400.
-    for (const Case& c : {Case{172, 150}, Case{176, 200}, Case{175, 150}, Case{150, 150}, Case{399, 400}}) {
+    // Cells of 50 from 100 up to 400; a grid of a hundred cells of 10 walks to its far end.
+    for (const Case& c : {Case{172, 150}, Case{176, 200}, Case{175, 150}, Case{150, 150}, Case{399, 400},
+                          Case{873, 870, 0, 1000, 10}}) {
         TFigurePallet pallet;
         TSpriteStates sprite;
-        sprite.min_height = 100, sprite.max_height = 400, sprite.min_length = 50;
+        sprite.min_height = c.from, sprite.max_height = c.to, sprite.min_length = c.cell;
         sprite.position = {c.at, 0};
         pallet.pallet = &sprite;
         pallet.snap = true;
@@ -133,6 +135,22 @@ TEST_F(TetrisFromFigureTest, APalletLetGoSnapsToTheNearerGridLineAndATieGoesToTh
     figure.mutex = 100;
     figure.position = {172, -20};
     EXPECT_EQ(pallet.PlaceFigure(&figure), 0) << "a pallet without cells takes no figure";
+}
+
+TEST_F(TetrisFromFigureTest, APalletOfCellsOfOneUnitEntersAFigureInItsSeventiethColumnAndEightiethRow) {
+    TetrisLayout layout;
+    layout.pallets[0].cell = 1;
+    ASSERT_TRUE(Make(layout));
+    TFigurePallet* pallet = game->PalletOf(&Sprite(kTetrisPalletA));
+    ASSERT_NE(pallet, nullptr);
+    TSpriteStates figure;
+    figure.mutex = 100;
+    figure.position = Sprite(kTetrisPalletA).position + engVector{70, -80};
+    EXPECT_EQ(pallet->PlaceFigure(&figure), 1) << "a row the layout does not list";
+    ASSERT_EQ(pallet->placed.count(79), 1u);
+    ASSERT_EQ(pallet->placed[79].size(), 71u);
+    EXPECT_EQ(pallet->placed[79][70], &figure);
+    pallet->placed.clear();  // the figure was the test's own
 }
 
 TEST_F(TetrisFromFigureTest, APalletSlidIntoTheOtherBacksOffAndTheOtherSnaps) {

@@ -127,17 +127,23 @@ TEST_F(VentilatorsTest, AFrameIsCutIntoWholeStepsOfAHundredthOfASecond) {
         ASSERT_EQ(steps.size(), c.steps.size()) << c.dt;
         for (size_t i = 0; i < steps.size(); ++i) EXPECT_FLOAT_EQ(steps[i], c.steps[i]) << c.dt;
     }
-    // A stream moves by its speed over the steps taken: 400 units a second, 3 steps of 0.035 s.
-    ASSERT_TRUE(Make());
-    game->m_Streams.clear();
-    CVentilators::TWindStream stream;
-    ASSERT_TRUE(game->InitStream(stream, Sprite(kWindSource)));
-    game->m_Streams.push_back(stream);
-    game->m_fSpawnTimer = -10.0f;
-    game->UpdateStreams(0.035f);
-    ASSERT_FALSE(game->m_Streams.empty());
-    EXPECT_NEAR(game->m_Streams.front().position.x, 12.0f, 1e-3f);
-    EXPECT_NEAR(game->m_Streams.front().position.y, 100.0f, 1e-3f);
+    // A stream moves by its speed over the steps taken: 400 units a second, 3 steps of 0.035 s;
+    // at -400 as far backwards.
+    for (const float speed : {400.0f, -400.0f}) {
+        WindLayout layout;
+        layout.speed = speed;
+        layout.pieces[kWindSource].at = {200, 100};
+        ASSERT_TRUE(Make(layout));
+        game->m_Streams.clear();
+        CVentilators::TWindStream stream;
+        ASSERT_TRUE(game->InitStream(stream, Sprite(kWindSource)));
+        game->m_Streams.push_back(stream);
+        game->m_fSpawnTimer = -10.0f;
+        game->UpdateStreams(0.035f);
+        ASSERT_FALSE(game->m_Streams.empty());
+        EXPECT_NEAR(game->m_Streams.front().position.x, 200.0f + speed * 0.03f, 1e-3f) << speed;
+        EXPECT_NEAR(game->m_Streams.front().position.y, 100.0f, 1e-3f) << speed;
+    }
 }
 
 TEST_F(VentilatorsTest, PickingUpADeflectorFadesTheStreamsThatPassedItIn032Seconds) {
@@ -170,11 +176,16 @@ TEST_F(VentilatorsTest, PickingUpADeflectorFadesTheStreamsThatPassedItIn032Secon
     for (const CVentilators::TWindStream& stream : game->m_Streams) EXPECT_FALSE(stream.fading) << stream.alpha;
 }
 
-TEST_F(VentilatorsTest, APeriodOfNoTimeStopsMakingStreamsAt64) {
+TEST_F(VentilatorsTest, APeriodOfNoTimeMakesAStreamEveryFrameUpToTheBound) {
     WindLayout layout;
     layout.period = 0.0f;
     layout.speed = 0.0f;  // the streams stand still and live on
-    ASSERT_TRUE(Make(layout, 120));
+    ASSERT_TRUE(Make(layout, 0));
+    harness->frames(42);  // the gate of 0.7 s
+    const size_t before = game->m_Streams.size();
+    harness->frames(100);
+    EXPECT_EQ(game->m_Streams.size(), before + 100) << "a hundred frames, a hundred streams";
+    harness->frames(static_cast<int>(CVentilators::kMostStreams));
     EXPECT_EQ(game->m_Streams.size(), CVentilators::kMostStreams);
     harness->frames(5);
     EXPECT_EQ(game->m_Streams.size(), CVentilators::kMostStreams);

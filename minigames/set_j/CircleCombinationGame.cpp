@@ -130,6 +130,8 @@ void CCircleCombinationGame::Setup() {
     } while (m_nSolvedCount > 0 && ++tries < kMostShuffles);
     if (m_nSolvedCount > 0) NoteBadData("every arrangement tried holds a combination");
     ShowSolvedCount();
+    // mend: a "coeff_swap" below 0 settles as 0 does: a settle going away from its step would never
+    // end.
     const float speed = SpeedOf(words.coeff_swap);
     m_fSettleSpeed = speed > 0.0f ? speed : 1.0f;
     m_nState = kWaiting;

@@ -188,6 +188,8 @@ void CCollectIdenticObject::Update(float dt) {
 void CCollectIdenticObject::Render() { RenderFacesAndMovies(*this); }
 
 void CCollectIdenticObject::Reset() {
+    // mend: the face is compared with the face "first_state" starts on (any number but 0: face 1):
+    // compared with the number itself, a "first_state" of 2 would turn the object at every reset.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != 0 && sprite.m_nValue != (sprite.first_state != 0 ? 1 : 0)) TurnSpriteOver(sprite);
         SetSpriteImage(&sprite, kImageNormal);

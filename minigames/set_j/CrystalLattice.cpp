@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "core/Angles.h"
 #include "core/DebugDraw.h"
@@ -115,7 +117,7 @@ void CRainbow::ReadParams() {
         }
     }
     if (m_nRowCount > kMostRows) {
-        NoteBadData("\"max_count\" of the lattice above 32 rows: 32 are built");
+        NoteBadData("\"max_count\" of the lattice above 128 rows: 128 are built");
         m_nRowCount = kMostRows;
     }
 }
@@ -167,9 +169,16 @@ void CRainbow::BuildBoard() {
         if (n > 1) NoteBadData("lattice \"height\" 0: its points are not joined");
         return;
     }
+    // The first point at each place, as FindPointAt finds it, looked up at once for every point.
+    std::map<std::pair<float, float>, TRainbowPoint*> places;
+    for (auto& point : m_Points) places.emplace(std::make_pair(point->x, point->y), point.get());
+    const auto pointAt = [&places](float x, float y) -> TRainbowPoint* {
+        const auto found = places.find({x, y});
+        return found == places.end() ? nullptr : found->second;
+    };
     for (auto& point : m_Points) {
-        point->left = FindPointAt({point->x - w / 2.0f, point->y + h / 2.0f});
-        point->right = FindPointAt({point->x + w / 2.0f, point->y + h / 2.0f});
+        point->left = pointAt(point->x - w / 2.0f, point->y + h / 2.0f);
+        point->right = pointAt(point->x + w / 2.0f, point->y + h / 2.0f);
     }
     TSpriteStates* stick = FindSpriteByMutex(kStick);
     if (!stick) return;
@@ -388,18 +397,15 @@ bool CRainbow::IsSolved() {
 
 void CRainbow::CreateBalls() {
     m_Balls.clear();
-    const float step = SpeedOf(words.step);
+    // A "step" below 0 starts every ball at once (their waits are below 0).
+    const float step = Finite(words.step);
     const float interval = step == 0.0f ? 0.5f : step;
     std::vector<TSpriteStates*> sprites;
     std::vector<int> numbers;
     if (!words.bonus_matrix.empty()) SplitToInts(numbers, words.bonus_matrix, "|");
     if (numbers.size() > kMostListItems) numbers.resize(kMostListItems);
-    // A matrix without a number reads as empty: one ball of the ball sprite.
-    const bool anyNumber = std::any_of(words.bonus_matrix.begin(), words.bonus_matrix.end(),
-                                       [](unsigned char c) { return std::isdigit(c); });
-    if (anyNumber)
-        for (int k : numbers) sprites.push_back(FindSpriteByMutex(k));
-    if (sprites.empty()) sprites.push_back(FindSpriteByMutex(kBall));
+    for (int k : numbers) sprites.push_back(FindSpriteByMutex(k));
+    if (words.bonus_matrix.empty()) sprites.push_back(FindSpriteByMutex(kBall));
     for (size_t i = 0; i < sprites.size(); ++i) {
         TRainbowBall ball;
         ball.game = this;

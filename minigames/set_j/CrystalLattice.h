@@ -16,7 +16,7 @@
 //     "fire_anim": movie name; default none. The start movie, at "fire_position" (x,y, default 0,0).
 //     "CheckButtonNeed": flag 0/1; default 0. Set: the colour mode, else the number mode.
 //     "bonus_matrix": list "a|b|c" of "mutex" values; default none (one ball, "mutex" 11). The balls.
-//     "step": number, seconds; default 0 (read as 0.5). Between the starts of two balls.
+//     "step": number, seconds; default 0 (read as 0.5). Between the starts of two balls (below 0: all at once).
 //     "hide_hint": flag 0/1; default 0. Set: a failed ball releases the next at once.
 //     "steam_def_anim": dialog name (interface layout 2); default none. Shown after a lost run.
 //   each crystal ("mutex" 1 to 7 of those numbers; 8 never changed by the player):
@@ -96,7 +96,9 @@ struct TRainbowBall {
 class CRainbow : public SetTemplateGame {
 public:
     static constexpr int kStick = 10, kBall = 11, kStart = 20, kDecoration = 50, kFixedCrystal = 8;
-    static constexpr int kMostRows = 32;
+    // mend: a bound far above any lattice a screen shows (128 rows make 16384 points): the points
+    // grow with the square of the rows and each frame looks at every stick.
+    static constexpr int kMostRows = 128;
     // Where a stuck ball falls to: the window's height, that of the design screen while none is set.
     static constexpr float kFallLine = 768.0f;
 
@@ -108,6 +110,8 @@ public:
     void Update(float dt) override;
     void Render() override;
     void Reset() override { Restart(); }
+    bool IsComplete() override { return IsSolved(); }
+    bool IsFinished() override { return IsSolved(); }
     bool IsSolved() override;
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;

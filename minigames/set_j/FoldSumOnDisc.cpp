@@ -45,6 +45,8 @@ bool CFoldSumOnDisc::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kRingMutex) m_pRingSpt = &sprite;
     StampGate();
+    // mend: a "coeff_swap" below 0 settles as 0 does: a settle turned away from its step would never
+    // end.
     const float speed = SpeedOf(words.coeff_swap);
     m_fSettleSpeed = speed > 0.0f ? speed : 1.0f;
     m_nState = kWaiting;
@@ -65,9 +67,12 @@ TSpriteStates* CFoldSumOnDisc::FindDisc(int mutex) {
     return FindSpriteByMutex(mutex);
 }
 
-void CFoldSumOnDisc::TurnLinked(const TSpriteStates& disc, float delta) {
+// mend: while it settles, a disc naming itself the other way is not turned back by itself: it would
+// undo each step of the settle, which would never end.
+void CFoldSumOnDisc::TurnLinked(const TSpriteStates& disc, float delta, bool settling) {
     TSpriteStates* linked = FindDisc(disc.sequence);
-    if (linked && linked != &disc) linked->m_fAngle += disc.accept_good_state ? delta : -delta;
+    if (!linked || (settling && linked == &disc && !disc.accept_good_state)) return;
+    linked->m_fAngle += disc.accept_good_state ? delta : -delta;
 }
 
 bool CFoldSumOnDisc::CheckSums() {
@@ -125,7 +130,7 @@ void CFoldSumOnDisc::Update(float dt) {
                 break;
             }
             TurnDraggedDisc(m_vFieldOrigin, *disc, pointer, m_vLastMouse,
-                            [this, disc](float delta) { TurnLinked(*disc, delta); });
+                            [this, disc](float delta) { TurnLinked(*disc, delta, false); });
             if (host.KeyWentUp(kLeftButton)) {
                 ReleaseDraggedDisc(*disc);
                 SetSpriteImage(disc, kImageHover);
@@ -137,7 +142,7 @@ void CFoldSumOnDisc::Update(float dt) {
             TSpriteStates* disc = m_pSpriteRotate;
             float applied = 0.0f;
             if (disc && StepTowards(disc->m_fAngle, disc->m_fTargetAngle, m_fSettleSpeed * dt, &applied)) {
-                TurnLinked(*disc, applied);
+                TurnLinked(*disc, applied, true);
                 break;
             }
             SnapDiscsToSteps(words.Sprites_Desc_States, IsDisc);

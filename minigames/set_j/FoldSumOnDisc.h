@@ -68,5 +68,5 @@ public:
 
 private:
     void PlaceDiscs();
-    void TurnLinked(const TSpriteStates& disc, float delta);
+    void TurnLinked(const TSpriteStates& disc, float delta, bool settling);
 };

@@ -45,6 +45,8 @@ bool CPuzzleDisc::InitFromDescription(const std::string& fileName) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex != 0 && sprite.mutex < kPuzzleDiscFirstSetMutex) PlaceAtFirstStep(sprite);
     StampGate();
+    // mend: a "coeff_swap" below 0 settles as 0 does: a settle turned away from its step would never
+    // end.
     const float speed = SpeedOf(words.coeff_swap);
     m_fSnapSpeed = speed > 0.0f ? speed : 1.0f;
     m_nGameState = kIdle;
@@ -68,13 +70,15 @@ bool CPuzzleDisc::AllHome() const {
     return true;
 }
 
-void CPuzzleDisc::TurnLinked(float delta) {
+void CPuzzleDisc::TurnLinked(float delta, bool settling) {
     if (!m_pSpriteRotate) return;
     const std::vector<engVector> links = m_pSpriteRotate->Points;
     for (const engVector& link : links) {
         const int mutex = PuzzleDiscLinkedMutex(link);
         TSpriteStates* linked = mutex != 0 ? FindSpriteByMutex(mutex) : nullptr;
-        if (!linked) continue;
+        // mend: while it settles, a disc linked to itself the other way is not turned back by
+        // itself: it would undo each step of the settle, which would never end.
+        if (!linked || (settling && linked == m_pSpriteRotate && link.y != 0.0f)) continue;
         linked->m_fAngle += link.y != 0.0f ? -delta : delta;
     }
 }
@@ -90,6 +94,7 @@ void CPuzzleDisc::Update(float dt) {
     engVector pointer;
     if (!BeginPointerStep(pointer)) return;
     LocationHost& host = GetLocationHost();
+    // The pointer goes to the hit test as it is (rule (N)).
     TSpriteStates* hit = PickSpriteAt(pointer);
     SetCursorFromSprite(hit);
     StepDiscHover(*this, hit, m_pHoverSprite, m_nGameState == kDragging);
@@ -108,7 +113,7 @@ void CPuzzleDisc::Update(float dt) {
                 m_nGameState = kIdle;
                 break;
             }
-            TurnDraggedDisc(m_vFieldOrigin, *disc, pointer, m_vLastMouse, [this](float delta) { TurnLinked(delta); });
+            TurnDraggedDisc(m_vFieldOrigin, *disc, pointer, m_vLastMouse, [this](float delta) { TurnLinked(delta, false); });
             if (host.KeyWentUp(kLeftButton)) {
                 ReleaseDraggedDisc(*disc);
                 if (disc->m_vImages[TSpriteStates::kStatesList].size() >= 3) SetSpriteImage(disc, kImageHover);
@@ -123,7 +128,7 @@ void CPuzzleDisc::Update(float dt) {
                 EndSettle();
                 break;
             }
-            TurnLinked(applied);
+            TurnLinked(applied, true);
             break;
         }
         default: break;
@@ -136,4 +141,6 @@ void CPuzzleDisc::Render() { RenderSpriteImagesScaled(*this, nullptr); }
 
 std::optional<std::string> CPuzzleDisc::SaveState() { return SaveSpritePositionsAndAngles(words.Sprites_Desc_States); }
 
-bool CPuzzleDisc::LoadState(const char* text) { return LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States); }
+bool CPuzzleDisc::LoadState(const char* text) {
+    return LoadSpritePositionsAndAngles(text, words.Sprites_Desc_States, true);
+}

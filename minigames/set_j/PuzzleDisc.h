@@ -56,7 +56,8 @@ public:
     TSpriteStates* m_pHoverSprite = nullptr;
 
 private:
-    // Turns every disc the grabbed one names by `delta` (the other way for a non-zero y).
-    void TurnLinked(float delta);
+    // Turns every disc the grabbed one names by `delta` (the other way for a non-zero y), in its drag
+    // or, `settling`, its settle.
+    void TurnLinked(float delta, bool settling);
     void EndSettle();
 };

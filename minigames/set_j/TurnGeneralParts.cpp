@@ -66,6 +66,8 @@ bool CTurnGeneralParts::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     PlaceOnStart();
     StampGate();
+    // mend: a "coeff_swap" below 0 settles as 0 does: a settle turned away from its step would never
+    // end.
     const float speed = SpeedOf(words.coeff_swap);
     m_fSettleSpeed = speed > 0.0f ? speed : 1.0f;
     m_AttachedParts.clear();
@@ -86,6 +88,7 @@ void CTurnGeneralParts::Reset() {
     m_pSpriteRotate = m_pOverSpt = nullptr;
 }
 
+// The pointer goes to the hit test as it is (rule (N)).
 TSpriteStates* CTurnGeneralParts::FindDiscAt(const engVector& point) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = sprites.size(); i-- > 0;)
@@ -118,9 +121,14 @@ void CTurnGeneralParts::Grab(TSpriteStates& disc) {
     }
 }
 
-void CTurnGeneralParts::TurnLinked(const TSpriteStates& disc, float delta) {
+// mend: a "sequence" of 0 (every disc without a link) names no disc, where the first sprite of no
+// "mutex", the scenery, would turn with every disc; and while it settles, a disc naming itself the
+// other way is not turned back by itself: it would undo each step of the settle, which would never
+// end.
+void CTurnGeneralParts::TurnLinked(const TSpriteStates& disc, float delta, bool settling) {
     TSpriteStates* linked = disc.sequence != 0 ? FindSpriteByMutex(disc.sequence) : nullptr;
-    if (linked && linked != &disc) linked->m_fAngle += disc.accept_good_state ? delta : -delta;
+    if (!linked || (settling && linked == &disc && !disc.accept_good_state)) return;
+    linked->m_fAngle += disc.accept_good_state ? delta : -delta;
 }
 
 void CTurnGeneralParts::EndSettle(TSpriteStates& disc) {
@@ -182,7 +190,7 @@ void CTurnGeneralParts::Update(float dt) {
             }
             TurnDraggedDisc(m_vFieldOrigin, *disc, pointer, m_vLastMouse, [this, disc](float delta) {
                 MoveAttachedParts(*disc);
-                TurnLinked(*disc, delta);
+                TurnLinked(*disc, delta, false);
             });
             if (host.KeyWentUp(kLeftButton)) {
                 ReleaseDraggedDisc(*disc);
@@ -202,7 +210,7 @@ void CTurnGeneralParts::Update(float dt) {
                 EndSettle(*disc);
                 break;
             }
-            TurnLinked(*disc, applied);
+            TurnLinked(*disc, applied, true);
             MoveAttachedParts(*disc);
             break;
         }

@@ -74,6 +74,6 @@ public:
 private:
     void PlaceOnStart();
     void Grab(TSpriteStates& disc);
-    void TurnLinked(const TSpriteStates& disc, float delta);
+    void TurnLinked(const TSpriteStates& disc, float delta, bool settling);
     void EndSettle(TSpriteStates& disc);
 };

@@ -24,10 +24,10 @@ void TurnDraggedDisc(const engVector& fieldOrigin, TSpriteStates& disc, const en
     if (pointer == last) return;
     const float delta = GetDragAngleDelta(fieldOrigin, &disc, pointer, last);
     disc.m_fAngle += delta;
-    if (carry) carry(delta);
     const float snapped = SnapAngleToStep(disc);
     if (snapped >= 0.0f && snapped < kDiscTurnsHomeStep)
         KeepDataSoundPlaying(disc.user_sound2, "m_pSpriteRotate->m_srUserSound2.c_str()");
+    if (carry) carry(delta);
     KeepDataSoundPlaying(disc.press_sound, "m_pSpriteRotate->m_srPressSound.c_str()");
 }
 

@@ -15,9 +15,9 @@ struct TSpriteStates;
 void StepDiscHover(CTemplateMiniGame& game, TSpriteStates* hit, TSpriteStates*& over, bool dragging);
 
 // The pointer moved from `last` to `pointer`: the disc turns by the angle it swept about the
-// disc's centre (the field origin plus its "position"), `carry` gets that angle (for the linked
-// discs and carried pieces), the disc's "user_sound2" plays while its nearest step lies in
-// [0, 0.05) and its "press_sound" plays, each only while no channel of it plays. Nothing when the
+// disc's centre (the field origin plus its "position"), its "user_sound2" plays while its nearest
+// step lies in [0, 0.05), `carry` gets that angle (for the linked discs and carried pieces) and
+// the disc's "press_sound" plays, each sound only while no channel of it plays. Nothing when the
 // pointer stayed.
 void TurnDraggedDisc(const engVector& fieldOrigin, TSpriteStates& disc, const engVector& pointer,
                      const engVector& last, const std::function<void(float)>& carry);

@@ -72,9 +72,10 @@
 // (N) A look-up of the pointer less the field origin (the screen-point look-ups) hands the pointer
 //     to the hit test as it is: a mend in every game whose update names one (CCombinationLock_8,
 //     CAssembleFigure, CClickSameSprites, CAssembleWords, CRotationAroud_10, CWaterFlow,
-//     CSwapSprites_1, CSpeedControl_1, CAssembleWords_2, CCasket, CScheduleFilm, CAccordion). The hit test places each picture at the field origin plus
-//     its place, so the pointer less the origin would miss every sprite by one origin: in a field of
-//     an origin nothing could be clicked where it is drawn.
+//     CSwapSprites_1, CSpeedControl_1, CAssembleWords_2, CCasket, CScheduleFilm, CAccordion,
+//     CPuzzleDisc, CTurnGeneralParts). The hit test places each picture at the field origin plus its
+//     place, so the pointer less the origin would miss every sprite by one origin: in a field of an
+//     origin nothing could be clicked where it is drawn.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,15 @@
 #include "minigames/shared/SpriteFaces.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "core/DebugDraw.h"
+#include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
+#include "engine/util/engVector.h"
 #include "game/minigames/TemplateMiniGame.h"
-#include "minigames/shared/TemplateBodies.h"
 
 void TurnSpriteOver(TSpriteStates& sprite) {
     std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
@@ -15,5 +19,12 @@ void TurnSpriteOver(TSpriteStates& sprite) {
 }
 
 void RenderFacesAndMovies(CTemplateMiniGame& game) {
-    RenderSpritesAndMovies(game, [](const TSpriteStates& sprite) { return sprite.m_pMovie; });
+    const uint32_t colour = (static_cast<uint32_t>(std::clamp(game.GetGameAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;
+    for (const TSpriteStates& sprite : game.words.Sprites_Desc_States) {
+        const engVector at = game.m_vFieldOrigin + sprite.position;
+        const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
+        if (sprite.visible && !images.empty() && images[0])
+            RenderSprite(images[0], at.x, at.y, sprite.m_fAngle, 1.0f, 1.0f, &colour);
+        if (sprite.m_pMovie) sprite.m_pMovie->RenderAt(at, nullptr);
+    }
 }

@@ -9,6 +9,6 @@ struct TSpriteStates;
 // Trades images 1 and 3 of "States" (with four or more places) and 2 and 4 (with five or more), and
 // flips the face between 0 and 1.
 void TurnSpriteOver(TSpriteStates& sprite);
-// Every visible record with images at its place, then the movie it plays (m_pMovie), when it has
-// one, at the same place.
+// Every visible record with images at the field origin plus its own "position" (no parent's),
+// unscaled, then the movie it plays (m_pMovie), when it has one, at the same place.
 void RenderFacesAndMovies(CTemplateMiniGame& game);

@@ -237,6 +237,13 @@ TEST_F(CollectIdenticObjectTest, TheShownFaceIsDrawnAtTheObjectsPlace) {
     harness->move(100, 700);
     harness->frame();
     EXPECT_EQ(SpriteQuadCorners(*harness, images.at(3)), (std::vector<engVector>{{300, 200}}));
+    // An object naming the other as its "parent" is still drawn at its own place.
+    ci::Layout parented;
+    parented.objects[0].parent = 2;
+    ASSERT_TRUE(Make(parented));
+    harness->frame();
+    EXPECT_EQ(SpriteQuadCorners(*harness, Record(0).m_vImages[TSpriteStates::kStatesList].at(1)),
+              (std::vector<engVector>{{300, 200}, {400, 200}}));
 }
 
 }  // namespace

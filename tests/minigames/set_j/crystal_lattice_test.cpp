@@ -5,6 +5,7 @@
 // closed stick across its line and of a lit crystal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -105,6 +106,26 @@ TEST_F(CrystalLatticeTest, TheDiamondOfPointsAndItsSticks) {
         EXPECT_EQ(p->number, i);
         p = p->left && p->left->number == i + 1 ? p->left : p->right;
     }
+}
+
+TEST_F(CrystalLatticeTest, ALatticeOfFortyRowsIsBuiltWholeAndOneBeyondTheBoundAt128) {
+    lattice_fx::Layout forty;
+    forty.rows = 40;
+    forty.lines = {};
+    ASSERT_TRUE(Make(forty));
+    EXPECT_EQ(game->m_Points.size(), 1600u);
+    EXPECT_NE(game->FindPointAt({200, 40 + 39 * 80}), nullptr) << "the lowest point";
+    EXPECT_EQ(game->CollectRows().size(), 79u);
+    lattice_fx::Layout huge;
+    huge.rows = 1000;
+    huge.lines = {};
+    ASSERT_TRUE(Make(huge));
+    EXPECT_EQ(game->m_Points.size(), 128u * 128u);
+    EXPECT_EQ(game->CollectRows().size(), 255u);
+    const std::vector<std::string> log = harness->log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("above 128 rows") != std::string::npos;
+    }));
 }
 
 TEST_F(CrystalLatticeTest, OneSeedBuildsOneBoard) {
@@ -247,6 +268,23 @@ TEST_F(CrystalLatticeTest, TheSolvedPathWinsAfterTheMovie) {
     EXPECT_EQ(CountSound(*harness, "lattice_win"), 1);
 }
 
+TEST_F(CrystalLatticeTest, AWonRunAnswersCompleteAndFinishedAtOnce) {
+    ASSERT_TRUE(Make());
+    const engVector stick = lattice_fx::ClosedPathStick();
+    harness->click(stick.x, stick.y);
+    harness->frames(20);
+    LatticeStart();
+    harness->frames(20);
+    ASSERT_EQ(game->m_nState, 3);
+    for (int i = 0; i < 600 && game->m_nState == 3; ++i) game->StepBalls(MiniGameHarness::kFrame);
+    ASSERT_EQ(game->m_nState, 4);
+    EXPECT_FALSE(game->GetIsComplete()) << "no update has seen the won run yet";
+    EXPECT_TRUE(game->IsComplete());
+    EXPECT_TRUE(game->IsFinished());
+    EXPECT_TRUE(game->GetIsComplete()) << "answered by setting the flag";
+    EXPECT_GE(FramesUntilClosed(*harness), 0);
+}
+
 TEST_F(CrystalLatticeTest, ClosedApexSticksDropTheBallAndTheRunIsLost) {
     lattice_fx::Layout layout;
     layout.lines = {"line_1|0,1,0"};
@@ -327,6 +365,23 @@ TEST_F(CrystalLatticeTest, ThreeBallsStartAStepApartAndTheThirdDecides) {
     EXPECT_FLOAT_EQ(game->m_Balls[2].delay, 3.0f - 0.75f);
 }
 
+TEST_F(CrystalLatticeTest, AStepBelowNoughtStartsEveryBallAtOnce) {
+    lattice_fx::Layout layout;
+    layout.bonusMatrix = "11|12|13";
+    layout.extraBalls = {12, 13};
+    layout.step = -1.5f;
+    ASSERT_TRUE(Make(layout));
+    ASSERT_EQ(game->m_Balls.size(), 3u);
+    std::vector<engVector> before;
+    for (const TRainbowBall& ball : game->m_Balls) before.push_back(ball.position);
+    game->m_nState = 3;
+    LatticeSteps(1);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_LE(game->m_Balls[i].delay, 0.0f) << i;
+        EXPECT_NE(game->m_Balls[i].position, before[i]) << i << ": on its way in the first frame";
+    }
+}
+
 TEST_F(CrystalLatticeTest, SpeedStartsAgainFromNothingAtEachPoint) {
     lattice_fx::Layout layout;
     layout.resetSpeed = 1;
@@ -378,8 +433,8 @@ TEST_F(CrystalLatticeTest, NoRowsAPointWithoutCrystalAndAnEmptyMatrixPlayWithout
     bare.bonusMatrix = "|";
     bare.lines = {"line_2|1,9,1|1,9,1"};
     ASSERT_TRUE(Make(bare));
-    ASSERT_EQ(game->m_Balls.size(), 1u) << "no number reads as empty";
-    EXPECT_EQ(game->m_Balls[0].m_pBallSpt, game->FindSpriteByMutex(11));
+    ASSERT_EQ(game->m_Balls.size(), 1u) << "the empty piece reads as the number 0";
+    EXPECT_EQ(game->m_Balls[0].m_pBallSpt, game->FindSpriteByMutex(0));
     EXPECT_EQ(LatticeRow(2)[0]->m_pCrystalSpt, nullptr);
     game->m_nState = 3;
     for (int i = 0; i < 600 && game->m_nState == 3; ++i) game->StepBalls(MiniGameHarness::kFrame);

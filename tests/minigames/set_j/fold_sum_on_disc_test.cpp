@@ -123,6 +123,23 @@ TEST_F(FoldSumOnDiscTest, ADiscOfNoStepsStartsAtZeroAndTheLinkedDiscTurnsTheOthe
     EXPECT_EQ(CountSound(*harness, "fold_grab"), 1);
 }
 
+TEST_F(FoldSumOnDiscTest, ADiscNamingItselfTurnsTwiceTheSameWayAndStaysTheOtherWay) {
+    FoldLayout layout;
+    layout.discs = {fold_sum_fixture::Disc{{"1", "2", "3", "4"}, 4, 1, 1, true}};
+    ASSERT_TRUE(Make(layout));
+    Play(fold_sum_fixture::QuarterOn());
+    EXPECT_NEAR(Sprite(0).m_fAngle, 3 * kFoldQuarter, 0.011f) << "a quarter by the drag, one by the link";
+    Settle();
+    EXPECT_EQ(game->m_nState, CFoldSumOnDisc::kWaiting);
+    layout.discs = {fold_sum_fixture::Disc{{"1", "2", "3", "4"}, 4, 1, 1, false}};
+    layout.settleSpeed = 0.01f;
+    ASSERT_TRUE(Make(layout));
+    Play(fold_sum_fixture::QuarterOn());
+    EXPECT_NEAR(Sprite(0).m_fAngle, kFoldQuarter, 0.011f) << "the link undoes the drag";
+    Settle();
+    EXPECT_EQ(game->m_nState, CFoldSumOnDisc::kWaiting) << "and the settle ends";
+}
+
 TEST_F(FoldSumOnDiscTest, AGrabInTheFirst300MsDoesNothing) {
     ASSERT_TRUE(Make({}, 1));
     Play(fold_sum_fixture::QuarterBack());

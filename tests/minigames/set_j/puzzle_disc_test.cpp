@@ -180,4 +180,44 @@ TEST_F(PuzzleDiscTest, TheTurnedDiscIsDrawnTurned) {
     EXPECT_FALSE(DrawnQuadAt(harness->lastFrameDraws(), centre.x - 40, centre.y - 40, centre.x + 40, centre.y + 40));
 }
 
+TEST_F(PuzzleDiscTest, ADiscNamingItselfTurnsWithItselfAndEndsItsSettle) {
+    // The same way, the link doubles the turn; the home sound is judged on the disc's own turn,
+    // before the link adds its share: half a radian from 0 is still nearest the zero step.
+    DiscLayout same;
+    same.discs = {{{100, 100}, 4, 0, {{1, 0}}}};
+    ASSERT_TRUE(Make(same));
+    const engVector centre = puzzle_disc_fixture::OnScreen({100, 100});
+    // Pressed, then let go half a radian on: one turn of the pointer.
+    harness->drag({centre.x + 30, centre.y}, {centre.x + 30 * std::cos(0.5f), centre.y + 30 * std::sin(0.5f)}, 0);
+    const float angle = Disc(0).m_fAngle;
+    EXPECT_NEAR(angle > 3.2f ? 6.2831855f - angle : angle, 1.0f, 0.011f) << "turned twice half a radian";
+    EXPECT_EQ(CountSound(*harness, "disc_home"), 1);
+    Settle();
+    EXPECT_EQ(game->m_nGameState, CPuzzleDisc::kIdle);
+    // The other way, a drag turns it back as far as it turns it: it stays, a hundredth off its step
+    // once released; its settle at 0.01 a second ends on the step.
+    DiscLayout other;
+    other.discs = {{{100, 100}, 4, 1, {{1, 1}}}};
+    other.snapSpeed = 0.01f;
+    ASSERT_TRUE(Make(other));
+    Play(puzzle_disc_fixture::QuarterBack({100, 100}));
+    ASSERT_EQ(game->m_nGameState, CPuzzleDisc::kSettling);
+    EXPECT_FLOAT_EQ(Disc(0).m_fAngle, 1.57f);
+    Settle();
+    EXPECT_EQ(game->m_nGameState, CPuzzleDisc::kIdle);
+    EXPECT_FLOAT_EQ(Disc(0).m_fAngle, 1.57f) << "snapped, then cut to a hundredth";
+    EXPECT_FALSE(Completed());
+}
+
+TEST_F(PuzzleDiscTest, ARestoreTakesWholePairsOnly) {
+    ASSERT_TRUE(Make());
+    const std::string text = "<Serialize><eng_vec_array size=\"3\">" + PointXml("110", "120") + PointXml("3.14", "0") +
+                             PointXml("7", "8") + "</eng_vec_array></Serialize>";
+    EXPECT_TRUE(game->LoadState(text.c_str()));
+    EXPECT_EQ(Disc(0).position, (engVector{110, 120}));
+    EXPECT_FLOAT_EQ(Disc(0).m_fAngle, 3.14f);
+    EXPECT_EQ(Disc(1).position, (engVector{250, 100})) << "its pair is not whole";
+    EXPECT_FLOAT_EQ(Disc(1).m_fAngle, kDiscHalfPi);
+}
+
 }  // namespace

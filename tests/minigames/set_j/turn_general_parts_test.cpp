@@ -101,6 +101,28 @@ TEST_F(TurnGeneralPartsTest, TheLinkedDiscTurnsTheOtherWayWithoutItsParts) {
     EXPECT_NEAR(Sprite(kPartsDisc2).m_fAngle, kPartsHalfPi, 1e-3f);
 }
 
+TEST_F(TurnGeneralPartsTest, ADiscNamingItselfTurnsTwiceTheSameWayAndStaysTheOtherWay) {
+    PartsLayout layout;
+    layout.linked = 1;
+    layout.sameSense = true;
+    ASSERT_TRUE(Make(layout));
+    Play(turn_parts_fixture::QuarterOn({150, 150}));
+    EXPECT_NEAR(Sprite(kPartsDisc1).m_fAngle, 2 * kPartsHalfPi, 0.011f) << "a quarter by the drag, one by the link";
+    Settle();
+    EXPECT_EQ(game->m_nState, CTurnGeneralParts::kWaiting);
+    // The other way the link undoes the drag; released a hundredth off its step, the disc settles
+    // even at 0.01 a second.
+    layout.sameSense = false;
+    layout.settleSpeed = 0.01f;
+    layout.firstAngle = 1;
+    ASSERT_TRUE(Make(layout));
+    const float before = Sprite(kPartsDisc1).m_fAngle;
+    Play(turn_parts_fixture::QuarterOn({150, 150}));
+    EXPECT_NEAR(Sprite(kPartsDisc1).m_fAngle, before, 0.011f);
+    Settle();
+    EXPECT_EQ(game->m_nState, CTurnGeneralParts::kWaiting);
+}
+
 TEST_F(TurnGeneralPartsTest, ASignCountsWithinHalfASectorOfTheDiscsDirectionFoldedAbove62) {
     struct Case {
         float offset;  // from disc 2's direction (0) seen from the centre

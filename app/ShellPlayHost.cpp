@@ -144,7 +144,7 @@ void ShellPlayHost::RefreshPanelsAfterMiniWindowClose(const TGame* closed) {
 }
 
 bool ShellPlayHost::PointOverToolbar(float x, float y) { return hud::PointOverToolbar(x, y); }
-void ShellPlayHost::AttachToolbarPanel(CBaseGui* toolbar) { hud::AttachToolbarPanel(toolbar); }
+void ShellPlayHost::AttachToolbarPanel(CBaseGui* toolbar, bool atOnce) { hud::AttachToolbarPanel(toolbar, atOnce); }
 void ShellPlayHost::ToolbarNewGame(CBaseGame* game) { hud::ToolbarNewGame(game); }
 void ShellPlayHost::ToolbarGameGone(CBaseGame* game) { hud::ToolbarGameGone(game); }
 void ShellPlayHost::ToolbarAdditionalGame(CBaseGame* game) { hud::ToolbarGameStateChanged(game); }

@@ -87,7 +87,7 @@ public:
 
     // --- the location toolbar ---
     bool PointOverToolbar(float x, float y) override;
-    void AttachToolbarPanel(CBaseGui* toolbar) override;
+    void AttachToolbarPanel(CBaseGui* toolbar, bool atOnce) override;
     void ToolbarNewGame(CBaseGame* game) override;
     void ToolbarGameGone(CBaseGame* game) override;
     void ToolbarAdditionalGame(CBaseGame* game) override;

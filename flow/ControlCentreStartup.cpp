@@ -241,7 +241,7 @@ bool CGameControlCenter::Init() {
         if (CBaseGui* button = FindGuiObject(name)) button->SetOwnerSkin(1);
     // The toolbar before the wiring of the rest.
     m_pToolbarPanel = reinterpret_cast<CToolbarPanel*>(FindGuiObject("toolbar_panel"));
-    if (m_pToolbarPanel) host.AttachToolbarPanel(reinterpret_cast<CBaseGui*>(m_pToolbarPanel));
+    if (m_pToolbarPanel) host.AttachToolbarPanel(reinterpret_cast<CBaseGui*>(m_pToolbarPanel), true);
     // Every binding of the game screen.
     WireControlCentreBindings(*this);
     if (m_pDifficultyDialog) m_pDifficultyDialog->SetDialogFlag(true);

@@ -176,9 +176,9 @@ public:
     virtual RenderTargetEntry* FindRenderTarget(const std::string& name) = 0;
     virtual RenderTargetEntry* CreateRenderTarget(const std::string& name, int width, int height) = 0;
     virtual void ReleaseRenderTarget(RenderTargetEntry* target) = 0;
-    // The toolbar panel takes the control centre as its owner and closes its inventory panel at
-    // once (kind 0).
-    virtual void AttachToolbarPanel(CBaseGui* toolbar) = 0;
+    // The toolbar panel takes the control centre as its owner and closes its inventory panel (kind
+    // 0): at once, or sliding closed with "close_inventory".
+    virtual void AttachToolbarPanel(CBaseGui* toolbar, bool atOnce) = 0;
     // The toolbar panel is told the new main game, and each running additional game.
     virtual void ToolbarNewGame(CBaseGame* game) = 0;
     virtual void ToolbarAdditionalGame(CBaseGame* game) = 0;

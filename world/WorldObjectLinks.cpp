@@ -137,9 +137,10 @@ bool WorldObjectLinks::PlayerSwitchPending() { return g_bPlayerSwitchPending; }
 void WorldObjectLinks::RemoveFromStages(CWorldObject* object) {
     if (g_pGameControlCenter) g_pGameControlCenter->RemoveObjectFromStages(object);
 }
-// The toolbar panel takes the control centre as its owner again and closes its inventory panel.
+// The toolbar panel takes the control centre as its owner again and slides its inventory panel
+// closed.
 void WorldObjectLinks::CloseToolbarInventory() {
-    if (CBaseGui* toolbar = GetGuiHost().FindGuiObject("toolbar_panel")) GetPlayHost().AttachToolbarPanel(toolbar);
+    if (CBaseGui* toolbar = GetGuiHost().FindGuiObject("toolbar_panel")) GetPlayHost().AttachToolbarPanel(toolbar, false);
 }
 
 bool WorldObjectLinks::MovieHidesFrame(const std::string& movieName) {

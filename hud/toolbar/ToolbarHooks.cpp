@@ -14,11 +14,11 @@ bool PointOverToolbar(float x, float y) {
     return toolbar && toolbar->IsPointOverToolbar(x, y);
 }
 
-void AttachToolbarPanel(CBaseGui* control) {
+void AttachToolbarPanel(CBaseGui* control, bool atOnce) {
     auto* toolbar = dynamic_cast<CToolbarPanel*>(control);
     if (!toolbar) return;
     toolbar->m_pControlCenter = g_pGameControlCenter;
-    toolbar->ClosePanel(CToolbarPanel::kInventory, true);
+    toolbar->ClosePanel(CToolbarPanel::kInventory, atOnce);
 }
 
 void ToolbarNewGame(CBaseGame* game) {

@@ -10,8 +10,8 @@ struct TGame;
 namespace hud {
 
 bool PointOverToolbar(float x, float y);
-// The control centre becomes the toolbar's owner; the inventory closes at once.
-void AttachToolbarPanel(CBaseGui* toolbar);
+// The control centre becomes the toolbar's owner; the inventory closes, at once or sliding.
+void AttachToolbarPanel(CBaseGui* toolbar, bool atOnce);
 void ToolbarNewGame(CBaseGame* game);
 // The game is destroyed: a toolbar that shows its panels for it forgets it.
 void ToolbarGameGone(const CBaseGame* game);

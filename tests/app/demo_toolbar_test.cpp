@@ -3,16 +3,23 @@
 // shows the inventory while the key flies, "SearchListBtn" brings the list back and "InventoryBtn"
 // the inventory. The lock box is unticked, the garden left for the main menu and entered again, and
 // the program started again on the same player data: the list leads each visit and the lock stays
-// unticked, saved with the game. Regions are compared between pictures of these runs.
+// unticked, saved with the game. Regions are compared between pictures of these runs. A lamp state
+// that hides the toolbar slides the inventory closed with its sound.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "player/SaveGameFile.h"
 #include "player/SaveLocation.h"
+#include "tests/support/DemoGameCopy.h"
 #include "tests/support/DemoScreenshot.h"
+#include "tests/support/DemoTone.h"
 
 namespace {
 
@@ -112,6 +119,61 @@ TEST(DemoToolbar, AMiniWindowClosedByItsCrossGivesTheBarBackAsTheList) {
     ASSERT_EQ(second.size(), 2u);
     for (const DemoShot& shot : second) ASSERT_EQ(shot.width, 1024);
     expectListAsAt(second[0], second[1], "the chest's window closed after the restart");
+}
+
+// A 16-bit mono WAV of a sine of `hz` at half the full scale, `seconds` long.
+void WriteToolbarTone(const std::filesystem::path& file, double hz, double seconds) {
+    const int rate = 44100, frames = static_cast<int>(rate * seconds);
+    std::vector<uint8_t> bytes;
+    auto put = [&](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto text = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    text("RIFF");
+    put(36 + 2 * frames, 4);
+    text("WAVE");
+    text("fmt ");
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(2 * rate, 4), put(2, 2), put(16, 2);
+    text("data");
+    put(2 * frames, 4);
+    for (int i = 0; i < frames; ++i)
+        put(static_cast<uint16_t>(static_cast<int16_t>(16000 * std::sin(2 * M_PI * hz * i / rate))), 2);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// A copy of the demo whose lamp leaves its first state with "hide_tool_bar", whose inventory slides
+// at "coeff_int_second" 1 (333 units a second: its 100 down in about 18 frames) and whose
+// "close_inventory" is a 4000 Hz tone nothing else in the garden plays. The key's press opens the
+// inventory (235); once it has landed the lamp is clicked (340): the inventory slides down out of
+// the strip (a few frames after the click it still stands part way) and the close sound plays.
+TEST(DemoToolbar, ALampStateThatHidesTheToolbarSlidesTheInventoryClosedWithItsSound) {
+    DemoPlayerData player("hide_tool_bar");
+    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    game.Replace("data/Maps/garden/Objects/lamp.xml", "<over_sprite>spt_lamp_over</over_sprite>",
+                 "<over_sprite>spt_lamp_over</over_sprite><hide_tool_bar>1</hide_tool_bar>");
+    game.Replace("Data/Gui/Hiding/FindList.xml", "<name>inventory</name><id>7</id><pos x=\"290\" y=\"0\"/>",
+                 "<name>inventory</name><id>7</id><pos x=\"290\" y=\"0\"/><coeff_int_second>1</coeff_int_second>");
+    WriteToolbarTone(game.Folder() / "Data/Sounds/close_tone.wav", 4000, 0.4);
+    game.Replace("Data/Scripts/Sounds/SettingsSounds.xml",
+                 "<Name>close_inventory</Name>\n    <Value>Data/Sounds/click.wav</Value>",
+                 "<Name>close_inventory</Name>\n    <Value>Data/Sounds/close_tone.wav</Value>");
+    std::vector<std::string> args = game.GameDirArgs();
+    for (const std::string& event :
+         DemoEvents({"70:click:512,322", "190:click:802,510", "235:click:664,584", "340:click:324,444"}))
+        args.push_back(event);
+    std::vector<int16_t> mix;
+    const std::vector<DemoShot> shots = player.RunHearing("hide", {338, 344, 420}, args, &mix);
+    ASSERT_EQ(shots.size(), 3u);
+    const DemoShot &open = shots[0], &sliding = shots[1], &closed = shots[2];
+    ASSERT_EQ(open.width, 1024);
+    ASSERT_EQ(closed.width, 1024);
+    EXPECT_GT(MeanDifference(open, closed, kToolbarInventory), kToolbarUnlike) << "the inventory closed";
+    EXPECT_GT(MeanDifference(sliding, closed, kToolbarInventory), kToolbarUnlike) << "still on its way down";
+    EXPECT_GT(MeanDifference(open, sliding, kToolbarInventory), kToolbarAlike) << "already moving";
+    // The close sound's tone (8000 at full scale; at the effects volume of 80 percent about 6400):
+    // an inventory closed at once plays none.
+    ASSERT_GT(mix.size(), 44100u);
+    EXPECT_GT(DemoLoudestNote(mix, 4000, 2637).note, 2000) << "\"close_inventory\" as the inventory slides";
 }
 
 }  // namespace

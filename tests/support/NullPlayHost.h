@@ -75,7 +75,7 @@ public:
     RenderTargetEntry* FindRenderTarget(const std::string& name) override { return nullptr; }
     RenderTargetEntry* CreateRenderTarget(const std::string& name, int width, int height) override { return nullptr; }
     void ReleaseRenderTarget(RenderTargetEntry* target) override {}
-    void AttachToolbarPanel(CBaseGui* toolbar) override {}
+    void AttachToolbarPanel(CBaseGui* toolbar, bool atOnce) override {}
     void ToolbarNewGame(CBaseGame* game) override {}
     void ToolbarGameGone(CBaseGame* game) override {}
     void ToolbarAdditionalGame(CBaseGame* game) override {}

@@ -61,7 +61,9 @@ struct WorldObjectRecordingHosts : NullPlayHost, NullGuiHost {
         if (name == "toolbar_panel" && toolbar) return toolbar;
         return NullGuiHost::FindGuiObject(name);
     }
-    void AttachToolbarPanel(CBaseGui* panel) override { log.push_back(panel == toolbar ? "toolbar closes" : "?"); }
+    void AttachToolbarPanel(CBaseGui* panel, bool atOnce) override {
+        log.push_back(panel != toolbar ? "?" : atOnce ? "toolbar closes at once" : "toolbar slides closed");
+    }
     bool InventoryPanelHolds(const std::string& name) override { return name == "coin"; }
     void SetInventoryApplyWait(float seconds) override { log.push_back("apply wait " + std::to_string(seconds)); }
 
@@ -882,11 +884,11 @@ TEST_F(WorldObjectTest, LeavingAStateSetsTheBlackoutClosesTheToolbarAndMakesTheA
     made->SetPosition(30, 40);
     made->IterateState(-1, false);
     EXPECT_EQ(centre.alpha, 77.0f) << "256 leaves the blackout alone";
-    EXPECT_EQ(Count("toolbar closes"), 1);
+    EXPECT_EQ(Count("toolbar slides closed"), 1);
     EXPECT_EQ(made->ownedEffect, nullptr) << "only a Click state makes the accept effect";
     made->IterateState(-1, false);
     EXPECT_EQ(centre.alpha, 0.0f);
-    EXPECT_EQ(Count("toolbar closes"), 1);
+    EXPECT_EQ(Count("toolbar slides closed"), 1);
     ASSERT_NE(dynamic_cast<CParticleEffect*>(made->ownedEffect), nullptr);
     EXPECT_EQ(made->ownedEffect->position, (engVector{30, 40}));
     made->ReleaseResources();

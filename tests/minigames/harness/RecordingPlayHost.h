@@ -86,7 +86,7 @@ public:
     HOOK(RenderTargetEntry*, CreateRenderTarget, (const std::string& name, int width, int height),
          (name, width, height))
     HOOK(void, ReleaseRenderTarget, (RenderTargetEntry* target), (target))
-    HOOK(void, AttachToolbarPanel, (CBaseGui* toolbar), (toolbar))
+    HOOK(void, AttachToolbarPanel, (CBaseGui* toolbar, bool atOnce), (toolbar, atOnce))
     HOOK(void, ToolbarNewGame, (CBaseGame* game), (game))
     HOOK(void, ToolbarGameGone, (CBaseGame* game), (game))
     HOOK(void, ToolbarAdditionalGame, (CBaseGame* game), (game))

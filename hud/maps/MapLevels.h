@@ -73,7 +73,8 @@ private:
     void StopGameHints();
     void DestroyHintEmitter();
     CCheckBox* CheckBox(const char* controlName);
-    void RenderPageControls(bool pass, const uint8_t* a);
+    // The page under the layout controls (upper false) or over them: games, then arrows.
+    void RenderPageControls(bool upper, const uint8_t* a);
     void RenderTaskFrame(const uint8_t* a);
     void RenderCaption(const engVector& frameTopLeft);
 };

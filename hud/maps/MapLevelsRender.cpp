@@ -2,6 +2,7 @@
 // frames' children, the hint emitter, and the task frame of the hovered game with its caption and
 // active tasks, growing open in a quarter of a second.
 #include <algorithm>
+#include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/Motion.h"
@@ -54,15 +55,18 @@ bool MapTaskTextsOn() {
 }  // namespace
 
 void CMapLevels::RenderPageControls(bool upper, const uint8_t* a) {
-    for (CControl* control : PageControls(currentPage)) {
+    const std::vector<CControl*> controls = PageControls(currentPage);
+    if (upper) {
+        // Over the layout: the games in a state other than 0, then every arrow above them.
+        for (CControl* control : controls)
+            if (control->kind == CControl::kGame && control->state != CControl::kClosed) control->Render(position, a, 1.0f);
+        for (CControl* control : controls)
+            if (control->kind == CControl::kArrow) control->Render(position, a, 1.0f);
+        return;
+    }
+    for (CControl* control : controls) {
         const bool gameOrArrow = control->kind == CControl::kGame || control->kind == CControl::kArrow;
-        const bool lifted = gameOrArrow && control->state != CControl::kClosed;
-        if (upper) {
-            if (control->kind == CControl::kArrow || (control->kind == CControl::kGame && lifted))
-                control->Render(position, a, 1.0f);
-        } else if (!lifted) {
-            control->Render(position, a, 1.0f);
-        }
+        if (!gameOrArrow || control->state == CControl::kClosed) control->Render(position, a, 1.0f);
     }
 }
 

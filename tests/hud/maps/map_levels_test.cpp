@@ -372,6 +372,36 @@ TEST_F(MapLevelsTest, TheTaskFrameGrowsListsTheActiveTasksAndKeepsInsideTheScree
     EXPECT_FLOAT_EQ(quads[1].x + quads[1].w, 800);
 }
 
+// Over the layout the page draws its open games first and then every arrow: an arrow the file lists
+// before a game it overlaps is still drawn on top of it, and a closed game stays under the layout.
+TEST_F(MapLevelsTest, TheArrowsAreDrawnOverTheOpenGames) {
+    const std::string pages = "<Location name=\"garden\"><Level>"
+                              "<ctrl><type>Arrow</type><game>0</game><layer>1</layer>" + MapTestSprites("x", 310, 110) + "</ctrl>"
+                              "<ctrl><type>Game</type><game>1</game>" + MapTestSprites("h", 300, 100) + "</ctrl>"
+                              "<ctrl><type>Game</type><game>2</game>" + MapTestSprites("k", 500, 100) + "</ctrl>"
+                              "</Level><Level/></Location>";
+    ASSERT_NE(LoadMap(pages), nullptr);
+    Reach(0);
+    Reach(1);
+    map->Show();
+    map->dialogAlpha = 255;
+    ASSERT_EQ(PageControl(0, 1)->state, CControl::kOpen);
+    ASSERT_EQ(PageControl(0, 2)->state, CControl::kClosed);
+    const std::vector<MapDrawnQuad> quads = Drawn([&] { map->Render(); });
+    auto lastAt = [&](float x, float y) {
+        int found = -1;
+        for (size_t i = 0; i < quads.size(); ++i)
+            if (quads[i].x == x && quads[i].y == y && quads[i].w == 40) found = static_cast<int>(i);
+        return found;
+    };
+    const int arrow = lastAt(310, 110), open = lastAt(300, 100), closed = lastAt(500, 100);
+    ASSERT_GE(arrow, 0);
+    ASSERT_GE(open, 0);
+    ASSERT_GE(closed, 0);
+    EXPECT_GT(arrow, open) << "the arrow over the open game it overlaps";
+    EXPECT_LT(closed, open) << "the closed game under the layout, the open one over it";
+}
+
 TEST_F(MapLevelsTest, AFlatCentreSpriteIsDrawnUnstretched) {
     ASSERT_NE(LoadMap(DefaultPages(), "<frame_top>top</frame_top><frame_center>flat</frame_center><frame_bottom>bot</frame_bottom>"),
               nullptr);

@@ -286,21 +286,20 @@ bool CToolbarPanel::ApplyGameDescription(CBaseGame* game, int state) {
     auto* puzzle = dynamic_cast<PuzzleBase*>(game);
     const bool conditions = !puzzle || puzzle->AreConditionsMet();
     const bool difficulty = LayoutDifficulty(game, desc);
-    const bool fixed = InventoryDialogMode();
     auto showInventoryUnpinned = [&](bool open) {
         const bool pinned = m_bPinned;
         m_bPinned = false;
         if (open) OpenPanel(kInventory, false, false);
         else ClosePanel(kInventory, false);
         m_bPinned = pinned;
-        if (!fixed) ShowAtOnce(GetPanel(kInventory));
+        ShowAtOnce(GetPanel(kInventory));
     };
     if (state == 0) {
         if (desc->game_desc_local_top.empty()) return false;
         ClosePanel(kInventory, false);
-        if (!fixed) HideAtOnce(GetPanel(kInventory));
+        HideAtOnce(GetPanel(kInventory));
         OpenPanel(kDescription, false, false);
-        if (!fixed) ShowAtOnce(descPanel);
+        ShowAtOnce(descPanel);
         PutTokenOnPlace(desc->game_desc_local_top, true);
         return true;
     }
@@ -319,7 +318,7 @@ bool CToolbarPanel::ApplyGameDescription(CBaseGame* game, int state) {
         if (!infoShown && conditions) {
             if (desc->game_desc_local.empty() && current != 2000) return false;
             OpenPanel(kDescription, true, false);
-            if (!fixed) ShowAtOnce(descPanel);
+            ShowAtOnce(descPanel);
             const std::string& text = desc->game_desc_local;
             const size_t bar = text.find('|');
             if (bar == std::string::npos) {
@@ -345,13 +344,13 @@ bool CToolbarPanel::ApplyGameDescription(CBaseGame* game, int state) {
     ShowMiniGameInfoButtons(false, false);
     ClosePanel(kInventory, false);
     if (desc->game_desc_local_inside.empty()) {
-        if (!fixed) ShowAtOnce(GetPanel(kInventory));
+        ShowAtOnce(GetPanel(kInventory));
         ClosePanel(kDescription, false);
-        if (!fixed) HideAtOnce(descPanel);
+        HideAtOnce(descPanel);
     } else {
-        if (!fixed) HideAtOnce(GetPanel(kInventory));
+        HideAtOnce(GetPanel(kInventory));
         OpenPanel(kDescription, true, false);
-        if (!fixed) ShowAtOnce(descPanel);
+        ShowAtOnce(descPanel);
         place->SetText(GetLocalization().GetText(desc->game_desc_local_inside.c_str()));
     }
     return true;

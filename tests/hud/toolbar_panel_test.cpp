@@ -11,6 +11,7 @@
 #include "flow/FlowGlobals.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameScreenLookups.h"
 #include "flow/GuiLookup.h"
 #include "flow/TutorialPlayHooks.h"
 #include "game/TutorialManager.h"
@@ -573,6 +574,25 @@ TEST_F(ToolbarTest, TheDescriptionPanelShowsTheSecondTokenOrThePicture) {
     EXPECT_TRUE(toolbar->m_bDescMode);
     EXPECT_FALSE(toolbar->m_pSearchListBtn->IsVisible());
     EXPECT_FALSE(toolbar->m_pInventoryBtn->IsVisible());
+}
+
+// The fixed-inventory mode (a match-3 main game) skips only the steps marked for it; the layout of a
+// game's description marks none, so its panel still comes up and goes at once.
+TEST_F(ToolbarTest, InTheFixedInventoryModeTheDescriptionPanelStillShowsAtOnce) {
+    SetInventoryDialogMode(true);
+    gameDesc.game_desc_local = "a";
+    gameDesc.game_desc_local_top = "b";
+    MakeCurrentGame(3);
+    struct Case {
+        int state;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        desc->SetVisible(!c.shown);
+        EXPECT_TRUE(toolbar->ApplyGameDescription(&game, c.state)) << c.state;
+        EXPECT_EQ(desc->IsVisible(), c.shown) << "state " << c.state;
+    }
+    SetInventoryDialogMode(false);
 }
 
 TEST_F(ToolbarTest, AClosedMiniGameOfTheExemptTypesLeavesThePanels) {

@@ -39,8 +39,8 @@ void CPaintPath::InitGame() {
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     std::vector<CWorldObject*> found;
     registry.CollectObjectsNamed(cellParams.value, this, found);
-    // The board stands only when every cell has its colour and its place.
-    if (found.empty() || found.size() != cellParams.actions.size() || found.size() != cellParams.points.size()) return;
+    // The board stands only when every cell has its colour and its place (a board of no cells too).
+    if (found.size() != cellParams.actions.size() || found.size() != cellParams.points.size()) return;
     for (size_t i = 0; i < found.size(); ++i) {
         found[i]->SetPosition(cellParams.points[i].x, cellParams.points[i].y);
         found[i]->SetState(std::atoi(cellParams.actions[i].c_str()), false);
@@ -161,7 +161,8 @@ bool CPaintPath::Skip() {
     InitGame();
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     for (const auto& [pawn, colour] : pawns) {
-        // A pawn without a goal of its colour stays: its place is where the run waits for it.
+        // mend: as written a pawn without a goal of its colour keeps whatever base position it had,
+        // and the skip run would wait for it there for ever: its own place is where the run waits.
         *pawn->GetBasePosition() = *pawn->GetPosition();
         for (size_t i = 0; i < winParams.actions.size(); ++i) {
             if (std::atoi(TextAt(winParams.actions2, static_cast<long>(i)).c_str()) != colour) continue;

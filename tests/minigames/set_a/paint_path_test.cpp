@@ -1,7 +1,7 @@
 // Coloured pawns on changing cells (538) on the harness: the step onto a cell of the pawn's colour
 // and the left cell's next colour, the reach's boundary, goals of the pawn's colour and of another,
 // clicks while a pawn moves, cells that only the selected pawn's steps may be clicked on, the skip
-// (with a pawn that has no goal), a board whose lists disagree, and the empty state.
+// (with a pawn that has no goal), a board whose lists disagree, one of no cells, and the empty state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +27,7 @@ constexpr int kPaintStepFrames = 10;  // a 100 ms step and the frames around it
 
 // The contract fixture's groups, changed by the case.
 struct PaintData {
+    std::string cellName = "pp_cell";
     std::vector<std::string> colours = {"1", "1", "2"};
     std::vector<engVector> cellsAt = {{300, 300}, {400, 300}, {500, 300}};
     std::string reach = "100";
@@ -36,7 +37,7 @@ struct PaintData {
 MiniGameFixture PaintFixture(const PaintData& data) {
     MiniGameFixture f = *FindContractFixture(kPaintType);
     ParamGroup cell{"CellParam"}, player{"PlayerParam"}, win{"WinParam"}, add{"AddParams"}, sounds{"Sounds"};
-    cell.Text("value", "pp_cell");
+    cell.Text("value", data.cellName);
     cell.actions = data.colours;
     cell.points = data.cellsAt;
     player.Text("value", data.reach);
@@ -189,6 +190,25 @@ TEST_F(PaintPathTest, ABoardWhoseListsDisagreeStaysEmptyAndItsSkipEndsAtOnce) {
     PaintClickPawn(harness, {300, 300});
     EXPECT_EQ(game->selected, nullptr);
     ASSERT_GE(harness.skip(), 0);
+    EXPECT_GE(FramesUntilClosed(harness), 0);
+}
+
+// No cell object, no colour, no point: the three counts agree at 0, so the pawns and the goals are
+// still placed, and the pawn steps onto its goal 100 below it and finishes the game.
+TEST_F(PaintPathTest, ABoardOfNoCellsStillHasItsPawnsAndGoals) {
+    MiniGameHarness harness;
+    CPaintPath* game = MakePaint(harness, PaintData{.cellName = "pp_none", .colours = {}, .cellsAt = {},
+                                                    .goalColours = {"2", "1"}});
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->cells.empty());
+    ASSERT_EQ(game->pawns.size(), 1u);
+    EXPECT_EQ(game->FindObject("goal_b")->GetStateIndex(), 1);
+    PaintClickPawn(harness, {300, 300});
+    ASSERT_EQ(game->selected, game->FindObject("pawn_a"));
+    PaintClickBare(harness, {300, 400});
+    EXPECT_TRUE(game->pawns.empty()) << "its goal of colour 1, 100 below";
+    harness.frames(kPaintStepFrames);
+    EXPECT_EQ(game->phase, CPaintPath::kFinished);
     EXPECT_GE(FramesUntilClosed(harness), 0);
 }
 

@@ -103,12 +103,15 @@ void CAnimObject::DrawSelf(const CRenderContext* ctx) {
     if (!IndicesValid()) return;
     Sprite* frame = GetCurrentFrameSprite();
     if (mesh) {
+        // mend: a frame entry without a sprite would be read through a null pointer: no offset.
         float w = frame ? frame->width : 0, h = frame ? frame->height : 0;
         mesh->Draw(ctx, pivot.x * w, pivot.y * h);
         drawnStateIndex = stateIndex;
         drawnFrameIndex = frameIndex;
         return;
     }
+    // mend: as written the context's material draws the frame whether or not the context has one;
+    // a context without a material would be drawn through a null pointer.
     if (frame && ctx->material) ctx->material->DrawObjectFrame(this, ctx);
 }
 
@@ -133,6 +136,8 @@ void SetSpriteAlphaFromContext(Sprite* sprite, const CRenderContext* ctx) {
 }
 }  // namespace
 
+// mend (both helpers): as written they colour and draw whatever they are given; a null sprite, a
+// null context or a context without a material would be used through a null pointer.
 void CAnimObject::DrawSpriteWithContext(const CRenderContext* ctx, Sprite* sprite) {
     if (!ctx || !sprite) return;
     SetSpriteAlphaFromContext(sprite, ctx);

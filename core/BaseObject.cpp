@@ -243,6 +243,8 @@ void BaseObject::LinkSorted(const intrusive_ptr<BaseObject>& child) {
 }
 
 void BaseObject::AddChild(BaseObject* child) {
+    // mend: as written a node added to itself becomes its own child, and the update and the draw
+    // walks would recurse into it without end: the node itself is refused.
     if (!child || child == this) return;
     intrusive_ptr<BaseObject> keep(child);
     if (child->parent) child->parent->RemoveChild(child);
@@ -253,6 +255,7 @@ void BaseObject::AddChild(BaseObject* child) {
 void BaseObject::SetZOrder(int16_t z) {
     if (z == zOrder) return;
     zOrder = z;
+    // mend: as RemoveChild, a node not linked in its parent's list is not taken out of it.
     if (!parent || owner != &parent->children) return;
     intrusive_ptr<BaseObject> keep(this);
     parent->children.remove(keep);
@@ -263,6 +266,9 @@ void BaseObject::RemoveChild(BaseObject* child) {
     if (!child || child->parent != this) return;
     intrusive_ptr<BaseObject> keep(child);
     child->parent = nullptr;
+    // mend: as written the child is unlinked from this list whenever the list is not empty; a
+    // child that names this node as its parent but is linked in another list would cut that list
+    // apart: only a child of this very list leaves it.
     if (!children.empty() && child->owner == &children) children.remove(keep);
 }
 
@@ -299,7 +305,10 @@ void BaseObject::Update(float dt) {
     if (!tweens.empty()) UpdateTweens(dt);
     if (children.empty()) return;
     children.for_each_safe([&](const intrusive_ptr<BaseObject>& c) {
-        if (c->parent != this) return;  // detached meanwhile
+        // Detached meanwhile. mend: as written only a null parent is passed over; a child moved to
+        // another parent during the walk would be updated twice in the frame (its tweens run at
+        // double speed), so a child that is no longer this node's is passed over too.
+        if (c->parent != this) return;
         PrefetchNode(c->next.get());
         c->Update(dt);
     });

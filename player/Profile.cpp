@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -73,6 +74,9 @@ bool Profile::Init(const std::wstring& name, const std::string& rank) {
     m_srRank = rank;
     GetPlayerHost().storeExtrasProfileState(*this);
     CopySharedOptions();
+    // mend: as written the answer is true whatever the write did; a profile whose file could not be
+    // written would be played, its progress kept nowhere, and be gone at the next start: a failure
+    // reported as success. The write's answer is the answer.
     return Save();
 }
 
@@ -102,6 +106,15 @@ bool Profile::Load(const std::string& path) {
     ProfileManager& manager = GetProfileManager();
     manager.m_nStatus = static_cast<int>(ProfileFileStatus::kFailed);
     if (path.empty()) return false;
+    // A file beyond the bound is the failure of a length that cannot be reserved: nothing of it is
+    // read.
+    std::error_code error;
+    const uintmax_t size = std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+    if (!error && size > kProfileFileMaxBytes) {
+        LogGame("Profile file %s: larger than a profile file can be; not read", path.c_str());
+        manager.m_nStatus = static_cast<int>(ProfileFileStatus::kTooLarge);
+        return false;
+    }
     std::string bytes;
     if (!ReadFileWhole(path, bytes, kProfileFileMaxBytes)) return false;
     ProfileFileContent content{m_wsName, m_srRank, m_Options};

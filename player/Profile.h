@@ -21,7 +21,7 @@ public:
     bool Init(const std::wstring& name, const std::string& rank);
     // Writes "{name}.prf" (folder made when missing); false with a log line when it failed.
     bool Save();
-    // Reads a profile file; leaves the status in the manager (0, 1, 2, 3) and writes it again.
+    // Reads a profile file; leaves the status in the manager (0, 1, 2, 3, 5) and writes it again.
     bool Load(const std::string& path);
     // The five volumes and the screen and cursor switches of the current profile, or the game
     // parameters' "default_settings" when there is no profile.

@@ -13,6 +13,7 @@ enum class ProfileFileStatus : int {
     kFailed = 1,       // cut short, or a length beyond the bytes left
     kBadVersion = 2,   // the version text is not "14.4"
     kBadChecksum = 3,  // the checksum at offset 8 does not match the bytes from offset 12 on
+    kTooLarge = 5,     // more bytes than a profile file can hold: not taken in at all
 };
 
 struct ProfileFileContent {

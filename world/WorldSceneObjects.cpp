@@ -127,7 +127,9 @@ void CWorldSceneObjects::CaptureObject(BaseObject& object, THOObject& s) {
     s.click_type = w->clickType;
     s.inventory_obj = w->gameText;
     s.current_state = w->stateIndex;
-    // An object switched off ("GBM_DISABLE") is written as such, so that it comes back off.
+    // mend: as written "disable" is always written false, so an object switched off
+    // ("GBM_DISABLE") would come back active after every restore and could be used again where the
+    // game had shut it off (the saved game loses that state): it is written as it is.
     s.disable = !w->active;
     // Pending conditions that are the state's own are written as none, as entering the state leaves
     // them: an object placed back from a save (which keeps the whole text pending) saves the same.

@@ -252,7 +252,9 @@ void CEasierWeight::UpdateGame(float dt) {
 }
 
 bool CEasierWeight::Skip() {
-    // The game stops reacting, then ends as a skipped game of the family does.
+    // The game stops reacting (state 11). mend: as written that is all the skip does and it
+    // answers false; nothing leaves state 11 and the flow waits for the game's own end, so a
+    // skipped scale could never be finished: it ends as a skipped game of the family does.
     phase = kStopped;
     return PuzzleBase::Skip();
 }

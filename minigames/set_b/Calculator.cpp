@@ -185,7 +185,10 @@ void CCalculator::RenderInterface() {
     if (!displayParams.value3.empty()) displayFont->SetScale(NumberOf(displayParams.value3));
     displayFont->SetColor((static_cast<uint32_t>(GetGameAlpha() & 0xFF) << 24) | 0x00FFFFFFu);
     displayFont->Render(at.x, at.y, 0, std::string_view(text));
-    // The font is shared with the rest of the program: its scale and colour go back as they were.
+    // mend: as written the font keeps the display's scale. The font is the one its name gives every
+    // user (the location's, else the interface's: the shop's prices, the global-find counters, other
+    // games' displays), and those draw it at whatever scale it holds, so every later text in that
+    // font would take this game's size: its scale goes back, as its colour does.
     displayFont->SetScale(previousScale);
     displayFont->SetColor(previousColour);
 }

@@ -108,8 +108,11 @@ bool CTipper::BuildLevel(int n) {
     if (CWorldObject* main = FindObject(mainParams.value)) {
         const engVector at{CoordinateOf(group->vec_val1.x), CoordinateOf(group->vec_val1.y)};
         main->SetPosition(at.x, at.y);
-        // A restart while the figure rested off the floor leaves the phase as it was: with its base
-        // on the level's start the next frame finds it resting on the floor and waits for a click.
+        // mend: as written the base position keeps the last move's destination. A restart at once
+        // (no restart dialog) while the figure rested off the floor leaves the phase at 3, and phase
+        // 3 stops while the base differs from the figure's place, so the level would wait for ever:
+        // with its base on the level's start the next frame finds it on the floor and waits for a
+        // click.
         *main->GetBasePosition() = at;
         MainObjectEntry entry;
         entry.main = main;

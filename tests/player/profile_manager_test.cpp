@@ -80,6 +80,15 @@ TEST_F(ProfileManagerTest, StartUpCases) {
          {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Anna.extra", 3}}, loaded,
          {"Profile file {base}/Profiles/Anna.extra/Anna.extra.prf: checksum mismatch",
           "Profile folder {base}/Profiles/Anna.extra:" + moved + "Anna.extra-"}},
+        // A file far larger than any profile file is not taken in at all: status 5.
+        {"a profile file of 2 MB",
+         [](auto& t) {
+             t.MakeOnDisk({L"Anna", L"Bob"});
+             t.Write(t.Prf("Bob"), t.Read(t.Prf("Bob")) + std::string(2u << 20, '\0'));
+         },
+         {L"Anna"}, L"Anna", L"Anna", false, false, {{L"Bob", 5}}, loaded,
+         {"Profile file {base}/Profiles/Bob/Bob.prf: larger than a profile file can be; not read",
+          "Profile folder {base}/Profiles/Bob:" + moved + "Bob-"}},
         {"a damaged saved game",
          [](auto& t) {
              t.MakeOnDisk({L"Anna", L"Bob"});

@@ -360,4 +360,18 @@ TEST_F(CalculatorTest, TheDisplayWritesTheValueMovedLeftPerExtraCharacter) {
     }
 }
 
+// "Display" "value3" 2: the digit is drawn twice the font's size; the font, which every other text
+// of that name shares (a shop's prices, another game's display), is left at its own scale.
+TEST_F(CalculatorTest, TheDisplaysScaleIsItsOwnAndTheSharedFontKeepsItsScale) {
+    MiniGameHarness harness;
+    CCalculator* game =
+        MakeCalculator(harness, CalculatorWith("<value2>fnt_calc</value2>", "<value2>fnt_calc</value2><value3>2</value3>"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->displayFont, nullptr);
+    harness.frame();
+    EXPECT_EQ(game->DisplayText(), "0");
+    EXPECT_TRUE(DrawnQuadAt(harness.lastFrameDraws(), 620, 200, 636, 216)) << "the digit at scale 2";
+    EXPECT_EQ(game->displayFont->GetScale(), 1.0f) << "the font's other users draw it at its own size";
+}
+
 }  // namespace

@@ -51,7 +51,8 @@ bool AutoResetEvent::Wait(int milliseconds)
         changed_.wait(lock, ready);
     else if (milliseconds > 0)
         changed_.wait_for(lock, std::chrono::milliseconds(milliseconds), ready);
-    if (generation_ != generation || !signalled_)
+    // Closed while waiting: the event is no longer created.
+    if (generation_ != generation)
         return false;
     signalled_ = false;
     return true;

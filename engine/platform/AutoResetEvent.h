@@ -14,9 +14,9 @@ public:
     bool Close();
     // Signals it; false when it was not created.
     bool Set();
-    // Waits up to the given milliseconds (-1 = without limit; other negative values only test
-    // the signal). True only when the event was signalled (and the signal is consumed); false on
-    // a time-out or when it was not created.
+    // Waits up to the given milliseconds (-1 = without limit; other negative values do not wait)
+    // and consumes the signal when there was one. True whether the event was signalled or the time
+    // ran out; false when it was not created (or was closed meanwhile).
     bool Wait(int milliseconds);
 
 private:

@@ -35,8 +35,9 @@ public:
 class CSignalState {
 public:
     virtual ~CSignalState() = default;
-    // True only when the event was signalled within the milliseconds (-1 = without limit,
-    // other negative values do not wait); the signal is consumed. False when not created.
+    // Waits for the event up to the milliseconds (-1 = without limit, other negative values do
+    // not wait); a signal is consumed. True whether it was signalled or the time ran out; false
+    // when not created.
     virtual bool Wait(int milliseconds) = 0;
     virtual bool Create() = 0;  // not signalled; false when already created
     virtual bool Close() = 0;   // false when not created

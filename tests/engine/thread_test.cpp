@@ -148,8 +148,16 @@ TEST(CMutex, GuardsACounterAcrossThreads)
     EXPECT_EQ(shared.counter, 3000);
 }
 
-TEST(CSignalState, WaitAnswersWhetherTheEventWasSignalled)
+// Wait answers true whether the event was signalled or the time ran out, false only when the event
+// was never created (or was closed); a signal is consumed, so the next wait runs its full time.
+TEST(CSignalState, WaitAnswersTrueSignalledOrTimedOutAndFalseWithoutAnEvent)
 {
+    using Clock = std::chrono::steady_clock;
+    auto waitedMs = [](CSignalState& event, int ms, bool* answer) {
+        const Clock::time_point start = Clock::now();
+        *answer = event.Wait(ms);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
     std::unique_ptr<CSignalState> event(CreateSignalObject());
     EXPECT_FALSE(event->Wait(0));  // never created
     EXPECT_FALSE(event->Set());
@@ -157,22 +165,22 @@ TEST(CSignalState, WaitAnswersWhetherTheEventWasSignalled)
     ASSERT_TRUE(event->Create());
     EXPECT_FALSE(event->Create());
 
-    EXPECT_FALSE(event->Wait(0));   // a time-out is not a signal
-    EXPECT_FALSE(event->Wait(10));
-    EXPECT_FALSE(event->Wait(-5));
+    EXPECT_TRUE(event->Wait(0));   // not signalled: true at once
+    EXPECT_TRUE(event->Wait(-5));  // another negative time does not wait either
+    bool answer = false;
+    EXPECT_GE(waitedMs(*event, 30, &answer), 25) << "the time runs out";
+    EXPECT_TRUE(answer) << "a time-out answers true";
 
     EXPECT_TRUE(event->Set());
-    EXPECT_TRUE(event->Set());      // signals do not add up
-    EXPECT_TRUE(event->Wait(0));
-    EXPECT_FALSE(event->Wait(0));   // auto reset: the signal was consumed
-
-    EXPECT_TRUE(event->Set());
-    EXPECT_TRUE(event->Wait(-5));   // a negative time only tests the signal
+    EXPECT_TRUE(event->Set());  // signals do not add up
+    EXPECT_LT(waitedMs(*event, 2000, &answer), 1000) << "a signal ends the wait at once";
+    EXPECT_TRUE(answer);
+    EXPECT_GE(waitedMs(*event, 30, &answer), 25) << "auto reset: the signal was consumed";
 
     EXPECT_TRUE(event->Close());
     EXPECT_FALSE(event->Wait(0));
-    EXPECT_TRUE(event->Create());   // a new event, not signalled
-    EXPECT_FALSE(event->Wait(0));
+    EXPECT_TRUE(event->Create());  // a new event, not signalled
+    EXPECT_GE(waitedMs(*event, 30, &answer), 25);
 }
 
 TEST(CSignalState, OneSetReleasesOneWaiter)

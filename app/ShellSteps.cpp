@@ -233,6 +233,10 @@ void ApplyDeveloperDisplaySwitches() {
     location.fillReserved = g_bCheatMode && g_bDebugA;
     location.miniInterfaceHidden = g_bMiniWindowInterface;
     MiniGameDeveloperDisplay() = g_bCheatMode && g_bDebugInfo;
+    CDebugInfo& info = GetDebugInfo();
+    info.debugInfoOn = g_bDebugInfo;
+    info.cheatsOnSwitch = g_bCheatsOnSwitch;
+    info.cheatMode = g_bCheatMode;
 }
 void UpdateEngineGui(float dt) { g_GameCursor.Update(dt); }
 void UpdateSoundManager(float dt) { GetSoundManager().Update(dt); }

@@ -352,7 +352,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
     if (!toEnd && !hintTarget.Found()) HintPressNothingFound();
 
     // The developer lines go to the on-screen debug messages, which keep them a few seconds.
-    if (!toEnd && GetGuiHost().CheatMode() && GetLocationHost().DeveloperSwitches().debugLines) {
+    if (!toEnd && GetDebugInfo().PostsHintLines()) {
         auto line = [](const char* label, CWorldObject* object) {
             const THidingObjectDesc* desc = object ? object->GetDescription() : nullptr;
             return Format("%s: %s, state=%d", label, desc ? desc->name.c_str() : "", object ? object->GetStateIndex() : -1);

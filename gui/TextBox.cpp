@@ -261,9 +261,8 @@ void CTextBox::UpdateParticle(float dt) {
 }
 
 void CTextBox::RenderDebugOutline() {
-    if (!GetGuiHost().CheatMode()) return;
     const CDebugInfo& info = GetDebugInfo();
-    if (!info.HasMode(CDebugInfo::kCtrlInfo)) return;
+    if (!info.ShowsControlInfo()) return;
     const uint64_t show = info.InfoFor(CDebugInfo::kCtrlText);
     if (show & CDebugInfo::kInfoRect) {
         const float w = static_cast<float>(layoutBounds.right - layoutBounds.left) * scale.x * guiScale.x;

@@ -463,10 +463,8 @@ void CXDialog::RenderEmitters() {
 }
 
 void CXDialog::RenderDebugNames() {
-    if (!GetGuiHost().CheatMode()) return;
     const CDebugInfo& info = GetDebugInfo();
-    if (!info.HasMode(CDebugInfo::kCtrlInfo) || !(info.InfoFor(CDebugInfo::kCtrlText) & CDebugInfo::kInfoName) ||
-        !info.font)
+    if (!info.ShowsControlInfo() || !(info.InfoFor(CDebugInfo::kCtrlText) & CDebugInfo::kInfoName) || !info.font)
         return;
     const int layer = GetGuiManager().currentLayer;
     const std::string where = layer == 1 ? "in Authorize.xml" : (layer == 2 ? "in Hiding/main.xml" : "");

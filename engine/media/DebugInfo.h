@@ -54,12 +54,20 @@ public:
     std::function<BitmapFont*(const char*)> fontLookup;
 
     bool HasMode(uint64_t flag) const { return (modeFlags & flag) != 0; }
+    // Text boxes and dialogs heed the "ctrl_info" mode while the debug-info switch (F10) is on.
+    bool ShowsControlInfo() const { return debugInfoOn && HasMode(kCtrlInfo); }
+    // The hint code posts its target lines when the program was started with cheats and either
+    // "hint_target" or cheat mode is on.
+    bool PostsHintLines() const { return cheatsOnSwitch && (HasMode(kHintTarget) || cheatMode); }
     uint64_t InfoFor(uint64_t ctrlType) const {
         auto it = ctrlInfo.find(ctrlType);
         return it == ctrlInfo.end() ? 0 : it->second;
     }
 
     BitmapFont* font = nullptr;
+    // The shell's developer switches, passed on every frame: debug info (F10), started with
+    // cheats, cheat mode.
+    bool debugInfoOn = false, cheatsOnSwitch = false, cheatMode = false;
     std::vector<std::unique_ptr<TMode>> modes;
     std::list<Message> messages;  // oldest first
     uint64_t modeFlags = 0;

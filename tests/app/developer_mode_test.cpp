@@ -19,6 +19,7 @@
 #include "core/HandleRecords.h"
 #include "gui/BaseGui.h"
 #include "gui/DeveloperControls.h"
+#include "engine/media/DebugInfo.h"
 #include "engine/system/Engine.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/system/Engine_Impl.h"
@@ -63,6 +64,36 @@ TEST_F(DebugKeys, HoldingF4SkipsOnceUntilEveryKeyIsReleased) {
     Hold(kF4, true);
     HandleDebugKeys(engine);
     EXPECT_TRUE(g_bDebugSkipGame) << "a new press skips again";
+}
+
+// The frame passes the developer switches to the overlay: text boxes and dialogs show their names
+// and outlines while the debug info (F10) is on, whatever cheat mode says, and the hint lines are
+// posted when the program was started with cheats and "hint_target" or cheat mode is on.
+TEST_F(DebugKeys, TheOverlaysControlInfoFollowsF10AndItsHintLinesTheCheatsSwitch) {
+    CDebugInfo& info = GetDebugInfo();
+    info.modeFlags = CDebugInfo::kCtrlInfo;
+    const struct {
+        bool debugInfo, cheatMode, cheatsOn, hintTarget;
+        bool controls, hintLines;
+    } cases[] = {
+        {true, false, false, false, true, false},  {false, true, false, false, false, false},
+        {false, true, true, false, false, true},   {false, false, true, true, false, true},
+        {false, false, true, false, false, false}, {true, true, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "F10 " << c.debugInfo << " cheat mode " << c.cheatMode << " cheats_on "
+                                        << c.cheatsOn << " hint_target " << c.hintTarget);
+        g_bDebugInfo = c.debugInfo;
+        g_bCheatMode = c.cheatMode;
+        g_bCheatsOnSwitch = c.cheatsOn;
+        info.modeFlags = CDebugInfo::kCtrlInfo | (c.hintTarget ? CDebugInfo::kHintTarget : 0);
+        shell::ApplyDeveloperDisplaySwitches();
+        EXPECT_EQ(info.ShowsControlInfo(), c.controls);
+        EXPECT_EQ(info.PostsHintLines(), c.hintLines);
+    }
+    g_bDebugInfo = g_bCheatsOnSwitch = false;
+    info.modeFlags = 0;
+    shell::ApplyDeveloperDisplaySwitches();
 }
 
 TEST_F(DebugKeys, TheLastHeldEditKeyWins) {

@@ -122,8 +122,7 @@ TEST_F(HintPressTest, ASecondTargetEndsThePressWithoutTheMessageOrTheDeveloperLi
     game->Init();
     FakeWorldObject* cup = Obj("cup", "Click");
     FakeWorldObject* saucer = Obj("saucer", "Wait");
-    gui.cheat = true;
-    hintHost.switches.debugLines = true;
+    GetDebugInfo().cheatsOnSwitch = GetDebugInfo().cheatMode = true;
     const struct {
         bool target, second;
         bool message;
@@ -151,7 +150,47 @@ TEST_F(HintPressTest, ASecondTargetEndsThePressWithoutTheMessageOrTheDeveloperLi
     game->Update(0.016f);
     EXPECT_EQ(GetDebugInfo().messages.size(), 2u);
     GetDebugInfo().messages.clear();
-    gui.cheat = false;
+
+    GetDebugInfo().messages.clear();
+    GetDebugInfo().cheatsOnSwitch = GetDebugInfo().cheatMode = false;
+}
+
+// The lines need the program started with cheats, and either the overlay's "hint_target" mode or
+// cheat mode; each case presses the hint of a fresh game whose search finds the cup alone.
+TEST_F(HintPressTest, TheDeveloperLinesNeedTheCheatsSwitchAndHintTargetOrCheatMode) {
+    struct CupSearch : CFindObject {
+        HintTarget FindHintTarget(bool, int) override {
+            HintTarget out;
+            out.kind = object ? HintTargetKind::Object : HintTargetKind::None;
+            out.object = object;
+            return out;
+        }
+        CWorldObject* object = nullptr;
+    };
+    const struct {
+        bool cheatsOn, hintTarget, cheatMode, lines;
+    } gates[] = {
+        {true, false, true, true},  {true, true, false, true},   {true, false, false, false},
+        {false, true, true, false}, {false, false, true, false},
+    };
+    for (const auto& g : gates) {
+        SCOPED_TRACE(testing::Message() << "cheats_on " << g.cheatsOn << " hint_target " << g.hintTarget << " cheat mode "
+                                        << g.cheatMode);
+        auto owned = std::make_unique<CupSearch>();
+        CupSearch* search = owned.get();
+        RemakeGame(std::move(owned));
+        game->Init();
+        search->object = Obj("cup", "Click");
+        GetDebugInfo().cheatsOnSwitch = g.cheatsOn;
+        GetDebugInfo().cheatMode = g.cheatMode;
+        GetDebugInfo().modeFlags = g.hintTarget ? CDebugInfo::kHintTarget : 0;
+        GetDebugInfo().messages.clear();
+        game->UpdateHint(nullptr);
+        EXPECT_EQ(GetDebugInfo().messages.size(), g.lines ? 2u : 0u);
+    }
+    GetDebugInfo().messages.clear();
+    GetDebugInfo().modeFlags = 0;
+    GetDebugInfo().cheatsOnSwitch = GetDebugInfo().cheatMode = false;
 }
 
 TEST_F(HintPressTest, RouteTargetGetsAnArrow) {

@@ -364,7 +364,9 @@ TEST_F(TextBoxFixture, DrawnInAContextTheLinesFollowItsMatrixAndTypingEffectsSta
     EXPECT_EQ(draw(), 0u);
 }
 
-TEST_F(TextBoxFixture, CheatModeOutlinesTheBoxOnlyWhenTheOverlayAsksForTextControls) {
+// The outline follows the debug-info switch (F10), not cheat mode, and only where the overlay's
+// "ctrl_info" mode asks for text controls' rectangles.
+TEST_F(TextBoxFixture, DebugInfoOutlinesTheBoxOnlyWhenTheOverlayAsksForTextControls) {
     auto box = Box(100, 50);
     box->position = {10, 20};
     CDebugInfo& info = GetDebugInfo();
@@ -381,8 +383,11 @@ TEST_F(TextBoxFixture, CheatModeOutlinesTheBoxOnlyWhenTheOverlayAsksForTextContr
                 if (v.col == 0xFF00FF00u) points.emplace_back(std::round(v.x), std::round(v.y));
         return points;
     };
-    EXPECT_TRUE(outline().empty());  // not in cheat mode
+    EXPECT_TRUE(outline().empty());  // the debug info off
     host.cheat = true;
+    EXPECT_TRUE(outline().empty()) << "cheat mode alone shows nothing";
+    host.cheat = false;
+    info.debugInfoOn = true;
     const auto points = outline();
     info.modeFlags = 0;
     info.ctrlInfo.clear();
@@ -397,6 +402,7 @@ TEST_F(TextBoxFixture, CheatModeOutlinesTheBoxOnlyWhenTheOverlayAsksForTextContr
     EXPECT_NEAR(minY, 20, 1);
     EXPECT_NEAR(maxY, 70, 1);
     EXPECT_TRUE(outline().empty());  // the overlay switched off
+    info.debugInfoOn = false;
 }
 
 }  // namespace

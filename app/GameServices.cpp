@@ -117,8 +117,10 @@ PopupResources ProgramPopupResources() {
     };
     resources.mousePos = [](float* x, float* y) { GetGameMousePos(x, y); };
     resources.localize = [](const std::string& token) { return GetLocalization().GetText(token.c_str()); };
-    resources.designWidth = g_fDesignWidth;
-    resources.designHeight = g_fDesignHeight;
+    resources.designSize = [](float* width, float* height) {
+        *width = g_fDesignWidth;
+        *height = g_fDesignHeight;
+    };
     return resources;
 }
 

@@ -111,7 +111,8 @@ void PopupKind::Place(float textWidth, float textHeight, const PopupResources& r
     const engRect& tl = desc_.rect_top_left;
     const engRect& br = desc_.rect_bottom_right;
     const float dx = desc_.delta_text.x, dy = desc_.delta_text.y, o = desc_.offset, g = grow_;
-    const float sw = resources.designWidth, sh = resources.designHeight;
+    float sw = 1024, sh = 768;
+    if (resources.designSize) resources.designSize(&sw, &sh);
     const float w = 2 * dx + tl.x1 + textWidth;
     const float h = 2 * dy + tl.y1 + textHeight;
     if (anchor_.x + w > sw) anchor_.x = sw - w / 2;

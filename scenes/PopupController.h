@@ -33,7 +33,9 @@ struct PopupResources {
     std::function<Sprite*(const std::string& sprite)> decorSprite;
     std::function<void(float* x, float* y)> mousePos;
     std::function<std::wstring(const std::string& token)> localize;
-    float designWidth = 1024, designHeight = 768;
+    // The design screen size the boxes keep inside, asked at each placement (the game parameters
+    // set it after the resources are installed); 1024 x 768 without it.
+    std::function<void(float* width, float* height)> designSize;
 };
 
 // One kind of box: its record (CPopupDialog) and what is built and drawn from it.

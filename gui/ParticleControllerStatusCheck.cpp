@@ -1,25 +1,17 @@
 #include "gui/ParticleControllerStatusCheck.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "core/MediaServices.h"
+#include "engine/util/StringSplit.h"
 #include "gui/GuiManager.h"
 
 namespace {
 
 constexpr int kParticleBarDiagramNumber = 1;
-
-std::vector<std::string> ParticleBarSplit(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 void ParticleBarOnValue(EventSender sender, uintptr_t) {
     reinterpret_cast<CParticleControllerStatusCheck*>(sender)->ApplyValue();
@@ -73,12 +65,14 @@ void CParticleControllerStatusCheck::DetachEmitter(int emitter, const std::strin
 
 void CParticleControllerStatusCheck::AddParameter(int emitter, const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
-    const std::vector<std::string> pieces = ParticleBarSplit(first == std::string::npos ? "" : text.substr(first), ':');
+    std::vector<std::string> pieces;
+    SplitString(pieces, first == std::string::npos ? "" : text.substr(first), ":");
     if (pieces.size() < 2) return;
     ParticleBarParameter entry;
     if (pieces[0] == "DIAGRAM_NUMBER") {
         entry.kind = 1;
-        const std::vector<std::string> range = ParticleBarSplit(pieces[1], ',');
+        std::vector<std::string> range;
+        SplitString(range, pieces[1], ",");
         if (range.size() >= 2) {
             entry.minimum = static_cast<float>(std::atof(range[0].c_str()));
             entry.maximum = static_cast<float>(std::atof(range[1].c_str()));

@@ -195,4 +195,27 @@ TEST_F(StatusCheckFixture, ParticleBarSetsEmitterFactors) {
     EXPECT_EQ(particles.factors.count(10), 0u);
 }
 
+// The text is cut as every list of the data is: repeated separators give no empty piece, so a
+// doubled colon or comma reads the same range; a range of one number keeps 0 to 1.
+TEST_F(StatusCheckFixture, ParticleBarTextsAreCutWithoutEmptyPieces) {
+    BarParticles particles;
+    auto* bar = dynamic_cast<CParticleControllerStatusCheck*>(LoadBar(kWithHandle, "ParticleControllerStatusCheck"));
+    ASSERT_NE(bar, nullptr);
+    bar->SetValue(50);
+    const struct {
+        const char* text;
+        float factor;  // at 50 percent
+    } cases[] = {
+        {"DIAGRAM_NUMBER::0.5,2", 1.25f}, {"DIAGRAM_NUMBER:0.5,,2", 1.25f}, {":DIAGRAM_NUMBER:0.5,2", 1.25f},
+        {"DIAGRAM_NUMBER:2", 0.5f},       {"DIAGRAM_NUMBER:", 0.5f},
+    };
+    int emitter = 20;
+    for (const auto& c : cases) {
+        CParticleControllerStatusCheck::AttachEmitter(emitter, "bar", {c.text});
+        ASSERT_EQ(particles.factors.count(emitter), 1u) << c.text;
+        EXPECT_FLOAT_EQ(particles.factors.at(emitter), c.factor) << c.text;
+        ++emitter;
+    }
+}
+
 }  // namespace

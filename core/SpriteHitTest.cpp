@@ -7,6 +7,9 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/system/Engine.h"
 
+// Float pixel positions become whole pixels truncated toward zero, as every test of the family
+// reads them: a point less than a pixel left of or above a picture reads its first column or row.
+
 namespace {
 
 // The engine that answers for the sprite at the point: null for a missing sprite or texture, no
@@ -35,15 +38,15 @@ TextureRect SpriteRegion(const Sprite& sprite) {
 bool TestSpritePixelHit(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
     Engine* engine = PixelHitEngine(sprite, point);
     if (!engine) return false;
-    return engine->Texture_IsPixelOpaque(sprite->GetTexture(), static_cast<int>(std::floor(point.x)),
-                                         static_cast<int>(std::floor(point.y)), rectOnly);
+    return engine->Texture_IsPixelOpaque(sprite->GetTexture(), static_cast<int>(point.x),
+                                         static_cast<int>(point.y), rectOnly);
 }
 
 bool TestSpritePixelHitInRect(Sprite* sprite, const engVector& point, float, float, bool rectOnly, int, int) {
     Engine* engine = PixelHitEngine(sprite, point);
     if (!engine) return false;
     const TextureRect region = SpriteRegion(*sprite);
-    const int px = static_cast<int>(std::floor(point.x)), py = static_cast<int>(std::floor(point.y));
+    const int px = static_cast<int>(point.x), py = static_cast<int>(point.y);
     // Outside the region no texture needs asking. The four sides are tested together: one branch,
     // taken for nearly every object a pointer passes, predicts far better than four.
     const bool outside = (px < region.x) | (py < region.y) | (px >= region.x + region.w) | (py >= region.y + region.h);
@@ -58,8 +61,8 @@ bool TestSpritePixelHitFlipped(Sprite* sprite, const engVector& point, float, fl
     float x = point.x, y = point.y;
     if (sprite->flipX) x = static_cast<float>(region.w) - x;
     if (sprite->flipY) y = static_cast<float>(region.h) - y;
-    return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(std::floor(x)),
-                                               static_cast<int>(std::floor(y)), rectOnly, &region);
+    return engine->Texture_IsPixelOpaqueInRect(sprite->GetTexture(), static_cast<int>(x),
+                                               static_cast<int>(y), rectOnly, &region);
 }
 
 bool TestStateMaskPoint(const StateHitMask* mask, const engVector& point) {
@@ -122,7 +125,7 @@ bool TestSpritesPixelOverlap(Sprite* a, float ax, float ay, Sprite* b, float bx,
     for (int i = 0; i < wa && !hit; ++i)
         for (int j = 0; j < ha; ++j) {
             if (PixelOverlapAlpha(pa, wa, i, j) <= threshold) continue;
-            const int u = static_cast<int>(std::floor(i + ax - bx)), v = static_cast<int>(std::floor(j + ay - by));
+            const int u = static_cast<int>(i + ax - bx), v = static_cast<int>(j + ay - by);
             if (u < 0 || u >= wb || v < 0 || v >= hb) continue;
             if (PixelOverlapAlpha(pb, wb, u, v) > threshold) {
                 hit = true;
@@ -145,8 +148,8 @@ bool TestSpritesOverlap(Sprite* a, const engVector& atA, Sprite* b, const engVec
     if (!a || !b || !a->GetTexture() || !b->GetTexture()) return false;
     Engine* engine = GetCoreEngine();
     if (!engine || !SpriteOverlapPointUsable(atA) || !SpriteOverlapPointUsable(atB)) return false;
-    return engine->Texture_PixelsOverlap(a->GetTexture(), static_cast<int>(std::floor(atA.x)),
-                                         static_cast<int>(std::floor(atA.y)), b->GetTexture(),
-                                         static_cast<int>(std::floor(atB.x)), static_cast<int>(std::floor(atB.y)),
+    return engine->Texture_PixelsOverlap(a->GetTexture(), static_cast<int>(atA.x),
+                                         static_cast<int>(atA.y), b->GetTexture(),
+                                         static_cast<int>(atB.x), static_cast<int>(atB.y),
                                          rectOnly);
 }

@@ -35,14 +35,16 @@ bool TestStateMaskPoint(const StateHitMask* mask, const engVector& point);
 
 // True when the point (texture pixels) lies outside the sprite's texture region, so that
 // TestSpritePixelHitInRect answers false without asking the texture: a hit tester of many sprites
-// a frame lets most of them go inline. The region is read as that test reads it (each bound cut
-// to whole pixels); against whole-pixel bounds a point compares as its floor does, so no floor is
-// taken. Never true for a point that is not a number.
+// a frame lets most of them go inline. The region and the point are read as that test reads them
+// (each cut to whole pixels toward zero). Never true for a point that is not a number; always for
+// one beyond 1e7, which that test answers false.
 inline bool SpriteTexelOutsideRegion(const Sprite& sprite, const engVector& point) {
+    if (!(point.x == point.x) || !(point.y == point.y)) return false;
+    if (point.x > 1e7f || point.x < -1e7f || point.y > 1e7f || point.y < -1e7f) return true;
     const int left = static_cast<int>(sprite.texX), top = static_cast<int>(sprite.texY);
     const int right = left + static_cast<int>(sprite.width), bottom = top + static_cast<int>(sprite.height);
-    return (point.x < static_cast<float>(left)) | (point.y < static_cast<float>(top)) |
-           (point.x >= static_cast<float>(right)) | (point.y >= static_cast<float>(bottom));
+    const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+    return (x < left) | (y < top) | (x >= right) | (y >= bottom);
 }
 
 // Whether two sprites' textures, placed with their top-left pixels at (ax, ay) and (bx, by), have a
@@ -52,7 +54,7 @@ inline bool SpriteTexelOutsideRegion(const Sprite& sprite, const engVector& poin
 bool TestSpritesPixelOverlap(Sprite* a, float ax, float ay, Sprite* b, float bx, float by, float, float threshold,
                              int);
 // Whether two sprites overlap, each texture placed whole with its top-left pixel at its point
-// (floored): false when either sprite is null or lacks a texture, or the rectangles miss; with
+// (truncated toward zero): false when either sprite is null or lacks a texture, or the rectangles miss; with
 // rectOnly true whenever they meet; else when some pixel of the intersection is set in both
 // masks. The tolerance and the two flags change nothing.
 bool TestSpritesOverlap(Sprite* a, const engVector& atA, Sprite* b, const engVector& atB, float tolerance, int flagA,

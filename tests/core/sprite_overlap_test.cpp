@@ -47,7 +47,7 @@ TEST_F(OverlapFixture, PlacementsAndThresholds) {
     } cases[] = {
         {0, 0, 2, 2, 0.2f, true, "B's opaque corner lies on A"},
         {100, 100, 103, 103, 0.2f, true, "far from the origin: both shifted"},
-        {0, 0, 2.5f, 2.5f, 0.2f, true, "fractions: B's pixel index is floored"},
+        {0, 0, 2.5f, 2.5f, 0.2f, true, "fractions: B's pixel index is truncated"},
         {0, 0, 4, 0, 0.2f, false, "rectangles sharing an edge do not intersect"},
         {0, 0, -1, -1, 0.2f, false, "only B's faint pixels lie on A"},
         {0, 0, -1, -1, 0.1f, true, "the faint pixels pass a lower threshold"},
@@ -56,6 +56,9 @@ TEST_F(OverlapFixture, PlacementsAndThresholds) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TestSpritesPixelOverlap(&a, c.ax, c.ay, &b, c.bx, c.by, 0, c.threshold, 0), c.hit) << c.what;
+    // Two opaque corners half a pixel apart: A's pixel (0, 0) reads B's pixel at -0.5, which is
+    // truncated toward zero to B's own corner.
+    EXPECT_TRUE(TestSpritesPixelOverlap(&b, 0, 0, &b, 0.5f, 0.5f, 0, 0.2f, 0));
 }
 
 TEST_F(OverlapFixture, TheWholeTextureCountsAndOneTextureMayMeetItself) {

@@ -44,7 +44,10 @@ TEST_F(SpritePixelHitTest, TheTexturesEdgeAndItsMask) {
         {{6.9f, 1.5f}, false, true, "a point inside a pixel reads that pixel"},
         {{7.99f, 1}, true, true, "just inside the width"},
         {{8, 1}, true, false, "exactly on the width is outside"},
-        {{-0.5f, 0}, true, false, "left of the texture"},
+        {{-0.5f, 0}, true, true, "half a pixel left truncates toward zero to column 0"},
+        {{-0.5f, 0.5f}, false, true, "and reads that pixel's bit"},
+        {{-1, 0}, true, false, "a whole pixel left of the texture"},
+        {{3, -1}, true, false, "a whole pixel above it"},
         {{3, 1}, true, true, "the rectangle only"},
     };
     for (const auto& c : cases) EXPECT_EQ(TestSpritePixelHit(&sprite, c.point, 0, 0.1f, c.rectOnly, 0, 1), c.hit) << c.what;
@@ -54,6 +57,9 @@ TEST_F(SpritePixelHitTest, TheTexturesEdgeAndItsMask) {
 TEST_F(SpritePixelHitTest, TheFlippedTestHonoursTheRegionAndTheFlips) {
     Sprite sprite(dots, 0, 0, 7, 2);  // a region one column short of the texture
     EXPECT_TRUE(TestSpritePixelHitFlipped(&sprite, {6, 1}, 0, 0, false, 0, 0));
+    EXPECT_TRUE(TestSpritePixelHitFlipped(&sprite, {-0.5f, 0}, 0, 0, false, 0, 0)) << "truncated to column 0";
+    EXPECT_TRUE(TestSpritePixelHitInRect(&sprite, {-0.5f, 0.5f}, 0, 0, false, 0, 0)) << "truncated to (0, 0)";
+    EXPECT_FALSE(TestSpritePixelHitInRect(&sprite, {-1, 0}, 0, 0, true, 0, 0)) << "a whole pixel left of the region";
     EXPECT_FALSE(TestSpritePixelHitFlipped(&sprite, {7, 0}, 0, 0, true, 0, 0)) << "outside the region";
     EXPECT_TRUE(TestSpritePixelHit(&sprite, {7, 0}, 0, 0, true, 0, 0)) << "the plain test ignores the region";
     sprite.flipX = true;

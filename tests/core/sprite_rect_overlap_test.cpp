@@ -43,7 +43,7 @@ TEST_F(SpriteOverlapTest, RectanglesThenMasksDecide) {
         {{100, 100}, false, true},     // on the opaque half
         {{104, 100}, false, false},    // only over the transparent half
         {{104, 100}, true, true},      // the rectangles meet
-        {{102.9f, 100}, false, true},  // floored to 102: one opaque column shared
+        {{102.9f, 100}, false, true},  // truncated to 102: one opaque column shared
         {{108, 100}, true, false},     // side by side: no shared pixel
         {{96, 96}, true, false},       // corner to corner
         {{97, 97}, false, true},       // one shared opaque pixel at the corner
@@ -51,6 +51,9 @@ TEST_F(SpriteOverlapTest, RectanglesThenMasksDecide) {
     for (const Case& c : cases)
         EXPECT_EQ(TestSpritesOverlap(&halfSprite, {100, 100}, &solidSprite, c.at, 20, 0, 0, c.rectOnly), c.expected)
             << c.at.x << "," << c.at.y << " rectOnly " << c.rectOnly;
+    // Places are truncated toward zero: -3.5 is -3, so the solid sprite reaches column 0.
+    EXPECT_TRUE(TestSpritesOverlap(&halfSprite, {0, 0}, &solidSprite, {-3.5f, 0}, 20, 0, 0, true));
+    EXPECT_FALSE(TestSpritesOverlap(&halfSprite, {0, 0}, &solidSprite, {-4, 0}, 20, 0, 0, true));
 }
 
 TEST_F(SpriteOverlapTest, MissingSpritesAndUnusablePointsNeverOverlap) {

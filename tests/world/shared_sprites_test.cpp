@@ -182,7 +182,8 @@ TEST_F(SharedSpritesTest, PixelHitInRectStaysInsideTheSpriteRegion) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Case& c : {Case{{16, 0}, true, false}, Case{{31.5f, 15.5f}, true, false}, Case{{15, 4}, false, true},
                           Case{{15.99f, 4}, false, true}, Case{{32, 4}, false, true}, Case{{20, 16}, false, true},
-                          Case{{20, -0.5f}, false, true}, Case{{1e9f, 0}, false, true}, Case{{nan, 4}, false, false}}) {
+                          Case{{20, -0.5f}, true, false}, Case{{20, -1}, false, true}, Case{{1e9f, 0}, false, true},
+                          Case{{nan, 4}, false, false}}) {
         EXPECT_EQ(TestSpritePixelHitInRect(right, c.texel, 0, 0.1f, false, 0, 0), c.hit) << c.texel.x;
         EXPECT_EQ(SpriteTexelOutsideRegion(*right, c.texel), c.outside) << c.texel.x << "," << c.texel.y;
         // The plain test ignores the region.

@@ -75,15 +75,17 @@ TEST_F(TipperTest, RightPushesTheBlockInThenTheNextLevelThenTheWin) {
     EXPECT_EQ(game->phase, CTipper::kFigureMoving);
     EXPECT_EQ(CountSound(harness, "tp_move"), 1);
     EXPECT_EQ(game->mainEntry->main->GetBasePosition()->x, 364.0f);
-    // The figure's place lies on the block's picture only once the figure has arrived: the push
-    // starts in the frame the figure comes to rest on its floor point, which the same frame finds,
-    // so the game waits for a click while the block slides on.
+    // The figure's place comes onto the block's picture less than a pixel before it arrives (pixel
+    // places are truncated toward zero): the push starts in that frame, the figure on its last step.
     for (int i = 0; i < 60 && game->phase == CTipper::kFigureMoving; ++i) harness.frame();
     EXPECT_EQ(CountSound(harness, "tp_push"), 1);
     EXPECT_EQ(game->movingBlock, block);
-    EXPECT_EQ(At(game->mainEntry->main).x, 364.0f) << "the figure on its floor point";
-    EXPECT_EQ(game->phase, CTipper::kWaiting) << "the resting figure waits for a click";
+    EXPECT_GT(At(game->mainEntry->main).x, 363.0f) << "within a pixel of its floor point";
+    EXPECT_LE(At(game->mainEntry->main).x, 364.0f);
+    EXPECT_EQ(game->phase, CTipper::kBlockMoving) << "the block pushed";
     ASSERT_NE(block->GetFirstTween(), nullptr) << "the block still slides";
+    harness.frame();
+    EXPECT_EQ(At(game->mainEntry->main).x, 364.0f) << "the figure on its floor point";
     for (int i = 0; i < 60 && game->level == 1; ++i) harness.frame();
     // Dropped: a new level of the same layout is built at once, which parks and places the block anew.
     EXPECT_EQ(CountSound(harness, "tp_drop"), 1);

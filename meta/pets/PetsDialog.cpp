@@ -149,7 +149,6 @@ void CPetsDialog::Close(int) {
         if (profile) WritePetProgress(*pet, profile->GetActiveSaveLocation());
     }
     resourceManager.reset();
-    lastHovered = pendingPet = topPet = nullptr;
     if (profile) profile->SaveGame();
 }
 

@@ -3,6 +3,7 @@
 // no-active-pet dialogs, the confirmation dialog's price and black layer, and hovering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +268,14 @@ TEST_F(PetsDialogTest, AHoveredPetSoundsOnceButItsTooltipIsAskedEveryFrame) {
     host.mouseX = 22;
     Frame();
     EXPECT_EQ(PetSounds(), (std::vector<std::string>{"over", "over"})) << "coming back sounds again";
+    // Closed and shown again with the pointer still on it: the dialog still knows it as the last
+    // hovered pet (a close keeps it; the release forgets it), so it does not sound again.
+    pets->Close(1);
+    pets->Show();
+    Frame();
+    Frame();
+    const std::vector<std::string> played = PetSounds();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "over"), 2) << "the same pet after a close";
 }
 
 }  // namespace

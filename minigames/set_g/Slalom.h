@@ -23,8 +23,8 @@
 //     with the obstacle's progress.
 //     "need_states": list "id|id" of sprite ids; default none (no obstacles). The obstacle kinds.
 //     "drop_spt": list "id|id" of sprite ids; default none (no road). The first is the road segment.
-//     "first_state": whole number, seconds, 0 to 30; default 0. Warm-up run in advance (the scrolling
-//     variant only).
+//     "first_state": whole number, seconds, 0 to 30; default 0. How long the track is run in advance
+//     at every reset (the start, three hits), so that it starts with obstacles already on it.
 //   each obstacle kind, road segment or finish object ("mutex" 100, 101 or 200; never drawn in place):
 //     "speed": number, percent of the track a second; default 1. An obstacle kind's own part of its speed.
 //     "id": whole number; required: named by the tracks' lists. The sprites of "id" 1001 and 1002 are the

@@ -45,11 +45,6 @@ void GameLog::SetPath(std::string path) {
     reported_.clear();
 }
 
-void GameLog::ForgetReports() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    reported_.clear();
-}
-
 bool GameLog::FirstReport(const std::string& report) {
     std::lock_guard<std::mutex> lock(mutex_);
     // Bounded: after this many different reports the memory starts afresh (a report may then repeat).

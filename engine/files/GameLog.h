@@ -43,7 +43,6 @@ public:
     // True the first time a report (a line, a refused name) comes up since the log was made or its
     // path last set; a failure met on every frame is then written once.
     bool FirstReport(const std::string& report);
-    void ForgetReports();
 
     // The line Write appends for `message` at time `t`.
     static std::string FormatLine(const LogTime& t, std::string_view message);

@@ -36,11 +36,6 @@ void Mixer::SetBackgroundDecoding(bool on) {
         feeder_->Stop();  // outside the lock: the feeder takes it to collect its streams
 }
 
-bool Mixer::BackgroundDecoding() const {
-    std::lock_guard lock(mutex_);
-    return backgroundDecoding_;
-}
-
 void Mixer::CollectStreams(std::vector<std::shared_ptr<StreamSource>>& out) const {
     std::lock_guard lock(mutex_);
     for (const auto& [id, v] : voices_)

@@ -84,7 +84,6 @@ public:
     // Streams decode on a background thread (on by default while a device is open) or, when off,
     // on the pull itself.
     void SetBackgroundDecoding(bool on);
-    bool BackgroundDecoding() const;
 
     // Adds frames of stereo float (interleaved) into out after clearing it; unclipped.
     void MixFloat(float* out, size_t frames);

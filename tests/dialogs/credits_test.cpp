@@ -161,7 +161,7 @@ TEST_F(CreditsTest, CreditsWithNothingToScrollGiveTheScreenBackUnlessTheyHaveABu
         SCOPED_TRACE(c.what);
         std::filesystem::remove(CCredits::kCreditsFile);
         TakeGameLog();
-        GetGameLog().ForgetReports();  // each case a run of its own: its missing file is named again
+        GetGameLog().SetPath(GetGameLog().Path());  // each case a run and a log of its own
         CCredits* credits = LoadCredits("", c.count, c.withButton);
         EXPECT_EQ(TakeGameLog().size(), 1u) << "one line names the file";
         credits->Show();

@@ -279,7 +279,6 @@ TEST(SoundStream, PlaysOnTheAudioThreadOfADevice) {
     }, nullptr, nullptr});
     ASSERT_TRUE(sound.Init(22050, SoundOutput::Device));
     if (sound.Silent()) GTEST_SKIP() << "no audio driver";
-    EXPECT_TRUE(sound.GetMixer()->BackgroundDecoding());
     HSTREAM stream = sound.Stream_Load("ramp.wav");
     ASSERT_EQ(sound.Stream_Play(stream, true, 100), stream);
     for (int i = 0; i < 5000 && sound.Channel_GetPos(stream) < 0.2f; ++i)

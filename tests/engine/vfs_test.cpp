@@ -209,7 +209,7 @@ TEST_F(VfsTest, NamesLeavingTheGameFolderAreRefused) {
     EXPECT_TRUE(Logged("entry '/ABS.TXT' refused"));
     EXPECT_EQ(Load("ok/../fine.txt"), "f");
 
-    GetGameLog().ForgetReports();
+    GetGameLog().SetPath(GetGameLog().Path());  // a log made anew, as a new run's
     for (bool enabled : {true, false}) {
         vfs_.SetEnabled(enabled);
         log_.clear();

@@ -78,7 +78,7 @@ struct CursorFixture : ::testing::Test {
             return true;
         };
         h.log = [this](const std::string& line) { log.push_back(line); };
-        GetGameLog().ForgetReports();
+        GetGameLog().SetPath(GetGameLog().Path());  // a log made anew, as a new run's
         files["data/hardware_cursors/a.png"] = Png(4, 3);
         files["data/hardware_cursors/b.png"] = Png(5, 5);
         files["data/hardware_cursors/c.png"] = Png(6, 2);

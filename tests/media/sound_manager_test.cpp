@@ -150,7 +150,7 @@ struct SoundManagerFixture : ::testing::Test {
         };
         host.fileExistsOnDisk = [](const std::string&) { return false; };
         host.log = [this](const std::string& line) { logLines.push_back(line); };
-        GetGameLog().ForgetReports();
+        GetGameLog().SetPath(GetGameLog().Path());  // a log made anew, as a new run's
         manager.SetHost(host);
         manager.SetDevice(&device);
         manager.LoadSettings();

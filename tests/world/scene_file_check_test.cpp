@@ -79,7 +79,7 @@ TEST_F(SceneFileCheckTest, EachProblemIsOneLineNamingTheFileAndTheObject) {
          prefix + "\"ghost\" has no description among the location's objects; it is not placed"},
     };
     for (const Case& c : cases) {
-        GetGameLog().ForgetReports();
+        GetGameLog().SetPath(GetGameLog().Path());  // a log made anew, as a new run's
         const std::vector<std::string> expected = c.line.empty() ? std::vector<std::string>{}
                                                                  : std::vector<std::string>{c.line};
         EXPECT_EQ(Check(c.objects), expected) << c.objects;

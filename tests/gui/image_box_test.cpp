@@ -178,6 +178,26 @@ TEST_F(ImageBoxTest, TheBoxIsHitInsideItsRectangleWithoutSprites) {
     EXPECT_EQ(world.popups, (std::vector<std::string>{"tip_box"}));
 }
 
+// The layout's "mask_sprite" is the control's own mask (bound to its pictures' states), not a
+// parameter: a box with a picture tests the mask's pixels (40 x 20 here), a box without pictures
+// keeps its rectangle, since nothing gives the box a mask of its own.
+TEST_F(ImageBoxTest, TheLayoutsMaskReachesOnlyABoxWithAPictureOfItsOwn) {
+    struct Case {
+        const char* layout;
+        engVector point;
+        bool inside;
+    } cases[] = {
+        {"<mask_sprite>spt_w40</mask_sprite>", {110, 50}, true},
+        {"<sprites><spt>spt_box</spt></sprites><mask_sprite>spt_w40</mask_sprite>", {110, 50}, false},
+        {"<sprites><spt>spt_box</spt></sprites><mask_sprite>spt_w40</mask_sprite>", {15, 25}, true},
+    };
+    for (const Case& c : cases) {
+        CImageBox* box = Box(200, c.layout);
+        ASSERT_NE(box, nullptr) << c.layout;
+        EXPECT_EQ(box->ContainsPoint(c.point), c.inside) << c.layout << " at " << c.point.x << "," << c.point.y;
+    }
+}
+
 TEST_F(ImageBoxTest, ACloneStartsEmptyAndBothReleaseCleanly) {
     media.knownEmitters = {"fx_gone"};
     media.knownMovies = {"mov_inv"};

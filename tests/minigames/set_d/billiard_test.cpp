@@ -298,4 +298,21 @@ TEST_F(BilliardTest, TheStateTextKeepsPositionsAndTheFixedBallsStateAndARestoreB
     EXPECT_TRUE(game->restore.empty()) << "a frame empties the restore list";
 }
 
+// A fixed ball takes its saved x, truncated, as its state, whatever the number: one past its last
+// state is kept as the index (the ball goes on showing its last state).
+TEST_F(BilliardTest, ARestoredFixedBallTakesItsSavedStateTruncatedAsGiven) {
+    struct Case {
+        float saved;
+        int state;
+    };
+    for (const Case& c : {Case{2.7f, 2}, Case{0.2f, 0}, Case{7, 7}}) {
+        SCOPED_TRACE(c.saved);
+        CBilliard* game = Make();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->LoadState(SetMiniGame::SavePoints({bl::kA, bl::kPocket, {c.saved, c.saved}, bl::kB})));
+        game->InitGame();
+        EXPECT_EQ(Ball("bl_pocket").object->GetStateIndex(), c.state);
+    }
+}
+
 }  // namespace

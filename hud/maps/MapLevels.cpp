@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "data/LocationRecords.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/media/ExpandingSprite.h"
 #include "engine/resources/ResourceManager.h"
 #include "flow/FlowGlobals.h"

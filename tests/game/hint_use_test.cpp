@@ -103,19 +103,20 @@ TEST_F(HintPressTest, NothingToHintShowsTheOtherPlayerOrTheMessage) {
     EXPECT_EQ(particles.positions[game->playerHintEmitter].x, 300.0f);
 }
 
+// A search that answers the target and the second target a case gives.
+struct ScriptedSearch : CFindObject {
+    HintTarget FindHintTarget(bool, int) override {
+        HintTarget out;
+        out.kind = object ? HintTargetKind::Object : HintTargetKind::None;
+        out.object = object;
+        out.second = second;
+        return out;
+    }
+    CWorldObject* object = nullptr;
+    CWorldObject* second = nullptr;
+};
+
 TEST_F(HintPressTest, ASecondTargetEndsThePressWithoutTheMessageOrTheDeveloperLines) {
-    // The search answers what the case gives.
-    struct ScriptedSearch : CFindObject {
-        HintTarget FindHintTarget(bool, int) override {
-            HintTarget out;
-            out.kind = object ? HintTargetKind::Object : HintTargetKind::None;
-            out.object = object;
-            out.second = second;
-            return out;
-        }
-        CWorldObject* object = nullptr;
-        CWorldObject* second = nullptr;
-    };
     auto owned = std::make_unique<ScriptedSearch>();
     ScriptedSearch* search = owned.get();
     RemakeGame(std::move(owned));
@@ -158,15 +159,6 @@ TEST_F(HintPressTest, ASecondTargetEndsThePressWithoutTheMessageOrTheDeveloperLi
 // The lines need the program started with cheats, and either the overlay's "hint_target" mode or
 // cheat mode; each case presses the hint of a fresh game whose search finds the cup alone.
 TEST_F(HintPressTest, TheDeveloperLinesNeedTheCheatsSwitchAndHintTargetOrCheatMode) {
-    struct CupSearch : CFindObject {
-        HintTarget FindHintTarget(bool, int) override {
-            HintTarget out;
-            out.kind = object ? HintTargetKind::Object : HintTargetKind::None;
-            out.object = object;
-            return out;
-        }
-        CWorldObject* object = nullptr;
-    };
     const struct {
         bool cheatsOn, hintTarget, cheatMode, lines;
     } gates[] = {
@@ -176,8 +168,8 @@ TEST_F(HintPressTest, TheDeveloperLinesNeedTheCheatsSwitchAndHintTargetOrCheatMo
     for (const auto& g : gates) {
         SCOPED_TRACE(testing::Message() << "cheats_on " << g.cheatsOn << " hint_target " << g.hintTarget << " cheat mode "
                                         << g.cheatMode);
-        auto owned = std::make_unique<CupSearch>();
-        CupSearch* search = owned.get();
+        auto owned = std::make_unique<ScriptedSearch>();
+        ScriptedSearch* search = owned.get();
         RemakeGame(std::move(owned));
         game->Init();
         search->object = Obj("cup", "Click");

@@ -46,7 +46,10 @@ public:
     };
     // 999999: an unset position, angle or countdown.
     static constexpr float kUnset = 999999.0f;
-    // Deepest nesting of IterateState (through "Earthquake" and triggers) before it refuses.
+    // Deepest nesting of IterateState (through "Earthquake" and triggers) before it refuses. mend:
+    // as written a state whose entry iterates the object again (an "Earthquake" chain that comes
+    // back to itself, a trigger that fires its own object) recurses until the stack runs out; real
+    // chains nest a few deep, far below this.
     static constexpr int kMaxIterateDepth = 16;
 
     explicit CWorldObject(CBaseGame* owner = nullptr);

@@ -221,7 +221,8 @@ void CImageBox::CopyImageBoxSettings(const CImageBox& s) {
 }
 
 CBaseGui* CImageBox::Clone() {
-    // The items belong to the source: a clone starts with an empty row.
+    // mend: as written the clone copies the source's item pointers, and both boxes would release
+    // and delete the same items: the items belong to the source, a clone starts with an empty row.
     auto* copy = new CImageBox();
     copy->CopyFrom(*this);
     copy->CopyImageBoxSettings(*this);

@@ -29,6 +29,9 @@ struct StdThread::StartBlock {
     std::atomic<bool> cancel{false};
 };
 
+// mend: a thread object is to be joined by its owner before it goes, and destroying a started one
+// "is a programming error"; here destroying a thread that was never joined would end the whole
+// process (the music worker at exit): it is joined first.
 StdThread::~StdThread()
 {
     if (started_)

@@ -23,9 +23,12 @@
 namespace {
 
 constexpr float kBilliardPi = 3.1415927f;
-// A speed value beyond this is taken as it; sqrt of it still moves a ball far in one frame.
+// mend: as written a speed is multiplied without bound (an absurd power factor, a share passed on
+// hit after hit) until it is no number and the ball never stops; a speed beyond this, far above
+// any shot's (sqrt of it still crosses the table in a frame), is taken as it.
 constexpr float kBilliardFastest = 1.0e6f;
-// The most steps a ball is moved back toward the table; past them it is put on the board.
+// mend: as written a ball far off the table steps back toward it one step at a time, which for a
+// place of absurd size never ends; past this many steps it is put on the board.
 constexpr int kBilliardMostSteps = 100000;
 
 float BilliardSpeedOf(float v) { return std::isfinite(v) ? std::clamp(v, -kBilliardFastest, kBilliardFastest) : 0.0f; }
@@ -64,6 +67,8 @@ std::optional<std::string> CBilliard::SaveState() {
 
 bool CBilliard::LoadState(const std::string& text) {
     std::vector<engVector> points;
+    // mend: as written any place the text gives is taken; one that is no number or of absurd size
+    // would put a ball where no step brings it back: such a text does not restore.
     if (!LoadPoints(text, points) || !PointsInRange(points)) return false;
     if (!points.empty()) restore = std::move(points);
     return true;

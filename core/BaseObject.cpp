@@ -286,6 +286,12 @@ void BaseObject::RemoveAllChildren() {
     });
 }
 
+intrusive_ptr<BaseObject> BaseObject::GetChildRef(BaseObject* child) const {
+    for (intrusive_ptr<BaseObject> c = children.head; c; c = c->next)
+        if (c.get() == child) return c;
+    return nullptr;
+}
+
 intrusive_ptr<BaseObject> BaseObject::FindChild(const std::string& childName) const {
     for (intrusive_ptr<BaseObject> c = children.head; c; c = c->next)
         if (c->name == childName) return c;

@@ -99,12 +99,16 @@ public:
     intrusive_ptr<BaseObject> GetFirstChild() const { return children.head; }
     intrusive_ptr<BaseObject> GetNextSibling() const { return next; }
     void AddChild(BaseObject* child);
+    void AddChildRef(const intrusive_ptr<BaseObject>& child) { AddChild(child.get()); }
     void AttachTo(BaseObject* newParent) { if (newParent) newParent->AddChild(this); }
+    void AttachToRef(const intrusive_ptr<BaseObject>& newParent) { AttachTo(newParent.get()); }
     void SetZOrder(int16_t z);
     int16_t GetZOrder() const { return zOrder; }
     void RemoveChild(BaseObject* child);
     BaseObject* RemoveFromParent();
     void RemoveAllChildren();
+    // The child as a counted pointer when it is one of the direct children, else null.
+    intrusive_ptr<BaseObject> GetChildRef(BaseObject* child) const;
     intrusive_ptr<BaseObject> FindChild(const std::string& childName) const;
     BaseObject* PickAt(const engVector& p);
     BaseObject* GetParent() const { return parent; }

@@ -75,6 +75,8 @@ void RenderLine(float x1, float y1, float x2, float y2, uint32_t colour, float w
     RenderThickLine(x1, y1, x2, y2, colour, w1, w2);
 }
 
+void RenderVerticalGuide(float x, uint32_t colour) { RenderThickLine(x, 0, x, 800, colour, 0, 0); }
+
 void RenderFilledCircle(float x, float y, float r, uint32_t colour, int segments) {
     if (segments <= 0) return;
     engVector c = GetScreenTransform().DesignToScreen({x, y});

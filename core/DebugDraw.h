@@ -10,6 +10,8 @@
 
 void RenderThickLine(float x1, float y1, float x2, float y2, uint32_t colour, float w1, float w2);
 void RenderLine(float x1, float y1, float x2, float y2, uint32_t colour, float w1 = 0, float w2 = 0);
+// A vertical line at x from 0 to 800.
+void RenderVerticalGuide(float x, uint32_t colour);
 // Centre in design coordinates, radius in screen pixels.
 void RenderFilledCircle(float x, float y, float r, uint32_t colour, int segments);
 void RenderFilledArc(float x, float y, float a, float b, float r, uint32_t colour, int segments);

@@ -62,6 +62,11 @@ void CSoundRef::PlayOnce(bool loopIt) {
     channel = s->Play(soundName, loopIt, "m_srSoundName.c_str()");
 }
 
+void CSoundRef::ReleaseChannel() {
+    if (channel && Sound()) Sound()->Stop(channel.get());
+    channel.reset();
+}
+
 // ---- CParticleRef ----
 
 void CParticleRef::Start() {

@@ -21,6 +21,8 @@ public:
     void PauseAll();
     void ResumeAll();
     void PlayOnce(bool loop = false);
+    // Stops the channel through the sound manager and drops it.
+    void ReleaseChannel();
 
     std::string soundName;
     bool loop = false;

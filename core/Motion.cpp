@@ -96,6 +96,8 @@ void GridCellOfIndex(int out[2], int index, int columns, int rows) {
     out[1] = index / columns;
 }
 
+float AcosF(float x) { return std::acos(x); }
+
 float NormalizeAngle2Pi(float a) { return a < 0 ? a + 6.2831855f : a; }
 
 engVector EvaluateBezier(std::vector<engVector> points, const float* tp) {

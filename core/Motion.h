@@ -22,5 +22,6 @@ int GridIndexOfCell(int column, int row, int columns, int rows);
 // (column, row) of an index; (-1, -1) out of range.
 void GridCellOfIndex(int out[2], int index, int columns, int rows);
 
+float AcosF(float x);
 float NormalizeAngle2Pi(float a);
 engVector EvaluateBezier(std::vector<engVector> points, const float* t);

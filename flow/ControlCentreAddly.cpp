@@ -276,6 +276,8 @@ void CGameControlCenter::RegisterAddlyGame(CBaseGame* created, TGame& game, bool
     if (host.InventoryPanelMode() == 1) host.ClearInventoryPending();
     created->SetDescription(&game);
     created->SetParams(game.game_params);
+    if (const TPlayerBlockDesc* block = g_pLoadedLocation ? g_pLoadedLocation->FindPlayerBlock(g_nCurrentPlayer) : nullptr)
+        created->SetPromptRecords(block->m_Promts);
     created->subGames = game.subgames;
     created->subGameFlag = game.sub_game;
     created->localDescription = ToWide(game.game_desc_local);

@@ -401,7 +401,10 @@ void CGameControlCenter::Play(int s, int n, bool restore, bool replay, bool keep
     if (load.setSceneSize) load.setSceneSize(desc->back_width, desc->back_height);
     game->SetParams(desc->game_params);
     game->subGames = desc->subgames;
-    if (block) game->timeLimit = block->game_time;
+    if (block) {
+        game->timeLimit = block->game_time;
+        game->SetPromptRecords(block->m_Promts);
+    }
     game->levelTime = static_cast<float>(desc->level_time);
     if (!desc->game_desc_local.empty()) game->localDescription = GetLocalization().GetText(desc->game_desc_local.c_str());
     game->subGameFlag = desc->sub_game;

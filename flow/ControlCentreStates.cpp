@@ -17,6 +17,7 @@
 #include "engine/system/InputEvent.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
 #include "flow/GuiLookup.h"
 #include "flow/HintButton.h"
@@ -269,8 +270,8 @@ void CGameControlCenter::CompleteMainGame() {
     TGame* desc = g_pMainGameDesc;
     // The developer's F5 forces the completion and earns the bonus; the next-game override a skip
     // sets forces it without one.
-    const bool byDeveloper = GetGuiHost().CheatMode() && StKeyHeld(KEY_F1 + 4);
-    const bool forced = byDeveloper || (desc && desc->m_nNextGameOverride >= 0);
+    const bool forced = HasPendingNextGame();
+    const bool byDeveloper = forced && GetGuiHost().CheatMode() && StKeyHeld(KEY_F1 + 4);
     bool finishedEventSent = false;
     if (forced) {
         if (byDeveloper) GetScoreCounter().score += kForcedCompletionBonus;

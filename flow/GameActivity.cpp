@@ -64,6 +64,10 @@ int CGameControlCenter::GetExpectedObjectState(const std::string& typeName, int 
     return ApplyPendingRecord(save, -1, typeName, own);
 }
 
+int CGameControlCenter::GetExpectedDescState(const THidingObjectDesc* description, int state, int game) {
+    return GetExpectedObjectState(description ? description->type : std::string(), state, game);
+}
+
 bool CGameControlCenter::IsSubGameClickObject(CWorldObject* object) {
     if (!object) return false;
     std::vector<TSubGameDesc>* subGames = GetCurrentSubGames(m_nCurrentGame);
@@ -94,7 +98,7 @@ bool CGameControlCenter::GroupsHaveActiveObject(const std::vector<GameObjectGrou
             CWorldObject* object = registry.FindObjectInGame(ref.name, nullptr);
             const THidingObjectDesc* description = object ? object->GetDescription() : nullptr;
             if (!description) continue;
-            if (StateIsActive(description, GetExpectedObjectState(description->type, ref.state, game))) return true;
+            if (StateIsActive(description, GetExpectedDescState(description, ref.state, game))) return true;
         }
     }
     return false;
@@ -131,7 +135,7 @@ bool CGameControlCenter::SubGameHasActiveObjects(int game, int subLocationPositi
                     CWorldObject* object = registry.FindObjectInGame(ref.name, nullptr);
                     const THidingObjectDesc* description = object ? object->GetDescription() : nullptr;
                     if (!description) continue;
-                    const int expected = GetExpectedObjectState(description->type, ref.state, owner.n);
+                    const int expected = GetExpectedDescState(description, ref.state, owner.n);
                     if (entry.IsInStateList(expected) && GroupsHaveActiveObject(*groups, owner.n)) return true;
                 }
             }

@@ -318,6 +318,8 @@ public:
     // Carries the partner variant's object states over to the open game.
     void SyncVariantGameState(CBaseGame* openGame, CBaseGame* partner);
     int GetExpectedObjectState(const std::string& typeName, int state, int game);
+    // GetExpectedObjectState with the description's "type".
+    int GetExpectedDescState(const THidingObjectDesc* description, int state, int game);
     bool GroupsHaveActiveObject(const std::vector<GameObjectGroup>& groups, int game);
 
     // --- In-game menu ---

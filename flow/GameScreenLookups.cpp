@@ -1,10 +1,13 @@
 #include "flow/GameScreenLookups.h"
 
+#include "core/CoreEngine.h"
 #include "data/LocationRecords.h"
+#include "engine/system/Engine.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GuiLookup.h"
 #include "game/BaseGame.h"
 #include "gui/BaseGui.h"
+#include "gui/GuiHost.h"
 #include "gui/GuiManager.h"
 #include "world/MovieManager.h"
 #include "world/MoviePlayer.h"
@@ -72,6 +75,15 @@ bool HasPendingObjects() {
 }
 
 bool IsMainGameFlightActive() { return g_pMainGame && !g_pMainGame->flyingObjects.empty(); }
+
+bool HasPendingNextGame() {
+    constexpr int kNextGameCheatKey = 116;  // F5
+    if (GetGuiHost().CheatMode()) {
+        Engine* engine = GetCoreEngine();
+        if (engine && engine->Input_GetKeyState(kNextGameCheatKey)) return true;
+    }
+    return g_pMainGameDesc && g_pMainGameDesc->m_nNextGameOverride >= 0;
+}
 
 void OnLeftRotate() {
     if (g_pMainGame) g_pMainGame->RotateField(1);

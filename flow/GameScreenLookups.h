@@ -37,6 +37,9 @@ bool BlockingMoviePlaying();
 bool HasPendingObjects();
 // Whether one of the main game's flying objects is still in flight.
 bool IsMainGameFlightActive();
+// In cheat mode while F5 is held; otherwise whether the main game's description has a next-game
+// override (0 or more).
+bool HasPendingNextGame();
 // Clicks of "left_rotate_btn" and "right_rotate_btn": the board turns (1 left, 0 right).
 void OnLeftRotate();
 void OnRightRotate();

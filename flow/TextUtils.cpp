@@ -17,10 +17,12 @@ std::string SubString(const std::string& text, size_t position, size_t count) {
     return text.substr(position, count);
 }
 
+std::string StringStreamToString(const std::ostringstream& stream) { return stream.str(); }
+
 std::string IntToString(int value) {
     std::ostringstream out;
     out << value;
-    return out.str();
+    return StringStreamToString(out);
 }
 
 std::string JoinStrings(const std::vector<std::string>& list, std::string_view separator) {
@@ -37,6 +39,12 @@ const CParams* FindNamedRecord(const std::vector<CParams>& records, std::string_
         if (record.parameter == name) return &record;
     }
     return nullptr;
+}
+
+void ClearRecordStrings(TPromt& record) {
+    record.token.clear();
+    record.caption.clear();
+    record.text.clear();
 }
 
 bool IntListContains(const std::vector<int>& list, int value) {
@@ -59,6 +67,11 @@ bool AdmitListFile(const std::string& path) {
     return AdmitDataPath(path, "List file");
 }
 
+bool ReadHOSceneRecord(pugi::xml_node node, THOScene& record) { return node && ReadXmlValue(node, record); }
+
 bool LoadHOSceneFromXmlString(THOScene& record, const char* text, const char* root) {
-    return LoadObjectFromXmlString(record, text, root);
+    if (!text) return false;
+    pugi::xml_document doc;
+    if (!ParseXmlText(doc, text, root ? root : "XML text")) return false;
+    return ReadHOSceneRecord(FindXmlRoot(doc, root), record);
 }

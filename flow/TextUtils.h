@@ -40,13 +40,17 @@ It FindCString(It first, It last, const char* name) {
 // count characters of text from position (to the end when count is larger); a position past the
 // end gives an empty string.
 std::string SubString(const std::string& text, size_t position, size_t count);
-// Decimal text of value ("-12", "0").
+// The text a string stream holds.
+std::string StringStreamToString(const std::ostringstream& stream);
+// Decimal text of value ("-12", "0"), written through a string stream.
 std::string IntToString(int value);
 // The items in order with separator between two items.
 std::string JoinStrings(const std::vector<std::string>& list, std::string_view separator);
 
 // The first record whose "parameter" equals name, or null.
 const CParams* FindNamedRecord(const std::vector<CParams>& records, std::string_view name);
+// Empties the three strings of a prompt record (its place stays).
+void ClearRecordStrings(TPromt& record);
 bool IntListContains(const std::vector<int>& list, int value);
 
 // Adds a one-step tween of the given property values to the object (which starts it); answers
@@ -69,4 +73,8 @@ bool LoadStringListFile(std::vector<T>& list, const std::string& path, const cha
     return true;
 }
 
+// Reads a hidden-object scene from an element through its binding; false for no element.
+bool ReadHOSceneRecord(pugi::xml_node node, THOScene& record);
+// Parses the text and reads the scene from its element named root (the first element for a null
+// root); false for a null text, a text that does not parse or no such element.
 bool LoadHOSceneFromXmlString(THOScene& record, const char* text, const char* root);

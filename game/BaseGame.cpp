@@ -162,7 +162,7 @@ void CBaseGame::ReleaseAll() {
             if (emitter != -1) particles->DestroyEmitter(emitter);
     for (CFlyingObject* flying : flyingObjects) GetGameWorldQueries().DeleteFlyingObject(flying);
     flyingObjects.clear();
-    inventoryFlights.clear();
+    ClearInventoryFlights();
     for (intrusive_ptr<ExpandingSprite>& frame : frames) frame = nullptr;
 }
 
@@ -281,6 +281,11 @@ void CBaseGame::StepExitEffect(float dt) {
 }
 
 void CBaseGame::StepFlights(float dt) { UpdateInventoryFlights(dt); }
+
+std::string CBaseGame::GetFirstBackgroundName() {
+    if (!description || description->Backgrounds.empty()) return "";
+    return description->Backgrounds.front();
+}
 
 int CBaseGame::GetRemainingTime() {
     const int spent = static_cast<int>(elapsed);

@@ -105,11 +105,17 @@ public:
     virtual bool LoadSceneFile(TGame* description) = 0;
     virtual bool LoadDescriptionMode1(TGame* description) { return false; }
     virtual void RenderExitArrow();
+    virtual bool HandleMouseButtons() { return false; }
     virtual void SetExitHover(bool off);
+    virtual bool FindItemForObject(const THidingObjectDesc* description, int& out) { return false; }
+    virtual void RenderCursorItem() {}
     // The sprite a mini-game draws over its field and where (the "back_image"); false when none.
     virtual bool GetFieldObject(Sprite*& sprite, engVector& position) { return false; }
+    // The first of the description's "Backgrounds"; "" without one.
+    virtual std::string GetFirstBackgroundName();
     virtual bool IsDone() { return false; }
     virtual bool LoadDescriptionMode0(TGame* description) { return false; }
+    virtual void GetBoardObject() {}
     virtual bool Skip() { return true; }
     virtual void RotateField(int direction) {}
     virtual void SetParams(const std::vector<std::string>& params) { parameters = params; }
@@ -124,6 +130,7 @@ public:
     virtual bool HasSceneObjects() { return false; }
     virtual CWorldObject* GetObjectAtPoint(float x, float y, CBaseGame* game, int flag);
     virtual CWorldObject* GetObjectAtPointAny(float x, float y, CBaseGame* game);
+    virtual bool GetLayerFlag() { return false; }
     virtual void UpdateHint(HintSearchResult* result) {}
     virtual bool IsOnFindList(const THidingObjectDesc* description);
     virtual void SetFinished(bool finished) {}
@@ -131,28 +138,35 @@ public:
     virtual void ReleaseRegistryObjects() {}
     std::string GetProgressText() override { return ""; }
     virtual void SetDescription(TGame* game) { description = game; }
+    virtual bool CanInteract() { return true; }
     virtual void SetClosed(bool closed) {}
     virtual bool IsMiniGame() { return false; }
     virtual bool IsSkipButtonEnabled();
     virtual bool HasParentMiniGame();
+    virtual void CollectExtraObjects(std::vector<CWorldObject*>& list) {}
     // The game is told the number of the game that finished or that it comes back from (the
     // location runs that game's start-of-game object actions); true when it took the notice.
     virtual bool ApplyObjectKey(int gameNumber) { return true; }
     virtual void RefreshFindListBox();
     virtual void ActionForObjects(CWorldObject* object) {}
+    virtual void Reserved1() {}  // no game overrides it
     virtual bool IsOpen() { return false; }
     virtual bool GetGameFlag() { return false; }
     virtual int GetInterfaceKind();
     virtual void Close() {}
+    virtual void Reserved2() {}  // no game overrides it
     virtual void RenderAfterGui(int unused);
+    virtual bool GetScrollCorrection(float& out) { return false; }
     virtual void GetObjectNameList(std::vector<std::string>& out) { out.clear(); }
     // The move-location button and a closing window: the location points at the exits to use.
     virtual void RefreshSceneItems() {}
     virtual bool CheckSceneItems() { return false; }
     virtual int CountDoneFinds();
+    virtual bool TestCursorAction() { return false; }
     virtual bool AcceptsInventoryDrop(int unused) { return true; }
     virtual float GetWinDelayElapsed() { return 0.0f; }
     virtual bool StartGameByNumber(int number) { return false; }
+    virtual void ResetPieces() {}
     virtual void Reset() {}
     virtual void FadeOutHintParticles(float duration);
     virtual void StartSubGame(TSubGameDesc* subGame) {}
@@ -171,6 +185,8 @@ public:
     virtual int GetFoundCount(const THidingObjectDesc* description);
     virtual int GetListRows() { return listRows; }
     virtual void StepGame(float value) {}
+    virtual void AnimatePieces() {}
+    virtual void StopAnimations() {}
 
     // ---- Further queries of the control centre, after the table; neutral in the base. ----
     // True when the game gives the hint itself although its type is none of the hint types.
@@ -502,6 +518,8 @@ public:
                                        int stateIndex, bool useStateSprite, Sprite* sprite, float scale,
                                        bool toSecondCount, bool add, bool drawSprite);
     void UpdateInventoryFlights(float dt);
+    // Every inventory flight dropped, uncredited panel elements and all.
+    void ClearInventoryFlights();
     // The game a flight was started for (the flight may live in the main game's list).
     CBaseGame* FlightGame(const CSpriteEffect* flight) const;
     std::map<const CSpriteEffect*, CBaseGame*> flightGames;
@@ -515,11 +533,16 @@ public:
     void EndObjectMovies();
     // Sub-games and object relations.
     int GetSubGameOfObject(CWorldObject* object, TSubGameBlock** outBlock, TSubGameDesc** outRecord);
+    // The game an inventory item of that name starts in the state: the first "inventory_link"
+    // record of this game's sub-games, then of every game of the current location; -1 when none.
+    int FindSubGameOfItem(const std::string& name, TSubGameBlock** outBlock, TSubGameDesc** outRecord, int state);
     int GetSubGameSubLocation(CWorldObject* object);
     // Every sub-location of the loaded location has its saved entry (numbers below 1000) and each
     // is completed; false without a current profile.
     bool IsLocationComplete();
     CSpriteEffect* FindInventoryFlight(const std::string& name);
+    // A find item of that type exists.
+    bool IsFindItem(const std::string& type) const;
     CWorldObject* FindWorldObjectByName(const std::string& name);
     bool CollectObjectsNamed(const std::string& name, std::vector<CWorldObject*>& out, bool clear);
     CWorldObject* FindSwapSource(CWorldObject* object);
@@ -529,6 +552,8 @@ public:
     // each object when a caller shares it over several runs.
     static void AutoPlayGame(const std::vector<GameEntry*>& entries, CFindObject* location,
                              std::map<CWorldObject*, int>* budget = nullptr);
+    // The control centre hands the game the prompt dialogs it can show.
+    void SetPromptRecords(const std::vector<TPromt>& records) { promptDialogs = records; }
     // The objects whose click starts a sub-game (set and cleared by GetSubGameOfObject).
     std::set<CWorldObject*> subGameObjects;
     // ---- restart of a running game in place (the control centre's RestartGame) ----

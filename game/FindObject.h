@@ -175,8 +175,16 @@ public:
     bool IsExitObject(CWorldObject* object);
     bool IsStateActionable(const TStateHidingObjDesc* state);
     bool HasGlobalHint(const TGame* game, bool flag);
+    // Two inventory elements whose "inventory_combi" names the other start the panel's
+    // combination hint for 3 seconds; false when no pair combines (or no profile, no panel).
+    bool FindInventoryCombination();
+    // The name of a held global object whose "start_game" StartGameByNumber takes; false for none.
+    bool FindGameStarter(std::string& name);
     void ShowObjectText(CWorldObject* object, bool force);
     int ExitTargetGame(CWorldObject* object);
+    // The scene hint flies from the target to the centre of "ButtonHint" ((-1, -1) without it),
+    // and the hint counts as sent.
+    void SendHintToButton(const engVector& target);
     // A five-state button look (normal, over, pressed, pressed-over, disabled; the last only when
     // given) on an animation object; its state index stays when still valid, and both of its
     // rectangles take the normal sprite's texture rectangle.
@@ -413,7 +421,6 @@ public:
     bool IsHintWorthyState(const TStateHidingObjDesc* state);
     bool HasDragTargetInState(const TStateHidingObjDesc* state);
     bool FindInventoryHintItem(std::string& name);
-    bool HintInventoryCombination();
     void AddHintArrow(const engVector& position, float angle, const engVector& particleOffset, bool deactivateOthers);
 
     std::string hintItemName;       // the item the hint asks the player to use

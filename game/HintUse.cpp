@@ -131,7 +131,30 @@ bool CFindObject::FindInventoryHintItem(std::string& name) {
     return false;
 }
 
-bool CFindObject::HintInventoryCombination() { return GetPlayHost().StartInventoryCombinationHint(3.0f); }
+bool CFindObject::FindInventoryCombination() { return GetPlayHost().StartInventoryCombinationHint(3.0f); }
+
+bool CFindObject::FindGameStarter(std::string& name) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return false;
+    for (const Item& item : profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items) {
+        const THidingObjectDesc* global = GetDescriptionByName(item.name);
+        if (!global || global->start_game == -1 || !StartGameByNumber(global->start_game)) continue;
+        name = item.name;
+        return true;
+    }
+    return false;
+}
+
+void CFindObject::SendHintToButton(const engVector& target) {
+    engVector destination{-1.0f, -1.0f};
+    if (CBaseGui* button = HintControl("ButtonHint"))
+        destination = {button->position.x + button->GetWidth() / 2, button->position.y + button->GetHeight() / 2};
+    hintSent = true;
+    if (!sceneHint) return;
+    sceneHint->SetPhase(CParticleHint::PhaseIdle);
+    sceneHint->SetPoints(destination, &target);
+    sceneHint->SetPhase(CParticleHint::PhaseTravel);
+}
 
 bool CFindObject::HasHintInGame(int n) {
     HintQuestionScope scope(*this);
@@ -155,7 +178,7 @@ bool CFindObject::IsHintAvailable() {
     HintTarget found = FindHintTarget(true, -1);
     if (found.Found() || found.second) return true;
     if (!description || !description->sub_game) {
-        if (HintInventoryCombination() || HintMiniWindowGameRuns() || g_pAdditionalGame == this) return true;
+        if (FindInventoryCombination() || HintMiniWindowGameRuns() || g_pAdditionalGame == this) return true;
         const int saved = HintGameNumber();
         bool flag = false;
         const bool routed = FindHintRoute(flag) != nullptr;
@@ -254,7 +277,7 @@ void CFindObject::UpdateHint(HintSearchResult* result) {
 
     bool viaRoute = false;
     if (!hintTarget.Found() && (!description || !description->sub_game)) {
-        if (!second && HintInventoryCombination()) {
+        if (!second && FindInventoryCombination()) {
             GetPlayHost().OpenToolbarInventory(false);
         } else {
             bool flag = false;

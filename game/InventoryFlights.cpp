@@ -458,6 +458,12 @@ void CBaseGame::FinishInventoryFlights() {
     flightTexts.clear();
 }
 
+void CBaseGame::ClearInventoryFlights() {
+    inventoryFlights.clear();
+    flightGames.clear();
+    flightTexts.clear();
+}
+
 void CBaseGame::FinishAllFlights() {
     GameWorldQueries& world = GetGameWorldQueries();
     for (CFlyingObject* flying : flyingObjects) {

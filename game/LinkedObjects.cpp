@@ -199,6 +199,37 @@ void CollectGlobalObjectUses(std::vector<GlobalObjectUse>& out, CBaseGame* game,
     }
 }
 
+void CollectInventoryGlobalUses(std::vector<GlobalObjectUse>& out, std::vector<std::vector<Item>*>& groups,
+                                int gameNumber, bool firstOnly) {
+    out.clear();
+    const std::vector<Item>* held = HeldGlobalObjects();
+    if (!held) return;
+    const std::vector<Item> globals = *held;
+    for (std::vector<Item>* group : groups) {
+        if (!group) continue;
+        for (const Item& item : *group) {
+            const THidingObjectDesc* desc = GetDescriptionByName(item.name);
+            if (!desc || desc->decorate) continue;
+            const int stateIndex = EffectiveItemState(item, gameNumber);
+            if (stateIndex < 0 || stateIndex >= static_cast<int>(desc->states.size())) continue;
+            const TStateHidingObjDesc& state = desc->states[static_cast<size_t>(stateIndex)];
+            for (const Item& global : globals) {
+                const THidingObjectDesc* globalDesc = GetDescriptionByType(global.name);
+                if (!globalDesc || globalDesc->inventory_max_parts > global.count) continue;
+                if (!CGameControlCenter::IsGlobalObjectUsable(desc->type, global.name)) continue;
+                if (!HasEvent(&state, global.name)) continue;
+                GlobalObjectUse use;
+                use.kind = 2;
+                use.globalObject = global.name;
+                use.itemName = item.name;
+                use.gameNumber = gameNumber;
+                out.push_back(use);
+                if (firstOnly) return;
+            }
+        }
+    }
+}
+
 bool IsReachable(const std::string& from, const std::string& to,
                  const std::map<std::string, std::vector<std::string>>& graph, std::set<std::string>& visited) {
     if (from == to) return true;
@@ -239,6 +270,22 @@ void CollectGameSubGameSets(int n, std::set<int>& subGameNumbers, std::set<int>&
     for (const TSubGameDesc& record : chosen->subgames)
         if (record.mini_window) miniWindowGames.insert(record.game);
     if (chosen->sub_game) subGameNumbers.insert(chosen->n);
+}
+
+void CollectIterateGuiItems(const TStateHidingObjDesc* state, std::vector<std::string>& out) {
+    out.clear();
+    if (!state) return;
+    for (const TIterateGuiItemCast& item : state->iterate_gui_item_list) out.push_back(item.ctrl_cast);
+    if (out.empty() && !state->iterate_gui_item.empty()) out.push_back(state->iterate_gui_item);
+}
+
+void ShowNamedControls(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        CBaseGui* control = GetGuiHost().FindGuiObject(name);
+        if (!control || (control->IsVisible() && control->IsEnabled())) continue;
+        control->SetVisible(true);
+        control->SetEnable(true);
+    }
 }
 
 bool HasEvent(const TStateHidingObjDesc* state, const std::string& name) {

@@ -48,6 +48,11 @@ bool IsDragTargetFor(const TStateHidingObjDesc* state, std::vector<Item>& items,
 // 2), or the visible swap or visibility source of a hidden one (kind 1). `out` is emptied first;
 // with firstOnly the search stops at the first use.
 void CollectGlobalObjectUses(std::vector<GlobalObjectUse>& out, CBaseGame* game, bool firstOnly);
+// The inventory items of the groups, in their saved states for the game number, on which a held
+// global object can be used now (kind 2, with the item's name and the game number). `out` is
+// emptied first; with firstOnly the search stops at the first use.
+void CollectInventoryGlobalUses(std::vector<GlobalObjectUse>& out, std::vector<std::vector<Item>*>& groups,
+                                int gameNumber, bool firstOnly);
 bool IsReachable(const std::string& from, const std::string& to,
                  const std::map<std::string, std::vector<std::string>>& graph, std::set<std::string>& visited);
 void CollectSubLocationGameSets(std::set<int>& subGameNumbers, std::set<int>& miniWindowGames,
@@ -55,6 +60,11 @@ void CollectSubLocationGameSets(std::set<int>& subGameNumbers, std::set<int>& mi
 // The mini-window games and the sub-game number of one location game of the current sub-location
 // (by number, else by position), added to the sets.
 void CollectGameSubGameSets(int n, std::set<int>& subGameNumbers, std::set<int>& miniWindowGames);
+// The names of the state's "iterate_gui_item_list" in order, else its "iterate_gui_item" when not
+// empty; `out` is emptied first.
+void CollectIterateGuiItems(const TStateHidingObjDesc* state, std::vector<std::string>& out);
+// Every named control that exists and is hidden or disabled is made visible and enabled.
+void ShowNamedControls(const std::vector<std::string>& names);
 // The state's event names ("event" cut at "|") hold one equal to `name`, byte for byte.
 bool HasEvent(const TStateHidingObjDesc* state, const std::string& name);
 // "x<delimiter>y" into out; (0, 0) with fewer than two pieces.

@@ -68,6 +68,25 @@ int CBaseGame::GetSubGameOfObject(CWorldObject* object, TSubGameBlock** outBlock
     return -1;
 }
 
+int CBaseGame::FindSubGameOfItem(const std::string& name, TSubGameBlock** outBlock, TSubGameDesc** outRecord,
+                                 int state) {
+    if (name.empty()) return -1;
+    auto take = [&](TSubGameDesc& record) {
+        if (record.clk_object != name || !record.inventory_link || !record.IsInStateList(state)) return false;
+        if (outBlock) *outBlock = &record.sub_game_block;
+        if (outRecord) *outRecord = &record;
+        return true;
+    };
+    for (TSubGameDesc& record : subGames)
+        if (take(record)) return record.game;
+    if (!g_pLoadedLocation) return -1;
+    for (TSubLocation& sub : g_pLoadedLocation->Location)
+        for (TGame& game : sub.Games)
+            for (TSubGameDesc& record : game.subgames)
+                if (take(record)) return record.game;
+    return -1;
+}
+
 int CBaseGame::GetSubGameSubLocation(CWorldObject* object) {
     if (!object || GetProfileQueries().ReplayMode()) return -1;
     for (const TSubGameDesc& record : subGames)
@@ -92,6 +111,12 @@ CSpriteEffect* CBaseGame::FindInventoryFlight(const std::string& name) {
     for (const std::unique_ptr<CSpriteEffect>& flight : inventoryFlights)
         if (flight->sourceType == name) return flight.get();
     return nullptr;
+}
+
+bool CBaseGame::IsFindItem(const std::string& type) const {
+    for (const FindListEntry& entry : findItems)
+        if (entry.name == type) return true;
+    return false;
 }
 
 CWorldObject* CBaseGame::FindWorldObjectByName(const std::string& name) {

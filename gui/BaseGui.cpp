@@ -130,6 +130,12 @@ IMoviePlayer* CBaseGui::FindMovie(const std::string& movieName) {
     return nullptr;
 }
 
+GuiMovieEntry* CBaseGui::FindPlayedMovie(const std::string& movieName) {
+    for (auto& entry : playedMovies)
+        if (entry->ref.player && entry->ref.player->GetMovieName() == movieName) return entry.get();
+    return nullptr;
+}
+
 namespace {
 void DetachGuiMovieList(std::vector<std::unique_ptr<GuiMovieEntry>>& list) {
     for (auto& entry : list) entry->ref.Detach();

@@ -178,6 +178,8 @@ public:
     // Movies.
     void AddMovie(IMoviePlayer* player, bool beforeDraw);
     IMoviePlayer* FindMovie(const std::string& name);
+    // The first played movie whose player's movie name is exactly the name; null when none.
+    GuiMovieEntry* FindPlayedMovie(const std::string& name);
     void ClearPlayedMovies();
     void ClearMovies();
 

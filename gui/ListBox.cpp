@@ -218,6 +218,14 @@ void CBaseListBox::RemoveItem(int index) {
     selected = -1;
 }
 
+void CBaseListBox::RemoveSelectedQuietly() {
+    if (selected >= 0 && selected < GetItemCount()) {
+        items[selected]->ReleaseMedia();
+        items.erase(items.begin() + selected);
+    }
+    selected = -1;
+}
+
 CListBoxBaseElement* CBaseListBox::GetItem(int index) {
     return index >= 0 && index < GetItemCount() ? items[index].get() : nullptr;
 }
@@ -232,6 +240,11 @@ CListBoxBaseElement* CBaseListBox::FindItemByText(const std::wstring& itemText) 
     for (auto& item : items)
         if (item->text == itemText) return item.get();
     return nullptr;
+}
+
+void CBaseListBox::ClearSelectedText() {
+    if (CListBoxBaseElement* item = GetSelectedItem()) item->text.clear();
+    if (CEditField* edit = GetEditField()) edit->SetText(L"");
 }
 
 std::wstring CBaseListBox::GetEditText() {

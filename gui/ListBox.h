@@ -59,6 +59,8 @@ public:
     void ClearSelection();
     void RemoveItem(int index);
     void RemoveSelected() { RemoveItem(selected); }
+    // The selected item goes without the removal note; no selection afterwards.
+    void RemoveSelectedQuietly();
     CListBoxBaseElement* GetItem(int index);
     CListBoxBaseElement* GetSelectedItem() { return GetItem(selected); }
     CListBoxBaseElement* GetDraggedItem() { return GetItem(draggedItem); }
@@ -66,6 +68,8 @@ public:
     int GetItemCount() const { return static_cast<int>(items.size()); }
     int IndexOf(const CListBoxBaseElement* item) const;
     std::wstring GetEditText();
+    // Empties the selected item's text and the edit field's.
+    void ClearSelectedText();
 
     // Setting stacks: push saves the current value and sets the new one; pop restores.
     void PushTextX(float x);

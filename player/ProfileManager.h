@@ -44,6 +44,8 @@ public:
     bool ReplaceProfile(const Profile& profile);
     // Rebuilds the twin from its "data.record", keeping its folder, level name and that file.
     void ResetExtraProfile(Profile* mainProfile);
+    // The bonus chapter's restart (the main menu's, the extras dialog's and its play button's).
+    void CreateExtraProfile(Profile* mainProfile) { ResetExtraProfile(mainProfile); }
 
     // "{base}/Profiles/{name}/"; empty for a null profile.
     std::string GetProfileFolder(const Profile* profile) const;

@@ -422,7 +422,7 @@ void CAuthorizeScene::RestartAndCastPlayExtra() {
         confirm->Close(1);
     Profile* profile = GetProfileManager().GetCurrentProfile();
     if (!profile) return;
-    GetProfileManager().ResetExtraProfile(profile);
+    GetProfileManager().CreateExtraProfile(profile);
     WriteSaveTrace("CAuthorizeScene::RestartAndCastPlayExtra");
     CastPlayExtraContent();
 }

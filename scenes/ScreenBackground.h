@@ -14,6 +14,8 @@ public:
     // The sprite (its hot spot becomes (0, 0)), the first setting when not 0, the second
     // setting, and a copy of the point list when one is given.
     void Setup(Sprite* sprite, int first, int second, const std::vector<engVector>* points);
+    // Empties the point list, keeping its storage; FreePoints frees the storage too.
+    void ClearPoints() { points_.clear(); }
     void FreePoints() { std::vector<engVector>().swap(points_); }
     // Stores the texture with its size in texels and refits with the last scroll and screen.
     void SetTexture(HTEXTURE texture, float width, float height);

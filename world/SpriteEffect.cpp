@@ -104,6 +104,16 @@ CScaleFadeEffect::CScaleFadeEffect(Sprite* s, float scaleFactor, float speedValu
 
 int CScaleFadeEffect::effectEmitterCount_ = 0;
 
+void CSpriteEffect::CopyParams(const CSpriteEffect& source) {
+    sourceType = source.sourceType, sourceName = source.sourceName;
+    firstFlag = source.firstFlag, secondFlag = source.secondFlag;
+    position = source.position;
+    targetControl = source.targetControl;
+    count = source.count;
+    sprite = source.sprite;
+    copiedFlag = source.copiedFlag, copiedNumber = source.copiedNumber;
+}
+
 void CScaleFadeEffect::AddTexts(const std::vector<CTextBlock*>& list) {
     for (CTextBlock* text : list)
         if (text) texts.push_back(text);

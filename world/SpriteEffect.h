@@ -31,6 +31,9 @@ public:
     // Hands out the particle trail (an emitter handle, -1 none): from then on the caller owns it,
     // and the effect neither draws nor destroys it.
     virtual int DetachTrail() { return -1; }
+    // Copies the fields below of another effect (the scale-fade family's copy, which the found
+    // mode's scale effect takes its parameters by).
+    void CopyParams(const CSpriteEffect& source);
 
     std::string sourceType, sourceName;  // the description's "type" and "name"
     bool firstFlag = true, secondFlag = false;

@@ -67,9 +67,16 @@ Sprite* CWorldObject::GetActiveSpriteStateOf(const StateView& v) {
     return rt->sprite;
 }
 
+Sprite* CWorldObject::GetOverSprite() { return GetOverSpriteOf(LookUpState()); }
+
 Sprite* CWorldObject::GetMaskSprite() {
     const TStateRuntime* rt = GetCurrentStateRuntime();
     return rt ? rt->maskSprite : nullptr;
+}
+
+void CWorldObject::GetOverSound(std::string& out) {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    out = st ? st->over_sprite_sound : std::string();
 }
 
 Sprite* CWorldObject::GetDragObjectSprite() {
@@ -199,8 +206,13 @@ bool CSpriteWorldObject::InitFromDescription(THidingObjectDesc* desc) {
 void CSpriteWorldObject::StartScaleEffect() {
     effectMode = 2;
     Sprite* own = descRuntime ? descRuntime->sprite : nullptr;
-    CScaleEffect fresh(own, 120.0f, 700.0f);
-    scaleEffect = fresh;
+    const CScaleEffect fresh(own, 120.0f, 700.0f);
+    scaleEffect.CopyParams(fresh);
+    scaleEffect.phase = fresh.phase;
+    scaleEffect.firstValue = fresh.firstValue;
+    scaleEffect.percent = fresh.percent;
+    scaleEffect.secondValue = fresh.secondValue;
+    scaleEffect.extra = fresh.extra;
 }
 
 // ---- frame update ----

@@ -177,10 +177,13 @@ bool CSpriteWorldObject::HoverTest(const StateView& view, bool throughTree) {
 
 void CSpriteWorldObject::UpdateHoverLevel(bool hovered, bool dragZero, const StateView& view) {
     const TStateHidingObjDesc* st = view.st;
-    if (hovered && hoverLevel == 0.0f && st && !st->over_sprite_sound.empty() && !MiniWindowBusy()) {
-        const std::string& overSound = st->over_sprite_sound;
-        PlayStateSound(overSound, false, overSound.c_str());
-        ++overSoundsPlayed;
+    if (hovered && hoverLevel == 0.0f && st && !MiniWindowBusy()) {
+        std::string overSound;
+        GetOverSound(overSound);
+        if (!overSound.empty()) {
+            PlayStateSound(overSound, false, overSound.c_str());
+            ++overSoundsPlayed;
+        }
     }
     const float target = ((hovered || forcedHover) && active) ? 255.0f : 0.0f;
     // A level at its target stays there: the step would only set it again.

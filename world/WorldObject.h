@@ -165,6 +165,8 @@ public:
     // The movie of the name in `cached` unless one is there; a name the movie list lacks is named
     // once with the object's description file.
     IMoviePlayer* MakeStateMovie(IMoviePlayer*& cached, const std::string& name);
+    // The current state's "click_sprite_sound" once; its channel is not kept.
+    void PlayClickSound();
     void PlayClickAnimation();
     int PlayCrossAnimation();
     void PlayModeMovie();
@@ -360,8 +362,13 @@ public:
                             const engVector* designPosition);
     // What the sprite kind and the location logic take as the object's images and sounds.
     Sprite* GetActiveSpriteState();
+    // The over second sprite while the second sprite state shows and the state names one, else the
+    // over sprite; null without a state.
+    Sprite* GetOverSprite();
     Sprite* GetMaskSprite();
     Sprite* GetDragObjectSprite();
+    // The current state's "over_sprite_sound"; empty without a state.
+    void GetOverSound(std::string& out);
     bool IsHighlightable();
     engVector GetMaskPos();
     // Answers as GetCurrentState and GetCurrentStateRuntime would. The answer depends on nothing but

@@ -54,6 +54,12 @@ IMoviePlayer* CWorldObject::MakeStateMovie(IMoviePlayer*& cached, const std::str
     return cached;
 }
 
+void CWorldObject::PlayClickSound() {
+    const TStateHidingObjDesc* st = GetCurrentState();
+    if (st && !st->click_sprite_sound.empty())
+        PlayStateSound(st->click_sprite_sound, false, "GetCurrentState()->m_srClickSpriteSound.c_str()");
+}
+
 void CWorldObject::PlayClickAnimation() {
     if (clickAnimAlpha != -1.0f) return;
     const TStateHidingObjDesc* st = GetCurrentState();

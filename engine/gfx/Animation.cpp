@@ -113,3 +113,5 @@ void Animation::FrameCoords(int n, float w, float h) {
 }
 
 void Animation::SetFrame(int n) { FrameCoords(n, width, height); }
+
+void Animation::SetFrameExtent(float, float, float w, float h) { FrameCoords(frame, w, h); }

@@ -20,6 +20,9 @@ public:
     void SetMode(int mode, bool restart = true);
     void SetSpeed(float fps) { frameTime = 1.0f / fps; }
     void SetFrame(int n);
+    // The current frame's coordinates with the right and bottom edges at w and h; x and y are not
+    // used (the frame's place comes from the sprite's own size, as in SetFrame).
+    void SetFrameExtent(float x, float y, float w, float h);
     void SetDelayRange(float minimum, float maximum);
     float GetSpeed() const { return 1.0f / frameTime; }
     int GetFrame() const { return frame; }

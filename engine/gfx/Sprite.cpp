@@ -117,6 +117,25 @@ void Sprite::Render4V(float x0, float y0, float x1, float y1, float x2, float y2
     Draw();
 }
 
+engRect* Sprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, float vscale, engRect* rect) const {
+    rect->Clear();
+    const float l = -hotX * hscale, t = -hotY * vscale;
+    const float r = (width - hotX) * hscale, b = (height - hotY) * vscale;
+    if (rot == 0) {
+        rect->Encapsulate(x + l, y + t);
+        rect->Encapsulate(x + r, y + t);
+        rect->Encapsulate(x + r, y + b);
+        rect->Encapsulate(x + l, y + b);
+        return rect;
+    }
+    const float c = std::cos(rot), s = std::sin(rot);
+    rect->Encapsulate(x + l * c - t * s, y + l * s + t * c);
+    rect->Encapsulate(x + r * c - t * s, y + r * s + t * c);
+    rect->Encapsulate(x + r * c - b * s, y + r * s + b * c);
+    rect->Encapsulate(x + l * c - b * s, y + l * s + b * c);
+    return rect;
+}
+
 void Sprite::SetTexture(HTEXTURE tex) {
     float tw = 1, th = 1;
     if (tex && engine_) {
@@ -138,6 +157,13 @@ void Sprite::SetTextureRect(float x, float y, float w, float h, bool adjust_size
     if (adjust_size) width = w, height = h;
     SetCoords(x, y, w, h, true);
     // The flips stay as they were; only the coordinates are flipped again (the hot spot keeps its place).
+    ApplyFlipsToCoords();
+}
+
+void Sprite::SetTextureSize(float w, float h, bool adjust_size) {
+    texX = 0, texY = 0;
+    if (adjust_size) width = w, height = h;
+    SetCoords(0, 0, w, h, false);
     ApplyFlipsToCoords();
 }
 

@@ -18,9 +18,14 @@ public:
     void RenderEx(float x, float y, float rot, float hscale = 1.0f, float vscale = 0.0f);
     void RenderStretch(float x1, float y1, float x2, float y2);
     void Render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3);
+    // The four corners RenderEx would draw, with the given scales alone (neither scaleX/scaleY nor
+    // the fall-back for a zero vertical scale), encapsulated in the cleared rectangle.
+    engRect* GetBoundingBoxEx(float x, float y, float rot, float hscale, float vscale, engRect* rect) const;
 
     void SetTexture(HTEXTURE tex);
     void SetTextureRect(float x, float y, float w, float h, bool adjust_size = true);
+    // SetTextureRect at the texture's origin (0, 0, w, h), without the inset.
+    void SetTextureSize(float w, float h, bool adjust_size = true);
     void SetFlip(bool x_flip, bool y_flip, bool flip_hot_spot = false);
     void SetColor(uint32_t col, int corner = -1);
     void SetZ(float z, int corner = -1);

@@ -69,6 +69,10 @@ void EngineGuiObject::SetControlEnabled(int id, bool enabled) {
     if (GuiControl* c = FindControl(id)) c->enabled = enabled;
 }
 
+void EngineGuiObject::TintAll(uint32_t colour) {
+    for (GuiControl* c = controls_; c; c = c->next) c->SetTint(colour);
+}
+
 void EngineGuiObject::Offset(float dx, float dy) {
     for (GuiControl* c = controls_; c; c = c->next) {
         c->x1 += dx, c->x2 += dx;
@@ -76,9 +80,20 @@ void EngineGuiObject::Offset(float dx, float dy) {
     }
 }
 
+void EngineGuiObject::ResetAll() {
+    for (GuiControl* c = controls_; c; c = c->next) c->OnReset();
+    captured_ = focused_ = hovered_ = nullptr;
+}
+
 void EngineGuiObject::BeginEnter() {
     for (GuiControl* c = controls_; c; c = c->next) c->OnEnter();
     transition_ = kEntering;
+}
+
+void EngineGuiObject::BeginLeave() {
+    for (GuiControl* c = controls_; c; c = c->next) c->OnLeave();
+    captured_ = focused_ = hovered_ = nullptr;
+    transition_ = kLeaving;
 }
 
 void EngineGuiObject::FocusControl(int id) {
@@ -152,6 +167,7 @@ int EngineGuiObject::Update(float dt) {
     if (transition_ != kIdle) {
         for (GuiControl* c = controls_; c; c = c->next)
             if (!c->IsSettled()) return 0;
+        if (transition_ == kLeaving) return -1;
         transition_ = kIdle;
     }
 

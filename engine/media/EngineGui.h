@@ -45,7 +45,7 @@ public:
 class EngineGuiObject {
 public:
     enum : int { kNavHorizontal = 1, kNavVertical = 2, kNavWrap = 4 };
-    enum : int { kIdle = 0, kEntering = 2 };
+    enum : int { kIdle = 0, kLeaving = 1, kEntering = 2 };
 
     // input: what is polled; null takes the engine's (owned then).
     explicit EngineGuiObject(PolledInput* input = nullptr);
@@ -61,11 +61,17 @@ public:
     void SetControlEnabled(int id, bool enabled);
     void SetNavigation(int bits) { navigation_ = bits; }
     void SetCursorSprite(Sprite* sprite) { cursor_ = sprite; }
+    void TintAll(uint32_t colour);
     void Offset(float dx, float dy);
+    // Every control reset; no capture, focus or hover.
+    void ResetAll();
     void BeginEnter();
+    // Every control told to leave; no capture, focus or hover.
+    void BeginLeave();
     void FocusControl(int id);
     int GetFocusedId() const { return focused_ ? focused_->id : 0; }
-    // The id of a control that reported an action, 0 for none (and while an entering transition waits).
+    // The id of a control that reported an action, 0 for none (and while a transition waits), -1 when
+    // a leave transition finished.
     int Update(float dt);
     void Render();
 

@@ -76,6 +76,16 @@ void ExpandingSprite::SetHeight(float h) {
     dirty_ = true;
 }
 
+void ExpandingSprite::SetWidthStep(float w, float step) {
+    if (w > textureWidth_ - step) w += step;
+    SetWidth(w);
+}
+
+void ExpandingSprite::SetHeightStep(float h, float step) {
+    if (h > textureHeight_ - step) h += step;
+    SetHeight(h);
+}
+
 void ExpandingSprite::SetAlpha(uint8_t a) {
     CAnimObject::SetAlpha(a);
     dirty_ = true;

@@ -22,6 +22,9 @@ public:
     // With keep minimum on, a size below the texture's is raised to it.
     void SetWidth(float w) override;
     void SetHeight(float h) override;
+    // A size above the texture's less `step` first grows by `step`; then as SetWidth (SetHeight).
+    void SetWidthStep(float w, float step);
+    void SetHeightStep(float h, float step);
     // The pieces take the new alpha at the next draw.
     void SetAlpha(uint8_t a) override;
     using CAnimObject::Render;  // the node's own draw stays callable beside the one in a context

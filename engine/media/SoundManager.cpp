@@ -498,6 +498,12 @@ void SoundManager::MuteGroup(int group) {
             for (const auto& c : list) c->ownVolume = 0;
 }
 
+int SoundManager::GetChannelGroupVolume(const SoundChannelPtr& channel) {
+    if (!channel || !Profile()) return 0;
+    const int group = GetSoundGroup(GetChannelName(channel));
+    return group >= SoundGroupEffects && group <= SoundGroupMusic ? ProfileGroupVolume(group) : 0;
+}
+
 void SoundManager::AddToGlobalFade(const SoundChannelPtr& channel) {
     if (!channel) return;
     Lock lock(lock_);
@@ -535,6 +541,17 @@ void SoundManager::ResumeAll(bool rewind) {
         }
         float v = static_cast<float>(GetGroupVolume(GetSoundGroup(GetChannelName(r.channel))));
         r.target = r.ratio < 0 ? v : std::min(r.ratio * v, 100.0f);
+    }
+}
+
+void SoundManager::PauseGroup(int group) {
+    Lock lock(lock_);
+    for (auto& [name, list] : channels_) {
+        if (GetSoundGroup(name) != group) continue;
+        for (const auto& c : list) {
+            if (device_) device_->Channel_Pause(c->engineChannel);
+            AddToGlobalFade(c);
+        }
     }
 }
 
@@ -653,6 +670,12 @@ void SoundManager::RestoreBackMusic() {
     SwitchBackMusic(SoundChannelPtr(lastSwitchedMusic_));
 }
 
+void SoundManager::FadeOutBackMusic() {
+    Lock lock(lock_);
+    if (currentMusic_ && currentMusic_ != importantMusic_ && !Contains(fadingOutMusic_, currentMusic_.get()))
+        fadingOutMusic_.push_back(currentMusic_);
+}
+
 // The common end of a back-music switch: the old music fades out, the new one fades in from 0.
 void SoundManager::MakeCurrentMusic(const SoundChannelPtr& channel, const std::string& name, float pause) {
     if (currentMusic_ && !Contains(fadingOutMusic_, currentMusic_.get())) fadingOutMusic_.push_back(currentMusic_);
@@ -687,6 +710,11 @@ void SoundManager::SetMusicReduce(int mode, const int* level, float speed) {
     musicReduceMode_ = mode;
     if (level) musicReduceLevel_ = static_cast<float>(*level);
     musicReduceSpeed_ = speed;
+}
+
+void SoundManager::SetNextMusicPause(float seconds) {
+    Lock lock(lock_);
+    nextMusicPause_ = seconds;
 }
 
 void SoundManager::SetReduceTime(float seconds) {

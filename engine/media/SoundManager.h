@@ -97,8 +97,14 @@ public:
     void SetVolumes(int sound, int effects, int environment, int voice);
     void SetGroupVolume(int group, float volume);
     void MuteGroup(int group);
+    // The profile volume of the channel's group, groups 1 to 4; 0 for another group, a null
+    // channel or no profile.
+    int GetChannelGroupVolume(const SoundChannelPtr& channel);
     void PauseAll();
     void ResumeAll(bool rewind);
+    // Every listed channel of the group paused at once and put in the global fade, so the next
+    // ResumeAll brings it back with the rest.
+    void PauseGroup(int group);
     void AddToGlobalFade(const SoundChannelPtr& channel);
     void FadeOutAndStop(const SoundChannelPtr& channel);
     void SetSoundReduce(int mode, const int* level, float speed);
@@ -110,8 +116,12 @@ public:
     SoundChannelPtr GetBackMusic();
     void PauseBackMusic();
     void SwitchBackMusic(const SoundChannelPtr& channel);
+    // The current music, unless it is the important one, starts fading out; it stays current.
+    void FadeOutBackMusic();
     bool PlayBackMusic(const std::string& name, float pause, bool loop, bool force, bool important);
     void SetMusicReduce(int mode, const int* level, float speed);
+    // The countdown before the playlist may start a track (and an unforced request is taken).
+    void SetNextMusicPause(float seconds);
     void HoldNextMusic();
     void ReleaseNextMusicHold();
     // The hold time of a music reduction (0 clears it) and the request to apply it: at the next

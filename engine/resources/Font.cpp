@@ -257,6 +257,10 @@ int Font::WrapText(std::wstring& text, float width) const {
     return lines;
 }
 
+void Font::Printf(float x, float y, int align, std::wstring_view text) {
+    Render(x, y, align, text.substr(0, kSharedBufferUnits));
+}
+
 void Font::PrintfBox(float x, float y, float w, float h, int align, std::wstring_view text) {
     std::wstring buffer(text.substr(0, kSharedBufferUnits));
     int lines = WrapText(buffer, w);

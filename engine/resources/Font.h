@@ -60,6 +60,8 @@ public:
     float GetPreWidth(uint32_t code) const;
     float GetPostWidth(uint32_t code) const;
 
+    // The shared text buffer's printing: at (x, y), or word-wrapped into a box first.
+    void Printf(float x, float y, int align, std::wstring_view text);
     void PrintfBox(float x, float y, float w, float h, int align, std::wstring_view text);
     // Breaks the text into lines no wider than `width` (as PrintfBox does); answers the line count.
     int WrapText(std::wstring& text, float width) const;

@@ -101,6 +101,39 @@ HTEXTURE ResourceManager::GetTexture(const char* name, int group) {
     return tex;
 }
 
+HEFFECT ResourceManager::GetEffect(const char* name, int group) {
+    if (!name) return 0;
+    if (ResDesc* d = FindResource(RES_EFFECT, name)) return ToResHandle(d->Get(this));
+    HEFFECT h = engine_ ? MakeEffectResource(*engine_, name) : 0;
+    if (!h) return 0;
+    auto d = FileDesc<REffect>(name, group);
+    d->handle = FromResHandle(h);
+    Add(RES_EFFECT, std::move(d));
+    return h;
+}
+
+HMUSIC ResourceManager::GetMusic(const char* name, int group) {
+    if (!name) return 0;
+    if (ResDesc* d = FindResource(RES_MUSIC, name)) return ToResHandle(d->Get(this));
+    HMUSIC h = engine_ ? MakeMusicResource(*engine_, name, -1) : 0;
+    if (!h) return 0;
+    auto d = FileDesc<RMusic>(name, group);
+    d->handle = FromResHandle(h);
+    Add(RES_MUSIC, std::move(d));
+    return h;
+}
+
+HSTREAM ResourceManager::GetStream(const char* name, int group) {
+    if (!name) return 0;
+    if (ResDesc* d = FindResource(RES_STREAM, name)) return ToResHandle(d->Get(this));
+    HSTREAM h = engine_ ? MakeStreamResource(*engine_, name) : 0;
+    if (!h) return 0;
+    auto d = FileDesc<RStream>(name, group);
+    d->handle = FromResHandle(h);
+    Add(RES_STREAM, std::move(d));
+    return h;
+}
+
 StringTable* ResourceManager::GetStringTable(const char* name, int group) {
     if (!name) return nullptr;
     if (ResDesc* d = FindResource(RES_STRINGTABLE, name)) return static_cast<StringTable*>(d->Get(this));

@@ -42,6 +42,9 @@ public:
     // Declared resources, or undeclared files loaded and registered under their file name.
     void* GetResource(const char* name, int group = 0);
     HTEXTURE GetTexture(const char* name, int group = 0);
+    HEFFECT GetEffect(const char* name, int group = 0);
+    HMUSIC GetMusic(const char* name, int group = 0);
+    HSTREAM GetStream(const char* name, int group = 0);
     StringTable* GetStringTable(const char* name, int group = 0);
     // Declared resources only.
     HTARGET GetTarget(const char* name);

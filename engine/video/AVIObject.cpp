@@ -116,6 +116,12 @@ void CAVIObject::SetLoop(bool loop) {
     if (player_) player_->SetLoop(loop);
 }
 
+void CAVIObject::SetEnabledAndUpload(bool enabled) {
+    if (!player_) return;
+    player_->SetEnabled(enabled);
+    if (texture_) player_->UploadCurrentFrame(texture_);
+}
+
 engVector CAVIObject::GetVirtualSizeScale(const engVector& virtualSize) const {
     if (!player_ || player_->Width() <= 0 || player_->Height() <= 0) return {1, 1};
     return {virtualSize.x / player_->Width(), virtualSize.y / player_->Height()};

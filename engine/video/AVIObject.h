@@ -48,6 +48,8 @@ public:
     float GetRotation() const { return rotation_; }
     void SetHotSpot(const engVector& point);
     void SetLoop(bool loop);
+    // The player switched on or off, and its current frame put into the texture.
+    void SetEnabledAndUpload(bool enabled);
     void SetPosition(float x, float y) { x_ = x, y_ = y; }
     void SetFlip(bool horizontal, bool vertical) { flipX_ = horizontal, flipY_ = vertical; }
     bool FlippedX() const { return flipX_; }

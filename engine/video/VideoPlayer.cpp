@@ -71,3 +71,4 @@ void VideoPlayer::SetEnabled(bool enabled) {
     if (decoder_) decoder_->enabled = enabled;
 }
 
+bool VideoPlayer::UploadCurrentFrame(HTEXTURE texture) { return decoder_ && decoder_->UploadFrame(texture); }

@@ -49,6 +49,8 @@ public:
     void SetLoop(bool loop);
     void SetEnabled(bool enabled);
     bool IsEnded() const { return !decoder_ || decoder_->ended; }
+    // The last decoded picture into `texture` (while enabled); true when one was uploaded.
+    bool UploadCurrentFrame(HTEXTURE texture);
 
     float Width() const { return width_; }
     float Height() const { return height_; }

@@ -143,6 +143,11 @@ void CFlyingObject::SetStart(const engVector& point) {
     ComputePath();
 }
 
+void CFlyingObject::SetEnd(const engVector& point) {
+    end = point;
+    ComputePath();
+}
+
 void CFlyingObject::ComputePath() {
     if (path == kParabola) {
         const float x0 = start.x, y0 = start.y, x1 = end.x + 0.01f, y1 = end.y;

@@ -27,6 +27,7 @@ public:
     void SetEndScale(float value) { endScale = value; }
     void SetPicture(Sprite* sprite) { picture = sprite; }
     void SetStart(const engVector& point);
+    void SetEnd(const engVector& point);
     // The control of that name becomes the target; its screen position with its parents' offsets,
     // (0, 0) without it.
     engVector SetTargetControl(const std::string& controlName);

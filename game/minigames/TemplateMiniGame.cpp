@@ -178,6 +178,10 @@ Sprite* CTemplateMiniGame::LookImage(TSpriteStates& sprite, int look) {
     return k < states.size() ? states[k] : nullptr;
 }
 
+void CTemplateMiniGame::RefreshComplete() {
+    if (GetGameFlag()) completeFlag = IsSolved();
+}
+
 // ---- the hooks with a body ----
 
 void CTemplateMiniGame::SetCursorFromSprite(TSpriteStates* sprite) {

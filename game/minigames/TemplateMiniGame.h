@@ -84,6 +84,8 @@ public:
 
     // ---- the family's operations ----
     virtual bool IsSolved() = 0;
+    // With "CheckButtonNeed" set the complete flag becomes IsSolved; otherwise nothing.
+    virtual void RefreshComplete();
     virtual TSpriteStates* HitTestSprite(const engVector& point, TSpriteStates* sprite, TSpriteStates* skip);
     virtual void HandleInput(float dt);
     virtual void SetCursorFromSprite(TSpriteStates* sprite);

@@ -171,22 +171,22 @@ void ClearInventoryElements() {
 
 namespace {
 
-InventoryIcon* FirstIconOf(const std::string& element) {
+TOleContainers* ElementNamed(const std::string& element) {
     CMultiElement* panel = InventoryPanel();
     TOleContainers* container = nullptr;
     if (panel) panel->FindElement(element, &container);
-    return container && !container->m_vIcons.empty() ? &container->m_vIcons.front() : nullptr;
+    return container;
 }
 
 }  // namespace
 
 void SetInventoryElementIcon(const std::string& element, Sprite* sprite) {
-    if (InventoryIcon* icon = FirstIconOf(element)) icon->sprite = sprite;
+    if (TOleContainers* container = ElementNamed(element)) container->SetIconSprite(0, sprite);
 }
 
 Sprite* InventoryElementIcon(const std::string& element) {
-    const InventoryIcon* icon = FirstIconOf(element);
-    return icon ? icon->sprite : nullptr;
+    const TOleContainers* container = ElementNamed(element);
+    return container && !container->m_vIcons.empty() ? container->m_vIcons.front().sprite : nullptr;
 }
 
 void RemoveInventoryElement(const std::string& element) {

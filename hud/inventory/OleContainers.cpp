@@ -10,3 +10,8 @@ TOleContainers::~TOleContainers() {
         if (IParticleService* particles = GetMediaServices().particles) particles->DestroyEmitter(m_hCombineFx);
     m_pMorphIcon.reset();
 }
+
+void TOleContainers::SetIconSprite(int index, Sprite* sprite) {
+    if (index < 0 || index >= static_cast<int>(m_vIcons.size())) return;
+    m_vIcons[static_cast<size_t>(index)].sprite = sprite;
+}

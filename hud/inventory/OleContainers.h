@@ -48,6 +48,10 @@ public:
     uint8_t GetAlpha() override { return static_cast<uint8_t>(static_cast<int>(m_fAlpha)); }
     void SetAlpha(uint8_t a) override { m_fAlpha = static_cast<float>(a); }
 
+    // The sprite of icon `index` (the hidden-object search's revert mode shows an object's state
+    // picture so); an index out of range changes nothing.
+    void SetIconSprite(int index, Sprite* sprite);
+
     // --- what the element was made from ---
     std::vector<InventoryIcon> m_vIcons;  // drawn in order
     std::string m_strName;                // the inventory object's name; elements are found by it

@@ -125,6 +125,8 @@ public:
 
     CFrameControl() : CControl(kFrame) {}
     void Update(float dt) override;
+    // The frame's own draw at scale 1.
+    void RenderFixed(const engVector& origin, const uint8_t* ownerAlpha) { Render(origin, ownerAlpha, 1.0f); }
     // Each child drawn around the zoom centre at the frame's opening size.
     void RenderChildren(const engVector& origin, const uint8_t* ownerAlpha);
     // Starts opening from the closed state (pointer as zoom centre); false otherwise.

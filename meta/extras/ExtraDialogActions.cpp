@@ -1,5 +1,6 @@
 // The extras menu's replays, its bonus chapter and its doors to the neighbouring menu dialogs; see
 // ExtraDialog.h.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "meta/extras/ExtraDialog.h"
 #include "meta/extras/ExtrasBrowser.h"
 #include "meta/extras/ExtrasManager.h"
+#include "meta/pets/PetsDialog.h"
 #include "player/Profile.h"
 #include "player/ProfileManager.h"
 #include "player/SaveLocation.h"
@@ -24,11 +26,12 @@ struct ActionsNeighbour {
     const char* button;
     const char* dialog;
     bool byCommand;  // opened through ShowByCommand with an empty text
+    void (*open)(uintptr_t, uintptr_t);  // the screen's own opening, when it has one
 };
-const ActionsNeighbour kActionsNeighbours[] = {{"Button_Pets", "PetsDialog", false},
-                                               {"Button_Shop", "GameShopDialog", false},
-                                               {"Button_collection", "CollectionDialog", true},
-                                               {"Button_achievements", "achievements_dialog", false}};
+const ActionsNeighbour kActionsNeighbours[] = {{"Button_Pets", "PetsDialog", false, &OpenPetsDialog},
+                                               {"Button_Shop", "GameShopDialog", false, &OpenGameShopDialog},
+                                               {"Button_collection", "CollectionDialog", true, nullptr},
+                                               {"Button_achievements", "achievements_dialog", false, nullptr}};
 
 // The player's bonus-chapter twin; null without a current profile or a twin.
 Profile* ActionsTwin() {
@@ -100,6 +103,10 @@ void CExtraDialog::PlayBonusChapter() {
 void CExtraDialog::OpenNeighbour(const std::string& buttonName) {
     for (const ActionsNeighbour& neighbour : kActionsNeighbours) {
         if (buttonName != neighbour.button) continue;
+        if (neighbour.open) {
+            neighbour.open(0, 0);
+            return;
+        }
         CXDialog* dialog = MenuDialog(neighbour.dialog);
         if (!dialog) return;
         if (neighbour.byCommand) dialog->ShowByCommand(std::string());
@@ -121,7 +128,7 @@ void CExtraDialog::OnConfirmation(const std::string& dialogName) {
         ProfileManager& profiles = GetProfileManager();
         Profile* profile = profiles.GetCurrentProfile();
         if (!profile) return;
-        profiles.ResetExtraProfile(profile);
+        profiles.CreateExtraProfile(profile);
         PlayBonusChapter();
     }
 }

@@ -73,7 +73,7 @@ void CExtraGameplayButton::OnRestartConfirmed() {
     ProfileManager& profiles = GetProfileManager();
     Profile* profile = profiles.GetCurrentProfile();
     if (!profile) return;
-    profiles.ResetExtraProfile(profile);
+    profiles.CreateExtraProfile(profile);
     ApplyClosingSounds();
     StartExtraGameplay();
 }

@@ -389,6 +389,9 @@ void CPetsDialog::OnShowAnimationClicked(uintptr_t, uintptr_t dialog) {
 }
 void CPetsDialog::OnBuyButtonClicked(uintptr_t, uintptr_t dialog) { reinterpret_cast<CPetsDialog*>(dialog)->OnBuyButton(); }
 
+void OpenPetsDialog(uintptr_t, uintptr_t) { PetsShowDialogOf(kPetsMenuLayer, "PetsDialog"); }
+void OpenGameShopDialog(uintptr_t, uintptr_t) { PetsShowDialogOf(kPetsMenuLayer, "GameShopDialog"); }
+
 bool LocationPetsDialogHasPet(const std::string& petName) {
     auto* dialog = dynamic_cast<CPetsDialog*>(GetGuiManager().GetDialog(kPetsLocationLayer, "PetsDialog"));
     return dialog && dialog->HasPet(petName);

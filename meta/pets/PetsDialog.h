@@ -112,3 +112,8 @@ bool LocationPetsDialogHasPet(const std::string& petName);
 // Developer help: every pet of the location layer's "PetsDialog" given to the current profile;
 // false when there is no profile or no pets screen.
 bool GiveDeveloperPets();
+
+// The extras dialog's "Button_Pets" and "Button_Shop": "PetsDialog" and "GameShopDialog" of
+// interface layout 1, when there.
+void OpenPetsDialog(uintptr_t sender, uintptr_t data);
+void OpenGameShopDialog(uintptr_t sender, uintptr_t data);

@@ -188,6 +188,8 @@ std::string CUniversalAchievementDialog::TargetDialogName(const std::string& ite
     }
 }
 
+void CUniversalAchievementDialog::OpenTargetDialog() { ShowDialogNamed(TargetDialogName(itemName, type)); }
+
 void CUniversalAchievementDialog::ShowDialogNamed(const std::string& target) {
     if (target.empty()) return;
     if (auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject(target))) dialog->Show();
@@ -196,12 +198,12 @@ void CUniversalAchievementDialog::ShowDialogNamed(const std::string& target) {
 void CUniversalAchievementDialog::OnButtonClicked(uintptr_t sender, uintptr_t data) {
     auto* self = reinterpret_cast<CUniversalAchievementDialog*>(data);
     if (!self->IsVisible()) return;
-    // Hiding closes a popup without a second position at once, and closing forgets the item.
-    const std::string target = TargetDialogName(self->itemName, self->type);
     const auto* clicked = reinterpret_cast<const CBaseGui*>(sender);
     const bool letters = clicked && clicked->name == kLettersButton;
+    // mend: the target opens before the popups are hidden: as written, hiding closes this popup at
+    // once (it has no second position) and closing forgets its item, so nothing would open.
+    self->OpenTargetDialog();
     if (AchievementPopupManager* popups = AchievementPopupManagerIfAlive()) popups->HideAll();
-    ShowDialogNamed(target);
     // "BtnLetters" opens the task journal on its notes group.
     if (letters)
         if (auto* journal = dynamic_cast<CTaskDialog*>(FindGuiObject("task_dialog")))

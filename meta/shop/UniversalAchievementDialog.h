@@ -52,6 +52,8 @@ public:
     void SetItem(const std::string& name, int popupType);
     // The name of the dialog OpenTargetDialog shows for an item and a type; empty for none.
     static std::string TargetDialogName(const std::string& item, int popupType);
+    // The dialog the popup's item and type name, shown (nothing for types without one).
+    void OpenTargetDialog();
     static void ShowDialogNamed(const std::string& target);
     static void OnButtonClicked(uintptr_t sender, uintptr_t dialog);
 

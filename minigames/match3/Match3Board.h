@@ -156,6 +156,8 @@ public:
     // when the type has no description or the cell is no board cell.
     CMatch3WorldObject* PlacePiece(const std::string& type, int cell);
     CMatch3WorldObject* GetPieceAt(int i) const;
+    // The piece of the cell under a design point (the scene scroll added); cell -1 off the board.
+    CMatch3WorldObject* GetPieceAtScreenPoint(float x, float y, int& cell);
     int GetCellOfPiece(const CMatch3WorldObject* piece) const;
     bool GetPieceCell(const CMatch3WorldObject* piece, int& c, int& r) const;
     void SetPieceAt(int i, CMatch3WorldObject* piece);
@@ -222,6 +224,8 @@ public:
     void UpdateBoardInput(bool settle);
     bool CanSwapCells(int c1, int c2, int r1, int r2) const;
     bool CanSwapIndices(int i1, int i2) const;
+    // CanSwapIndices of the two pieces' cells.
+    bool CanSwapPieces(const CMatch3WorldObject* a, const CMatch3WorldObject* b) const;
     void StartSwap(CMatch3WorldObject* a, CMatch3WorldObject* b);
     void UpdateSwap(float dt);
     void SwapCellEntries(CMatch3WorldObject* a, CMatch3WorldObject* b);

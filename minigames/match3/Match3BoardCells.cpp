@@ -179,6 +179,12 @@ int CMatch3Board::GetCellOfPiece(const CMatch3WorldObject* piece) const {
     return -1;
 }
 
+CMatch3WorldObject* CMatch3Board::GetPieceAtScreenPoint(float x, float y, int& cell) {
+    int c = 0, r = 0;
+    cell = PointToCell(x + scroll.x, y + scroll.y, c, r) ? IndexOf(c, r) : -1;
+    return GetPieceAt(cell);
+}
+
 bool CMatch3Board::GetPieceCell(const CMatch3WorldObject* piece, int& c, int& r) const {
     const int i = GetCellOfPiece(piece);
     if (i == -1) return false;

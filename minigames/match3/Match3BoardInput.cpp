@@ -114,12 +114,9 @@ void CMatch3Board::UpdateBoardInput(bool settle) {
 
 void CMatch3Board::UpdateHovered() {
     CMatch3WorldObject* now = nullptr;
-    int c = 0, r = 0;
-    const engVector at = mouse + scroll;
-    if (PointToCell(at.x, at.y, c, r)) {
-        const int i = IndexOf(c, r);
-        if (!moving.count(i) && (lean || !IsMouseOverBorder()) && CellAlpha(i) == 0) now = GetPieceAt(i);
-    }
+    int i = -1;
+    CMatch3WorldObject* under = GetPieceAtScreenPoint(mouse.x, mouse.y, i);
+    if (i != -1 && !moving.count(i) && (lean || !IsMouseOverBorder()) && CellAlpha(i) == 0) now = under;
     Match3PieceRef previous = hovered;
     hovered = now;
     if (!previous || previous == hovered || previous == selected || mode == kModeSpend) return;
@@ -169,7 +166,7 @@ void CMatch3Board::UpdateClassicInput() {
             const int cell = GetCellOfPiece(hovered.get());
             if (!IsCoveringLayer(cell) && !IsCellKind5(cell) && GetCellKind(cell) != kCellGap) {
                 const int from = GetCellOfPiece(selected.get());
-                if (!CanSwapIndices(from, cell)) {
+                if (!CanSwapPieces(selected.get(), hovered.get())) {
                     ResetPieceLook(from, selected.get());
                     selected = hovered;
                     SetPieceLook(cell, selected.get(), kInputLookSelected, GetHitsLeftAfterHit(cell));
@@ -182,6 +179,10 @@ void CMatch3Board::UpdateClassicInput() {
     if (!hovered || hovered == selected) return;
     const int cell = GetCellOfPiece(hovered.get());
     if (!IsCoveringLayer(cell) && !IsCellKind5(cell) && !IsCellKind2(cell)) HighlightPiece(hovered.get());
+}
+
+bool CMatch3Board::CanSwapPieces(const CMatch3WorldObject* a, const CMatch3WorldObject* b) const {
+    return CanSwapIndices(GetCellOfPiece(a), GetCellOfPiece(b));
 }
 
 bool CMatch3Board::CanSwapCells(int c1, int c2, int r1, int r2) const {

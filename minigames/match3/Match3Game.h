@@ -141,6 +141,8 @@ public:
     virtual void ChangeGameType(CBaseGui* sender);
     static void OnTypeButtonClicked(uintptr_t sender, uintptr_t data);
     static void OnReplayClicked(uintptr_t sender, uintptr_t data);
+    // ChangeGameType with no sender: nothing here, the board anew in its type in the mini variant.
+    void RefreshGameType() { ChangeGameType(nullptr); }
     bool IsOutOfMoves() const { return outOfMoves; }
     static const char* TypeButtonName(int type);
 

@@ -6,6 +6,7 @@
 
 #include "core/CoreLog.h"
 #include "core/MediaServices.h"
+#include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/MiniGameTweens.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObject.h"
@@ -64,10 +65,7 @@ CChess::Cell* CChess::CellAt(int row, int column) {
 }
 
 CChess::Man* CChess::ManOfObject(const CWorldObject* object) {
-    if (!object) return nullptr;
-    for (const std::unique_ptr<Man>& man : men)
-        if (man->object && man->object->GetName() == object->GetName()) return man.get();
-    return nullptr;
+    return object ? FindRecordByObjectName(men, object->GetName()) : nullptr;
 }
 
 void CChess::BuildCells() {

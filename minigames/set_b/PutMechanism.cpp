@@ -99,7 +99,7 @@ void CPutMechanism::SetWinDebugFlag(const std::string& name, bool flag) {
 }
 
 void CPutMechanism::HangUnderStage(CWorldObject* object) {
-    BaseObject* stage = MechanismStage(this);
+    const intrusive_ptr<BaseObject> stage(MechanismStage(this));
     if (!object || !stage) return;
     intrusive_ptr<BaseObject> keep(object);
     // Its place on the stage from the positions of the chain it hangs in, which "Parent" built: the
@@ -107,7 +107,7 @@ void CPutMechanism::HangUnderStage(CWorldObject* object) {
     const engVector at = StagePosition(object);
     object->RemoveFromParent();
     object->SetPosition(at.x, at.y);
-    object->AttachTo(stage);
+    object->AttachToRef(stage);
 }
 
 // ---- set-up ----

@@ -22,6 +22,9 @@ template <class It>
 It FindRecordByObject(It first, It end, const CWorldObject* object) {
     return std::find_if(first, end, [object](const auto* record) { return record && record->object == object; });
 }
+// The first record (held by pointer) whose object is named exactly `name`; null when none.
+template <class Records>
+auto FindRecordByObjectName(const Records& records, const std::string& name) -> decltype(&**records.begin());
 // The first record whose first integer (`id`) equals the value; null when none.
 template <class Record>
 Record* FindRecordByFirstInt(const std::vector<Record*>& records, int value) {
@@ -77,3 +80,9 @@ It FindObjectNameIndex(It first, It end, const CWorldObject* object, int& index)
     return found;
 }
 
+template <class Records>
+auto FindRecordByObjectName(const Records& records, const std::string& name) -> decltype(&**records.begin()) {
+    for (const auto& record : records)
+        if (record && record->object && ObjectNameOf(record->object) == name) return &*record;
+    return nullptr;
+}

@@ -75,6 +75,18 @@ TEST(BaseObject, AddingToAnotherParentDetachesFirst) {
     EXPECT_EQ(child->GetParent(), p2.get());
 }
 
+TEST(BaseObject, CountedReferencesAttachAndFindDirectChildrenOnly) {
+    auto root = Node("root"), a = Node("a", 2), b = Node("b", 1), grandchild = Node("g");
+    a->AttachToRef(root);
+    root->AddChildRef(b);
+    grandchild->AttachToRef(a);
+    b->AttachToRef(nullptr);  // no parent given: stays where it is
+    EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(root->GetChildRef(a.get()).get(), a.get());
+    EXPECT_FALSE(root->GetChildRef(grandchild.get())) << "only direct children";
+    EXPECT_FALSE(root->GetChildRef(nullptr));
+}
+
 TEST(BaseObject, PickAtReturnsDeepestTopmost) {
     auto root = Node("root");
     auto low = Node("low", 0), high = Node("high", 1), inner = Node("inner", 0);

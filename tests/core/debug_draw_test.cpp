@@ -62,6 +62,18 @@ TEST_F(DrawFixture, ThickLineDrawsTwoOffsetLinesAndCaps) {
     EXPECT_NEAR(v[0].y, -v[2].y, 0.01f);
 }
 
+TEST_F(DrawFixture, AVerticalGuideRunsFromTheTopTo800Unmapped) {
+    GetScreenTransform().scale = 2;  // not applied: the guide is in screen terms
+    RenderVerticalGuide(30, 0xFF00FF00);
+    std::vector<Vertex> v = Flush();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_FLOAT_EQ(v[0].x, 30);
+    EXPECT_FLOAT_EQ(v[0].y, 0);
+    EXPECT_FLOAT_EQ(v[1].x, 30);
+    EXPECT_FLOAT_EQ(v[1].y, 800);
+    EXPECT_EQ(v[0].col, 0xFF00FF00u);
+}
+
 TEST_F(DrawFixture, ClipRectangleOnAWideScreenHasSideBars) {
     ClipSettings& s = GetClipSettings();
     s.hasProfile = true;

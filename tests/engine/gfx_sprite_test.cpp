@@ -75,6 +75,18 @@ TEST_F(SpriteFixture, RenderExScalesAndRotates) {
     std::vector<float> expected{105, 90, 105, 110, 95, 110, 95, 90};
     std::vector<float> got = Corners(s);
     for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-4) << i;
+
+    s.scaleX = 3;  // the bounding box takes the given scales alone, a vertical 0 included
+    engRect r;
+    s.GetBoundingBoxEx(100, 100, 0, 1, 1, &r);
+    EXPECT_EQ(Edges(r), (std::vector<float>{90, 95, 110, 105}));
+    s.GetBoundingBoxEx(100, 100, 0, 2, 0, &r);
+    EXPECT_EQ(Edges(r), (std::vector<float>{80, 100, 120, 100}));
+    s.GetBoundingBoxEx(100, 100, float(M_PI / 2), 1, 1, &r);
+    EXPECT_NEAR(r.x1, 95, 1e-4);
+    EXPECT_NEAR(r.y1, 90, 1e-4);
+    EXPECT_NEAR(r.x2, 105, 1e-4);
+    EXPECT_NEAR(r.y2, 110, 1e-4);
 }
 
 TEST_F(SpriteFixture, FlipsExchangeCoordinatesAndMirrorTheHotSpot) {
@@ -109,6 +121,12 @@ TEST_F(SpriteFixture, TextureChangesKeepTheSameTexels) {
     s.SetTextureRect(0, 0, 512, 256);
     EXPECT_FLOAT_EQ(s.quad.v[0].tx, 2.f / 512);
     EXPECT_FLOAT_EQ(s.quad.v[2].ty, 1 - 2.f / 256);
+    s.SetTextureSize(256, 128);  // from the texture's origin, without the inset
+    EXPECT_EQ(Coords(s), (std::vector<float>{0, 0, 0.5f, 0, 0.5f, 0.5f, 0, 0.5f}));
+    EXPECT_EQ(s.GetWidth(), 256);
+    s.SetTextureSize(512, 256, false);
+    EXPECT_EQ(s.GetWidth(), 256) << "the size kept";
+    s.SetTextureRect(0, 0, 512, 256);
     Sprite copy(s);
     EXPECT_EQ(Coords(copy), Coords(s));
     EXPECT_EQ(copy.GetTexture(), big);
@@ -191,6 +209,12 @@ TEST_F(SpriteFixture, AnimationFrameLayout) {
     b.SetFrame(2);
     EXPECT_FLOAT_EQ(b.quad.v[0].tx, 0.0f);
     EXPECT_FLOAT_EQ(b.quad.v[0].ty, 0.25f);
+
+    // An extent keeps the frame's place (x and y given are not used) and moves its far edges.
+    a.SetFrame(1);
+    a.SetFrameExtent(100, 100, 32, 16);
+    EXPECT_EQ(Coords(a), (std::vector<float>{0.25f, 0, 0.375f, 0, 0.375f, 0.125f, 0.25f, 0.125f}));
+    EXPECT_EQ(a.frame, 1);
 }
 
 std::vector<int> Frames(Animation& a, int steps) {

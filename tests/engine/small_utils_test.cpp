@@ -12,6 +12,22 @@
 #include "engine/util/SmallUtils.h"
 #include "engine/util/engVector.h"
 
+TEST(CompareMemory, ComparesBytesAsUnsigned)
+{
+    struct Case { std::string a, b; size_t length; int expected; };
+    const std::vector<Case> cases = {
+        {"abc", "abd", 3, -1},
+        {"abd", "abc", 3, 1},
+        {"abc", "abd", 2, 0},
+        {"abc", "xyz", 0, 0},
+        {"\x80", "\x7F", 1, 1},   // a signed comparison would answer -1
+        {"\x7F", "\xFF", 1, -1},
+        {"zzzz", "zzzz", 4, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompareMemory(c.a.data(), c.b.data(), c.length), c.expected) << c.a << " vs " << c.b;
+}
+
 TEST(TimerCountDown, CountsDownThenResets)
 {
     float timer = 0.01f;
@@ -26,6 +42,18 @@ TEST(TimerCountDown, CountsDownThenResets)
     EXPECT_FALSE(TimerCountDown(0.1f, &zero, 2.0f));
     EXPECT_FLOAT_EQ(zero, 2.0f);
     EXPECT_FALSE(TimerCountDown(0.1f, nullptr, 2.0f));
+}
+
+TEST(SmallUtils, StringTestsAndLowByteNarrowing)
+{
+    EXPECT_TRUE(StringEqualsCStr("abc", "abc"));
+    EXPECT_FALSE(StringEqualsCStr("abc", "abcd"));
+    EXPECT_FALSE(StringEqualsCStr(std::string_view("ab\0c", 4), "ab"));
+    EXPECT_FALSE(StringEqualsCStr("", nullptr));
+    EXPECT_TRUE(StringEqualsCStr("", ""));
+
+    EXPECT_EQ(NarrowByLowByte(L"Ab\u00E9\u0141"), std::string("Ab\xE9\x41", 4));
+    EXPECT_EQ(NarrowByLowByte(L""), "");
 }
 
 TEST(SmallUtils, FileExistsOnDiskForgivesCaseAndBackslashes)

@@ -66,6 +66,7 @@ TEST_F(ControlCentreLookupsTest, MainGameQueriesAndForwarders) {
     ASSERT_TRUE(Load(2, "screen.xml"));
     Top(2, "Get_Object")->SetVisible(false);
     EXPECT_FALSE(HasPendingObjects());
+    EXPECT_FALSE(HasPendingNextGame());
     EXPECT_FALSE(IsMainGameFlightActive());
     OnLeftRotate();  // nothing without a main game
 
@@ -75,6 +76,9 @@ TEST_F(ControlCentreLookupsTest, MainGameQueriesAndForwarders) {
     g_pMainGameDesc = &desc;
     Top(2, "Get_Object")->SetVisible(true);
     EXPECT_TRUE(HasPendingObjects());
+    EXPECT_FALSE(HasPendingNextGame());
+    desc.m_nNextGameOverride = 0;
+    EXPECT_TRUE(HasPendingNextGame()) << "an override of 0 counts";
     OnLeftRotate();
     OnRightRotate();
     EXPECT_EQ(game.turns, (std::vector<int>{1, 0}));

@@ -64,6 +64,38 @@ TEST(TextUtils, SplittingAndGameParameters) {
     EXPECT_EQ(game.GetGameParam("none"), "");
 }
 
+TEST(TextUtils, ScenesFromElementsAndTextsAndEmptiedPrompts) {
+    const char* text =
+        "<?xml version='1.0'?><Scene><fields><field><index>2</index><objects>"
+        "<object><name>lamp</name></object><object><name>key</name></object></objects></field></fields></Scene>";
+    THOScene scene;
+    ASSERT_TRUE(LoadHOSceneFromXmlString(scene, text, "Scene"));
+    ASSERT_EQ(scene.fields.size(), 1u);
+    EXPECT_EQ(scene.fields[0].index, 2);
+    ASSERT_EQ(scene.fields[0].objects.size(), 2u);
+    EXPECT_EQ(scene.fields[0].objects[1].name, "key");
+    THOScene none;
+    EXPECT_FALSE(LoadHOSceneFromXmlString(none, text, "Level")) << "no element of that name";
+    EXPECT_FALSE(LoadHOSceneFromXmlString(none, nullptr, "Scene"));
+    EXPECT_FALSE(LoadHOSceneFromXmlString(none, "<Scene><fields>", "Scene")) << "does not parse";
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(text));
+    THOScene fromNode;
+    ASSERT_TRUE(ReadHOSceneRecord(doc.child("Scene"), fromNode));
+    EXPECT_EQ(fromNode.fields.at(0).objects.at(0).name, "lamp");
+    EXPECT_FALSE(ReadHOSceneRecord(pugi::xml_node(), fromNode));
+
+    TPromt prompt{"tok", "Caption", "Text", {10, 20}};
+    ClearRecordStrings(prompt);
+    EXPECT_TRUE(prompt.token.empty() && prompt.caption.empty() && prompt.text.empty());
+    EXPECT_EQ(prompt.position, (engVector{10, 20})) << "only the strings";
+
+    std::ostringstream stream;
+    stream << "n=" << 7;
+    EXPECT_EQ(StringStreamToString(stream), "n=7");
+}
+
 struct ListFileTest : GuiFixture {};
 
 TEST_F(ListFileTest, ReadsTheRootItemsAndRefusesNamesOutsideTheGameFolder) {

@@ -125,6 +125,68 @@ TEST_F(LinkedTest, SmallQueries) {
     EXPECT_FALSE(HasEvent(nullptr, "ring"));
 }
 
+// The held oil can be used on the lamp in the inventory (its state lists oil among its events);
+// the gear is held short of its parts, the rock is decoration, the ghost has no description and a
+// lamp in a state it does not have gives nothing.
+TEST_F(LinkedTest, HeldGlobalObjectsUsableOnInventoryItems) {
+    Declare("oil", "oil");
+    Declare("gear", "gear").inventory_max_parts = 2;
+    THidingObjectDesc& lamp = Declare("lamp", "lamp");
+    lamp.states.resize(1);
+    lamp.states[0].event = "gear|oil";
+    Declare("rock", "rock").decorate = true;
+    Items().push_back(Item{"gear"});
+    Items().push_back(Item{"oil"});
+    std::vector<Item> panel = {Item{"ghost"}, Item{"rock"}, Item{"lamp"}};
+    std::vector<Item> strayed = {Item{"lamp"}};
+    strayed[0].stateIndex = 4;
+    std::vector<std::vector<Item>*> groups = {&strayed, nullptr, &panel};
+    std::vector<GlobalObjectUse> uses(3);
+    CollectInventoryGlobalUses(uses, groups, 7, false);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].kind, 2);
+    EXPECT_EQ(uses[0].globalObject, "oil");
+    EXPECT_EQ(uses[0].itemName, "lamp");
+    EXPECT_EQ(uses[0].gameNumber, 7);
+    EXPECT_EQ(uses[0].object, nullptr);
+    EXPECT_EQ(uses[0].game, nullptr);
+
+    Items()[0].count = 2;  // the gear's parts are held now: it comes first, and firstOnly stops there
+    CollectInventoryGlobalUses(uses, groups, 7, false);
+    EXPECT_EQ(uses.size(), 2u);
+    CollectInventoryGlobalUses(uses, groups, 7, true);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].globalObject, "gear");
+}
+
+// A state's interface items: its list, else its single item; the named controls that are hidden
+// or disabled come up visible and enabled.
+TEST_F(LinkedTest, IterateItemsAndNamedControlsShown) {
+    TStateHidingObjDesc state;
+    state.iterate_gui_item = "single";
+    std::vector<std::string> names = {"left over"};
+    CollectIterateGuiItems(&state, names);
+    EXPECT_EQ(names, std::vector<std::string>{"single"});
+    state.iterate_gui_item_list.resize(2);
+    state.iterate_gui_item_list[0].ctrl_cast = "first";
+    state.iterate_gui_item_list[1].ctrl_cast = "second";
+    CollectIterateGuiItems(&state, names);
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second"}));
+    CollectIterateGuiItems(nullptr, names);
+    EXPECT_TRUE(names.empty());
+
+    CBaseGui hidden, disabled;
+    hidden.SetVisible(false);
+    disabled.SetEnable(false);
+    gui.controls["hidden"] = &hidden;
+    gui.controls["disabled"] = &disabled;
+    ShowNamedControls({"hidden", "missing", "disabled"});
+    EXPECT_TRUE(hidden.IsVisible() && hidden.IsEnabled());
+    EXPECT_TRUE(disabled.IsVisible() && disabled.IsEnabled());
+    gui.controls.erase("hidden");
+    gui.controls.erase("disabled");
+}
+
 TEST_F(LinkedTest, GameSetsLeaveOutLocationGamesFrom150) {
     TSubLocation sub;
     for (int n : {1, 149, 150, 151}) {

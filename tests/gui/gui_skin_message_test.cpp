@@ -135,6 +135,9 @@ TEST_F(SkinMessageTest, PlayedMovieHidesOwnMoviesUntilStoppedAndLeavesThePositio
     EXPECT_TRUE(control->OnMessage(play));
     ASSERT_EQ(control->playedMovies.size(), 1u);
     EXPECT_TRUE(control->playedMovies[0]->beforeDraw);
+    EXPECT_EQ(control->FindPlayedMovie("flash"), control->playedMovies[0].get());
+    EXPECT_EQ(control->FindPlayedMovie("own"), nullptr) << "only the played movies";
+    EXPECT_EQ(control->FindPlayedMovie("Flash"), nullptr);
     EXPECT_FALSE(ownPlayer->IsEnabled());
     EXPECT_EQ(control->hidingMovie, control->playedMovies[0]->ref.player);
 

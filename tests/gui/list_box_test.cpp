@@ -136,6 +136,30 @@ TEST_F(ListBoxFixture, ItemsKeepTheirAddresses) {
     EXPECT_EQ(box->GetItem(0), first);
     box->RemoveItem(999);  // nothing removed, the event still goes out
     EXPECT_EQ(box->GetItemCount(), 202);
+
+    ListPosted().clear();
+    box->selected = 0;
+    box->RemoveSelectedQuietly();
+    EXPECT_TRUE(ListPosted().empty()) << "no removal note";
+    EXPECT_EQ(box->GetItemCount(), 201);
+    EXPECT_NE(box->GetItem(0), first);
+    EXPECT_EQ(box->selected, -1);
+    box->RemoveSelectedQuietly();  // nothing selected: nothing goes
+    EXPECT_EQ(box->GetItemCount(), 201);
+}
+
+TEST_F(ListBoxFixture, ClearingTheSelectedTextEmptiesTheItemAndTheEditField) {
+    ASSERT_NE(LoadList(), nullptr);
+    box->AddItem(L"kept", nullptr);
+    box->AddItem(L"named", nullptr);
+    CEditField* edit = box->GetEditField();
+    ASSERT_NE(edit, nullptr);
+    edit->SetText(L"typed");
+    box->selected = 1;
+    box->ClearSelectedText();
+    EXPECT_EQ(box->GetItem(1)->text, L"");
+    EXPECT_EQ(box->GetItem(0)->text, L"kept");
+    EXPECT_EQ(box->GetEditText(), L"");
 }
 
 TEST_F(ListBoxFixture, SelectExpandAndCollapseWithSubItems) {

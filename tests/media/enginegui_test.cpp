@@ -60,10 +60,14 @@ struct LogControl : GuiControl {
     bool OnRightButton(bool d) override { return Answer(d ? "rdown" : "rup"); }
     bool OnWheel(int) override { return Answer("wheel"); }
     bool OnKey(int, int c) override { return Answer("key" + std::to_string(c)); }
+    void OnLeave() override { Note("leave"); }
+    void OnReset() override { Note("reset"); }
+    void SetTint(uint32_t colour) override { tint = colour; }
 
     std::vector<std::string>* log;
     std::set<std::string> accept;
     bool settled = true;
+    uint32_t tint = 0;
     std::pair<float, float> lastMove;
 };
 
@@ -193,6 +197,39 @@ TEST_F(GuiFixture, TransitionsWaitForEveryControl) {
     EXPECT_EQ(gui.Update(0), 0) << "the key waits while a control enters";
     c->settled = true;
     EXPECT_EQ(gui.Update(0), 3) << "then it reaches the focused control";
+}
+
+TEST_F(GuiFixture, ALeaveWaitsForEveryControlThenAnswersMinusOne) {
+    LogControl* a = Add(1, 0, 0);
+    LogControl* b = Add(2, 20, 0);
+    gui.TintAll(0x80FF0000);
+    EXPECT_EQ(a->tint, 0x80FF0000u);
+    EXPECT_EQ(b->tint, 0x80FF0000u);
+
+    in.mx = 5, in.my = 5;
+    gui.FocusControl(2);
+    gui.Update(0);  // hovers 1
+    log.clear();
+    b->settled = false;
+    gui.BeginLeave();
+    EXPECT_EQ(log, (std::vector<std::string>{"1:leave", "2:leave"}));
+    EXPECT_EQ(gui.GetFocusedId(), 0) << "no focus while leaving";
+    EXPECT_EQ(gui.Update(0), 0) << "control 2 is still moving out";
+    b->settled = true;
+    EXPECT_EQ(gui.Update(0), -1);
+    EXPECT_EQ(gui.Update(0), -1) << "the finished leave is answered until the container enters again";
+    gui.BeginEnter();
+    EXPECT_EQ(gui.Update(0), 0);
+
+    gui.FocusControl(1);
+    log.clear();
+    gui.ResetAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"1:reset", "2:reset"}));
+    EXPECT_EQ(gui.GetFocusedId(), 0);
+    in.mx = 5, in.my = 5;
+    log.clear();
+    gui.Update(0);
+    EXPECT_EQ(log.front(), "1:hover") << "the hover was forgotten, so it is gained again";
 }
 
 struct GuiDrawFixture : ::testing::Test, RecordingEngine {

@@ -98,6 +98,11 @@ TEST_F(ExpandingSpriteFixture, KeepMinimumRaisesASizeBelowTheTextures) {
     EXPECT_EQ(frame.GetHeight(), 8);
     frame.SetWidth(20);
     EXPECT_EQ(frame.GetWidth(), 20);
+
+    frame.SetWidthStep(5, 4);  // above 8 - 4: grows by the step
+    EXPECT_EQ(frame.GetWidth(), 9);
+    frame.SetHeightStep(2, 4);  // not above: raised to the minimum only
+    EXPECT_EQ(frame.GetHeight(), 8);
 }
 
 TEST_F(ExpandingSpriteFixture, EachNewAlphaReachesThePiecesAtTheNextDraw) {

@@ -234,6 +234,9 @@ TEST_F(Fonts, RenderAlignsEachLineAndStopsAtTheHighlight) {
     EXPECT_EQ(Drawn([&] { f.Render(100, 0, FONT_ALIGN_CENTER, std::wstring_view(L"B")); }), (std::vector<P>{{97, 0}}));
     // Bottom of a 100-high box: one line of height 12.
     EXPECT_EQ(Drawn([&] { f.PrintfBox(0, 0, 100, 100, FONT_ALIGN_BOTTOM, L"C"); }), (std::vector<P>{{1, 88}}));
+    // The shared buffer holds 1,023 units and its zero: a longer text prints only those.
+    EXPECT_EQ(Drawn([&] { f.Printf(100, 0, FONT_ALIGN_RIGHT, L"AB\nC"); }), (std::vector<P>{{83, 0}, {93, 0}, {95, 12}}));
+    EXPECT_EQ(Drawn([&] { f.Printf(0, 0, 0, std::wstring(1030, L'C')); }).size(), 1023u);
 
     float ox = -1, oy = -1;
     std::vector<uint32_t> colours;

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/DistortionMesh.h"
@@ -13,6 +18,8 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/StringTable.h"
 #include "tests/media/res_test_fixture.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 
@@ -195,6 +202,58 @@ TEST_F(Manager, DemoDataLoadsCleanly) {
     EXPECT_EQ(targets.GetTarget("LevelBlur")->width, 1024);
     EXPECT_NE(targets.GetTarget("screen_save_rt"), nullptr);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{});
+}
+
+void* LoadFromDisk(const char* name, uint32_t* size) {
+    std::ifstream in(name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    *size = static_cast<uint32_t>(bytes.size());
+    if (!in && bytes.empty()) return nullptr;
+    char* buffer = new char[bytes.size()];
+    std::copy(bytes.begin(), bytes.end(), buffer);
+    return buffer;
+}
+void FreeFromDisk(void* buffer) { delete[] static_cast<char*>(buffer); }
+
+// With the engine's sound running, a sound file no script declares is loaded by its kind's getter
+// and registered under that kind and the given group; a file that does not load is not.
+TEST(ResourceManagerSounds, UndeclaredSoundFilesAreRegisteredUnderTheirKindOnlyWhenTheyLoad) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("corvane_res_sounds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Sounds");
+    const std::vector<uint8_t> wav = testfix::MakeWav(8000, 1, 16, 8000), mod = testfix::MakeMod(2);
+    std::ofstream(folder / "Sounds/s.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
+    std::ofstream(folder / "Sounds/m.mod", std::ios::binary).write(reinterpret_cast<const char*>(mod.data()), mod.size());
+    std::filesystem::current_path(folder);
+    {
+        EngineHarness harness;
+        harness.engine->System_SetStateLoadFunc(LoadFromDisk);
+        harness.engine->System_SetStateFreeFunc(FreeFromDisk);
+        ASSERT_TRUE(harness.Initiate());
+        ResourceManager rm(nullptr);
+        struct Kind { ResKind type; const char* file; std::function<uint32_t(const char*, int)> get; };
+        const Kind kinds[] = {
+            {RES_EFFECT, "Sounds/s.wav", [&](const char* n, int g) { return rm.GetEffect(n, g); }},
+            {RES_MUSIC, "Sounds/m.mod", [&](const char* n, int g) { return rm.GetMusic(n, g); }},
+            {RES_STREAM, "Sounds/s.wav", [&](const char* n, int g) { return rm.GetStream(n, g); }},
+        };
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(k.type);
+            const uint32_t h = k.get(k.file, 3);
+            ASSERT_NE(h, 0u);
+            EXPECT_EQ(k.get(k.file, 0), h) << "the registered one";
+            ASSERT_NE(rm.FindResource(k.type, k.file), nullptr);
+            EXPECT_EQ(rm.FindResource(k.type, k.file)->resgroup, 3);
+            EXPECT_EQ(k.get("Sounds/none.wav", 0), 0u);
+            EXPECT_EQ(rm.FindResource(k.type, "Sounds/none.wav"), nullptr);
+        }
+        rm.RemoveAll();
+        harness.engine->System_Shutdown();
+        harness.engine->System_SetStateLoadFunc(nullptr);
+        harness.engine->System_SetStateFreeFunc(nullptr);
+    }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

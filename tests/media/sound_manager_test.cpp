@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HandleRecords.h"
+#include "core/MediaServices.h"
 #include "engine/files/GameLog.h"
 #include "engine/media/SoundManager.h"
 #include "engine/media/SoundManagerService.h"
@@ -230,6 +232,22 @@ TEST_F(SoundManagerFixture, TheServiceDrivesTheManagersChannelsThroughHandles) {
     EXPECT_EQ(manager.BackMusicName(), "theme_mus");
 }
 
+// A one-shot sound record over the program's sound service: its channel stops and is dropped.
+TEST_F(SoundManagerFixture, ASoundRecordReleasesItsChannel) {
+    SoundManagerService service(manager);
+    GetMediaServices().sound = &service;
+    CSoundRef ref;
+    ref.soundName = "click";
+    ref.PlayOnce(true);
+    ASSERT_TRUE(ref.channel);
+    EXPECT_TRUE(manager.IsPlaying("click"));
+    ref.ReleaseChannel();
+    EXPECT_FALSE(ref.channel);
+    EXPECT_FALSE(manager.IsPlaying("click"));
+    ref.ReleaseChannel();  // nothing held: nothing happens
+    GetMediaServices().sound = nullptr;
+}
+
 TEST_F(SoundManagerFixture, FailuresGiveEmptyChannelsAndLogEntries) {
     SoundChannelPtr undeclared = manager.Play("nope", false, "x.c_str()");
     ASSERT_TRUE(undeclared);
@@ -436,6 +454,62 @@ TEST_F(SoundManagerFixture, RestoreKeepsTheSwitchedMusicUnlessALaterOneFadedItOu
     ASSERT_NE(other, location);
     manager.RestoreBackMusic();
     EXPECT_EQ(manager.GetBackMusic(), other) << "the faded-out channel stays out";
+}
+
+// The profile's volume of a channel's group, for groups 1 to 4 only (the odd group 7 and a channel
+// of no group answer 0 where the group volume would be the sound volume); no profile, no volume.
+TEST_F(SoundManagerFixture, ChannelGroupVolumeIsTheProfilesForTheFourGroups) {
+    const std::pair<const char*, int> cases[] = {{"click", 70}, {"rain_env", 50}, {"hello_voc", 40}, {"odd", 0}};
+    for (const auto& [name, volume] : cases) {
+        SoundChannelPtr c = manager.Play(name, true, "");
+        ASSERT_TRUE(c) << name;
+        EXPECT_EQ(manager.GetChannelGroupVolume(c), volume) << name;
+        hasProfile = false;
+        EXPECT_EQ(manager.GetChannelGroupVolume(c), 0) << name << " without a profile";
+        hasProfile = true;
+    }
+    EXPECT_EQ(manager.GetChannelGroupVolume(nullptr), 0);
+}
+
+// A paused group fades back in with the rest at the next resume; the other groups play on.
+TEST_F(SoundManagerFixture, APausedGroupComesBackWithTheNextResume) {
+    SoundChannelPtr click = manager.Play("click", true, "");
+    SoundChannelPtr voice = manager.Play("hello_voc", true, "");
+    manager.PauseGroup(SoundGroupEffects);
+    EXPECT_TRUE(sound.Channel_IsPaused(click->engineChannel));
+    EXPECT_TRUE(sound.Channel_IsPlaying(voice->engineChannel));
+    manager.ResumeAll(false);
+    EXPECT_TRUE(sound.Channel_IsPlaying(click->engineChannel));
+    for (int i = 0; i < 5; ++i) manager.UpdateGlobalFade();
+    EXPECT_EQ(EngineVolume(click), 70);
+}
+
+// Fading the back music out keeps it current until its fade ends; the important music stays.
+TEST_F(SoundManagerFixture, FadingOutTheBackMusicStopsItAtTheFadesEnd) {
+    ASSERT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
+    SoundChannelPtr music = manager.GetBackMusic();
+    for (int i = 0; i < 11; ++i) manager.Update(0.1f);
+    ASSERT_EQ(EngineVolume(music), 60);
+    manager.FadeOutBackMusic();
+    EXPECT_EQ(manager.GetBackMusic(), music) << "it stays current while it fades";
+    for (int i = 0; i < 9; ++i) manager.Update(0.1f);
+    EXPECT_TRUE(sound.Channel_IsPlaying(music->engineChannel));
+    manager.Update(0.1f);
+    EXPECT_FALSE(sound.Channel_IsPlaying(music->engineChannel));
+
+    ASSERT_TRUE(manager.PlayBackMusic("other_mus", 0, true, true, true));
+    SoundChannelPtr important = manager.GetBackMusic();
+    manager.FadeOutBackMusic();
+    for (int i = 0; i < 20; ++i) manager.Update(0.1f);
+    EXPECT_TRUE(sound.Channel_IsPlaying(important->engineChannel)) << "the important music does not fade";
+}
+
+// A pause set from outside refuses unforced requests until it is cleared.
+TEST_F(SoundManagerFixture, TheNextMusicPauseRefusesUnforcedRequests) {
+    manager.SetNextMusicPause(3600);
+    EXPECT_FALSE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
+    manager.SetNextMusicPause(0);
+    EXPECT_TRUE(manager.PlayBackMusic("theme_mus", 0, true, false, false));
 }
 
 TEST_F(SoundManagerFixture, PauseRefusesUnforcedRequestsUntilItRunsOut) {

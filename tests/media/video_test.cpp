@@ -290,6 +290,23 @@ TEST_F(VideoFixture, TheSpriteRebuildsItsTextureAfterTheDeviceCameBack) {
     EXPECT_EQ(Texel(video.Texture()), kClipColours[3]);
 }
 
+// Switched off, the sprite keeps decoding but shows the picture it had; switched on again, the
+// frame of its clock is in the texture at once, before the next update.
+TEST_F(VideoFixture, SwitchingTheSpriteOnShowsTheCurrentFrameAtOnce) {
+    CAVIObject video;
+    video.Open("Data/Video/clip.mkv");
+    video.Play();
+    video.Update(0);
+    video.Update(kFrame);
+    ASSERT_NE(video.Texture(), nullptr);
+    ASSERT_EQ(Texel(video.Texture()), kClipColours[1]);
+    video.SetEnabledAndUpload(false);
+    video.Update(kFrame);
+    EXPECT_EQ(Texel(video.Texture()), kClipColours[1]) << "no upload while switched off";
+    video.SetEnabledAndUpload(true);
+    EXPECT_EQ(Texel(video.Texture()), kClipColours[2]);
+}
+
 TEST_F(VideoFixture, OpeningTwiceListsTheSpriteOnceAndReleaseOrDestructionUnlistsIt) {
     size_t before = VideoObjects().Size();
     {

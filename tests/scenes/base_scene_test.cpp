@@ -212,6 +212,20 @@ TEST_F(DecorTest, ReleaseLeavesNothingAliveAndEmptyNamesMakeNoDecor) {
     scene.RenderFrontLayer();
 }
 
+TEST(ScreenBackground, ClearingThePointsKeepsTheirStorageAndFreeingDoesNot) {
+    CPolySprite sprite;
+    const std::vector<engVector> points{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    sprite.Setup(nullptr, 0, 0, &points);
+    const size_t storage = sprite.Points().capacity();
+    ASSERT_GE(storage, 4u);
+    sprite.ClearPoints();
+    EXPECT_TRUE(sprite.Points().empty());
+    EXPECT_EQ(sprite.Points().capacity(), storage);
+    sprite.Setup(nullptr, 0, 0, &points);
+    sprite.FreePoints();
+    EXPECT_EQ(sprite.Points().capacity(), 0u);
+}
+
 TEST(ScreenBackground, FitTextureToScreenFollowsTheScroll) {
     CPolySprite sprite;
     sprite.SetTexture(nullptr, 2048, 1024);

@@ -680,6 +680,35 @@ TEST_F(WorldObjectTest, LeavingAStateWithOverTweensResetsTheObject) {
 
 // ---- state actions ----
 
+// The click sound plays once and keeps no channel; the over sound and sprite follow the state and
+// the sprite state it shows.
+TEST_F(WorldObjectTest, ClickSoundOverSoundAndOverSpriteFollowTheState) {
+    TStateHidingObjDesc st = MakeState();
+    st.click_sprite_sound = "tick";
+    st.over_sprite_sound = "hum";
+    st.over_sprite_second_state = "lid_over";
+    Made made = MakeObject("box", {st, MakeState()});
+    made->PlayClickSound();
+    EXPECT_EQ(Count("sound tick"), 1);
+    std::string over;
+    made->GetOverSound(over);
+    EXPECT_EQ(over, "hum");
+    Sprite first{nullptr, 0, 0, 4, 4}, second{nullptr, 0, 0, 4, 4};
+    TStateRuntime& rt = made->descRuntime->states[0];
+    rt.overSprite = &first;
+    rt.overSecondSprite = &second;
+    EXPECT_EQ(made->GetOverSprite(), &first);
+    made->m_bGeneralState = false;
+    EXPECT_EQ(made->GetOverSprite(), &second) << "the second sprite state shows";
+    made.desc->states[0].over_sprite_second_state.clear();
+    EXPECT_EQ(made->GetOverSprite(), &first) << "no second over sprite named";
+    made->SetState(1, false);
+    made->PlayClickSound();
+    EXPECT_EQ(Count("sound tick"), 1) << "the second state names no click sound";
+    made->GetOverSound(over);
+    EXPECT_TRUE(over.empty());
+}
+
 TEST_F(WorldObjectTest, ClickAnimationAndModeMovieFollowTheirState) {
     movies.known = {"flash", "loop"};
     TStateHidingObjDesc st = MakeState("MoviePlay");

@@ -181,6 +181,14 @@ TEST_F(MapControlTest, AFrameOpensOnceOutOfThePointerAndReachesFullSizeInAQuarte
     EXPECT_FLOAT_EQ(quads[0].x, 110);
     EXPECT_FLOAT_EQ(quads[0].w, 40);
     EXPECT_EQ(frame->zoomOffset, (engVector{0, 0})) << "the offset is put back after the draw";
+
+    // The frame's own picture at scale 1 wherever the map's scale stands.
+    frame->pos = {5, 6};
+    frame->sprite = MapSprite("frame");
+    quads = Drawn([&] { frame->RenderFixed({10, 0}, &full); });
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0].x, 15);
+    EXPECT_FLOAT_EQ(quads[0].w, 40);
 }
 
 }  // namespace

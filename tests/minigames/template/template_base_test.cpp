@@ -84,6 +84,9 @@ TEST(TemplateBase, WithCheckButtonNeedOnlyTheGameSetsTheFlag) {
         game.Update(MiniGameHarness::kFrame);
         EXPECT_EQ(game.GetGameFlag(), check);
         EXPECT_EQ(game.completeFlag, !check) << "CheckButtonNeed " << check;
+        game.completeFlag = false;
+        game.RefreshComplete();
+        EXPECT_EQ(game.completeFlag, check) << "a refresh takes the solved position only with CheckButtonNeed";
     }
 }
 

@@ -542,6 +542,28 @@ TEST_F(ControlCentrePlayTest, TheBackSoundSwitchOfAGamesParametersTakesOverTheBa
     }
 }
 
+// The current player's prompt dialogs, read with the location from its block's "Promts" file, are
+// handed to the game Play makes, so its prompts can show.
+TEST_F(ControlCentrePlayTest, EachGamePlayedGetsTheCurrentPlayersPromptDialogs) {
+    std::string withPrompts = kPlayLocation;
+    const std::string anna = "<Name>anna</Name>";
+    withPrompts.insert(withPrompts.find(anna) + anna.size(), "<Promts>data/Maps/garden/promts.xml</Promts>");
+    Write("data/Maps/garden/main.xml", withPrompts);
+    Write("data/Maps/garden/promts.xml",
+          "<Promts size=\"2\"><promt><token>garden_welcome</token><caption>Hello</caption></promt>"
+          "<promt><token>garden_lamp</token></promt></Promts>");
+    EnterLocation();
+    centre.m_bResidentFailed = true;
+    centre.Play(0, 0, false, false, false, false);
+    ASSERT_NE(Main(), nullptr);
+    ASSERT_EQ(Main()->promptDialogs.size(), 2u);
+    EXPECT_EQ(Main()->promptDialogs[0].token, "garden_welcome");
+    EXPECT_EQ(Main()->promptDialogs[0].caption, "Hello");
+    EXPECT_EQ(Main()->promptDialogs[1].token, "garden_lamp");
+    centre.Play(0, 4, false, false, false, false);
+    EXPECT_EQ(Main()->promptDialogs.size(), 2u) << "the next game of the sub-location gets them too";
+}
+
 TEST_F(ControlCentrePlayTest, AGameThatDisablesTheHintStopsTheHintAnimation) {
     FakeAnimations animations;
     animations.known = {"hint_anim"};

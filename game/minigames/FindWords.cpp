@@ -324,7 +324,7 @@ std::optional<std::string> CFindWords::SaveState() {
 
 bool CFindWords::LoadState(const char* text) {
     TMiniGameWordsSerialize state;
-    if (!ReadSavedState(state, text, kStateRoot)) return false;
+    if (!ReadSavedState(state, text)) return false;
     for (const TMiniGameFieldSerialize& cell : state.fields) savedCells[{cell.x, cell.y}] = cell.i;
     for (size_t j = 0; j < state.findings.size(); ++j) {
         std::set<int> letters;

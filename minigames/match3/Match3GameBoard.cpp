@@ -156,7 +156,7 @@ std::optional<std::string> CMatch3::SaveState() {
 bool CMatch3::LoadState(const char* text) {
     if (!text || !*text) return false;
     TMatch3Serialize read;
-    if (!LoadObjectFromXmlString(read, text, kStateRoot)) return false;
+    if (!LoadObjectFromXmlString(read, text)) return false;
     saved = std::move(read);
     board->moves = saved.current_clicks;
     board->removedPieces = saved.accepted_counters;

@@ -271,7 +271,7 @@ std::optional<std::string> CEasierWeight::SaveState() {
 
 bool CEasierWeight::LoadState(const std::string& text) {
     TSerializeEngVectorArray state;
-    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str(), kEasyStateRoot)) return false;
+    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str())) return false;
     restoredPlaces = std::move(state.eng_vec_array);
     return true;
 }

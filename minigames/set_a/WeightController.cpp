@@ -632,7 +632,7 @@ bool CWeightController::LoadState(const std::string& text) {
     bobs.clear();
     InitGame();
     TSerializeEngVectorArray state;
-    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str(), kWeighStateRoot)) return false;
+    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str())) return false;
     const std::vector<engVector>& in = state.eng_vec_array;
     size_t first = 0;
     if (balance) {

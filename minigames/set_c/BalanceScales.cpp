@@ -218,7 +218,7 @@ std::optional<std::string> PuzzleScales::SaveState() {
 bool PuzzleScales::LoadState(const std::string& text) {
     pending.clear();
     std::vector<TParam> list;
-    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str(), "Serialize")) return false;
+    if (text.empty() || !LoadObjectFromXmlString(list, text.c_str())) return false;
     pending = list;
     return true;
 }

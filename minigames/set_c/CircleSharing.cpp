@@ -353,7 +353,7 @@ std::optional<std::string> CCircleSharing::SaveState() {
 
 bool CCircleSharing::LoadState(const std::string& text) {
     TSVecStringSerialize state;
-    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str(), kCircleStateRoot)) return false;
+    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str())) return false;
     if (!state.serialize_string.empty()) restored = state.serialize_string;
     return true;
 }

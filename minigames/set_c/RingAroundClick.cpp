@@ -267,7 +267,7 @@ std::optional<std::string> CClickAndMove::SaveState() {
 
 bool CClickAndMove::LoadState(const std::string& text) {
     TSVecStringSerialize state;
-    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str(), kRingStateRoot)) return false;
+    if (text.empty() || !LoadObjectFromXmlString(state, text.c_str())) return false;
     if (!state.serialize_string.empty()) restoredNames = state.serialize_string;
     return true;
 }

@@ -591,7 +591,7 @@ std::optional<std::string> CCollectFlower_5::SaveState() { return SaveEmptyState
 
 bool CCollectFlower_5::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text, "Serialize")) return false;
+    if (!text || !LoadObjectFromXmlString(state, text)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     const std::vector<engVector>& values = state.eng_vec_array;
     size_t at = 0;

@@ -630,7 +630,7 @@ std::optional<std::string> CMoveHexagon::SaveState() {
 
 bool CMoveHexagon::LoadState(const char* text) {
     TSerializeEngVectorArray list;
-    if (!text || !*text || !LoadObjectFromXmlString(list, text, kMoveHexagonRoot)) return false;
+    if (!text || !*text || !LoadObjectFromXmlString(list, text)) return false;
     if (MultiPiece()) {
         const std::vector<engVector>& points = list.eng_vec_array;
         size_t next = 0;

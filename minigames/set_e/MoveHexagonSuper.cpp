@@ -79,7 +79,7 @@ std::optional<std::string> CMoveHexagonSuper::SaveState() {
 
 bool CMoveHexagonSuper::LoadState(const char* text) {
     TSerializeEngVectorArray list;
-    if (!text || !*text || !LoadObjectFromXmlString(list, text, kMoveHexagonSuperRoot)) return false;
+    if (!text || !*text || !LoadObjectFromXmlString(list, text)) return false;
     const std::vector<engVector>& points = list.eng_vec_array;
     size_t next = 0;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {

@@ -446,7 +446,7 @@ std::optional<std::string> CTransformSprite_2::SaveState() { return SaveSingleIn
 
 bool CTransformSprite_2::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text, "Serialize")) return false;
+    if (!text || !LoadObjectFromXmlString(state, text)) return false;
     if (!state.int_array.empty()) {
         m_nStep = state.int_array[0];
         m_pActiveObject = GetSpriteById(m_nStep);

@@ -417,7 +417,7 @@ std::optional<std::string> CCollectLayers5::SaveState() {
 
 bool CCollectLayers5::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !*text || !LoadObjectFromXmlString(state, text, kCollectLayers5Root)) return false;
+    if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     if (!state.eng_vec_array.empty()) {
         m_iLayer = static_cast<int>(Finite(state.eng_vec_array[0].x, static_cast<float>(m_iLayer)));
         m_iCollected = static_cast<int>(Finite(state.eng_vec_array[0].y));

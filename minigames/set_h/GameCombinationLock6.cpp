@@ -391,7 +391,7 @@ std::optional<std::string> CGameCombinationLock_6::SaveState() {
 bool CGameCombinationLock_6::LoadState(const char* text) {
     // No text, or an empty one, is a game that never stored a state: nothing to read.
     TSerializeEngVectorArray state;
-    if (!text || !*text || !LoadObjectFromXmlString(state, text, kCombinationLock6Root)) return false;
+    if (!text || !*text || !LoadObjectFromXmlString(state, text)) return false;
     const std::vector<engVector>& entries = state.eng_vec_array;
     if (!entries.empty() && entries[0].x == 1.0f) m_iState = kSolved;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;

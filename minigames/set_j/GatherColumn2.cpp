@@ -274,7 +274,7 @@ std::optional<std::string> CGatherColumn2::SaveState() {
 bool CGatherColumn2::LoadState(const char* text) {
     bool loaded = false;
     TSerializeEngVectorArray state;
-    if (text && *text && LoadObjectFromXmlString(state, text, kStateRoot)) {
+    if (text && *text && LoadObjectFromXmlString(state, text)) {
         std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
         const size_t count = std::min(sprites.size(), state.eng_vec_array.size());
         for (size_t i = 0; i < sprites.size(); ++i) {

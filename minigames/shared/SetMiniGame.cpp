@@ -151,7 +151,7 @@ std::string SetMiniGame::SaveNumbers(const std::vector<int>& numbers) {
 
 bool SetMiniGame::LoadNumbers(const std::string& text, std::vector<int>& numbers) {
     TSerializeIntArray list;
-    if (!ReadSavedState(list, text.c_str(), kSetNumbersRoot)) return false;
+    if (!ReadSavedState(list, text.c_str())) return false;
     numbers = std::move(list.int_array);
     return true;
 }
@@ -164,7 +164,7 @@ std::string SetMiniGame::SavePoints(const std::vector<engVector>& points) {
 
 bool SetMiniGame::LoadPoints(const std::string& text, std::vector<engVector>& points) {
     TSerializeEngVectorArray list;
-    if (!ReadSavedState(list, text.c_str(), kSetNumbersRoot)) return false;
+    if (!ReadSavedState(list, text.c_str())) return false;
     points = std::move(list.eng_vec_array);
     return true;
 }

@@ -90,7 +90,8 @@ public:
     // A state text of the game's own numbers (an "int_array" under "Serialize"), for games whose
     // progress the scene alone does not give back once the set-up has laid the game out anew.
     static std::string SaveNumbers(const std::vector<int>& numbers);
-    // The numbers of such a text; false, with nothing read, when it does not parse.
+    // The numbers of such a text, read from its first element whatever its name; false, with
+    // nothing read, when it does not parse.
     static bool LoadNumbers(const std::string& text, std::vector<int>& numbers);
     // The same for points ("eng_vec_array"), for games that keep places and numbers in pairs.
     static std::string SavePoints(const std::vector<engVector>& points);

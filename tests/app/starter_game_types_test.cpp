@@ -235,6 +235,25 @@ TEST(StarterGameTypes, AGameClosedUnsolvedByAClickOutsideGivesTheHallItsFindList
     }
 }
 
+// The guide's word on a template game without "field_data": its field stands at the screen's top
+// left corner, not in the mini window, and each part's position is a screen position. The
+// starter's dials, their field place left out, stand at (0, 0) and (120, 0) and are pressed there.
+TEST(StarterGameTypes, ADialGameWithoutAFieldPlaceStandsAtTheScreensCorner) {
+    std::string dial = TypesReadText(TypesStarterSource() / "Data/Maps/hall/Subs/sub0/game2.xml");
+    const size_t field = dial.find(kOrigin);
+    ASSERT_NE(field, std::string::npos);
+    dial.erase(field, std::string(kOrigin).size());
+    StarterCopy game("corner-dial", 17, dial);
+    const std::vector<DemoShot> shots =
+        PlaySafeGame(game, "corner-dial", {300, 560}, {"320:click:30,30", "340:click:150,30"});
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_TRUE(ShowsMiniWindow(shots[0]));
+    EXPECT_TRUE(TypesNear(shots[0].At(30, 30), 90, 90, 100)) << "the first dial at the corner";
+    EXPECT_TRUE(TypesNear(shots[0].At(150, 30), 90, 90, 100)) << "the second dial beside it";
+    EXPECT_FALSE(TypesNear(shots[0].At(422, 330), 90, 90, 100)) << "no dial in the window's place";
+    EXPECT_TRUE(SafeIsSet(shots[1])) << "both dials, pressed where they stand, won the game";
+}
+
 TEST(StarterGameTypes, TheSilhouetteSearchListsEachPictureWithTheLocalisedNameOfItsObject) {
     // The hall played as a silhouette search: each object to find gets its own picture as its
     // silhouette, and the key's name token a long localised text.

@@ -101,37 +101,30 @@ HTEXTURE ResourceManager::GetTexture(const char* name, int group) {
     return tex;
 }
 
-HEFFECT ResourceManager::GetEffect(const char* name, int group) {
+template <class Desc>
+uint32_t ResourceManager::GetSoundOfKind(int kind, const char* name, int group, uint32_t (*make)(Engine&, const char*)) {
     if (!name) return 0;
-    if (ResDesc* d = FindResource(RES_EFFECT, name)) return ToResHandle(d->Get(this));
-    HEFFECT h = engine_ ? MakeEffectResource(*engine_, name) : 0;
+    if (ResDesc* d = FindResource(kind, name)) return ToResHandle(d->Get(this));
+    const uint32_t h = engine_ ? make(*engine_, name) : 0;
     if (!h) return 0;
-    auto d = FileDesc<REffect>(name, group);
+    auto d = FileDesc<Desc>(name, group);
     d->handle = FromResHandle(h);
-    Add(RES_EFFECT, std::move(d));
+    Add(kind, std::move(d));
     return h;
 }
 
+HEFFECT ResourceManager::GetEffect(const char* name, int group) {
+    return GetSoundOfKind<REffect>(RES_EFFECT, name, group, &MakeEffectResource);
+}
+
+// No amplification is set for a music file no script declares.
 HMUSIC ResourceManager::GetMusic(const char* name, int group) {
-    if (!name) return 0;
-    if (ResDesc* d = FindResource(RES_MUSIC, name)) return ToResHandle(d->Get(this));
-    HMUSIC h = engine_ ? MakeMusicResource(*engine_, name, -1) : 0;
-    if (!h) return 0;
-    auto d = FileDesc<RMusic>(name, group);
-    d->handle = FromResHandle(h);
-    Add(RES_MUSIC, std::move(d));
-    return h;
+    return GetSoundOfKind<RMusic>(RES_MUSIC, name, group,
+                                  [](Engine& engine, const char* file) { return MakeMusicResource(engine, file, -1); });
 }
 
 HSTREAM ResourceManager::GetStream(const char* name, int group) {
-    if (!name) return 0;
-    if (ResDesc* d = FindResource(RES_STREAM, name)) return ToResHandle(d->Get(this));
-    HSTREAM h = engine_ ? MakeStreamResource(*engine_, name) : 0;
-    if (!h) return 0;
-    auto d = FileDesc<RStream>(name, group);
-    d->handle = FromResHandle(h);
-    Add(RES_STREAM, std::move(d));
-    return h;
+    return GetSoundOfKind<RStream>(RES_STREAM, name, group, &MakeStreamResource);
 }
 
 StringTable* ResourceManager::GetStringTable(const char* name, int group) {

@@ -66,6 +66,10 @@ public:
 
 private:
     void* GetDeclared(int kind, const char* name);
+    // A sound of the kind: the declared one, else the file of that name made by `make` and, when it
+    // loads, registered under the kind with the name and group.
+    template <class Desc>
+    uint32_t GetSoundOfKind(int kind, const char* name, int group, uint32_t (*make)(Engine&, const char*));
 
     std::array<ResMap, RES_KIND_COUNT> maps_;
     std::vector<std::shared_ptr<const ScannedScript>> heldScripts_;

@@ -67,6 +67,15 @@ struct VideoFixture : ::testing::Test, RecordingEngine {
         return all.empty() ? 0 : all[0];
     }
     std::vector<uint32_t> Solid(uint32_t colour) { return std::vector<uint32_t>(16, colour); }
+    // The clip opened on the sprite and played into its second frame (100 ms).
+    void PlayToTheSecondFrame(CAVIObject& video) {
+        video.Open("Data/Video/clip.mkv");
+        video.Play();
+        video.Update(0);
+        video.Update(kFrame);
+        ASSERT_NE(video.Texture(), nullptr);
+        ASSERT_EQ(Texel(video.Texture()), kClipColours[1]);
+    }
 
     std::filesystem::path root, oldCwd;
     std::vector<std::string> log;
@@ -270,12 +279,7 @@ TEST_F(VideoFixture, AFileThatDoesNotOpenIsLoggedAndTheSpriteEndsAtItsFirstUpdat
 
 TEST_F(VideoFixture, TheSpriteRebuildsItsTextureAfterTheDeviceCameBack) {
     CAVIObject video;
-    video.Open("Data/Video/clip.mkv");
-    video.Play();
-    video.Update(0);
-    video.Update(kFrame);
-    ASSERT_NE(video.Texture(), nullptr);
-    EXPECT_EQ(Texel(video.Texture()), kClipColours[1]);
+    PlayToTheSecondFrame(video);
 
     VideoObjects().OnDeviceLost();
     EXPECT_EQ(video.Texture(), nullptr);
@@ -294,12 +298,7 @@ TEST_F(VideoFixture, TheSpriteRebuildsItsTextureAfterTheDeviceCameBack) {
 // frame of its clock is in the texture at once, before the next update.
 TEST_F(VideoFixture, SwitchingTheSpriteOnShowsTheCurrentFrameAtOnce) {
     CAVIObject video;
-    video.Open("Data/Video/clip.mkv");
-    video.Play();
-    video.Update(0);
-    video.Update(kFrame);
-    ASSERT_NE(video.Texture(), nullptr);
-    ASSERT_EQ(Texel(video.Texture()), kClipColours[1]);
+    PlayToTheSecondFrame(video);
     video.SetEnabledAndUpload(false);
     video.Update(kFrame);
     EXPECT_EQ(Texel(video.Texture()), kClipColours[1]) << "no upload while switched off";

@@ -2,6 +2,7 @@
 // the combo multiplier, the events and registry bookkeeping of a find, the completion of the game,
 // and the collection dialog of a found collection part.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,20 +163,42 @@ bool CFindObject::HasObjectOfType(const std::string& typeName) {
     return false;
 }
 
-// An object keeps the location open while the location is not finished and it leads to a map
-// level the player can still enter, or while it is an exit to a game of the current sub-location
-// (IsExitObject). Taken word for word, an exit to a game would count until every object of the
-// game is in its found effect or, read as "the game not yet opened", for as long as the exit stands
-// once its game is won and closed: either way a location whose won mini-games keep their exits
-// could never be completed, so the exit lookup decides alone.
+// Every object of the running games' registry entries (a linked game's left out) is asked. One
+// keeps the location open while the location is not finished and it leads to a map level the
+// player can still enter; otherwise while it is an exit (IsExitObject: in its exit state, to a game
+// of the current sub-location) whose game is still to be played: the game does not run (nothing of
+// it in the registry: the exit has no target), or it runs with an object not yet in its found
+// effect. A game played through moves its exit out of its exit state (its end iterates the exit),
+// and the location can complete.
 bool CFindObject::HasOpenGames(std::vector<CWorldObject*>* list) {
     if (GetProfileQueries().ReplayMode() || !GetProfileQueries().CurrentProfile()) return false;
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
+    std::vector<CWorldObject*> objects;
+    std::map<int, const GameEntry*> running;  // the running games' entries by game number
+    for (const auto& [number, entry] : registry.Entries()) {
+        if (!entry || entry->removed || registry.IsLinkedGameEntry(*entry)) continue;
+        const std::vector<CWorldObject*> own = entry->objects.keys();
+        objects.insert(objects.end(), own.begin(), own.end());
+        if (entry->game) running.emplace(entry->game->GetGameNumber(), entry.get());
+    }
     const bool locationFinished = IsLocationComplete();
+    auto stillToPlay = [&](int game) {
+        auto behind = running.find(game);
+        if (behind == running.end()) return true;
+        for (CWorldObject* object : behind->second->objects.keys())
+            if (object && object->effectMode != 1) return true;
+        return false;
+    };
     bool open = false;
-    for (CWorldObject* object : GetGameWorldQueries().ObjectsOfGame(this)) {
+    for (CWorldObject* object : objects) {
         if (!object) continue;
         const int level = GetSubGameSubLocation(object);
-        const bool leadsOn = !locationFinished && level != -1 ? MapLevelEnterable(level) : IsExitObject(object);
+        bool leadsOn = false;
+        if (!locationFinished && level != -1) {
+            leadsOn = MapLevelEnterable(level);
+        } else if (IsExitObject(object)) {
+            leadsOn = stillToPlay(ExitTargetGame(object));
+        }
         if (!leadsOn) continue;
         open = true;
         if (!list) return true;

@@ -109,6 +109,39 @@ TEST_F(FindObjectExitTest, AnExitLeadsOnlyFromTheStatesItsEntryGives) {
     }
 }
 
+// The exit keeps the location open while its game is still to be played: while the game does not
+// run, and while it runs with an object not yet in its found effect; once every object of the
+// running game is in its found effect, the exit no longer does. An object of a running game's
+// entry that is an exit of this location counts as one of the location's own.
+TEST_F(FindObjectExitTest, AnExitsGameHoldsTheLocationUntilItsObjectsAreAllFound) {
+    EXPECT_TRUE(game->HasOpenGames(nullptr)) << "game 5 does not run";
+    TGame behind;
+    behind.n = 5;
+    CFindObject running;
+    running.SetDescription(&behind);
+    GameEntry* runningEntry = registry.RegisterGame(0, 0, 100, 100, &running);
+    auto* a = new FakeWorldObject("pebble", "pebble", &running);
+    auto* b = new FakeWorldObject("shell", "shell", &running);
+    runningEntry->objects.push_back(WorldObjectRef(a));
+    runningEntry->objects.push_back(WorldObjectRef(b));
+    a->effectMode = 1;
+    EXPECT_TRUE(game->HasOpenGames(nullptr)) << "the shell is not found yet";
+    b->effectMode = 2;  // a scale effect is not the found effect
+    EXPECT_TRUE(game->HasOpenGames(nullptr));
+    b->effectMode = 1;
+    EXPECT_FALSE(game->HasOpenGames(nullptr)) << "every object of game 5 is in its found effect";
+
+    // A second door, standing in the running game's entry, leads to game 5 as well.
+    auto* otherDoor = new FakeWorldObject("door", "door", &running);
+    otherDoor->AddState();
+    runningEntry->objects.push_back(WorldObjectRef(otherDoor));
+    b->effectMode = 0;
+    std::vector<CWorldObject*> open;
+    EXPECT_TRUE(game->HasOpenGames(&open));
+    EXPECT_EQ(open, (std::vector<CWorldObject*>{door, otherDoor}));
+    registry.RemoveGame(&running);
+}
+
 // The chapter map's answer for its levels, as the program's play host gives it.
 struct MapLevelsPlayHost : NullPlayHost {
     bool MapLevelCompleted(int level) override { return completedOnMap.count(level) != 0; }

@@ -241,6 +241,40 @@ TEST_F(LinkedTest, SubGameRecordsApplyToTheirStates) {
     m_nCurrentSubLocation = -1;
 }
 
+// An inventory item starts the game of the first "inventory_link" record for its name in its state:
+// this game's own records first, then those of every game of the location; a record without the
+// link, or for another state, starts nothing.
+TEST_F(LinkedTest, AnItemStartsTheGameOfItsInventoryLink) {
+    auto record = [](const char* name, int game, bool link, int state) {
+        TSubGameDesc r;
+        r.clk_object = name;
+        r.game = game;
+        r.inventory_link = link;
+        r.state = state;
+        return r;
+    };
+    game->subGames = {record("crank", 4, false, 0), record("crank", 6, true, 1)};
+    TLocation location;
+    location.Location.resize(1);
+    TGame elsewhere;
+    elsewhere.subgames = {record("crank", 8, true, 0), record("key", 9, true, 0)};
+    location.Location[0].Games.push_back(elsewhere);
+    TLocation* const before = g_pLoadedLocation;
+    g_pLoadedLocation = &location;
+    TSubGameDesc* found = nullptr;
+    EXPECT_EQ(game->FindSubGameOfItem("crank", nullptr, &found, 1), 6) << "its own record first";
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->game, 6);
+    EXPECT_EQ(game->FindSubGameOfItem("crank", nullptr, nullptr, 0), 8) << "the own record for state 0 has no link";
+    EXPECT_EQ(game->FindSubGameOfItem("key", nullptr, nullptr, 0), 9);
+    EXPECT_EQ(game->FindSubGameOfItem("key", nullptr, nullptr, 3), -1);
+    EXPECT_EQ(game->FindSubGameOfItem("", nullptr, nullptr, 0), -1);
+    g_pLoadedLocation = before;
+    game->findItems = {{"lamp", 1}};
+    EXPECT_TRUE(game->IsFindItem("lamp"));
+    EXPECT_FALSE(game->IsFindItem("Lamp"));
+}
+
 TEST_F(LinkedTest, AnObjectFoundOnlyThroughTheReturnGameClearsItsFlag) {
     FakeWorldObject* door = Place("door", 0, 0);
     TSubLocation sub;

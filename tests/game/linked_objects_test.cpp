@@ -2,6 +2,7 @@
 // must end.
 #include "tests/game/ObjectActionsFixture.h"
 
+#include "flow/GameStateQueries.h"
 #include "game/LinkedObjects.h"
 #include "player/ItemList.h"
 

@@ -1,8 +1,9 @@
 // The demo's global map: "World" beside the game screen's "Menu" opens the map of places
 // ("global_map_dialog_locations"), a parchment with the garden, the attic and the ten rooms on a
 // winding road in the order of the story. Each place is a plate with its name; a place the player
-// can go to is bronze (gold under the pointer), one not yet reached grey. A click on a place goes
-// there, and the room is found as it was left; "Main menu" goes back to the main menu.
+// can go to, one up to the room the player is in, is bronze (gold under the pointer), one after it
+// grey. A click on a place goes there, and the room is found as it was left; "Main menu" goes back
+// to the main menu.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -107,7 +108,11 @@ std::string PlaceLook(const char* element, int place, int look, const char* colo
            "</font></" + element + ">\n";
 }
 
-// The places of "Data/Maps/Global_Map_Locations.xml": each goes to game 0 of its sub-location 0.
+// The places of "Data/Maps/Global_Map_Locations.xml": each goes to its sub-location 0, in the game
+// its room was left in ("start_game" left at -1, no game: the room's saved game, else its first).
+// The map opens the places up to the room the player is in; a place after it opens only when the
+// room's saved state holds the place's "start_game", which no room's state holds, so a place not yet
+// reached stays grey however often the player goes back.
 std::string WorldPlaces() {
     std::string text = "<Global_Map_Locations>\n  <room_id>0</room_id>\n  <map_desc>DemoMap</map_desc>\n"
                        "  <back_sprite>spt_world_map</back_sprite>\n  <location size=\"" +
@@ -115,7 +120,7 @@ std::string WorldPlaces() {
     for (int i = 0; i < kPlaceCount; ++i) {
         const WorldPlace& place = kWorldPlaces[i];
         text += "    <sub>\n      <n>" + std::to_string(i) + "</n>\n      <name>" + place.level +
-                "</name>\n      <sub_location>0</sub_location>\n      <start_game>0</start_game>\n"
+                "</name>\n      <sub_location>0</sub_location>\n"
                 "      <default_name_desc>" + place.caption + "</default_name_desc>\n" +
                 PlaceLook("state_general", i, 0, "FFF2EAD2") + PlaceLook("state_over", i, 1, "FFFFE070") +
                 PlaceLook("state_inactive", i, 2, "FF9A9A9A") + "      <position x=\"" + std::to_string(place.x) +

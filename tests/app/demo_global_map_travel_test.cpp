@@ -1,18 +1,20 @@
 // The real program on the demo data, headless, under the sanitizers of the test build (a report
 // ends the run with a failure status, which fails the run): "World" pressed while a room's mini
-// window is open or just closing, Escape on the map, the map after a way back to a room that kept
-// nothing, and a Start pressed while the main menu shows the "Extra opened" notice.
+// window is open or just closing, Escape on the map, the places not reached and those after a way
+// back, and a Start pressed while the main menu shows the "Extra opened" notice.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "player/SaveLocation.h"
 #include "tests/support/DemoAttic.h"
+#include "tests/support/DemoGameCopy.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
 
@@ -45,8 +47,13 @@ struct Place {
     const char* level;
     int x, y;
 };
-constexpr Place kGarden{"garden", 130, 650}, kAttic{"attic", 330, 650}, kWorkshop{"workshop", 530, 650},
-    kLibrary{"library", 730, 650}, kVault{"vault", 730, 290};
+// Every place in the order of the story.
+constexpr Place kPlaces[] = {{"garden", 130, 650},     {"attic", 330, 650},      {"workshop", 530, 650},
+                             {"library", 730, 650},    {"cellar", 730, 470},     {"tower", 530, 470},
+                             {"greenhouse", 330, 470}, {"observatory", 130, 470}, {"kitchen", 130, 290},
+                             {"study", 330, 290},      {"boathouse", 530, 290},  {"vault", 730, 290}};
+constexpr Place kGarden = kPlaces[0], kAttic = kPlaces[1], kWorkshop = kPlaces[2], kLibrary = kPlaces[3],
+                kVault = kPlaces[11];
 std::string ClickPlace(int frame, const Place& place) { return Click(frame, place.x, place.y); }
 
 std::string DemoFile(const std::string& file) {
@@ -165,65 +172,100 @@ TEST(DemoGlobalMapTravel, EscapeOnTheMapGoesBackIntoTheRoomAsItWasLeft) {
     ExpectRoom(shots[2], "library", "Escape on the map opened in the library");
 }
 
-// After a way back to a room that kept nothing (a saved game in the library, no room left before),
-// the room is saved as begun: the places after it stay open, the library's among them, and lead
-// there. Back in the garden, whose tutorial asks for the coin half a second in, "World" shows the
-// map without the tutorial's message, its later places open too. A second start goes back into the
-// room last chosen, and its map still leads on.
-TEST(DemoGlobalMapTravel, AfterAWayBackToARoomThatKeptNothingTheLaterPlacesStayOpen) {
+// A new player who has reached only the garden: the map shows the garden open and every later
+// place grey, and so it stays after Escape, a click on the vault's grey place and Escape again (a
+// way back saved the garden as begun, and every place, given game 0 of its room, opened); the
+// garden's place still leads into the garden.
+TEST(DemoGlobalMapTravel, APlaceNotYetReachedStaysGreyAfterAnyNumberOfWaysBack) {
+    DemoPlayerData player("travel_not_reached");
+    const std::vector<DemoShot> shots = player.Run(
+        "travel_not_reached", {400, 660, 780, 1040, 1220},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(190, 802, 510), Click(300, kWorldX, kWorldY), "420:key:27",
+                    Click(560, kWorldX, kWorldY), ClickPlace(680, kVault), "800:key:27", Click(940, kWorldX, kWorldY),
+                    ClickPlace(1080, kGarden)}));
+    ASSERT_EQ(shots.size(), 5u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
+    const std::vector<Place> later(std::begin(kPlaces) + 1, std::end(kPlaces));
+    ExpectMap(shots[0], {kGarden}, later, "the first \"World\"");
+    ExpectMap(shots[1], {kGarden}, later, "\"World\" after Escape");
+    ExpectMap(shots[2], {kGarden}, later, "a click on the vault's grey place");
+    ExpectMap(shots[3], {kGarden}, later, "\"World\" after Escape again");
+    EXPECT_TRUE(Garden(shots[4])) << "the garden's place";
+}
+
+// After a way back (a saved game in the library, no room left before) the places up to the room
+// chosen lead there and the places after it are grey, the library's among them: a click on it
+// chooses nothing, Escape goes back into the workshop, whose door leads on into the library. Back
+// in the garden, whose tutorial asks for the coin half a second in, "World" shows the map without
+// the tutorial's message, the garden alone open. A second start goes back into the garden, and
+// its map still shows the later places grey.
+TEST(DemoGlobalMapTravel, AfterAWayBackThePlacesAfterTheRoomChosenAreGreyAndItsDoorLeadsOn) {
     DemoPlayerData player("travel_way_back");
     WriteDemoSavedGame(player, "library");
     const std::vector<DemoShot> shots = player.Run(
-        "travel_way_back", {480, 640, 800, 1140, 1330, 1500},
+        "travel_way_back", {340, 480, 640, 800, 960, 1130, 1290, 1460, 1620},
         DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kWorkshop),
-                    Click(500, kWorldX, kWorldY), ClickPlace(660, kLibrary), Click(850, kWorldX, kWorldY),
-                    ClickPlace(990, kGarden), Click(1200, kWorldX, kWorldY), ClickPlace(1350, kAttic)}));
-    ASSERT_EQ(shots.size(), 6u);
+                    Click(500, kWorldX, kWorldY), ClickPlace(660, kLibrary), "820:key:27", ClickDoor(980),
+                    Click(1150, kWorldX, kWorldY), ClickPlace(1310, kGarden), Click(1480, kWorldX, kWorldY)}));
+    ASSERT_EQ(shots.size(), 9u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
-    ExpectRoom(shots[0], "workshop", "the workshop's place");
-    ExpectMap(shots[1], {kGarden, kAttic, kWorkshop, kLibrary, kVault}, {}, "\"World\" in the workshop");
-    ExpectRoom(shots[2], "library", "the library's place");
-    EXPECT_TRUE(Garden(shots[3])) << "the garden's place";
-    ExpectMap(shots[4], {kGarden, kAttic, kWorkshop, kLibrary}, {}, "\"World\" in the garden");
+    ExpectMap(shots[0], {kGarden, kAttic, kWorkshop, kLibrary}, {kVault}, "\"World\" in the library");
+    ExpectRoom(shots[1], "workshop", "the workshop's place");
+    ExpectMap(shots[2], {kGarden, kAttic, kWorkshop}, {kLibrary, kVault}, "\"World\" in the workshop");
+    ExpectMap(shots[3], {kGarden, kAttic, kWorkshop}, {kLibrary, kVault}, "a click on the library's grey place");
+    ExpectRoom(shots[4], "workshop", "Escape on the map");
+    ExpectRoom(shots[5], "library", "the workshop's door");
+    ExpectMap(shots[6], {kGarden, kAttic, kWorkshop, kLibrary}, {kVault}, "\"World\" in the library again");
+    EXPECT_TRUE(Garden(shots[7])) << "the garden's place";
+    ExpectMap(shots[8], {kGarden}, {kAttic, kWorkshop, kLibrary, kVault}, "\"World\" in the garden");
     const DemoShot map = ReadDemoPicture(DemoFile("Data/Textures/world_map.png"));
-    EXPECT_LT(MeanDifference(shots[4], map, kUnderTheTower), 3.0) << "no tutorial message over the map";
-    ExpectRoom(shots[5], "attic", "the attic's place");
+    EXPECT_LT(MeanDifference(shots[8], map, kUnderTheTower), 3.0) << "no tutorial message over the map";
 
     TSaveLocation saved;
     SaveFileStatus status = SaveFileStatus::kFailed;
     ASSERT_TRUE(SaveLoadTSaveLocation(player.ProfileFolder() + "/Player.save", saved, true, status));
-    EXPECT_EQ(saved.m_srLevel, "attic");
+    EXPECT_EQ(saved.m_srLevel, "garden");
 
     const std::vector<DemoShot> again = player.Run(
-        "travel_way_back_again", {230, 380, 560},
-        DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY), ClickPlace(400, kLibrary)}));
-    ASSERT_EQ(again.size(), 3u);
+        "travel_way_back_again", {230, 380},
+        DemoEvents({Click(70, kPlayX, kPlayY), Click(250, kWorldX, kWorldY)}));
+    ASSERT_EQ(again.size(), 2u);
     for (const DemoShot& shot : again) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
-    ExpectRoom(again[0], "attic", "a second start");
-    ExpectMap(again[1], {kGarden, kAttic, kWorkshop, kLibrary}, {}, "\"World\" on the second start");
-    ExpectRoom(again[2], "library", "the library's place on the second start");
+    EXPECT_TRUE(Garden(again[0])) << "a second start";
+    ExpectMap(again[1], {kGarden}, {kAttic, kWorkshop, kLibrary, kVault}, "\"World\" on the second start");
 }
 
 // An object found in the garden leaves play but lives on until its location goes (its flight to
 // the find list may still carry its picture): from the attic to the garden by the map, the coin
 // found, and back to the attic by the map, which takes the coin along with the garden's object
-// data; the program ends cleanly in the attic and starts there again.
+// data; the program ends cleanly in the attic and starts there again. The copy's map sends the
+// garden's and the attic's places to game 0 of their rooms ("start_game" 0): the garden reached by
+// the map is saved as begun in game 0, which opens the attic's place from there.
 TEST(DemoGlobalMapTravel, AnObjectFoundBeforeAWayByTheMapGoesWithItsLocation) {
     DemoPlayerData player("travel_found_object");
+    const DemoGameCopy game(fs::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    for (const char* place : {"garden", "attic"})
+        game.Replace("Data/Maps/Global_Map_Locations.xml",
+                     std::string("<name>") + place + "</name>\n      <sub_location>0</sub_location>",
+                     std::string("<name>") + place + "</name>\n      <sub_location>0</sub_location><start_game>0</start_game>");
     WriteDemoSavedGame(player, "attic");
-    const std::vector<DemoShot> shots = player.Run(
-        "travel_found_object", {520, 600, 960},
-        DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kGarden),
-                    Click(540, 784, 664), Click(640, kWorldX, kWorldY), ClickPlace(780, kAttic)}));
+    std::vector<std::string> args = game.GameDirArgs();
+    for (const std::string& event :
+         DemoEvents({Click(70, kPlayX, kPlayY), Click(210, kWorldX, kWorldY), ClickPlace(350, kGarden),
+                     Click(540, 784, 664), Click(640, kWorldX, kWorldY), ClickPlace(780, kAttic)}))
+        args.push_back(event);
+    const std::vector<DemoShot> shots = player.Run("travel_found_object", {520, 600, 960}, args);
     ASSERT_EQ(shots.size(), 3u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024) << "a picture of every frame asked for";
     EXPECT_TRUE(Garden(shots[0])) << "the garden's place";
     EXPECT_GT(MeanDifference(shots[0], shots[1], {764, 644, 804, 684}), 10.0) << "the coin found";
     ExpectRoom(shots[2], "attic", "the attic's place");
-    const std::vector<DemoShot> again = player.Run("travel_found_object_again", {230}, DemoEvents({Click(70, kPlayX, kPlayY)}));
-    ASSERT_EQ(again.size(), 1u);
-    ASSERT_EQ(again[0].width, 1024);
-    ExpectRoom(again[0], "attic", "a second start");
+    std::vector<std::string> again = game.GameDirArgs();
+    for (const std::string& event : DemoEvents({Click(70, kPlayX, kPlayY)})) again.push_back(event);
+    const std::vector<DemoShot> second = player.Run("travel_found_object_again", {230}, again);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(second[0].width, 1024);
+    ExpectRoom(second[0], "attic", "a second start");
 }
 
 // A copy of the game whose workshop has a resident game (number 999, the game that runs beside

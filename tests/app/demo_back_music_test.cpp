@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,23 +76,70 @@ void ExpectBothTunes(const std::vector<int16_t>& mix, const char* when) {
     EXPECT_TRUE(ToneHeard(mix, kDuskHz)) << when << ": the dusk tune";
 }
 
+// Seconds of the mix after the first half second in which a tune stands out; 0 when none does.
+double SecondsAfterTheFirstTune(const std::vector<int16_t>& mix) {
+    const size_t frames = mix.size() / 2;
+    const size_t window = static_cast<size_t>(kMusicMixRate / 2);
+    for (size_t begin = 0; begin + window <= frames; begin += window) {
+        const double neither = 20 * ToneStrength(mix, kNeitherHz, begin, begin + window);
+        if (ToneStrength(mix, kDayHz, begin, begin + window) > neither ||
+            ToneStrength(mix, kDuskHz, begin, begin + window) > neither)
+            return double(frames - begin) / kMusicMixRate;
+    }
+    return 0;
+}
+
+// The mixer plays at the pace of the sound device (the disk driver writes about four times real
+// time, less on a busy machine), the game at the pace of its frames: in a fast build or on a busy
+// machine the frames run far ahead of the mix, and a run of 3600 frames may end before the mix
+// has reached the second tune. A mix that ends less than kTunesSeconds after the first tune (two
+// tunes of four seconds, the pause between them and their fades) cannot tell whether the second
+// follows; the run is made again with more frames, each attempt on fresh player data from
+// `player`. The mix of the first run long enough, else of the last.
+constexpr double kTunesSeconds = 12.0;
+constexpr int kTunesFirstFrames = 3600, kTunesMostFrames = 60000, kTunesAttempts = 4;
+
+std::vector<int16_t> HeardLongEnough(const std::function<DemoPlayerData&(int attempt)>& player,
+                                     const std::vector<std::string>& args, const std::string& tag) {
+    std::vector<int16_t> mix;
+    int frames = kTunesFirstFrames;
+    for (int attempt = 0; attempt < kTunesAttempts; ++attempt) {
+        mix.clear();
+        player(attempt).RunHearing(tag + std::to_string(attempt), {frames}, args, &mix);
+        const double after = SecondsAfterTheFirstTune(mix);
+        if (after >= kTunesSeconds) break;
+        // The mix ran at about `seconds / frames` a frame: the frames for the seconds still
+        // missing, half as many again, on top.
+        const double seconds = std::max(1.0, double(mix.size() / 2) / kMusicMixRate);
+        const double more = std::clamp(1 + 1.5 * (kTunesSeconds - after) / seconds, 1.5, 8.0);
+        frames = std::min(kTunesMostFrames, static_cast<int>(frames * more));
+    }
+    return mix;
+}
+
 // "Play" (70) and the tutorial's "Skip" (190); the garden's music starts as the garden shows and
 // the run goes on long enough for both tunes (four seconds each) to play. Started again, "Play"
 // goes straight back to the garden.
 TEST(DemoBackMusic, ABackMusicThatPlaysOnceIsFollowedByTheNext) {
-    DemoPlayerData player("back_music");
-    const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+    DemoPlayerData setup("back_music_setup");
+    const DemoGameCopy game(std::filesystem::path(setup.ProfileFolder()).parent_path().parent_path() / "game");
     MusicCopy(game);
     std::vector<std::string> args = game.GameDirArgs();
     for (const std::string& event : DemoEvents({"70:click:512,322", "190:click:802,510"})) args.push_back(event);
-    std::vector<int16_t> mix;
-    player.RunHearing("first", {3600}, args, &mix);
+    // A new player for each attempt of the first run; the last one's saved game for the second.
+    std::unique_ptr<DemoPlayerData> player;
+    const std::vector<int16_t> mix = HeardLongEnough(
+        [&player](int attempt) -> DemoPlayerData& {
+            player = std::make_unique<DemoPlayerData>("back_music_" + std::to_string(attempt));
+            return *player;
+        },
+        args, "first");
     ExpectBothTunes(mix, "the first run");
 
     std::vector<std::string> again = game.GameDirArgs();
     for (const std::string& event : DemoEvents({"70:click:512,322"})) again.push_back(event);
-    std::vector<int16_t> secondMix;
-    player.RunHearing("again", {3600}, again, &secondMix);
+    const std::vector<int16_t> secondMix =
+        HeardLongEnough([&player](int) -> DemoPlayerData& { return *player; }, again, "again");
     ExpectBothTunes(secondMix, "after a new start");
 }
 

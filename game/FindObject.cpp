@@ -22,6 +22,7 @@
 #include "flow/GameFactory.h"
 #include "flow/TextUtils.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiHost.h"
 #include "player/ProfileQueries.h"
@@ -369,6 +370,7 @@ bool CFindObject::RestoreSceneFromText(const std::string& text) {
 }
 
 bool ApplySceneFields(const std::string& text, CBaseGame* game) {
+    if (NothingSavedYet(text)) return false;
     THOScene scene;
     if (LoadHOSceneFromXmlString(scene, text.c_str(), "Scene")) {
         RestoreSceneFields(scene.fields, game, false, nullptr);

@@ -18,6 +18,7 @@
 #include "flow/HintButton.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "world/WorldObjectRegistry.h"
 #include "xml/XmlFiles.h"
@@ -329,7 +330,7 @@ std::optional<std::string> CStrangePuzzleGame::SaveState() {
 
 bool CStrangePuzzleGame::LoadState(const char* text) {
     std::vector<TIntAndEngVector> state;
-    if (!LoadObjectFromXmlString(state, text, kStateRoot)) return false;
+    if (!ReadSavedState(state, text, kStateRoot)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     if (state.size() != sprites.size()) return false;
     for (const TIntAndEngVector& entry : state)

@@ -15,6 +15,7 @@
 #include "engine/util/StringSplit.h"
 #include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/GuiManager.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/SetMiniGame.h"
@@ -97,7 +98,7 @@ std::optional<std::string> CTrueClick3::SaveState() {
 
 bool CTrueClick3::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     // The saved level is played again on a freshly laid trail; a level below the first is the first.
     const int level = state.int_array.empty() ? 1 : std::max(state.int_array.front(), 1);
     ClearToFirstLevel();

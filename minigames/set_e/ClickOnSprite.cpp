@@ -14,6 +14,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -142,7 +143,7 @@ std::optional<std::string> CClickOnSprite::SaveState() {
 
 bool CClickOnSprite::LoadState(const char* text) {
     TSerializeFloatArray state;
-    if (!LoadObjectFromXmlString(state, text)) {
+    if (!ReadSavedState(state, text)) {
         StartStageMovies(false);
         return false;
     }

@@ -15,6 +15,7 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/bases/CollectFlower.h"
 #include "game/minigames/EmptyState.h"
 #include "minigames/shared/SharedBodies.h"
@@ -591,7 +592,7 @@ std::optional<std::string> CCollectFlower_5::SaveState() { return SaveEmptyState
 
 bool CCollectFlower_5::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     const std::vector<engVector>& values = state.eng_vec_array;
     size_t at = 0;

@@ -16,6 +16,7 @@
 #include "engine/text/Localization.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -288,7 +289,7 @@ std::optional<std::string> CQuizMinigame_01::SaveState() { return SaveSingleIntS
 
 bool CQuizMinigame_01::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     if (!state.int_array.empty()) {
         m_nCorrect = CountOf(state.int_array.front(), static_cast<long>(kLargestNumber));
         RefreshProgressText();

@@ -18,6 +18,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -446,7 +447,7 @@ std::optional<std::string> CTransformSprite_2::SaveState() { return SaveSingleIn
 
 bool CTransformSprite_2::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     if (!state.int_array.empty()) {
         m_nStep = state.int_array[0];
         m_pActiveObject = GetSpriteById(m_nStep);

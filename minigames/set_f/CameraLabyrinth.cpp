@@ -14,6 +14,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateSavers.h"
 #include "xml/XmlFiles.h"
@@ -72,7 +73,7 @@ std::optional<std::string> CCameraLabyrinth::SaveState() { return SaveSingleIntS
 
 bool CCameraLabyrinth::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     // A restored level is held to the game's levels (one past the last is the solved game).
     if (!state.int_array.empty())
         m_nLevel = std::clamp(state.int_array.back(), 1, std::max(1, CountOf(words.max_count, kMostListItems) + 1));

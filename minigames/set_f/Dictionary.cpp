@@ -14,6 +14,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/GuiHost.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -91,7 +92,7 @@ std::optional<std::string> CDictionary::SaveState() {
 
 bool CDictionary::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const int page = state.int_array.empty() ? 0 : state.int_array[0];
     // A page outside the pages reads as page 0.
     m_nPage = page >= 0 && static_cast<size_t>(page) < m_vPages.size() ? page : 0;

@@ -16,6 +16,7 @@
 #include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -287,7 +288,7 @@ std::optional<std::string> CEnergyChain_3::SaveState() { return SaveSingleIntSta
 
 bool CEnergyChain_3::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text) || state.int_array.empty() || state.int_array.front() == 0)
+    if (!ReadSavedState(state, text) || state.int_array.empty() || state.int_array.front() == 0)
         return false;
     m_bSolved = true;
     // The flow restores after the set-up: a restored open passage goes straight to the rescue, as a

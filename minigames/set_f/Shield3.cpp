@@ -11,6 +11,7 @@
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -67,7 +68,7 @@ std::optional<std::string> CShield_3::SaveState() { return SaveSingleIntState(m_
 
 bool CShield_3::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     // The level as saved, also one past the last (a solved game).
     if (!state.int_array.empty()) m_nLevel = state.int_array.back();
     PrepareLevel();

@@ -14,6 +14,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "xml/XmlFiles.h"
 
 namespace {
@@ -127,7 +128,7 @@ std::optional<std::string> CSpriteOnTheWay_3::SaveState() {
 
 bool CSpriteOnTheWay_3::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     const size_t count = std::min(sprites.size(), state.eng_vec_array.size());
     for (size_t i = 0; i < count; ++i) {

@@ -17,6 +17,7 @@
 #include "engine/util/StringSplit.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -379,7 +380,7 @@ std::optional<std::string> CCollectSprites::SaveState() {
 
 bool CCollectSprites::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& items = state.eng_vec_array;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t k = 0; k < sprites.size() && 2 * k + 1 < items.size(); ++k) {

@@ -13,6 +13,7 @@
 #include "engine/util/StringSplit.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -223,7 +224,7 @@ std::optional<std::string> CCollectSprites_2::SaveState() {
 
 bool CCollectSprites_2::LoadState(const char* text) {
     TSerializeFloatArray state;
-    if (!text || !LoadObjectFromXmlString(state, text) || state.float_array.empty()) return false;
+    if (!ReadSavedState(state, text) || state.float_array.empty()) return false;
     const std::vector<float>& values = state.float_array;
     size_t next = 0;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {

@@ -15,6 +15,7 @@
 #include "flow/GameCursor.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "world/MovieManager.h"
@@ -314,7 +315,7 @@ std::optional<std::string> CFlashlight::SaveState() {
 
 bool CFlashlight::LoadState(const char* text) {
     std::vector<TIntAndEngVector> state;
-    if (!text || !LoadObjectFromXmlString(state, text) || state.empty()) return false;
+    if (!ReadSavedState(state, text) || state.empty()) return false;
     m_nStep = state[0].int_;
     if (state[0].coord.x == 1) m_nState = kWon;
     for (size_t k = 0; k < words.Sprites_Desc_States.size() && k + 1 < state.size(); ++k) {

@@ -11,6 +11,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/SpriteRecordOps.h"
 #include "xml/XmlFiles.h"
@@ -262,7 +263,7 @@ std::optional<std::string> CMatchAndClick::SaveState() {
 
 bool CMatchAndClick::LoadState(const char* text) {
     std::vector<TIntAndEngVector> state;
-    if (!text || !LoadObjectFromXmlString(state, text, kMatchAndClickRoot)) return false;
+    if (!ReadSavedState(state, text, kMatchAndClickRoot)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = 0; i < sprites.size() && i < state.size(); ++i) {
         sprites[i].paint = state[i].int_;

@@ -19,6 +19,7 @@
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -265,7 +266,7 @@ std::optional<std::string> CReversy::SaveState() {
 
 bool CReversy::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<int>& items = state.int_array;
     if (items.empty()) return true;
     for (size_t k = 0; k < m_Cells.size() && k + 1 < items.size(); ++k) {

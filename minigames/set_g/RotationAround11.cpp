@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
@@ -276,7 +277,7 @@ std::optional<std::string> CRotationAround_11::SaveState() {
 
 bool CRotationAround_11::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const int level = state.int_array.empty() ? 1 : state.int_array.front();
     // A level outside 1-3 (above 3 it never solved) reads as 1.
     m_nLevel = level >= 1 && level <= kLevels ? level : 1;

@@ -11,6 +11,7 @@
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -344,7 +345,7 @@ std::optional<std::string> CSteamControl_2::SaveState() {
 
 bool CSteamControl_2::LoadState(const char* text) {
     TSerializeIntArray state;
-    if (!words.CheckButtonNeed || !LoadObjectFromXmlString(state, text)) return false;
+    if (!words.CheckButtonNeed || !ReadSavedState(state, text)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     for (size_t i = 0; i < sprites.size() && i < state.int_array.size(); ++i) sprites[i].brush = state.int_array[i];
     for (TSpriteStates& sprite : sprites) SetValveImage(&sprite, 1);

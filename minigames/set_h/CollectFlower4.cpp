@@ -10,6 +10,7 @@
 #include "engine/util/StringSplit.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "xml/XmlFiles.h"
 
@@ -215,7 +216,7 @@ std::optional<std::string> CCollectFlower_4::SaveState() {
 
 bool CCollectFlower_4::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    const bool read = text && LoadObjectFromXmlString(state, text);
+    const bool read = ReadSavedState(state, text);
     if (read) {
         const std::vector<engVector>& values = state.eng_vec_array;
         size_t next = 0;

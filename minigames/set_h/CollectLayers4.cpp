@@ -12,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateSetUps.h"
@@ -252,7 +253,7 @@ std::optional<std::string> CCollectLayers4::SaveState() {
 
 bool CCollectLayers4::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& saved = state.eng_vec_array;
     if (!saved.empty()) {
         m_iCurrentLayer = CollectLayers4Whole(saved[0].x);

@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/set_h/CollectLayers4.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -239,7 +240,7 @@ std::optional<std::string> CRotationAround7::SaveState() {
 
 bool CRotationAround7::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& saved = state.eng_vec_array;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     size_t next = 0;

@@ -9,6 +9,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/bases/Tag2.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
@@ -314,7 +315,7 @@ std::optional<std::string> CSwapObject_6::SaveState() {
 
 bool CSwapObject_6::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    const bool read = text && LoadObjectFromXmlString(state, text);
+    const bool read = ReadSavedState(state, text);
     if (read) {
         const std::vector<engVector>& points = state.eng_vec_array;
         size_t next = 0;

@@ -11,6 +11,7 @@
 #include "data/StateRecords.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -373,7 +374,7 @@ std::optional<std::string> CSwitchPicture::SaveState() {
 
 bool CSwitchPicture::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     const std::vector<engVector>& values = state.eng_vec_array;
     if (values.empty()) return true;
     m_iState = SwitchPictureTruncated(values[0].x);

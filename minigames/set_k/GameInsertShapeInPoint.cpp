@@ -8,6 +8,7 @@
 #include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "minigames/shared/SharedBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
@@ -248,7 +249,7 @@ std::optional<std::string> CGameInsertShapeInPoint::SaveState() {
 
 bool CGameInsertShapeInPoint::LoadState(const char* text) {
     TSerializeEngVectorArray state;
-    if (!text || !LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     size_t k = 0;
     for (CInsertShape& shape : m_vShapes) {
         if (shape.m_vPoints.size() < 2) continue;

@@ -27,6 +27,7 @@
 #include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/XDialog.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -616,7 +617,7 @@ std::optional<std::string> CHexagonPuzzle::SaveState() {
 
 bool CHexagonPuzzle::LoadState(const char* text) {
     TCirclesDesc state;
-    if (!text || !LoadObjectFromXmlString(state, text, kHexagonStateRoot)) return false;
+    if (!ReadSavedState(state, text, kHexagonStateRoot)) return false;
     // Every stored float truncated toward zero; what lies outside the board or the int range is none.
     auto whole = [](float value, int none) {
         return std::isfinite(value) && std::fabs(value) < kLargestNumber ? static_cast<int>(value) : none;

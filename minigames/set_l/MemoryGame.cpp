@@ -12,6 +12,7 @@
 #include "engine/text/Utf8.h"
 #include "flow/ScoreCounter.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "player/SaveRecords.h"
@@ -168,9 +169,8 @@ std::optional<std::string> CMemoryGame::SaveState() {
 }
 
 bool CMemoryGame::LoadState(const char* text) {
-    if (!text) return false;
     std::vector<TMemoryCellSave> cells;
-    if (!LoadObjectFromXmlString(cells, text)) return false;
+    if (!ReadSavedState(cells, text)) return false;
     if (cells.size() > static_cast<size_t>(kMemoryMostCards)) cells.resize(static_cast<size_t>(kMemoryMostCards));
     DealCards(&cells);
     return true;

@@ -15,6 +15,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
 #include "game/LocationHost.h"
+#include "game/minigames/SavedStateText.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/shared/MiniGameLists.h"
 #include "minigames/shared/SetMiniGame.h"
@@ -344,7 +345,7 @@ std::optional<std::string> COpenDoorGame::SaveState() {
 bool COpenDoorGame::LoadState(const char* text) {
     if (!text || words.CheckButtonNeed) return false;
     TSerializeEngVectorArray state;
-    if (!LoadObjectFromXmlString(state, text)) return false;
+    if (!ReadSavedState(state, text)) return false;
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     std::map<int, TSpriteStates> byNumber;
     for (const TSpriteStates& sprite : sprites) byNumber.emplace(sprite.m_nRunningNumber, sprite);

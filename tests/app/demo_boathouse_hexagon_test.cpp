@@ -3,7 +3,8 @@
 // click on the blue chip selects it (gold, the empty cell ringed), a click on the empty cell copies
 // it there and the red chip beside it turns blue: the board is full and won, the game screen's win
 // dialog says "Solved!", its "OK" closes it and then the window, and a second start on the same
-// player data finds token 6 done, opening nothing.
+// player data finds token 6 done, opening nothing. The game opened with nothing saved reads no
+// saved text: the game log has no XML error.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,6 +64,7 @@ TEST(DemoBoathouseHexagon, TheCopiedChipConvertsTheRedOneAndTheTokenStaysDone) {
     // Its "OK": the window closed, the boathouse's back there.
     EXPECT_LT(MeanDifference(shots[4], back, {380, 240, 700, 400}), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[4], 6));
+    EXPECT_EQ(player.GameLog().find("XML error"), std::string::npos) << player.GameLog();
 
     // Started again on the same player data: token 6 shows its game done and opens nothing.
     const std::vector<DemoShot> again =

@@ -2,7 +2,8 @@
 // cards of one pair lie side by side, showing their dark blue backs; a click turns the left one to
 // its gold face, a click on the right one finds the pair and the window closes, the vault's shelf
 // still there with its other tokens waiting; a second start on the same player data finds token 6
-// done, opening nothing.
+// done, opening nothing. The game opened with nothing saved reads no saved text: the game log has
+// no XML error.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,6 +49,7 @@ TEST(DemoVaultMemory, TwoClicksFindThePairAndTheTokenStaysDone) {
     EXPECT_LT(MeanDifference(shots[3], back, {400, 280, 700, 420}), 3.0) << "no window over the room";
     EXPECT_TRUE(DemoAtticTokenDone(shots[3], 6));
     EXPECT_TRUE(DemoAtticTokenWaiting(shots[3], 5)) << "the vault's own objects stay";
+    EXPECT_EQ(player.GameLog().find("XML error"), std::string::npos) << player.GameLog();
 
     const std::vector<DemoShot> again =
         player.Run("memory_again", {180, 300}, DemoEvents({"70:click:512,322", "190:click:520,584"}));

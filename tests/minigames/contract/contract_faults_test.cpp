@@ -21,10 +21,12 @@
 #include "game/LocationHost.h"
 #include "game/minigames/EmptyState.h"
 #include "game/minigames/PuzzleBase.h"
+#include "player/SaveRecords.h"
 #include "tests/minigames/harness/ContractCases.h"
 #include "tests/minigames/harness/ContractFixtures.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "world/WorldObject.h"
+#include "xml/XmlFiles.h"
 
 namespace {
 
@@ -91,6 +93,16 @@ struct CountsClicks : PuzzleBase {
         return count.text().as_int();
     }
     int clicks = 0;
+};
+
+// Parses its state text whenever it is restored, also the empty one of a game opened with nothing
+// saved, which the reader names as an XML error.
+struct ReadsWhenNothingWasSaved : CountsClicks {
+    bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override {
+        pugi::xml_document document;
+        ParseXmlText(document, record.m_srText3, "Serialize");
+        return CountsClicks::ApplyDescriptionFields(record, flag);
+    }
 };
 
 // Takes the restored text and goes on from the start.
@@ -224,6 +236,8 @@ const FaultCase kFaults[] = {
     {"FinishSoundTwice", ContractCase::Skip, "played \"finish_mini\" 2 times", Registers<FinishesTwice>()},
     {"NoGameWithoutSprites", ContractCase::SetUp, "without sprites the set-up failed without a log line",
      RegisterSpriteFragile},
+    {"ReadsWhenNothingWasSaved", ContractCase::GarbageTexts, "nothing saved: the game logged \"XML error in Serialize",
+     Registers<ReadsWhenNothingWasSaved>()},
     {"RestoreNotApplied", ContractCase::SaveRestoreSave, "saved text 3 (state) differs", Registers<RestoreNotApplied>()},
     {"SaveRepeatsItsInput", ContractCase::SaveRestoreSave, "the fixture's script left saved text 3 (state) as it was",
      Registers<SaveRepeatsItsInput>()},

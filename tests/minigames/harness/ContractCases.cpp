@@ -20,6 +20,7 @@
 #include <typeinfo>
 
 #include "core/EventManager.h"
+#include "engine/files/GameLog.h"
 #include "flow/GameFactory.h"
 #include "game/BaseGame.h"
 #include "game/minigames/PuzzleBase.h"
@@ -283,6 +284,28 @@ void CheckGarbageTexts(MiniGameHarness& harness, int type, const MiniGameFixture
             }
         }
     }
+}
+
+// Nothing saved yet, as when a game of a location is opened for the first time (its entry there, its
+// texts empty): the game opens and reads no text, since an empty text is no XML to report. Played
+// after the cases that solve: a reopen draws random numbers a game's random start would have had.
+void CheckNothingSaved(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
+    // What the XML reader says of an empty text (the reopen's closing of the game before may name
+    // other texts of the saved game).
+    static constexpr const char* kEmptyTextRead = "at 1:1: No document element found";
+    if (!Made(harness, type, fixture, out)) return;
+    harness.frames(2);
+    MiniGameTexts nothing = harness.save();
+    for (std::string& text : nothing.texts) text.clear();
+    // The log writes a report once until its path is set again: a game played before in the
+    // process may have made the same one.
+    GetGameLog().SetPath(GetGameLog().Path());
+    const size_t before = harness.log().size();
+    if (!harness.reopen(nothing)) out.Add("nothing saved: the game does not open");
+    const std::vector<std::string> lines = harness.log();
+    for (size_t i = before; i < lines.size(); ++i)
+        if (lines[i].find("XML error") != std::string::npos && lines[i].find(kEmptyTextRead) != std::string::npos)
+            out.Add("nothing saved: the game logged \"" + lines[i] + "\"");
 }
 
 void CheckModalDialog(MiniGameHarness& harness, int type, const MiniGameFixture& fixture, Failures& out) {
@@ -754,6 +777,13 @@ std::vector<ContractFailure> RunContractCases(int type, const MiniGameFixture& f
         RunCaseAlone(which, type, fixture, harness, out);
         take(which, out);
     }
+    if (ContractCaseApplies(ContractCase::GarbageTexts, fixture)) {
+        harness.forgetSavedGame();
+        Begins(begins, ContractCase::GarbageTexts);
+        Failures nothing;
+        CheckNothingSaved(harness, type, fixture, nothing);
+        take(ContractCase::GarbageTexts, nothing);
+    }
     // Last: the start without sprites loads the location's resources anew.
     Begins(begins, ContractCase::SetUp);
     Failures withoutSprites;
@@ -768,6 +798,10 @@ std::vector<std::string> RunContractCase(ContractCase which, int type, const Min
     if (!SharesTheStart(which)) {
         Failures out;
         RunCaseAlone(which, type, fixture, harness, out);
+        if (which == ContractCase::GarbageTexts) {
+            harness.forgetSavedGame();
+            CheckNothingSaved(harness, type, fixture, out);
+        }
         return out.lines;
     }
     SharedStartFailures shared;

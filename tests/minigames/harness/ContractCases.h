@@ -26,7 +26,8 @@ enum class ContractCase {
     // from the played texts, saves the start's texts as many frames on.
     SaveRestoreSave,
     // Garbage in each saved text: the set-up fails cleanly or the game plays on, not complete, and
-    // its next save parses.
+    // its next save parses. With nothing saved (every text empty, as when a location's game opens
+    // for the first time) the game opens and logs no XML error: an empty text is not read.
     GarbageTexts,
     // Under the modal dialog clicks and drags change nothing; after its close the fixture's clicks do.
     ModalDialog,

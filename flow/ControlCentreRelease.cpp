@@ -302,8 +302,9 @@ void CGameControlCenter::Release() {
     StoreRunningGameTexts(-1);
     // The save, when nothing interrupted makes it inconsistent.
     if (!g_bSavingEnabled)
-        CoreLog("Release: the game is not saved on leaving the location: %s",
-                m_sSaveSkipReason.empty() ? "saving was switched off before" : m_sSaveSkipReason.c_str());
+        CoreLog("Release: the location is left while %s; the game stays as last saved, not saved again half way "
+                "through it",
+                m_sSaveSkipReason.empty() ? "saving is switched off" : m_sSaveSkipReason.c_str());
     m_sSaveSkipReason.clear();
     if (g_bSavingEnabled) {
         if (m_nPhase == kReleaseGlobalMapPhase) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/files/NameReport.h"
 #include "xml/XmlFiles.h"
 
 LevelList g_LevelList;
@@ -26,6 +27,13 @@ bool LevelList::ReadLevels(const std::string& path) {
         entry.name = level.child("name").text().as_string();
         if (entry.name.empty()) continue;
         entry.miniGame = std::atoi(level.child("mini_game").text().as_string("0")) != 0;
+        // mend: a name listed a second time is left out. As written the entry would stay, and every
+        // walk by the next or previous name (a new game forgetting the kept levels, the map of
+        // places) goes from the second entry back to the first for ever: "Start" hangs.
+        if (FindLevel(entry.name)) {
+            ReportUnresolvedName("Level", entry.name, "is listed more than once; the first entry is played", path);
+            continue;
+        }
         levels_.push_back(std::move(entry));
     }
     return true;

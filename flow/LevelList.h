@@ -23,7 +23,8 @@ public:
     // ReadLevels, then the map-locations record.
     bool Load(const std::string& path);
     // Empties the list; false when the file cannot be read or has no "Levels" element; otherwise
-    // an entry per "Level" with a non-empty "name".
+    // an entry per "Level" with a non-empty "name" not listed before (a later one is named in the
+    // game log and left out, so every name stands once).
     bool ReadLevels(const std::string& path);
 
     const LevelEntry* FindLevel(const std::string& name) const;

@@ -116,8 +116,9 @@ void CSceneManager::CreateScene() {
 
 void CSceneManager::AfterFailedCreate(int kind, const std::string& script, const std::string& problem) {
     createProblem_ = problem.empty() ? "it could not be made from " + script : problem;
-    // A scene that says why names the file at fault itself (its script, or what it loads).
-    LogGame("Scene %d could not be made: %s", kind, createProblem_.c_str());
+    // A scene that says why has named the file at fault in the game log itself (its script, or
+    // what it loads): a second line, with the scene's inner number, would name it again.
+    if (problem.empty()) LogGame("Scene %d could not be made: %s", kind, createProblem_.c_str());
     if (kind != kMainMenuSceneKind) {
         RequestScene(kMainMenuSceneKind, false);
     } else if (hooks_.stopProgram) {

@@ -8,6 +8,7 @@
 #include "core/CoreEngine.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
+#include "engine/files/NameReport.h"
 #include "engine/resources/ResDesc.h"
 #include "engine/resources/ResourceManager.h"
 #include "gui/BaseGui.h"
@@ -170,17 +171,18 @@ void CInterface::SetState(int n) {
 void CInterface::InitAfterLoad() {
     if (initialised) return;
     initialised = true;  // set first: a control's set-up may reach this interface again
-    const std::vector<CBaseGui*> list = controls;
-    for (CBaseGui* control : list) {
+    // The names a control's parameters give are named with the layout file it was read from, not
+    // the outer layout whose "ext_path" brought that file in.
+    auto setUp = [](CBaseGui* control) {
+        const NamingFile namedIn(control->layoutFile);
         control->LoadParams();
         control->Update(0);
-    }
+    };
+    const std::vector<CBaseGui*> list = controls;
+    for (CBaseGui* control : list) setUp(control);
     if (auto alt = states.find(1); alt != states.end()) {
         const std::vector<CBaseGui*> altList = alt->second;
-        for (CBaseGui* control : altList) {
-            control->LoadParams();
-            control->Update(0);
-        }
+        for (CBaseGui* control : altList) setUp(control);
     }
 }
 

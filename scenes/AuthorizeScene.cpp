@@ -132,7 +132,15 @@ int CAuthorizeScene::QueueLogos(const std::string& folder) {
         files.push_back(entry.path());
     }
     if (ec) {
-        LogGame("logo folder '%s' not listed: %s", folder.c_str(), ec.message().c_str());
+        // A game without a folder of the default name has no logos, which is no mistake; a folder
+        // the game parameters name is one the data author means to be there.
+        const bool named = !GameParams().branding_folder.empty();
+        if (!named && ec == std::errc::no_such_file_or_directory) return 0;
+        if (named)
+            LogGame("Logo folder '%s' named in %s (\"branding_folder\") cannot be listed: %s; no logos are shown",
+                    folder.c_str(), kGameParamsFile, ec.message().c_str());
+        else
+            LogGame("Logo folder '%s' cannot be listed: %s; no logos are shown", folder.c_str(), ec.message().c_str());
         return 0;
     }
     std::sort(files.begin(), files.end());

@@ -168,7 +168,8 @@ public:
     // log line) for an absolute name or one that climbs out with "..".
     static bool LogoFolder(const std::string& name, std::string* folder);
     // The picture files of a folder in name order; folders, "." and ".." and files that do not
-    // load as textures are left out. Answers how many logos were queued.
+    // load as textures are left out. Answers how many logos were queued. A folder that cannot be
+    // listed is named in the game log, but for a missing one of the default name (no logos).
     int QueueLogos(const std::string& folder);
     // The logos are shown once a run; tests start a new run (free play off).
     static void ResetRun();

@@ -54,8 +54,8 @@ public:
     bool LoadSceneMovies(const std::string& path);
 
     virtual bool Create(const char* script);
-    // Why the last Create answered false (its scene script cannot be read); empty after one that
-    // succeeded.
+    // Why the last Create answered false (its scene script cannot be read), already named in the
+    // game log by the scene; empty after one that succeeded.
     const std::string& CreateProblem() const { return createProblem_; }
     virtual void Update(float dt);
     virtual void RenderSceneLayer();

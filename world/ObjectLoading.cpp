@@ -295,9 +295,15 @@ bool ReadObjectsFile(const std::string& path) {
     pugi::xml_node root = doc.child("Objects");
     if (!root) return true;
     Engine* engine = GetCoreEngine();
+    CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     for (pugi::xml_node item : root.children("Object")) {
-        AddObjectDescription(item.attribute("name").value(), item.attribute("type").value(),
-                             TrimObjectText(item.child_value()));
+        // Look-ups by name find the first entry: a later one of the same name is never used, and a
+        // name meant for another object leaves that one without a description. (The developer mode
+        // names it in a line of its own.)
+        const std::string name = item.attribute("name").value();
+        if (!name.empty() && !GetGuiHost().CheatMode() && registry.descriptionsByName.count(name))
+            ReportUnresolvedName("Object", name, "is listed more than once; only its first entry is used", path);
+        AddObjectDescription(name, item.attribute("type").value(), TrimObjectText(item.child_value()));
         RaiseLoadingProgress(kObjectsProgressLimit);
         if (engine) engine->System_PumpMessages();
     }

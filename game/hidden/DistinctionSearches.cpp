@@ -20,6 +20,7 @@
 #include "gui/GuiHost.h"
 #include "gui/ListBox.h"
 #include "gui/ListBoxItem.h"
+#include "gui/Text.h"
 #include "world/ObjectLoading.h"
 #include "player/SceneSnapshots.h"
 #include "world/WorldObject.h"
@@ -166,8 +167,26 @@ bool CFindSilhouette::Init() {
         m_fSavedLineStep = findListBox->heightStep;
         m_bLineStepSaved = true;
         findListBox->heightStep = kLineStep;
+        ReportShortFindListBox(*findListBox);
     }
     return true;
+}
+
+void CFindSilhouette::ReportShortFindListBox(CBaseListBox& box) {
+    // The lines of a column stand 75 apart whatever the layout's step; in a box lower than they
+    // reach, the lower lines stand outside it (below the screen, in a panel at its foot).
+    const int lines = std::min(kFindListLimit, std::max(1, box.maxInColumn));
+    const CText* line = box.GetTemplateText();
+    const float lineBottom = line ? line->position.y + static_cast<float>(line->layoutBounds.bottom) : 0.0f;
+    const int needed = static_cast<int>(std::ceil(kLineStep * static_cast<float>(lines - 1) + lineBottom));
+    const int height = box.layoutBounds.bottom;
+    if (needed <= height) return;
+    ReportUnresolvedName("Find list box", box.name,
+                         "is " + std::to_string(height) + " pixels high, but the silhouette search (type 2) stands " +
+                             std::to_string(lines) + " lines " + std::to_string(kLineStep) +
+                             " pixels apart, which need " + std::to_string(needed) +
+                             ": the lines below the box's height stand outside it",
+                         box.layoutFile);
 }
 
 void CFindSilhouette::Update(float dt) {

@@ -83,4 +83,9 @@ public:
 
     float m_fSavedLineStep = 0.0f;
     bool m_bLineStepSaved = false;
+
+private:
+    // Names the box once in the game log, with its layout file, when the lines of its first column
+    // reach below its height.
+    static void ReportShortFindListBox(CBaseListBox& box);
 };

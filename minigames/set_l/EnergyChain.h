@@ -49,4 +49,8 @@ public:
     static bool SpritesTouch(const TSpriteStates* a, const TSpriteStates* b);
 
     std::set<const TSpriteStates*> m_setReached;
+
+protected:
+    // Its parts' needed states decide nothing: the game log names none of them.
+    bool WonByNeededStates() const override { return false; }
 };

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
@@ -28,14 +30,33 @@ Sprite* OpenSafeOverImage(const TSpriteStates& sprite) {
     return index >= 0 && static_cast<size_t>(index) < over.size() ? over[static_cast<size_t>(index)] : nullptr;
 }
 
-// A part of more than one state whose description names neither "need_state" nor "need_states"
-// needs state 0, where it starts, so the safe opens without it: the game log says so, once per
-// part, with the description's file. (The record reads an absent number as 0, so the file itself
-// is asked.)
-void OpenSafeReportPartsWithoutNeededState(const std::string& fileName) {
+// The needed states a part names: its "need_states" pieces, else its "need_state".
+std::vector<int> OpenSafeNeededStates(const TSpriteStates& sprite) {
+    if (sprite.need_states.empty()) return {sprite.need_state};
+    std::vector<int> needed;
+    std::stringstream pieces(sprite.need_states);
+    for (std::string piece; std::getline(pieces, piece, '|');) {
+        std::erase_if(piece, [](unsigned char c) { return std::isspace(c) != 0; });
+        needed.push_back(std::atoi(piece.c_str()));
+    }
+    return needed;
+}
+
+// The needed states of a part, as the game log names them ("5", "3|4").
+std::string OpenSafeNeededText(const TSpriteStates& sprite) {
+    return sprite.need_states.empty() ? std::to_string(sprite.need_state) : sprite.need_states;
+}
+
+// Two mistakes of a part's needed state, each named once in the game log with the description's
+// file. A part of more than one state whose description names neither "need_state" nor
+// "need_states" needs state 0, where it starts, so the safe opens without it (the record reads an
+// absent number as 0, so the file itself is asked). A part whose needed states are none of the
+// states it can stand in (its first and those a press steps through) can never be set: the game
+// cannot be won.
+void OpenSafeReportNeededStates(const std::vector<TSpriteStates>& parts, const std::string& fileName) {
     pugi::xml_document doc;
     if (fileName.empty() || !LoadXmlDocument(doc, fileName.c_str())) return;
-    int index = 0;
+    size_t index = 0;
     for (const pugi::xml_node sprite : doc.first_child().child("Sprites_Desc_States").children("sprite")) {
         const pugi::xml_node looks = sprite.child("States");
         const bool turns = looks && looks.first_child() && looks.first_child().next_sibling();
@@ -43,6 +64,20 @@ void OpenSafeReportPartsWithoutNeededState(const std::string& fileName) {
             ReportUnresolvedName("Part", std::to_string(index),
                                  "has no \"need_state\", so it counts as set in state 0, where it starts",
                                  fileName);
+        if (index < parts.size()) {
+            const TSpriteStates& part = parts[index];
+            const int count = OpenSafeStateCount(part);
+            const std::vector<int> needed = OpenSafeNeededStates(part);
+            const bool reached = std::any_of(needed.begin(), needed.end(), [&](int state) {
+                return state == part.first_state || (state >= 0 && state < count);
+            });
+            if (count > 0 && !reached)
+                ReportUnresolvedName("Part", std::to_string(index),
+                                     "needs the state " + OpenSafeNeededText(part) + ", but it has " +
+                                         std::to_string(count) + (count == 1 ? " state" : " states") +
+                                         " (numbered from 0): it is never set and the game cannot be won",
+                                     fileName);
+        }
         ++index;
     }
 }
@@ -70,7 +105,7 @@ bool COpenSafeGame::InitFromDescription(const std::string& fileName) {
     ReleasePartMedia();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_nStateIndex = sprite.first_state;
-    if (read) OpenSafeReportPartsWithoutNeededState(fileName);
+    if (read && WonByNeededStates()) OpenSafeReportNeededStates(words.Sprites_Desc_States, fileName);
     return read;
 }
 
@@ -78,14 +113,8 @@ bool COpenSafeGame::InitFromDescription(const std::string& fileName) {
 
 bool COpenSafeGame::IsSpriteInNeedState(const TSpriteStates* sprite) const {
     if (!sprite) return false;
-    if (sprite->need_states.empty()) return sprite->m_nStateIndex == sprite->need_state;
-    std::stringstream pieces(sprite->need_states);
-    std::string piece;
-    while (std::getline(pieces, piece, '|')) {
-        std::erase_if(piece, [](unsigned char c) { return std::isspace(c) != 0; });
-        if (std::atoi(piece.c_str()) == sprite->m_nStateIndex) return true;
-    }
-    return false;
+    const std::vector<int> needed = OpenSafeNeededStates(*sprite);
+    return std::find(needed.begin(), needed.end(), sprite->m_nStateIndex) != needed.end();
 }
 
 bool COpenSafeGame::IsSolved() {

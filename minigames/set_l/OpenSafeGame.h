@@ -64,6 +64,9 @@ public:
     TSpriteStates* m_pMovieSprite = nullptr;
 
 protected:
+    // Whether the game is won by every part standing in a needed state; the description's needed
+    // states are checked (and their mistakes named) only then.
+    virtual bool WonByNeededStates() const { return true; }
     // The parts' movies and emitters go (before the list is read again and with the game).
     void ReleasePartMedia();
     // The press on a part: movie, state step, sound, effect and the linked parts.

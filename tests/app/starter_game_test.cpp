@@ -95,3 +95,17 @@ TEST(StarterGame, TheMenusExitWithoutAnExitQuestionEndsTheProgram) {
     EXPECT_LT(frames, 200) << "the program ran on after the click";
     EXPECT_EQ(player.GameLog(), "");
 }
+
+// A first start with the logos (no "no_branding"): the starter has no "branding" folder and so no
+// logos, which is no mistake; the menu shows, "Start" leads into the hall, and the game log stays
+// empty (it named the folder it could not list).
+TEST(StarterGame, AFirstStartWithoutALogoFolderShowsNoLogosAndLeavesTheGameLogEmpty) {
+    DemoPlayerData player("starter_logos", StarterDir());
+    const std::vector<DemoShot> shots =
+        player.RunWithLogos("logos", {60, 190}, DemoEvents({"5:key:13", "70:click:512,320"}));
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(ShowsMenu(shots[0]));
+    EXPECT_TRUE(ShowsHall(shots[1]));
+    EXPECT_EQ(player.GameLog(), "");
+}

@@ -164,25 +164,64 @@ TEST(StarterMistakes, AMisspeltSoundOfALayoutALocationOrAStateIsNamedWithItsFile
     EXPECT_TRUE(LinesNaming(log, {"Sound \"found\""}).empty()) << "a sound the list holds is not named\n" << log;
 }
 
-// A dial of the safe's game without its "need_state" needs state 0, where it starts: one line in
-// the game log names the dial and the description's file, and the safe then opens when the other
-// dial alone is set.
-TEST(StarterMistakes, ADialWithoutItsNeededStateIsNamedAndTheSafeOpensWithoutIt) {
-    MistakenStarter game("need_state");
+// The needed state of a dial of the safe's game, mistaken: each is one line in the game log naming
+// the dial and the description's file, and the other dial is not named.
+// - The second dial without its "need_state" needs state 0, where it starts: the safe opens when
+//   the first dial alone is set.
+// - The first dial needs state 5, of its two states: it can never be set, so the safe stays shut
+//   after both dials are turned; the line gives the state and the count.
+TEST(StarterMistakes, ADialsNeededStateLeftOutOrBeyondItsStatesIsNamedWithItsFile) {
+    struct Case {
+        const char* tag;
+        const char* from;
+        const char* to;
+        bool bothDials;    // both dials turned, else the first only
+        bool safeOpens;    // the window closed with the safe set
+        std::vector<std::string> named;
+        const char* notNamed;
+    };
+    const Case cases[] = {
+        {"need_state", "<need_state>1</need_state><position><x>120</x>", "<position><x>120</x>", false, true,
+         {"Part \"1\"", "Data/Maps/hall/Subs/sub0/game2.xml", "\"need_state\""}, "Part \"0\""},
+        {"need_state_beyond", "<need_state>1</need_state><position><x>0</x>",
+         "<need_state>5</need_state><position><x>0</x>", true, false,
+         {"Part \"0\"", "Data/Maps/hall/Subs/sub0/game2.xml", "state 5", "2 states"}, "Part \"1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        MistakenStarter game(c.tag);
+        game.Replace("Data/Maps/hall/Subs/sub0/game2.xml", c.from, c.to);
+        DemoPlayerData player(std::string("starter_") + c.tag, game.Folder());
+        // The finds, the box's game, the safe and its dials.
+        std::vector<std::string> presses = {kStart,      kFinds[0],    kFinds[1],   kFinds[2],
+                                            kBoxGame[0], kBoxGame[1], kSafeGame[0], kSafeGame[1]};
+        if (c.bothDials) presses.push_back(kSafeGame[2]);
+        const std::vector<DemoShot> shots = player.Run(c.tag, {1000}, DemoEvents(presses));
+        ASSERT_EQ(shots.size(), 1u);
+        ASSERT_EQ(shots[0].width, 1024);
+        EXPECT_EQ(ShowsStarterHall(shots[0]) && !ShowsStarterMiniWindow(shots[0]), c.safeOpens) << "the safe opened";
+        const std::string log = player.GameLog();
+        EXPECT_EQ(LinesNaming(log, c.named).size(), 1u) << log;
+        EXPECT_TRUE(LinesNaming(log, {c.notNamed}).empty()) << log;
+    }
+}
+
+// The safe's game made an energy chain (type 31), which is won by a target reached, not by needed
+// states: its second part left without a "need_state" is no mistake, and the game log names no
+// part for it when the safe's game opens.
+TEST(StarterMistakes, AnEnergyChainsPartsNeedNoStateAndNoneIsNamedForLackingOne) {
+    MistakenStarter game("energy_chain");
+    game.Replace("Data/Maps/hall/main.xml", "<game_type>17</game_type>", "<game_type>31</game_type>");
     game.Replace("Data/Maps/hall/Subs/sub0/game2.xml", "<need_state>1</need_state><position><x>120</x>",
                  "<position><x>120</x>");
-    DemoPlayerData player("starter_need_state", game.Folder());
-    // The finds, the box's game, the safe and its first dial only.
-    const std::vector<std::string> presses = {kStart, kFinds[0], kFinds[1], kFinds[2], kBoxGame[0], kBoxGame[1],
-                                              kSafeGame[0], kSafeGame[1]};
-    const std::vector<DemoShot> shots = player.Run("need_state", {1000}, DemoEvents(presses));
+    DemoPlayerData player("starter_energy_chain", game.Folder());
+    const std::vector<std::string> presses = {kStart,      kFinds[0],    kFinds[1],  kFinds[2],
+                                              kBoxGame[0], kBoxGame[1], kSafeGame[0]};
+    const std::vector<DemoShot> shots = player.Run("energy_chain", {860}, DemoEvents(presses));
     ASSERT_EQ(shots.size(), 1u);
     ASSERT_EQ(shots[0].width, 1024);
-    EXPECT_TRUE(ShowsStarterHall(shots[0]) && !ShowsStarterMiniWindow(shots[0])) << "one dial opened the safe";
-    const std::string log = player.GameLog();
-    EXPECT_EQ(LinesNaming(log, {"Part \"1\"", "Data/Maps/hall/Subs/sub0/game2.xml", "\"need_state\""}).size(), 1u)
-        << log;
-    EXPECT_TRUE(LinesNaming(log, {"Part \"0\""}).empty()) << "the first dial names its needed state\n" << log;
+    EXPECT_TRUE(ShowsStarterMiniWindow(shots[0])) << "the safe's game opened";
+    EXPECT_TRUE(LinesNaming(player.GameLog(), {"need_state"}).empty()) << player.GameLog();
 }
 
 // The safe's game description cut in half: a click on the safe opens no window and says once
@@ -222,7 +261,8 @@ TEST(StarterMistakes, AMiniGameWhoseDescriptionCannotBeReadDoesNotOpen) {
 }
 
 // The hall's "main.xml" cut in half: "Start" comes back to the menu, the game log names the file
-// with the line of its error, and no line blames the scene script that loads every location.
+// with the line of its error and the level list that names the hall, once each, and no line blames
+// the scene script that loads every location or names the location screen by its inner number.
 TEST(StarterMistakes, ALocationThatCannotBeReadIsNamedWithoutBlamingTheSceneScript) {
     MistakenStarter game("location");
     game.CutInHalf("Data/Maps/hall/main.xml");
@@ -233,7 +273,10 @@ TEST(StarterMistakes, ALocationThatCannotBeReadIsNamedWithoutBlamingTheSceneScri
     EXPECT_TRUE(ShowsStarterMenu(shots[0])) << "back in the menu";
     const std::string log = player.GameLog();
     EXPECT_EQ(LinesNaming(log, {"XML error in", "Maps/hall/main.xml"}).size(), 1u) << log;
+    EXPECT_EQ(LinesNaming(log, {"hall", "Data/Scripts/Game/Maps.xml", "did not load"}).size(), 1u) << log;
     EXPECT_EQ(LinesNaming(log, {"HidingObjectsScene.res"}).size(), 0u) << log;
+    EXPECT_EQ(LinesNaming(log, {"Scene 3"}).size(), 0u) << log;
+    EXPECT_EQ(LinesNaming(log, {"could not be loaded"}).size(), 0u) << "one line for the location\n" << log;
 }
 
 namespace {
@@ -289,4 +332,74 @@ TEST(StarterMistakes, ACloseButtonWithoutALayoutPictureShowsTheLookItsWindowName
     ASSERT_EQ(shot.width, 1024);
     EXPECT_TRUE(MistakesNear(shot.At(712, 200), 200, 40, 40)) << "the close button over the window";
     EXPECT_EQ(player.GameLog(), "");
+}
+
+// The hall listed a second time after the yard in the level list: "Start" plays the hall (it hung
+// on the loading screen, going from the second entry back to the first for ever), the game log
+// names the level once with the list's file, and the hall's door still leads to the yard.
+TEST(StarterMistakes, ALevelListedTwiceIsNamedOnceAndTheGameStartsWithTheFirstEntry) {
+    MistakenStarter game("level_twice");
+    game.Replace("Data/Scripts/Game/Maps.xml", "<Level><name>yard</name></Level>",
+                 "<Level><name>yard</name></Level>\n  <Level><name>hall</name></Level>");
+    DemoPlayerData player("starter_level_twice", game.Folder());
+    const std::vector<DemoShot> shots =
+        player.Run("level_twice", {190, 1350}, DemoEvents(Presses({kFinds, kBoxGame, kSafeGame})));
+    ASSERT_EQ(shots.size(), 2u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(ShowsStarterHall(shots[0])) << "the hall is played";
+    EXPECT_TRUE(ShowsStarterYard(shots[1])) << "the door led to the yard";
+    const std::string log = player.GameLog();
+    EXPECT_EQ(LinesNaming(log, {"Level \"hall\"", "Data/Scripts/Game/Maps.xml", "listed more than once"}).size(), 1u)
+        << log;
+    EXPECT_EQ(LinesNaming(log, {"hall"}).size(), 1u) << "nothing else about the hall\n" << log;
+}
+
+// Mistakes that leave the hall playable, each in a copy of its own: each is named once in the game
+// log with the file that holds it, and the hall plays on.
+// - The cup's line of the hall's "Objects.xml" copied from the key's with the name left as "key":
+//   "key" is named as listed more than once, with that file (before, only the scene file was blamed
+//   for the cup it then lacked); the key, its first entry, is still found.
+// - A misspelt "font_name" of the find list's line, in Data/Gui/Hiding/FindListText.xml, a layout
+//   read for the find list's box of Data/Gui/Hiding/FindList.xml, itself read for the game screen's
+//   Data/Gui/Hiding/main.xml: named with its own file (it was named with the outer one).
+// - The hall's search made a silhouette search (type 2), whose lines stand 75 pixels apart: the
+//   starter's find list box (72 pixels high, three lines to a column) holds only the first of them,
+//   the others falling below the screen; the box is named with its layout.
+TEST(StarterMistakes, MistakesThatLeaveTheHallPlayableAreNamedOnceWithTheirFiles) {
+    struct Case {
+        const char* tag;
+        const char* file;
+        const char* from;
+        const char* to;
+        std::vector<std::vector<std::string>> named;  // the texts of each line, each line once
+        bool keyFound;                                // the key clicked leaves the hall
+    };
+    const Case cases[] = {
+        {"objects_twice", "Data/Maps/hall/Objects.xml", "<Object name=\"cup\" type=\"cup\">",
+         "<Object name=\"key\" type=\"cup\">", {{"Object \"key\"", "Maps/hall/Objects.xml", "listed more than once"}}, true},
+        {"find_list_font", "Data/Gui/Hiding/FindListText.xml", "<font_name>main</font_name>",
+         "<font_name>mian</font_name>",
+         {{"Font \"mian\"", "Data/Gui/Hiding/FindListText.xml", "text control find_item"}, {"\"mian\""}}, true},
+        {"silhouette_box", "Data/Maps/hall/main.xml", "<game_type>0</game_type>", "<game_type>2</game_type>",
+         {{"Find list box \"list_game\"", "Data/Gui/Hiding/FindList.xml", "72 pixels high", "3 lines 75 pixels apart",
+           "need 172"}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        MistakenStarter game(c.tag);
+        game.Replace(c.file, c.from, c.to);
+        DemoPlayerData player(std::string("starter_") + c.tag, game.Folder());
+        const std::vector<DemoShot> shots = player.Run(c.tag, {190, 330}, DemoEvents({kStart, kFinds[0]}));
+        ASSERT_EQ(shots.size(), 2u);
+        for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+        EXPECT_TRUE(ShowsStarterHall(shots[0]) && ShowsStarterHall(shots[1])) << "the hall is played";
+        if (c.keyFound) {
+            EXPECT_TRUE(MistakesNear(shots[0].At(220, 620), 220, 190, 40)) << "the key in its place";
+            EXPECT_FALSE(MistakesNear(shots[1].At(220, 620), 220, 190, 40)) << "the key found";
+        }
+        const std::string log = player.GameLog();
+        for (const std::vector<std::string>& named : c.named)
+            EXPECT_EQ(LinesNaming(log, named).size(), 1u) << named.front() << "\n" << log;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/files/GameLog.h"
 #include "flow/LevelList.h"
@@ -51,7 +53,7 @@ TEST_F(LevelListTest, ReadsNamedLevelsWithTheirMiniGameFlag) {
 }
 
 TEST_F(LevelListTest, NextAndPreviousRules) {
-    const LevelList abc = Of({"A", "B", "C"}), one = Of({"A"}), none = Of({}), dup = Of({"A", "B", "A", "C"});
+    const LevelList abc = Of({"A", "B", "C"}), one = Of({"A"}), none = Of({});
     const struct {
         const LevelList& list;
         const char* name;
@@ -60,11 +62,36 @@ TEST_F(LevelListTest, NextAndPreviousRules) {
     } cases[] = {
         {abc, "A", "B", ""},  {abc, "B", "C", "A"}, {abc, "C", "", "B"},   {abc, "", "A", ""},
         {abc, "X", "", ""},   {one, "A", "", ""},   {one, "", "A", ""},    {none, "", "", ""},
-        {none, "A", "", ""},  {dup, "A", "B", "B"},
+        {none, "A", "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.list.GetNextLevelName(c.name), c.next) << c.name;
         EXPECT_EQ(c.list.GetPreviousLevelName(c.name), c.previous) << c.name;
+    }
+}
+
+// A name listed again later is named once with the list's file and left out: the list plays the
+// first entry, and the walks by the next and the previous name end (they went between the two
+// entries for ever).
+TEST_F(LevelListTest, ANameListedTwiceIsNamedOnceWithTheFileAndTheWalksEnd) {
+    const LevelList dup = Of({"A", "B", "A", "C", "B"});
+    ASSERT_EQ(dup.Levels().size(), 3u);
+    EXPECT_EQ(dup.Levels()[1].name, "B");
+    EXPECT_EQ(dup.Levels()[2].name, "C");
+    int steps = 0;
+    for (std::string level = dup.First()->name; !level.empty() && steps < 10; level = dup.GetNextLevelName(level)) ++steps;
+    EXPECT_EQ(steps, 3);
+    steps = 0;
+    for (std::string level = "C"; !level.empty() && steps < 10; level = dup.GetPreviousLevelName(level)) ++steps;
+    EXPECT_EQ(steps, 3);
+
+    std::ifstream in(dir / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = (dir / "maps.xml").string();
+    for (const char* name : {"\"A\"", "\"B\""}) {
+        const size_t at = log.find(std::string("Level ") + name + " named in " + file + " is listed more than once");
+        ASSERT_NE(at, std::string::npos) << name << "\n" << log;
+        EXPECT_EQ(log.find(std::string("Level ") + name, at + 1), std::string::npos) << "named once\n" << log;
     }
 }
 

@@ -1062,11 +1062,11 @@ TEST_F(ControlCentrePlayTest, ReleaseGivesBackWhatTheOpenAdditionalGameHid) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControlCentreReleaseTest,
     ::testing::Values(ReleaseCase{false, 0, false, ReleaseMovie::None, true, 1, nullptr},
-                      ReleaseCase{true, 0, false, ReleaseMovie::None, false, 1, "not saved on leaving the location: a cut-scene"},
+                      ReleaseCase{true, 0, false, ReleaseMovie::None, false, 1, "left while a cut-scene runs; the game stays as last saved"},
                       ReleaseCase{false, 1, false, ReleaseMovie::None, true, 2, nullptr},
                       ReleaseCase{false, 0, true, ReleaseMovie::None, true, 32, "did not settle"},
                       ReleaseCase{false, 0, false, ReleaseMovie::LoopingObject, true, 1, nullptr},
-                      ReleaseCase{false, 0, false, ReleaseMovie::Blocking, false, 1, "the movie \"clip\" plays"}));
+                      ReleaseCase{false, 0, false, ReleaseMovie::Blocking, false, 1, "left while the movie \"clip\" plays; the game stays as last saved"}));
 
 TEST_F(ControlCentrePlayTest, ObjectsFlyingToTheInventoryArriveBeforeTheSave) {
     ASSERT_TRUE(InitWithScreen());

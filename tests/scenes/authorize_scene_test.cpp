@@ -129,7 +129,19 @@ TEST_F(AuthorizeSceneTest, EveryPictureOfTheFolderIsALogoInNameOrder) {
     std::filesystem::create_directories(root / "branding" / "old");
     EXPECT_EQ(menu.QueueLogos("branding"), 2) << "the first entry is not skipped; folders and non-pictures are";
     EXPECT_NE(Log().find("notes.txt"), std::string::npos);
-    EXPECT_EQ(menu.QueueLogos("missing"), 0);
+}
+
+// No folder of the default name is a game without logos: nothing is logged. A folder the game
+// parameters name ("branding_folder") that is not there is named with that file.
+TEST_F(AuthorizeSceneTest, AMissingLogoFolderIsNamedOnlyWhenTheGameParametersNameIt) {
+    EXPECT_EQ(menu.QueueLogos("branding"), 0);
+    EXPECT_EQ(Log(), "");
+    GameParams().branding_folder = "logoz";
+    EXPECT_EQ(menu.QueueLogos("logoz"), 0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Logo folder 'logoz' named in Data/Game_Param.xml (\"branding_folder\") cannot be listed"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(AuthorizeSceneTest, AnEmptyLogoFolderStartsTheOpeningMovieAtOnce) {

@@ -222,6 +222,15 @@ std::vector<DemoShot> DemoPlayerData::Run(const std::string& tag, const std::vec
     return RunDemoProgram(tag, frames, WithoutLogos(extraArgs), nullptr, false, &folder_, nullptr, {}, kDesktop, gameDir_);
 }
 
+std::vector<DemoShot> DemoPlayerData::RunWithLogos(const std::string& tag, const std::vector<int>& frames,
+                                                   const std::vector<std::string>& extraArgs) {
+    if (folder_.empty()) {
+        ADD_FAILURE() << "CORVANE_BINARY_DIR is not set";
+        return std::vector<DemoShot>(frames.size());
+    }
+    return RunDemoProgram(tag, frames, extraArgs, nullptr, false, &folder_, nullptr, {}, kDesktop, gameDir_);
+}
+
 std::vector<DemoShot> DemoPlayerData::RunHearing(const std::string& tag, const std::vector<int>& frames,
                                                  const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix) {
     if (folder_.empty()) {

@@ -83,6 +83,10 @@ public:
     // One run, as RunDemoScreenshots; the tag names the run's pictures.
     std::vector<DemoShot> Run(const std::string& tag, const std::vector<int>& frames,
                               const std::vector<std::string>& extraArgs = {});
+    // The same, with the branding logos of a first start and no key pressed for the first-start
+    // name question: the arguments are the program's as given.
+    std::vector<DemoShot> RunWithLogos(const std::string& tag, const std::vector<int>& frames,
+                                       const std::vector<std::string>& extraArgs);
     // The same, with the sound of the run recorded as RunDemoScreenshotsHearing records it.
     std::vector<DemoShot> RunHearing(const std::string& tag, const std::vector<int>& frames,
                                      const std::vector<std::string>& extraArgs, std::vector<int16_t>* mix);

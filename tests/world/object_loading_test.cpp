@@ -203,6 +203,14 @@ TEST_F(ObjectLoadingTest, CheatModeReportsDuplicatesAndInconsistentDescriptions)
     Write("a.xml", Description("a", "t"));
     Write("b.xml", Description("real_b", "t"));
     WriteObjects("Objects.xml", Item("a", "t", "a.xml") + Item("a", "t", "a.xml") + Item("b", "t", "b.xml"));
+    // Outside the developer mode a name listed twice is named once with the object list.
+    TakeGameLog();
+    LoadLocationObjects("Objects.xml", "");
+    const auto named = TakeGameLog();
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_NE(named[0].find("Object \"a\" named in Objects.xml is listed more than once"), std::string::npos) << named[0];
+    GetWorldObjectRegistry().ReleaseLocationData();
+
     host.cheat = true;
     CGameControlCenter centre;
     g_pGameControlCenter = &centre;

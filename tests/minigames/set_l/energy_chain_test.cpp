@@ -75,3 +75,4 @@ TEST_F(EnergyChainTest, AModalDialogHoldsThePressesAndNothingIsSavedOrRestored) 
     EXPECT_FALSE(game->ApplyDescriptionFields(record, true));
     EXPECT_EQ(Piece(5).m_nStateIndex, 1) << "a refused restore changes nothing";
 }
+

@@ -39,6 +39,8 @@ struct Game {
     std::vector<Object> objects;
     std::string scene;     // the game's scene file
     std::string behavior;  // its "Behavior" file; empty for a game that reads none
+    // Further elements of the game's record in the room's main.xml (one per line); may be empty.
+    std::string record;
     // Further files of the game (declared movies and the like); may be empty.
     std::function<bool(const std::filesystem::path& root)> extraFiles;
 };

@@ -100,7 +100,7 @@ std::string RoomGameRecord(const std::string& room, const Game& game) {
     const std::string behavior =
         game.behavior.empty() ? "" : "\t\t\t\t\t<path_behavior>" + sub + "_behavior.xml</path_behavior>\n";
     return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + n + "</n>\n\t\t\t\t\t<game_type>" + std::to_string(game.type) +
-           "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n" + behavior +
+           "</game_type>\n\t\t\t\t\t<path>" + sub + ".xml</path>\n" + behavior + game.record +
            "\t\t\t\t\t<sub_game>1</sub_game>\n"
            "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
            "\t\t\t\t\t<iterated_objects size=\"1\"><object><type>token_" + n +

@@ -1,7 +1,8 @@
 // Boathouse token 7: the match-3 board played instead of a search (type 65), here alone on a
-// token. One row of four cells: red, red, blue, red; the first cell is marked (a gold ground).
-// Swapping the blue piece with the last red one makes three reds in a row: they clear, the mark
-// comes off, and with no mark left the board is solved and the window closes.
+// token: a board of free play, which works for no search (over the room it would take the room's
+// progress for its own). One row of four cells: red, red, blue, red; the first cell is marked (a
+// gold ground). Swapping the blue piece with the last red one makes three reds in a row: they clear,
+// the mark comes off, and with no mark left the board is solved and the window closes.
 #include <string>
 
 #include "RoomGames.h"
@@ -48,6 +49,7 @@ ROOM_GAME(boathouse, match3) {
                      Flat("match3_marked", kMatch3Cell, kMatch3Cell, 220, 180, 40)};
     game.scene = Match3Description();
     game.behavior = "<Behavior>\n</Behavior>\n";
+    game.record = "\t\t\t\t\t<free_play_game>1</free_play_game>\n";
     return game;
 }
 

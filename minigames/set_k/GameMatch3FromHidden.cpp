@@ -59,8 +59,10 @@ CGameMatch3FromHidden::~CGameMatch3FromHidden() {
     if (animations) animations->ReleaseAnimation(m_nHintAnim, true);
     const bool finishScene = m_pLinkedGame && GetIsComplete();
     DestroyEverything();
+    // The cell last under the pointer goes with the board: every cell of the next board is new.
+    s_nLastHoverCell = -1;
     if (m_pHelpButton) m_pHelpButton->SetVisible(false);
-    if (linkedRun) RestoreHelperSwitchButtons("ButtonSwitchToHelperMatch3");
+    RestoreHelperSwitchButtons("ButtonSwitchToHelperMatch3");
     if (CBaseGui* toolbar = HelperToolbarPanel()) toolbar->SetEnable(true);
     if (finishScene) FinishLinkedScene();
     m_LightPanel.DestroyEmitters();
@@ -159,16 +161,17 @@ bool CGameMatch3FromHidden::InitFromDescription(const std::string& fileName) {
     m_pSelectedBonusButton = nullptr;
     m_LightPanel.DestroyEmitters();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    // The board works for the scene only when the scene names it as its helper game.
-    m_pLinkedGame = LinkedHelperScene(GetGameNumber());
-    // A board of free play is still the scene's helper: its switch buttons are put back at its end.
-    linkedRun = m_pLinkedGame != nullptr;
+    // The board works for the search it is played over, named as its helper game or not.
+    m_pLinkedGame = CurrentSearchScene();
     const TGame* own = GetDescription();
     if (own && own->free_play_game) m_pLinkedGame = nullptr;
     columns = CountOf(words.width, kMostGridSide);
     rows = CountOf(words.height, kMostGridSide);
     cellWidth = Finite(static_cast<float>(words.width_segment));
     cellHeight = Finite(static_cast<float>(words.height_segment));
+    // mend: "max_count" 0 reads as 4, and so does one below 0: as written such a count stays, and the
+    // lamps' count taken modulo it as an unsigned number would light lamps some four thousand million
+    // times at every start.
     m_nMaxCount = words.max_count > 0 ? words.max_count : 4;
     BuildBoard();
     const float step = Finite(words.step);
@@ -430,8 +433,9 @@ void CGameMatch3FromHidden::RelinkMarks() {
         CBaseGui* panel = HelperInventoryPanel();
         auto* elements = dynamic_cast<CMultiElement*>(panel);
         if (panel && words.gun_default_strings != 0) {
+            // The scene's first find counter: the objects found in it, one for each find that counts.
             total = words.gun_default_strings;
-            excess = static_cast<long>(m_nMarkedCells) - (total - HelperSceneFindsMade(scene)) * m_nMaxCount;
+            excess = static_cast<long>(m_nMarkedCells) - (total - scene.findCountThisGame) * m_nMaxCount;
         } else if (elements) {
             excess = static_cast<long>(m_nMarkedCells) - static_cast<long>(elements->GetElementCount()) * m_nMaxCount;
             // Stops once every cell is marked.
@@ -459,7 +463,7 @@ void CGameMatch3FromHidden::RelinkMarks() {
     CountMarkedCells();
     const uint32_t max = static_cast<uint32_t>(m_nMaxCount);
     const uint32_t lit = (max * static_cast<uint32_t>(total) - static_cast<uint32_t>(m_nMarkedCells)) % max;
-    for (uint32_t i = 0; i < lit; ++i) m_LightPanel.LightNext();
+    m_LightPanel.LightNextTimes(lit);
 }
 
 void CGameMatch3FromHidden::RemoveReadyMatches() {

@@ -2,7 +2,9 @@
 // neighbour; runs of three or more alike clear; a marked cell matched often enough loses a layer,
 // each layer lights a lamp, and every "max_count" cleared marks the scene finds one object. Special
 // pieces ("mutex" 2) must reach the bottom row. Long matches and cascades make bonus pieces; bonus
-// buttons spend the player's counters. The state text is (background, kind) per cell.
+// buttons spend the player's counters. The state text is (background, kind) per cell. The board
+// works for the search it is played over (the current main game), unless its game record sets
+// "free_play_game": its marks follow that search's progress and its end finishes that search.
 // Data keys of CGameMatch3FromHidden:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "width", "height": whole numbers, the board's columns and rows; required (0: no cells).
@@ -131,6 +133,8 @@ public:
         virtual ~CLightPanel();
         void Reset();
         void LightNext();
+        // LightNext `times` times, with the same lamps lit as a light one by one would leave.
+        void LightNextTimes(uint32_t times);
         void Update(float dt);
         void Render(const engVector& origin, uint32_t colour);
         void DestroyEmitters();
@@ -268,7 +272,8 @@ private:
     // The popup of the picture under the pointer ("error_dialog" at its "icon_position").
     void ShowHoverPopup(const engVector& pointer);
     void StepCells(float dt);
-    void StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held, const engVector& pointer);
+    // False when the rest of the update is skipped (a bonus button used without a player).
+    bool StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held, const engVector& pointer);
     void StartSwap(TMatch3Cell* second);
     void StepSwapping();
     void StepResolving(float dt);
@@ -277,7 +282,8 @@ private:
     void ClearLayer(TMatch3Cell* cell);
     bool BonusButtonPress(bool press);
     void ShowBonusPreview(TMatch3Cell* hovered);
-    void UseBonusButton(TMatch3Cell* cell);
+    // False without a player: the button stays selected and the rest of the update is skipped.
+    bool UseBonusButton(TMatch3Cell* cell);
     void StartIdleMatchEmitters();
     void PlayPieceSound(const std::string& name, const char* label);
     void PlayUnlessPlaying(const std::string& name, const char* label);
@@ -295,5 +301,4 @@ private:
     int rows = 0;
     float cellWidth = 0.0f;
     float cellHeight = 0.0f;
-    bool linkedRun = false;
 };

@@ -1,5 +1,6 @@
 // The companions of the match-3 helper board: the lamps, the bonus buttons that spend the player's
 // counters, and the objects the scene finds for cleared marks.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "data/LocationRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "gui/BitmapFontText.h"
 #include "minigames/set_k/GameMatch3FromHidden.h"
@@ -84,6 +86,21 @@ void CGameMatch3FromHidden::CLightPanel::LightNext() {
         if (!canDarken) return;
         Reset();
     }
+}
+
+void CGameMatch3FromHidden::CLightPanel::LightNextTimes(uint32_t times) {
+    // A count of lamps to light is below "max_count", which absurd data makes as large as 2^31: one
+    // light at a time would take minutes. After at most every lamp once and a reset the panel lights
+    // its lamps that can go dark (the rounds) in turn, or stays on a lamp that cannot light, so whole
+    // rounds past the first two are left out; the lamps end as the long count leaves them.
+    uint64_t count = times;
+    const uint64_t lamps = m_vLamps.size();
+    const uint64_t round = static_cast<uint64_t>(std::count_if(
+        m_vLamps.begin(), m_vLamps.end(), [](const TSpriteStates* lamp) { return Match3PanelImageCount(*lamp) >= 2; }));
+    const uint64_t settled = lamps + 1 + round;
+    if (round == 0) count = std::min<uint64_t>(count, 1);
+    else if (count >= settled + round) count = settled + (count - settled) % round;
+    for (uint64_t i = 0; i < count; ++i) LightNext();
 }
 
 void CGameMatch3FromHidden::CLightPanel::Update(float dt) {
@@ -166,6 +183,9 @@ bool CGameMatch3FromHidden::BonusButtonPress(bool press) {
     if (under == m_pSelectedBonusButton) {
         Match3PanelShow(*under, kMatch3PanelOver);
         m_pSelectedBonusButton = nullptr;
+        // mend: the preview comes off with the selection. As written only a selected button undoes its
+        // preview, so the cells it covered would keep background 3 and the next match on them would
+        // take that for a mark: marks the board never had, lamps lit and objects found for them.
         RestoreBackgrounds();
     } else {
         if (m_pSelectedBonusButton) Match3PanelShow(*m_pSelectedBonusButton, kMatch3PanelDark);
@@ -192,11 +212,11 @@ void CGameMatch3FromHidden::ShowBonusPreview(TMatch3Cell* hovered) {
     }
 }
 
-void CGameMatch3FromHidden::UseBonusButton(TMatch3Cell* pressed) {
+bool CGameMatch3FromHidden::UseBonusButton(TMatch3Cell* pressed) {
     TSpriteStates* button = m_pSelectedBonusButton;
     PlayDataSound(button->user_sound_place, "m_pSelectedBonusButton->m_srPlaceSound.c_str()");
     TSaveLocation* save = Match3PanelSave();
-    if (!save) return;
+    if (!save) return false;
     m_setMatched.clear();
     const engVector at = CellCoords(pressed);
     if (at.x != 9999.0f) {
@@ -246,6 +266,7 @@ void CGameMatch3FromHidden::UseBonusButton(TMatch3Cell* pressed) {
     m_pSelectedBonusButton = nullptr;
     m_pFirstCell = m_pSecondCell = nullptr;
     m_nState = kResolving;
+    return true;
 }
 
 void CGameMatch3FromHidden::RenderOverlays(const engVector& origin, uint32_t colour) {
@@ -282,6 +303,6 @@ bool CGameMatch3FromHidden::AwardFoundObject() {
     const int type = desc ? desc->game_type : -1;
     const bool inventoryRoute = type == 43 || type == 157 || (type == 2000 && m_pLinkedGame->GetInventoryMode() == 2);
     if (inventoryRoute) return AwardThroughInventory();
-    m_pLinkedGame->FindNextObject();
+    if (auto* main = dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame())) main->FindNextObject();
     return false;
 }

@@ -121,7 +121,9 @@ bool CGameMatch3FromHidden::UpdateStep(float dt) {
     RefreshBonusButtons();
     StepCells(dt);
     switch (m_nState) {
-    case kIdle: StepIdle(dt, hovered, went, wentUp, held, pointer); break;
+    case kIdle:
+        if (!StepIdle(dt, hovered, went, wentUp, held, pointer)) return true;
+        break;
     case kSwapping: StepSwapping(); break;
     case kResolving: StepResolving(dt); break;
     case kFalling: StepFalling(); break;
@@ -170,7 +172,7 @@ void CGameMatch3FromHidden::SelectCell(TMatch3Cell* cell) {
     PlayCellAnimation(cell, kMatch3PlaySelected);
 }
 
-void CGameMatch3FromHidden::StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held,
+bool CGameMatch3FromHidden::StepIdle(float dt, TMatch3Cell* hovered, bool went, bool wentUp, bool held,
                                      const engVector& pointer) {
     LocationHost& host = GetLocationHost();
     if (hovered && hovered->m_Piece.m_nKind >= 0 && !m_vPieceKinds.empty() && GetGuiHost().CheatMode()) {
@@ -202,7 +204,7 @@ void CGameMatch3FromHidden::StepIdle(float dt, TMatch3Cell* hovered, bool went, 
             press = true;
         }
     }
-    if (BonusButtonPress(press)) return;
+    BonusButtonPress(press);
     if (m_pSelectedBonusButton) ShowBonusPreview(hovered);
     if (wentUp && m_bReleaseDeselects) {
         m_bReleaseDeselects = false;
@@ -213,10 +215,8 @@ void CGameMatch3FromHidden::StepIdle(float dt, TMatch3Cell* hovered, bool went, 
     }
     if (press && hovered) {
         if (m_pSelectedBonusButton) {
-            UseBonusButton(hovered);
-            return;
-        }
-        if (!m_pFirstCell) {
+            if (!UseBonusButton(hovered)) return false;
+        } else if (!m_pFirstCell) {
             SelectCell(hovered);
             if (hovered->m_Piece.m_pSprite)
                 PlayPieceSound(hovered->m_Piece.m_pSprite->press_sound, "pState->m_srPressSound.c_str()");
@@ -237,7 +237,6 @@ void CGameMatch3FromHidden::StepIdle(float dt, TMatch3Cell* hovered, bool went, 
             }
         }
     }
-    if (m_nState != kIdle) return;
     if (m_fIdleTime > m_fHintDelay && !m_bHintShown) {
         if (FindPossibleMove(m_pHintCell1, m_pHintCell2)) {
             m_bHintShown = true;
@@ -249,6 +248,7 @@ void CGameMatch3FromHidden::StepIdle(float dt, TMatch3Cell* hovered, bool went, 
             for (auto& cell : m_vCells) AssignRandomPiece(cell.get(), 1);
         }
     }
+    return true;
 }
 
 void CGameMatch3FromHidden::StepHint(float dt) {
@@ -602,7 +602,9 @@ bool CGameMatch3FromHidden::DropAndRefill() {
             AssignRandomPiece(top, 1);
             top->m_Piece.m_vPos = top->m_vHome;
         }
-        // A top cell no piece can be dealt to (no kind of class 1) keeps no fall going.
+        // mend: a top cell no piece can be dealt to (no kind of class 1) keeps no fall going. As
+        // written its empty neighbour below sets the move flag in every call, and the board would
+        // fall for ever, taking no input again.
         if (!below->m_Piece.m_pSprite && top->m_Piece.m_pSprite) moved = true;
     }
     bool runs = false;

@@ -28,9 +28,10 @@ void HelperLinksShow(const char* name, bool shown) {
 }
 }  // namespace
 
+CFindObject* CurrentSearchScene() { return dynamic_cast<CFindObject*>(GetGameWorldQueries().MainGame()); }
+
 CFindObject* LinkedHelperScene(int gameNumber) {
-    CBaseGame* main = GetGameWorldQueries().MainGame();
-    auto* scene = dynamic_cast<CFindObject*>(main);
+    CFindObject* scene = CurrentSearchScene();
     if (!scene) return nullptr;
     const TGame* desc = scene->GetDescription();
     if (!desc || desc->helper_game_number.empty()) return nullptr;

@@ -1,6 +1,5 @@
-// What the helper games of a hidden-object scene share: the scene they work for (only when the
-// scene's "helper_game_number" names the game), the help dialog of the helper games, and the switch
-// buttons of the "right_menu" panel put back when a helper game goes.
+// What the helper games of a hidden-object scene share: the scene they work for, the help dialog of
+// the helper games, and the switch buttons of the "right_menu" panel put back when a helper game goes.
 #pragma once
 #include <string>
 
@@ -11,6 +10,9 @@ class CBaseGui;
 // The current main game when it is a search whose "helper_game_number" names `gameNumber`; null
 // otherwise (the helper game then plays alone and links nothing).
 CFindObject* LinkedHelperScene(int gameNumber);
+// The current main game when it is a search (any CFindObject), whatever it names as its helper game;
+// null otherwise.
+CFindObject* CurrentSearchScene();
 // The finds the scene has made so far.
 int HelperSceneFindsMade(CBaseGame& scene);
 // Shows "HelperGame_Help_Dialog" of the game screen; its "MainImage" shows the dialog's own sprite

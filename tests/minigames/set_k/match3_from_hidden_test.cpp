@@ -18,6 +18,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "flow/GameScreenLookups.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
 #include "gui/Interface.h"
@@ -428,27 +429,23 @@ TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
     EXPECT_EQ(game->m_vCells[0]->m_nBack, 1) << "the mark was on row 0";
 }
 
-TEST_F(Match3FromHiddenTest, OnlyTheSceneThatNamesTheBoardLinksItAndAFreeBoardLinksNothing) {
-    // Named by the location, whose scene has nothing left to find: the re-linking takes the mark off
-    // (the specials still stand above the bottom row).
-    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
-    named.locationHelperGame = "1";
-    harness = std::make_unique<MiniGameHarness>();
-    ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
-    game = dynamic_cast<CGameMatch3FromHidden*>(harness->game());
-    ASSERT_TRUE(game);
-    ASSERT_TRUE(game->m_pLinkedGame);
-    EXPECT_EQ(game->m_vCells[0]->m_nBack, 0);
-
-    // A board the location does not name, or one of free play, plays alone: the mark stays.
-    for (bool freePlay : {false, true}) {
-        MiniGameFixture alone = set_k_fixture::Match3HiddenFixture();
-        alone.locationHelperGame = freePlay ? "1" : "";
-        alone.game.free_play_game = freePlay;
-        ASSERT_TRUE(Make(kMatch3HiddenType, alone));
-        EXPECT_FALSE(game->m_pLinkedGame) << "free play " << freePlay;
-        EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
+TEST_F(Match3FromHiddenTest, ABoardWorksForTheSearchItIsPlayedOverNamedOrNotAndOneOfFreePlayForNone) {
+    // Over the location, whose search has nothing left to find, the re-linking takes the mark off (the
+    // specials still stand above the bottom row), whether the location names the board as its helper
+    // game or the board was started another way.
+    for (const char* named : {"1", ""}) {
+        MiniGameFixture linked = set_k_fixture::Match3HiddenLinkedFixture();
+        linked.locationHelperGame = named;
+        ASSERT_TRUE(Make(kMatch3HiddenType, linked));
+        EXPECT_EQ(game->m_pLinkedGame, GetGameWorldQueries().MainGame()) << "named \"" << named << "\"";
+        EXPECT_EQ(game->m_vCells[0]->m_nBack, 0) << "named \"" << named << "\"";
     }
+    // A board of free play plays alone: the mark stays.
+    MiniGameFixture alone = set_k_fixture::Match3HiddenFixture();
+    alone.locationHelperGame = "1";
+    ASSERT_TRUE(Make(kMatch3HiddenType, alone));
+    EXPECT_FALSE(game->m_pLinkedGame);
+    EXPECT_EQ(game->m_vCells[0]->m_nBack, 1);
 }
 
 TEST_F(Match3FromHiddenTest, WithNoMoveLeftTheBoardIsDealtAnewOnceTheHintDelayPassed) {
@@ -474,7 +471,7 @@ TEST_F(Match3FromHiddenTest, WithNoMoveLeftTheBoardIsDealtAnewOnceTheHintDelayPa
 TEST_F(Match3FromHiddenTest, AnInventorySceneWithoutItsPanelFindsNothingAndThePlainSceneStaysUntouched) {
     // The scene finds through its inventory (types 43 and 157): the harness has no inventory panel,
     // so the award chooses no object, leaves the scene's finds as they are and reports nothing found.
-    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    MiniGameFixture named = set_k_fixture::Match3HiddenLinkedFixture();
     named.locationHelperGame = "1";
     harness = std::make_unique<MiniGameHarness>();
     ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
@@ -502,7 +499,7 @@ TEST_F(Match3FromHiddenTest, AnInventorySceneWithoutItsPanelFindsNothingAndThePl
 TEST_F(Match3FromHiddenTest, ASolvedLinkedBoardEmptiesTheScenesListBoxWhenItGoes) {
     // A linked board once solved: when it goes, the scene's list box is emptied (the harness's scene
     // is a location, which never answers finished).
-    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
+    MiniGameFixture named = set_k_fixture::Match3HiddenLinkedFixture();
     named.locationHelperGame = "1";
     harness = std::make_unique<MiniGameHarness>();
     ASSERT_TRUE(harness->make(kMatch3HiddenType, named));
@@ -564,7 +561,7 @@ protected:
     // "gun_default_strings" as given and the inventory panel holding the items; the scene finds
     // through its inventory (type 43).
     void MakePanelBoard(int maxCount, int sceneObjects, const std::vector<std::string>& items, bool noLinkedHelper) {
-        MiniGameFixture named = set_k_fixture::Match3HiddenFixture([&](TWordsDesc& d) {
+        MiniGameFixture named = set_k_fixture::Match3HiddenLinkedFixture([&](TWordsDesc& d) {
             d.max_count = maxCount;
             d.gun_default_strings = sceneObjects;
             AddMatch3HiddenLamps(d, 2);
@@ -760,7 +757,7 @@ TEST_F(Match3FromHiddenTest, ABombInARunBlowsUpItsBlockAndTakesALayerOffTheMarkA
 TEST_F(Match3FromHiddenTest, TheSwitchButtonsCloseTheBoardKeepingItsStateAndOpenItAgain) {
     // The special piece on cell 0 stays above the bottom row: the board never ends here. Cells 7 and
     // 8 swapped make a run of column 2.
-    MiniGameFixture named = set_k_fixture::Match3HiddenFixture([](TWordsDesc& d) { d.words = "2,3,3,3,2,3,2,3,2"; });
+    MiniGameFixture named = set_k_fixture::Match3HiddenLinkedFixture([](TWordsDesc& d) { d.words = "2,3,3,3,2,3,2,3,2"; });
     named.locationHelperGame = "1";
     for (const char* name : {"ButtonSwitchToHelperMatch3", "ButtonSwitchToHelperGame", "ButtonSwitchToHiddenGame"})
         named.screenControls += std::string("<ctrl><type>Button</type><name>") + name +
@@ -792,27 +789,29 @@ TEST_F(Match3FromHiddenTest, TheSwitchButtonsCloseTheBoardKeepingItsStateAndOpen
     EXPECT_TRUE(shown("ButtonSwitchToHiddenGame"));
 }
 
-TEST_F(Match3FromHiddenTest, AFreePlayBoardSolvedPutsTheSwitchButtonsBack) {
-    MiniGameFixture named = set_k_fixture::Match3HiddenFixture();
-    named.locationHelperGame = "1";
-    named.game.free_play_game = true;
-    for (const char* name : {"ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
-        named.screenControls += std::string("<ctrl><type>Button</type><name>") + name +
-                                "</name><pos x=\"900\" y=\"650\"/><size x=\"60\" y=\"30\"/><visible>0</visible></ctrl>";
-    ASSERT_TRUE(Make(kMatch3HiddenType, named));
-    ASSERT_FALSE(game->m_pLinkedGame);
-    CBaseGui* helper = GetGuiManager().FindControl(2, "ButtonSwitchToHelperMatch3");
-    CBaseGui* hidden = GetGuiManager().FindControl(2, "ButtonSwitchToHiddenGame");
-    ASSERT_TRUE(helper && hidden);
-    hidden->SetVisible(true);  // as the switch to the board leaves them
-    Click(Match3HiddenCell(0));
-    harness->frames(2);
-    Click(Match3HiddenCell(3));
-    for (int i = 0; i < 300 && harness->game(); ++i) harness->frame();
-    ASSERT_FALSE(harness->game()) << "the solved board closed";
-    game = nullptr;
-    EXPECT_TRUE(helper->IsVisible());
-    EXPECT_FALSE(hidden->IsVisible());
+// Whatever the board worked for, and though no scene names it as its helper game, its end shows the
+// switch to the board and hides the switch back to the search.
+TEST_F(Match3FromHiddenTest, ABoardThatEndsPutsTheSwitchButtonsBackWhateverItWorkedFor) {
+    for (bool freePlay : {true, false}) {
+        MiniGameFixture board = freePlay ? set_k_fixture::Match3HiddenFixture() : set_k_fixture::Match3HiddenLinkedFixture();
+        for (const char* name : {"ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
+            board.screenControls += std::string("<ctrl><type>Button</type><name>") + name +
+                                    "</name><pos x=\"900\" y=\"650\"/><size x=\"60\" y=\"30\"/><visible>0</visible></ctrl>";
+        ASSERT_TRUE(Make(kMatch3HiddenType, board));
+        ASSERT_EQ(game->m_pLinkedGame != nullptr, !freePlay);
+        CBaseGui* helper = GetGuiManager().FindControl(2, "ButtonSwitchToHelperMatch3");
+        CBaseGui* hidden = GetGuiManager().FindControl(2, "ButtonSwitchToHiddenGame");
+        ASSERT_TRUE(helper && hidden);
+        hidden->SetVisible(true);  // as a switch to the board leaves them
+        Click(Match3HiddenCell(0));
+        harness->frames(2);
+        Click(Match3HiddenCell(3));
+        for (int i = 0; i < 300 && harness->game(); ++i) harness->frame();
+        ASSERT_FALSE(harness->game()) << "the solved board closed; free play " << freePlay;
+        game = nullptr;
+        EXPECT_TRUE(helper->IsVisible()) << "free play " << freePlay;
+        EXPECT_FALSE(hidden->IsVisible()) << "free play " << freePlay;
+    }
 }
 
 TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController) {
@@ -841,4 +840,95 @@ TEST_F(Match3FromHiddenTest, APictureUnderThePointerHandsItsPopupToTheController
     const engVector bare = set_k_fixture::OnScreen({300.0f, 0.0f});
     harness->move(bare.x, bare.y);
     EXPECT_TRUE(popups.Render().empty());
+}
+
+// An inventory scene that gives the number of its objects ("gun_default_strings") keeps as many marks
+// as its objects not yet found ask for: its objects less its first find counter, the finds it made.
+TEST_F(Match3FromHiddenSceneTest, AnInventoryScenesObjectsLessItsFindsMadeDecideTheMarksKept) {
+    ASSERT_NO_FATAL_FAILURE(MakeInventoryBoard(false));
+    CFindObject* scene = game->m_pLinkedGame;
+    // The scene finds the chest for the player: one of its two objects is found.
+    ASSERT_TRUE(scene->ProcessFound(objects.chest, true, false));
+    std::vector<std::pair<int, int>> cells(9, {0, 0});
+    for (int i : {0, 4, 8}) cells[static_cast<size_t>(i)] = {1, 0};
+    ASSERT_TRUE(game->LoadState(Match3HiddenCells(cells).c_str()));
+    EXPECT_EQ(game->CountMarkedCells(), 1) << "one object left, one mark a find";
+}
+
+// A "max_count" as large as the data allows: the lamps the scene's progress lights are lit at once,
+// as many as lighting them one at a time would leave.
+TEST_F(Match3FromHiddenSceneTest, ALargestMarksPerFindLightsTheLampsOfTheScenesProgressAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(MakePanelBoard(2147483647, 1, {"key"}, false));
+    std::vector<std::pair<int, int>> cells(9, {0, 0});
+    cells[0] = {1, 0};
+    // (2147483647 x 1 - 1) mod 2147483647 lamps to light, an even count on a panel of two lamps.
+    ASSERT_TRUE(game->LoadState(Match3HiddenCells(cells).c_str()));
+    EXPECT_EQ(game->m_LightPanel.m_vLamps[0]->m_nImage, 3);
+    EXPECT_EQ(game->m_LightPanel.m_vLamps[1]->m_nImage, 3);
+    EXPECT_TRUE(game->m_LightPanel.m_bAllLit);
+    EXPECT_EQ(game->CountMarkedCells(), 1);
+}
+
+namespace {
+
+// A bonus button of the whole row at (200, 0), its counter "m3_lines" given `uses`.
+void AddMatch3HiddenLineButton(TWordsDesc& d) {
+    TSpriteStates button;
+    button.mutex = 500;
+    button.id = 7;
+    button.position = {200.0f, 0.0f};
+    button.need_states = "m3_lines";
+    button.neighbors = "bonus_effect_full_line";
+    button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
+    d.Sprites_Desc_States.push_back(button);
+}
+
+}  // namespace
+
+// A bonus button pressed again is deselected, and the row its preview covered shows its own
+// backgrounds again: a later match there takes no mark off a cell that had none.
+TEST_F(Match3FromHiddenTest, ABonusButtonDeselectedTakesItsPreviewOffTheBoard) {
+    ASSERT_TRUE(MakeBoard(AddMatch3HiddenLineButton));
+    GetProfileQueries().CurrentProfile()->GetActiveSaveLocation().EnsureCounter("m3_lines", 1, false);
+    Click({200.0f, 0.0f});
+    ASSERT_TRUE(game->m_pSelectedBonusButton);
+    const engVector over = set_k_fixture::OnScreen(Match3HiddenCell(4));
+    harness->move(over.x, over.y);
+    ASSERT_EQ(game->m_vCells[3]->m_nBack, 3) << "the preview over row 1";
+    Click({200.0f, 0.0f});
+    EXPECT_FALSE(game->m_pSelectedBonusButton);
+    harness->frames(2);
+    for (int i : {3, 4, 5}) EXPECT_EQ(game->m_vCells[static_cast<size_t>(i)]->m_nBack, 0) << "cell " << i;
+}
+
+// A bonus used on a cell once the hint's delay has passed: the hint looks for a move in that same
+// update, while the used cells are cleared.
+TEST_F(Match3FromHiddenTest, ABonusUsedAfterTheHintsDelayHintsAMoveInTheSameUpdate) {
+    ASSERT_TRUE(MakeBoard(AddMatch3HiddenLineButton));
+    GetProfileQueries().CurrentProfile()->GetActiveSaveLocation().EnsureCounter("m3_lines", 1, false);
+    Click({200.0f, 0.0f});
+    ASSERT_TRUE(game->m_pSelectedBonusButton);
+    ASSERT_FALSE(game->m_bHintShown);
+    game->m_fIdleTime = game->m_fHintDelay + 1.0f;  // idle past the delay, the hint not yet shown
+    const engVector on = set_k_fixture::OnScreen(Match3HiddenCell(4));
+    harness->input().MoveTo(on.x, on.y);
+    harness->input().Hold(1, true);  // the press alone: its frame is the update of the use
+    harness->frame();
+    EXPECT_EQ(game->m_nState, CGameMatch3FromHidden::kResolving) << "the bonus was used";
+    EXPECT_TRUE(game->m_bHintShown);
+}
+
+// The cell last under the pointer goes with its board: on the next board the same cell plays its
+// hover sound again.
+TEST_F(Match3FromHiddenTest, TheNextBoardPlaysTheHoverSoundOfTheCellTheLastOneEndedOn) {
+    auto hoverSound = [](TWordsDesc& d) {
+        for (TSpriteStates& record : d.Sprites_Desc_States) record.user_sound_rotate = "m3_hover";
+    };
+    for (int board = 0; board < 2; ++board) {
+        ASSERT_TRUE(MakeBoard(hoverSound));
+        const engVector over = set_k_fixture::OnScreen(Match3HiddenCell(4));
+        harness->move(over.x, over.y);
+        const std::vector<std::string> sounds = harness->sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "m3_hover"), 1) << "board " << board;
+    }
 }

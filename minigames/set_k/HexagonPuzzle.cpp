@@ -239,10 +239,6 @@ void CHexagonPuzzle::BuildBoard() {
     m_nState = kPlayerTurn;
     m_nCurrentColour = 1;
     m_nHoverCell = m_nSelectedCell = -1;
-    // A new board has no move in hand: its state text is the start's.
-    m_nMoveFrom = m_nMoveTo = -1;
-    m_nMovingColour = 0;
-    m_OpponentMove = THexMove{};
     m_ConversionCells.clear();
     m_FlyParticles.clear();
     PrepareMedia();
@@ -631,8 +627,9 @@ bool CHexagonPuzzle::LoadState(const char* text) {
     if (whole(state.max_random_limit_play, -1) != -1) m_nMoveTo = cellOf(state.max_random_limit_play);
     m_nState = whole(state.max_random_limit_wait, kPlayerTurn);
     m_nCurrentColour = whole(state.min_random_limit_wait, 1);
-    // Mended: a state outside the table, or a colour no turn belongs to, starts the player's turn.
-    if (m_nState < kNotBuilt || m_nState > kFinalEffect || !HexagonIsColour(m_nCurrentColour)) {
+    // Mended: a state outside the turns, or a colour no turn belongs to, starts the player's turn (the
+    // board is built, and in such a state nothing would ever happen again).
+    if (m_nState < kPlayerTurn || m_nState > kFinalEffect || !HexagonIsColour(m_nCurrentColour)) {
         m_nState = kPlayerTurn;
         m_nCurrentColour = 1;
     }
@@ -640,7 +637,6 @@ bool CHexagonPuzzle::LoadState(const char* text) {
         const int index = cellOf(entry.x);
         if (index >= 0) m_Cells[static_cast<size_t>(index)].owner = whole(entry.y, 0);
     }
-    if (m_nMoveFrom >= 0) m_vMovingChipPos = m_Cells[static_cast<size_t>(m_nMoveFrom)].position;
     return true;
 }
 

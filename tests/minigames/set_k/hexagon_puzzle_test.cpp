@@ -476,7 +476,8 @@ TEST_F(HexagonPuzzleTest, RestoredTextsOutsideTheBoardOrTheTableArePassedOver) {
     EXPECT_EQ(game->m_nState, 4);
     EXPECT_EQ(game->m_nCurrentColour, 3);
     EXPECT_EQ(game->m_nMovingColour, 2);
-    for (const auto& [state, colour] : std::vector<std::pair<int, int>>{{12, 2}, {-2, 2}, {4, 0}, {4, 9}}) {
+    // A state outside the turns, the state of a board not built among them, starts the player's turn.
+    for (const auto& [state, colour] : std::vector<std::pair<int, int>>{{12, 2}, {-2, 2}, {-1, 1}, {4, 0}, {4, 9}}) {
         ASSERT_TRUE(game->LoadState(text(state, colour, -1, {}).c_str()));
         EXPECT_EQ(game->m_nState, CHexagonPuzzle::kPlayerTurn) << state << " " << colour;
         EXPECT_EQ(game->m_nCurrentColour, 1);
@@ -499,6 +500,12 @@ TEST_F(HexagonPuzzleTest, AResetBuildsTheDescribedBoardAgain) {
     EXPECT_EQ(game->m_nState, CHexagonPuzzle::kPlayerTurn);
     EXPECT_EQ(game->m_nCurrentColour, 1);
     EXPECT_EQ(game->m_nSelectedCell, -1);
+    // The new board keeps the last move's cells and colour: the state text still names them.
+    TCirclesDesc saved;
+    ASSERT_TRUE(LoadObjectFromXmlString(saved, game->SaveState()->c_str(), "Serialize"));
+    EXPECT_EQ(saved.Circle_Light1, "1");
+    EXPECT_EQ(saved.min_random_limit_play, 0.0f);
+    EXPECT_EQ(saved.max_random_limit_play, 2.0f);
 }
 
 // ---- presentation ----

@@ -95,9 +95,13 @@ bool CGameGatherColumn::InitFromDescription(const std::string& fileName) {
         case 8: m_fnRenderOrder = [](const TSpriteStates* a, const TSpriteStates* b) { return a->position.y > b->position.y; }; break;
         default: m_fnRenderOrder = nullptr; break;
     }
+    // mend: a "coeff_swap" below 0 reads as 0 and so as 100 (rule (D)): as written the swap's pieces
+    // would glide away from their places for ever, and the game takes input only once they arrive.
     words.coeff_swap = SpeedOf(words.coeff_swap);
     if (words.coeff_swap == 0.0f) words.coeff_swap = kGameGatherColumnDefaultSwapSpeed;
     words.pause_time = SpeedOf(words.pause_time);
+    // mend: a "step" below 0 reads as 0, no limit: as written every pair lies farther apart than it,
+    // so no swap could ever be made and the game could not be finished.
     words.step = SpeedOf(words.step);
     CheckSolution();
     return read;
@@ -481,7 +485,9 @@ void CGameGatherColumn::Reset() {
         sprite.m_fAngle = GameGatherColumnStartAngle(sprite);
         SetSpriteImage(&sprite, kPlain);
         sprite.position = sprite.m_vStartPosition;
-        // The move targets go with the moves: a save after the reset would put the pieces back on them.
+        // mend: the move targets go with the moves. As written they stay, and the save, which first
+        // puts every piece on its target, would write the board of before the reset (and set the
+        // running game back to it).
         sprite.need_position = {0, 0};
     }
     completeFlag = CheckSolution();

@@ -53,6 +53,25 @@ TEST_F(GatherColumnTest, TwoPiecesSwapPlacesAndTheColumnsSolveTheBoard) {
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+// A "step" below 0 limits no pair, and a "coeff_swap" below 0 glides as the default 100: two pieces
+// still swap and the board is solved.
+TEST_F(GatherColumnTest, AStepOrASwapSpeedBelowZeroStillSwapsThePair) {
+    struct Case {
+        float step, coeffSwap;
+    };
+    for (const Case c : {Case{-1.0f, 0.0f}, Case{0.0f, -50.0f}}) {
+        ASSERT_TRUE(MakeBoard([&](TWordsDesc& d) {
+            d.step = c.step;
+            d.coeff_swap = c.coeffSwap;
+        }));
+        ClickPiece(2);
+        ClickPiece(3);
+        ASSERT_EQ(game->m_nMode, CGameGatherColumn::kSwapMove) << "step " << c.step;
+        harness->frames(kGatherSwapFrames + 20);
+        EXPECT_TRUE(!harness->game() || game->completeFlag) << "step " << c.step << ", coeff_swap " << c.coeffSwap;
+    }
+}
+
 TEST_F(GatherColumnTest, TheSamePieceTwiceAndAPairBeyondTheStepAreRefused) {
     ASSERT_TRUE(MakeBoard([](TWordsDesc& d) { d.step = 40; }));
     ClickPiece(0);

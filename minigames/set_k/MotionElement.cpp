@@ -130,6 +130,10 @@ bool CMotionElement::InitFromDescription(const std::string& fileName) {
         label->SetFont(words.gun_anim);
         label->layoutBounds.right = label->bounds.right = static_cast<int>(Finite(sprite.particle_fx_delta.x));
         label->layoutBounds.bottom = label->bounds.bottom = static_cast<int>(Finite(sprite.particle_fx_delta.y));
+        // mend: the label stands at the field origin plus the element's place and "icon_position".
+        // As written it stands at the place and "icon_position" alone while the element is drawn at
+        // the origin plus its place: in a field of an origin every label would stand away from its
+        // element by that origin.
         const engVector at = m_vFieldOrigin + sprite.position + sprite.icon_position;
         label->SetPosition(Finite(at.x), Finite(at.y));
         label->SetText(GetLocalization().GetText(sprite.drop_spt.c_str()));
@@ -279,16 +283,17 @@ void CMotionElement::Update(float dt) {
 
 void CMotionElement::StepIdle(TSpriteStates* spriteTest, bool clicked) {
     m_nState = CheckSolved() ? kSolved : kIdle;
-    if (m_nState == kSolved) return;
+    const bool solved = m_nState == kSolved;
     TSpriteStates* element = nullptr;
     if (m_bAutoSolve) {
+        // (E): a demonstration that stops short of the solution would leave the skip waiting for ever.
         if (m_nAutoStep >= words.ints.size()) {
-            SolveForMissingData("the demonstration ran out of moves before the puzzle was solved");
+            if (!solved) SolveForMissingData("the demonstration ran out of moves before the puzzle was solved");
             return;
         }
         element = FindSpriteByMutex(words.ints[m_nAutoStep]);
         if (!element || element->mutex == kCell) {
-            SolveForMissingData("a demonstration move names no element");
+            if (!solved) SolveForMissingData("a demonstration move names no element");
             return;
         }
     } else {
@@ -306,7 +311,7 @@ void CMotionElement::StepIdle(TSpriteStates* spriteTest, bool clicked) {
             break;
         }
     if (!destination) {
-        if (m_bAutoSolve) SolveForMissingData("a demonstration move has no free cell to go to");
+        if (m_bAutoSolve && !solved) SolveForMissingData("a demonstration move has no free cell to go to");
         return;
     }
     PlayDataSound(element->user_sound1, "m_SpriteMotion->m_srUserSound1.c_str()");

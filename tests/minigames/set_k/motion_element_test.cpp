@@ -191,6 +191,22 @@ TEST_F(MotionElementTest, TheStateTextOfPositionsRestoresCellsAndTheResetPutsEle
     EXPECT_EQ(Sprite(kMotionX).first_state, 1);
 }
 
+// The idle step's solution test does not end the step: a click in the same update still sends the
+// element on (here on a board restored solved, the element on its cell 3).
+TEST_F(MotionElementTest, AClickInTheUpdateThatFindsTheBoardSolvedStillMovesTheElement) {
+    ASSERT_TRUE(MakeNet());
+    Sprite(kMotionX).position = MotionCellAt(3);
+    const std::string solved = game->SaveState().value_or("");
+    ASSERT_TRUE(game->LoadState(solved.c_str()));
+    ASSERT_EQ(Sprite(kMotionX).first_state, 3);
+    const engVector on = set_k_fixture::OnScreen(MotionCellAt(3));
+    harness->input().MoveTo(on.x, on.y);
+    harness->input().Hold(1, true);
+    harness->frame();
+    EXPECT_EQ(game->m_nState, CMotionElement::kMoving);
+    EXPECT_EQ(Sprite(kMotionX).first_state, 2) << "to its free neighbour";
+}
+
 TEST_F(MotionElementTest, PlacedElementsLightTheirLampCellAndIndicator) {
     ASSERT_TRUE(MakeNet());
     class Sprite* one = Sprite(kMotionIndicator).m_vImages[TSpriteStates::kStatesList].at(5);

@@ -195,7 +195,8 @@ void CardTableGame::SetCardImage(TSpriteStates* sprite, int n) {
 
 std::vector<TSpriteStates*> CardTableGame::TakeCompanions(int sequence) {
     std::vector<TSpriteStates*> companions;
-    // A "sequence" of 0 names no companions: every sprite lacking a "paint" would answer to it.
+    // mend: a "sequence" of 0 names no companions. As written every sprite lacking a "paint", the
+    // cards among them, would answer to it and be carried onto the set's places.
     if (sequence == 0) return companions;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.paint == sequence) {

@@ -145,6 +145,8 @@ void CGameCard_2::EndMatchPause() {
                 OpenCard(card);
                 links.push_back(card->mutex);
             }
+        // mend: an "id" of 0 is no link. A set whose places the companions took has chosen sprites of
+        // "mutex" 0, and as written every sprite without an "id" would leave the table with them.
         for (TSpriteStates& sprite : words.Sprites_Desc_States)
             if (sprite.id != 0 && std::find(links.begin(), links.end(), sprite.id) != links.end()) {
                 sprite.m_nStateIndex = kRemove;
@@ -282,6 +284,9 @@ void CGameCard_2::Reset() {
 }
 
 std::optional<std::string> CGameCard_2::SaveState() {
+    // mend: a shuffle in progress is saved on its places. As written the save writes every card
+    // where the shuffle has carried it so far, and the restored table keeps them there for good:
+    // between the places, two of them on one point where they meet.
     if (m_nState == kShuffling) {
         const size_t count = std::min(m_vShuffleCards.size(), m_vShuffleTargets.size());
         for (size_t i = 0; i < count; ++i) m_vShuffleCards[i]->position = m_vShuffleTargets[i];

@@ -104,6 +104,31 @@ TEST_F(CardTriplesTest, TheShuffleMovesEveryCardToAPlaceOfItsOwnAndTheChosenTurn
     EXPECT_TRUE(game->m_vShuffleCards.empty());
 }
 
+// A save while the shuffle runs writes every card on the place it is shuffled to, and the table comes
+// back so.
+TEST_F(CardTriplesTest, ASaveDuringTheShuffleWritesEveryCardOnItsNewPlace) {
+    ASSERT_TRUE(MakeTriples([](TWordsDesc& d) {
+        d.iterations_matrix = "1";
+        d.steam_time = 0.5f;
+    }));
+    Turn(0);
+    Turn(3);
+    Click(CardAt(1));
+    ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard_2::kShuffling; }), 0);
+    harness->frames(3);
+    ASSERT_EQ(game->m_nState, CGameCard_2::kShuffling) << "the cards are still on their way";
+    const std::vector<engVector> targets = game->m_vShuffleTargets;
+    std::vector<size_t> shuffled;
+    for (TSpriteStates* card : game->m_vShuffleCards) shuffled.push_back(static_cast<size_t>(card - &Sprite(0)));
+    ASSERT_EQ(shuffled.size(), targets.size());
+    const MiniGameTexts saved = harness->save();
+    ASSERT_TRUE(harness->restore(saved));
+    game = dynamic_cast<CGameCard_2*>(harness->game());
+    ASSERT_TRUE(game);
+    for (size_t i = 0; i < shuffled.size(); ++i)
+        EXPECT_EQ(Sprite(static_cast<int>(shuffled[i])).position, targets[i]) << "sprite " << shuffled[i];
+}
+
 TEST_F(CardTriplesTest, TheWinLooksAtTheScaleAloneAndTheResetBringsBackTheStart) {
     ASSERT_TRUE(MakeTriples());
     for (TSpriteStates& card : game->words.Sprites_Desc_States) card.drawAlpha = 0.0f;

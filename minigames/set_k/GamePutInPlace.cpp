@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CoreEngine.h"
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "core/Motion.h"
@@ -17,6 +18,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
+#include "engine/system/Engine.h"
 #include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -190,6 +192,9 @@ void CGamePutInPlace::StartPieceEffect(TSpriteStates* piece) {
     IParticleService* particles = GetMediaServices().particles;
     const int emitter = particles && !words.user_particle1.empty() ? particles->CreateEmitter(words.user_particle1) : -1;
     if (emitter >= 0) {
+        // mend: the effect starts at the field origin plus the piece's place. As written it starts at
+        // the place alone while the piece is drawn at the origin plus its place: in a field of an
+        // origin the effect would stand away from its piece by that origin.
         const engVector at = piece->position + m_vFieldOrigin;
         particles->SetEmitterPosition(emitter, at.x, at.y, true);
         particles->StartEmitter(emitter);
@@ -421,6 +426,8 @@ void CGamePutInPlace::Render() {
         for (const int emitter : m_vEmitters) particles->RenderEmitter(emitter);
     if (!font || !GetLocationHost().DeveloperSwitches().debugText) return;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States) {
+        // mend: the developer's labels stand at the field origin plus the record's place, where the
+        // record is drawn; at the place alone they would stand away from it by the origin.
         const engVector at = sprite.position + m_vFieldOrigin;
         if (IsPiece(sprite)) {
             std::snprintf(label, sizeof label, "FISH %d", sprite.paint);
@@ -474,6 +481,7 @@ bool CGamePutInPlace::Skip() {
 }
 
 std::optional<std::string> CGamePutInPlace::SaveState() {
+    if (Engine* engine = GetCoreEngine()) engine->Timer_SetDelta(kSettleStep, 0);
     if (m_nState == kWalking || m_nState == kPause) SettleForSave([this](float dt) { return StepWalk(dt); });
     return SaveSpritePositionsAndAngles(words.Sprites_Desc_States);
 }

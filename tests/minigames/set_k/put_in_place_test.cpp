@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_k/GamePutInPlace.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -163,6 +164,31 @@ TEST_F(PutInPlaceTest, AWalkGoesPlaceByPlaceThePauseAdvancesVariantsAndASaveStor
     harness->frames(3);
     EXPECT_EQ(Sprite(kPutPieceA).position, PlaceAt(3));
     EXPECT_EQ(game->m_nState, CGamePutInPlace::kIdle);
+}
+
+// At the end of a walk every piece gets the effect "user_particle1", started where the piece stands
+// on the screen (the field origin plus its place).
+TEST_F(PutInPlaceTest, TheWalksEndEffectStartsAtEachPieceWhereItIsDrawn) {
+    MiniGameFixture f = set_k_fixture::PutInPlaceFixture([](TWordsDesc& d) {
+        d.blink_mg_objects_particle = true;
+        d.steam_time = 0.3f;
+        d.user_particle1 = "pp_spark";
+    });
+    f.emitters = {"pp_spark"};
+    ASSERT_TRUE(Make(kPutType, f));
+    ClickPlace(1);
+    ClickPlace(3);
+    for (int i = 0; i < 120 && game->m_nState != CGamePutInPlace::kIdle; ++i) harness->frame();
+    ASSERT_EQ(game->m_nState, CGamePutInPlace::kIdle);
+    ASSERT_EQ(game->m_vEmitters.size(), 2u) << "one effect a piece";
+    const engVector origin{set_k_fixture::kOriginX, set_k_fixture::kOriginY};
+    IParticleService& particles = *GetMediaServices().particles;
+    for (size_t i = 0; i < 2; ++i) {
+        engVector at;
+        ASSERT_TRUE(particles.GetEmitterPosition(game->m_vEmitters[i], &at));
+        const int piece = i == 0 ? kPutPieceA : kPutPieceB;
+        EXPECT_EQ(at, origin + Sprite(piece).position) << "piece " << piece;
+    }
 }
 
 TEST_F(PutInPlaceTest, TheStateTextKeepsPositionsAndAnglesAndTheSkipWalksEachPieceToItsColour) {

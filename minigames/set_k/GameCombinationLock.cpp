@@ -37,6 +37,8 @@ bool CGameCombinationLock::IsCodeEntered() const { return m_strEntered.find(word
 
 float CGameCombinationLock::FadeRate(float dt) const {
     // "step" x dt x 1000, which the approach multiplies by the frame time again.
+    // mend: a "step" below 0 reads as 0, the rate 1 (rule (D)): as written the fade would run away from
+    // its end, and the lock takes no press until it ends.
     const float step = SpeedOf(words.step);
     return step == 0.0f ? 1.0f : TimesFrame(step * kCombinationLockRateScale, dt);
 }
@@ -73,21 +75,26 @@ void CGameCombinationLock::StepPress(float dt) {
 }
 
 void CGameCombinationLock::Update(float dt) {
+    if (!InputGateOpen()) return;
     engVector pointer;
-    if (!BeginPointerStep(pointer)) return;
+    GetLocationHost().PointerPosition(&pointer.x, &pointer.y);
     TSpriteStates* hovered = PickSpriteAt(pointer);
     SetCursorFromSprite(hovered);
-    if (m_nState == kIdle) {
-        if (hovered && GetLocationHost().KeyWentDown(kLeftButton)) {
-            m_pMoveSprite = hovered;
-            m_nState = kFadingOut;
-            hovered->drawAlpha = kCombinationLockOpaque;
-            PlayDataSound(hovered->user_sound1, "m_pMoveSprite->m_srUserSound1.c_str()");
-        }
-    } else {
-        StepPress(dt);
-    }
+    // Under a modal dialog only the state step waits: the cursor and the hint button go on.
+    if (!ModalDialogStops()) StepState(hovered, dt);
     StepHintButton();
+}
+
+void CGameCombinationLock::StepState(TSpriteStates* hovered, float dt) {
+    if (m_nState != kIdle) {
+        StepPress(dt);
+        return;
+    }
+    if (!hovered || !GetLocationHost().KeyWentDown(kLeftButton)) return;
+    m_pMoveSprite = hovered;
+    m_nState = kFadingOut;
+    hovered->drawAlpha = kCombinationLockOpaque;
+    PlayDataSound(hovered->user_sound1, "m_pMoveSprite->m_srUserSound1.c_str()");
 }
 
 void CGameCombinationLock::Render() {

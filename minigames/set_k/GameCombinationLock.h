@@ -47,4 +47,6 @@ public:
 
 private:
     void StepPress(float dt);
+    // The state step of the update: a press over a button starts its fade; a running fade goes on.
+    void StepState(TSpriteStates* hovered, float dt);
 };

@@ -69,12 +69,20 @@ bool CGameCombinationLock_2::InitFromDescription(const std::string& fileName) {
         if (sprite.mutex == kHandleMutex) {
             m_pHandleSprite = &sprite;
             m_nState = kHandleNeeded;
-        } else if (sprite.mutex != 0 && sprite.first_state != 0) {
-            sprite.position = sprite.need_position;
         }
+        if (sprite.mutex != 0 && sprite.first_state != 0) sprite.position = sprite.need_position;
     }
+    // The handle locks the buttons only in the handle mode with lock: without the lock the buttons
+    // are usable at once, as the mode and the reset give it.
     if (HandleWithoutLock() && m_nState == kHandleNeeded) m_nState = kIdle;
-    if (!words.words.empty() && m_vCode.empty()) m_vCode = BarSeparatedInts(words.words, kMostListItems);
+    if (!words.words.empty() && m_vCode.empty()) {
+        m_vCode = BarSeparatedInts(words.words, kMostListItems);
+        // mend: an empty piece of the code is left out. As written it enters a 0, which no button
+        // enters, and the lock could never open (a "words" ending in "|" would do it).
+        const size_t pieces = static_cast<size_t>(std::count(words.words.begin(), words.words.end(), '|')) + 1;
+        if (pieces != m_vCode.size() && m_vCode.size() < kMostListItems)
+            NoteBadData("\"words\" holds an empty piece; it is left out of the code");
+    }
     StampGate();
     return read;
 }

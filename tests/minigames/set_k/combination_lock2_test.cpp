@@ -3,6 +3,10 @@
 // over the buttons and a drag that misses a guide, the animated skip and the state text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "minigames/set_k/GameCombinationLock2.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/set_k/SetKTestSupport.h"
@@ -107,6 +111,37 @@ TEST_F(CombinationLock2Test, TheHandleUnlocksOnlyWhenEveryGuideWasLitAndAMissedG
     EXPECT_EQ(Sprite(kLock2Guide2Index).m_nImage, CGameCombinationLock_2::kImageLit);
     EXPECT_EQ(Sprite(kLock2HandleIndex).position, kLock2Handle);
     EXPECT_EQ(game->m_nState, CGameCombinationLock_2::kIdle) << "unlocked";
+    Press(1);
+    Press(2);
+    EXPECT_TRUE(!harness->game() || game->completeFlag);
+}
+
+// A record that starts pressed in ("first_state" not 0) stands at its "need_position", the handle
+// too; without the lock ("blink_mg_objects_particle") the handle locks nothing: the buttons take
+// presses at once.
+TEST_F(CombinationLock2Test, RecordsThatStartPressedInStandAtTheirPlaceAndWithoutTheLockTheButtonsWorkAtOnce) {
+    ASSERT_TRUE(MakeLock(
+        [](TWordsDesc& d) {
+            d.blink_mg_objects_particle = true;
+            d.Sprites_Desc_States[kLock2HandleIndex].first_state = 1;
+            d.Sprites_Desc_States[kLock2HandleIndex].need_position = kLock2Handle + engVector{0, 30};
+        },
+        true));
+    EXPECT_EQ(Sprite(kLock2HandleIndex).position, (kLock2Handle + engVector{0, 30}));
+    EXPECT_EQ(game->m_nState, CGameCombinationLock_2::kIdle);
+    Press(1);
+    EXPECT_EQ(game->m_vEntered, (std::vector<int>{1}));
+}
+
+// An empty piece of "words" (a code ending in a bar) is left out of the code, named once in the log:
+// the lock still opens on the code's buttons.
+TEST_F(CombinationLock2Test, AnEmptyPieceOfTheCodeIsNamedAndLeftOut) {
+    ASSERT_TRUE(MakeLock([](TWordsDesc& d) { d.words = "1|2|"; }));
+    EXPECT_EQ(game->m_vCode, (std::vector<int>{1, 2}));
+    const std::vector<std::string> log = harness->log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("empty piece") != std::string::npos; }),
+              1);
     Press(1);
     Press(2);
     EXPECT_TRUE(!harness->game() || game->completeFlag);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Vocabulary.h"
 #include "engine/gfx/Sprite.h"
 #include "minigames/set_k/GameCombinationLock.h"
 #include "tests/minigames/harness/SetTestSupport.h"
@@ -137,6 +138,20 @@ TEST_F(CombinationLockTest, AFadingButtonDrawsItsPicturesAtComplementaryAlphas) 
     // The pressed picture stands at "need_position", 40 below the button.
     const engVector down = set_k_fixture::OnScreen(CombinationLockButton(2) + engVector{0, 40});
     EXPECT_TRUE(DrawnQuadAt(harness->lastFrameDraws(), down.x - 16, down.y - 16, down.x + 16, down.y + 16));
+}
+
+// Under a modal dialog the lock takes no press, but the cursor still follows the button under the
+// pointer.
+TEST_F(CombinationLockTest, UnderAModalDialogTheCursorFollowsTheButtonsAndNoPressIsTaken) {
+    ASSERT_TRUE(MakeLock([](TWordsDesc& d) {
+        for (TSpriteStates& record : d.Sprites_Desc_States) record.cursor = "spt_cursor_hand";
+    }));
+    ASSERT_NE(game->m_nCursorKind, FindGameCursorIndex("spt_cursor_hand"));
+    harness->showModal();
+    Click(CombinationLockButton(1));
+    EXPECT_EQ(game->m_nCursorKind, FindGameCursorIndex("spt_cursor_hand"));
+    EXPECT_EQ(game->m_nState, CGameCombinationLock::kIdle) << "no press under the dialog";
+    harness->closeModal();
 }
 
 TEST_F(CombinationLockTest, TheStateIsAnEmptyListAndTheResetForgetsTheEntry) {

@@ -26,6 +26,19 @@ protected:
         Click(CardAt(card));
         harness->frames(kCardTurnFrames);
     }
+    // Cards 0 and 3 of one set and card 1 of another chosen with "iterations_matrix": the mismatch
+    // pause runs out into the shuffle at the speed given.
+    void ShuffleAfterAMismatch(float speed) {
+        ASSERT_TRUE(MakeTriples([&](TWordsDesc& d) {
+            d.iterations_matrix = "1";
+            d.steam_time = speed;
+        }));
+        Turn(0);
+        Turn(3);
+        Click(CardAt(1));
+        ASSERT_EQ(game->m_pCard3, &Sprite(1));
+        ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard_2::kShuffling; }), 0);
+    }
     template <class Holds>
     int FramesUntil(Holds holds, int cap = 300) {
         for (int frames = 0; frames <= cap; ++frames) {
@@ -80,15 +93,7 @@ TEST_F(CardTriplesTest, AMismatchWaitsForAClickAndTheExchangeNeedsThreeCardsTheT
 }
 
 TEST_F(CardTriplesTest, TheShuffleMovesEveryCardToAPlaceOfItsOwnAndTheChosenTurnBackAfterIt) {
-    ASSERT_TRUE(MakeTriples([](TWordsDesc& d) {
-        d.iterations_matrix = "1";
-        d.steam_time = 3;
-    }));
-    Turn(0);
-    Turn(3);
-    Click(CardAt(1));
-    ASSERT_EQ(game->m_pCard3, &Sprite(1));
-    ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard_2::kShuffling; }), 0);
+    ASSERT_NO_FATAL_FAILURE(ShuffleAfterAMismatch(3));
     EXPECT_EQ(game->m_vShuffleCards.size(), 6u);
     const std::vector<engVector> targets = game->m_vShuffleTargets;
     std::set<std::pair<float, float>> places;
@@ -107,14 +112,7 @@ TEST_F(CardTriplesTest, TheShuffleMovesEveryCardToAPlaceOfItsOwnAndTheChosenTurn
 // A save while the shuffle runs writes every card on the place it is shuffled to, and the table comes
 // back so.
 TEST_F(CardTriplesTest, ASaveDuringTheShuffleWritesEveryCardOnItsNewPlace) {
-    ASSERT_TRUE(MakeTriples([](TWordsDesc& d) {
-        d.iterations_matrix = "1";
-        d.steam_time = 0.5f;
-    }));
-    Turn(0);
-    Turn(3);
-    Click(CardAt(1));
-    ASSERT_GE(FramesUntil([&] { return game->m_nState == CGameCard_2::kShuffling; }), 0);
+    ASSERT_NO_FATAL_FAILURE(ShuffleAfterAMismatch(0.5f));
     harness->frames(3);
     ASSERT_EQ(game->m_nState, CGameCard_2::kShuffling) << "the cards are still on their way";
     const std::vector<engVector> targets = game->m_vShuffleTargets;

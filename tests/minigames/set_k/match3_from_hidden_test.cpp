@@ -55,6 +55,18 @@ void AddMatch3HiddenLamps(TWordsDesc& d, int count) {
     }
 }
 
+// A bonus button of the whole row at (200, 0), its counter "m3_lines".
+void AddMatch3HiddenLineButton(TWordsDesc& d) {
+    TSpriteStates button;
+    button.mutex = 500;
+    button.id = 7;
+    button.position = {200.0f, 0.0f};
+    button.need_states = "m3_lines";
+    button.neighbors = "bonus_effect_full_line";
+    button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
+    d.Sprites_Desc_States.push_back(button);
+}
+
 std::string Match3HiddenCells(const std::vector<std::pair<int, int>>& cells) {
     std::string text = "<Serialize><eng_vec_array size=\"" + std::to_string(cells.size()) + "\">";
     for (const auto& [back, kind] : cells)
@@ -396,16 +408,7 @@ TEST_F(Match3FromHiddenTest, ALampsGlowIsStoppedWhenThePanelGoesDark) {
 }
 
 TEST_F(Match3FromHiddenTest, ABonusButtonSpendsItsCounterAndClearsTheWholeRow) {
-    ASSERT_TRUE(MakeBoard([](TWordsDesc& d) {
-        TSpriteStates button;
-        button.mutex = 500;
-        button.id = 7;
-        button.position = {200.0f, 0.0f};
-        button.need_states = "m3_lines";
-        button.neighbors = "bonus_effect_full_line";
-        button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
-        d.Sprites_Desc_States.push_back(button);
-    }));
+    ASSERT_TRUE(MakeBoard(AddMatch3HiddenLineButton));
     SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
     ASSERT_TRUE(profile);
     TSaveLocation& save = profile->GetActiveSaveLocation();
@@ -868,22 +871,6 @@ TEST_F(Match3FromHiddenSceneTest, ALargestMarksPerFindLightsTheLampsOfTheScenesP
     EXPECT_TRUE(game->m_LightPanel.m_bAllLit);
     EXPECT_EQ(game->CountMarkedCells(), 1);
 }
-
-namespace {
-
-// A bonus button of the whole row at (200, 0), its counter "m3_lines" given `uses`.
-void AddMatch3HiddenLineButton(TWordsDesc& d) {
-    TSpriteStates button;
-    button.mutex = 500;
-    button.id = 7;
-    button.position = {200.0f, 0.0f};
-    button.need_states = "m3_lines";
-    button.neighbors = "bonus_effect_full_line";
-    button.States = {"m3_button0", "m3_button1", "m3_button2", "m3_button3", "m3_button4"};
-    d.Sprites_Desc_States.push_back(button);
-}
-
-}  // namespace
 
 // A bonus button pressed again is deselected, and the row its preview covered shows its own
 // backgrounds again: a later match there takes no mark off a cell that had none.

@@ -155,6 +155,8 @@ public:
     std::optional<std::string> SaveState() override;
     bool LoadState(const char* text) override;
     void SetCursorFromSprite(TSpriteStates* sprite) override;
+    // The location logic's set-up leaves the board's find list alone.
+    bool UsesFindList() override { return false; }
 
     // ---- cells ----
     TMatch3Cell* CellAtPoint(const engVector& point);

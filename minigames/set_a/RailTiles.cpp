@@ -56,7 +56,6 @@ void CTrainsMove_4::InitGame() {
     ClearBoard();
     BeginSetUp();
     phase = kWaiting;
-    skipping = false;
     addParams = soundParams = pathParams = playParams = TParam{};
     FindParamGroup(behavior.params, "AddParams", addParams);
     FindParamGroup(behavior.params, "Sounds", soundParams);
@@ -201,9 +200,11 @@ void CTrainsMove_4::RunStep(float dt) {
         return;
     }
     RailSegment& segment = segments.back();
-    // The data's speed is what the rail grows by in 60 frames; one of 0 or below lays it whole.
-    const float rate = NumberOf(pathParams.value3) / kSpeedFrames;
-    if (rate > 0.0f && ApproachValue(segment.length, segment.fullLength, rate, &dt)) return;
+    // The speed times dt, which ApproachValue takes by the frame time again.
+    // mend: a speed of 0 or below lays the segment whole at once: as written the rail would stand
+    // or grow away from its node for ever, and the run, and the skip waiting on it, would never end.
+    const float speed = NumberOf(pathParams.value3);
+    if (speed > 0.0f && ApproachValue(segment.length, segment.fullLength, speed * dt)) return;
     segment.length = segment.fullLength;
     travelled.push_back(target->id);
     target->movable = false;
@@ -220,11 +221,6 @@ void CTrainsMove_4::RunStep(float dt) {
 
 void CTrainsMove_4::EndRun() {
     if (travelled == expected) {
-        SolveRun();
-        return;
-    }
-    if (skipping) {
-        NoteMissingData("the tiles the skip laid do not make the expected run");
         SolveRun();
         return;
     }
@@ -245,6 +241,8 @@ void CTrainsMove_4::SkipWaitStep() {
     for (const TileNode& node : nodes)
         if (node.tile && node.tile->GetCurrentTween()) return;
     if (StartTrain()) return;
+    // mend: as written the game would wait in this state for ever when no node lies on the
+    // train's way: the skip would never end.
     NoteMissingData("no node lies on the train's way from the start");
     SolveRun();
 }
@@ -270,7 +268,6 @@ bool CTrainsMove_4::Skip() {
     if (selected && (phase == kDragging || phase == kSettling)) RailTilesRaiseZ(selected->tile, -kHeldZRaise);
     InitGame();
     phase = kSkipWait;
-    skipping = true;
     if (addParams.actions.size() != addParams.points.size()) return false;
     for (TileNode& node : nodes) node.tile = nullptr;
     for (size_t j = 0; j < addParams.actions.size(); ++j) {

@@ -13,7 +13,8 @@
 //     "value6": list "id|id|id" of node ids; required: the nodes the train must reach, start and final
 //     included; the run that reaches exactly these solves the game.
 //     "value2": number, degrees clockwise from straight up; default 0. The way the train leaves "start".
-//     "value3": number, pixels a minute; default 0 (each rail laid whole at once). How fast the rail grows.
+//     "value3": number; default 0 (each rail laid whole at once). How fast the rail grows: by value3 x dt x
+//     the frame time a frame, value3 pixels a minute at 60 frames a second.
 //     "value": sprite name; default none. The rail laid behind the train.
 //   the behaviour file, "params", group "Play":
 //     "value": object name (in "puzzle_objects"); required: the start object, clicked to send the train,
@@ -52,9 +53,6 @@ public:
     static constexpr float kRayWidth = 5.0f;
     static constexpr int kHeldZRaise = 100;
     static constexpr int kDefaultTweenMs = 1000;
-    // The rail grows by "Path" "value3" per this many seconds' worth of frames: the speed the game
-    // has at 60 frames a second, at every rate.
-    static constexpr float kSpeedFrames = 60.0f;
 
     CTrainsMove_4();
     ~CTrainsMove_4() override;
@@ -86,7 +84,6 @@ public:
     std::vector<int> expected;
     CBaseGui* restartDialog = nullptr;
     CWorldObject* underCursor = nullptr;
-    bool skipping = false;  // the run was started by the skip: its end solves the game
     TParam addParams, soundParams, pathParams, playParams;
 
 protected:

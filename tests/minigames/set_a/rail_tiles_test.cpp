@@ -1,5 +1,5 @@
 // The rail tiles with one train (549) on the harness: dragging tiles between nodes, the node the
-// train takes next, the run and how it ends, the restart, the skip, the speed at every frame rate,
+// train takes next, the run and how it ends, the restart, the skip, the rail's speed at three frame rates,
 // the rails and the developer overlay as drawn.
 #include <gtest/gtest.h>
 
@@ -355,37 +355,46 @@ TEST_F(RailTilesTest, ATileFromAPassedNodeWithEveryMovableNodeFullGoesBackToItsO
     EXPECT_NE(game->nodes[2].tile, tile);
 }
 
-TEST_F(RailTilesTest, TheRailGrowsAtTheSixtyFrameSpeedAtEveryFrameRate) {
+TEST_F(RailTilesTest, TheRailGrowsByItsSpeedTimesDtTimesTheFrameTime) {
     TilesBoard board;
     board.names = {"start", "x"};
     board.points = {{300, 460}, {700, 460}};
-    board.speed = "6000";  // 100 px a second
-    for (const int rate : {60, 120, 30}) {
-        SCOPED_TRACE(rate);
+    board.speed = "6000";
+    // Each frame the rail grows by 6000 x dt x dt: after half a second 50 px at 60 frames a second,
+    // twice as far at 30 and half as far at 120.
+    struct Case {
+        int rate;
+        float grown;
+    };
+    for (const Case c : {Case{60, 50.0f}, Case{30, 100.0f}, Case{120, 25.0f}}) {
+        SCOPED_TRACE(c.rate);
         MiniGameHarness harness;
         CTrainsMove_4* game = MakeTiles(harness, board);
         ASSERT_NE(game, nullptr);
+        const float dt = 1.0f / static_cast<float>(c.rate);
+        harness.frame(dt);
         harness.click(kTilesPlay.x, kTilesPlay.y);
         ASSERT_EQ(game->segments.size(), 1u);
-        const float grown = game->segments[0].length;
-        harness.frames(rate / 2, 1.0f / static_cast<float>(rate));
-        EXPECT_NEAR(game->segments[0].length - grown, 50.0f, 2.0f);
+        const float start = game->segments[0].length;
+        harness.frames(c.rate / 2, dt);
+        EXPECT_NEAR(game->segments[0].length - start, c.grown, 1.0f);
     }
 }
 
-TEST_F(RailTilesTest, TheSkipLaysTheTilesAndEndsTheRunSolvedWhateverItReaches) {
+TEST_F(RailTilesTest, TheSkipLaysTheTilesAndRunsTheTrainAsAPlayersRunEnds) {
     struct Case {
         const char* what;
         std::vector<engVector> skipPoints;
         std::string direction;
         std::vector<int> travelled;
+        bool solved;
         const char* logged;  // words of the log line, or null
     };
     const Case cases[] = {
-        {"the data's solution", {{440, 460}}, "90", {0, 1, 3}, nullptr},
-        {"tiles that do not make the expected run", {{320, 300}}, "90", {0, 1},
-         "the tiles the skip laid do not make the expected run"},
-        {"no node on the train's way", {{440, 460}}, "180", {}, "no node lies on the train's way"},
+        {"the data's solution", {{440, 460}}, "90", {0, 1, 3}, true, nullptr},
+        {"tiles that do not make the expected run show the restart dialog", {{320, 300}}, "90", {0, 1}, false,
+         nullptr},
+        {"no node on the train's way", {{440, 460}}, "180", {}, true, "no node lies on the train's way"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -396,19 +405,37 @@ TEST_F(RailTilesTest, TheSkipLaysTheTilesAndEndsTheRunSolvedWhateverItReaches) {
         board.direction = c.direction;
         board.skipNames = {"tile_a"};
         board.skipPoints = c.skipPoints;
+        board.dialog = "harness_modal";
         MiniGameHarness harness;
         CTrainsMove_4* game = MakeTiles(harness, board, 4);
         ASSERT_NE(game, nullptr);
+        auto* dialog = dynamic_cast<CXDialog*>(game->restartDialog);
+        ASSERT_NE(dialog, nullptr);
         // The flow's skip; the game's own later steps end it.
         harness.centre()->OnSkipMiniGame(nullptr);
         std::vector<int> travelled;
         int frames = 0;
-        for (; frames < MiniGameHarness::kSkipFrameCap && Tiles(harness) == game; ++frames) {
+        for (; frames < MiniGameHarness::kSkipFrameCap && Tiles(harness) == game && !dialog->IsVisible(); ++frames) {
             travelled = game->travelled;
             harness.frame();
         }
         EXPECT_LT(frames, MiniGameHarness::kSkipFrameCap);
-        EXPECT_EQ(travelled, c.travelled);
+        if (c.solved) {
+            EXPECT_EQ(travelled, c.travelled);
+            EXPECT_FALSE(dialog->IsVisible());
+        } else {
+            ASSERT_EQ(Tiles(harness), game) << "the game goes on";
+            EXPECT_TRUE(dialog->IsVisible());
+            EXPECT_EQ(game->travelled, c.travelled);
+            EXPECT_FALSE(game->IsFinished());
+            ASSERT_NE(game->finalObject, nullptr);
+            EXPECT_EQ(game->finalObject->GetStateIndex(), 0);
+            // Its close starts the puzzle again, for the player to play.
+            dialog->Close(1);
+            harness.frame();
+            EXPECT_EQ(game->phase, CTrainsMove_4::kWaiting);
+            EXPECT_TRUE(game->travelled.empty());
+        }
         const std::vector<std::string> log = harness.log();
         const bool logged = std::any_of(log.begin(), log.end(), [&c](const std::string& line) {
             return c.logged && line.find(c.logged) != std::string::npos;

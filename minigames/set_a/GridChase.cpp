@@ -414,12 +414,6 @@ void CMatrLaby::StepChasersMoving() {
         return;
     }
     moved.clear();
-    if (skipIndex >= 0) {
-        // The stored moves ran into a chaser: the skip cannot play on, so it ends here.
-        SolveForMissingData("the skip's moves were caught by a chaser");
-        phase = kWon;
-        return;
-    }
     loseMovie = GetMovieManager().Create(addParams.value7);
     if (CMoviePlayer* movie = LiveLoseMovie()) {
         movie->Reset(false);

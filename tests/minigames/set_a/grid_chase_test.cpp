@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/resources/ResourceManager.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GuiLookup.h"
 #include "game/FindObject.h"
 #include "game/GameWorldQueries.h"
@@ -409,6 +410,39 @@ TEST_F(GridChaseTest, SkipPlaysEveryStageToTheEnd) {
         EXPECT_GE(frames, 0) << c.what;
         EXPECT_LT(frames, 200) << c.what;
         EXPECT_FALSE(LoseDialogShown()) << c.what;
+    }
+}
+
+TEST_F(GridChaseTest, SkipMovesThatACatchesLoseAsAPlayersMovesDoAndTheGameStartsAgain) {
+    for (const bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "with the lose dialog" : "without dialog or movie");
+        MiniGameHarness harness;
+        GridChaseData data;
+        data.stages[0].skip = {"3"};  // the cell the chaser on 6 steps onto
+        if (!dialog) data.dialog = data.movie = "";
+        CMatrLaby* game = Start(harness, data);
+        ASSERT_NE(game, nullptr);
+        harness.centre()->OnSkipMiniGame(nullptr);
+        int frames = 0;
+        for (; frames < 120 && !LoseDialogShown() && !(game->skipIndex < 0 && game->phase == CMatrLaby::kTurn); ++frames)
+            harness.frame();
+        ASSERT_LT(frames, 120);
+        ASSERT_EQ(Chase(harness), game);
+        EXPECT_FALSE(game->solved);
+        if (dialog) {
+            ASSERT_TRUE(LoseDialogShown());
+            auto* shown = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
+            ASSERT_NE(shown, nullptr);
+            shown->Close(1);
+            harness.frames(3);
+        }
+        EXPECT_EQ(game->phase, CMatrLaby::kTurn);
+        EXPECT_EQ(game->skipIndex, -1) << "the skip is over: the player plays again";
+        EXPECT_EQ(game->stage, 0);
+        EXPECT_EQ(CellOf(*game, game->player), 0);
+        harness.frames(60);
+        EXPECT_FALSE(game->solved);
+        EXPECT_EQ(Chase(harness), game) << "the game goes on";
     }
 }
 

@@ -259,12 +259,8 @@ void CSpriteOnTheWay_4::UpdateGame(float dt) {
 
 bool CSpriteOnTheWay_4::Skip() {
     if (skipParams.points.size() != pieces.size()) {
-        // The pieces stay; the finishing run ends the game all the same.
+        // Nothing changes: the game goes on as the player left it.
         NoteMissingData("the skip's points do not match the pieces");
-        if (phase != kSolved) {
-            phase = kFinishing;
-            finishClock = 0.0f;
-        }
         return true;
     }
     for (size_t i = 0; i < pieces.size(); ++i) *pieces[i].object->GetBasePosition() = skipParams.points[i];

@@ -24,7 +24,7 @@
 //     "value7": number, the snap speed (1 = 333 pixels a second); default 0 (placed at once).
 //     "value": text; default off. "true" (exactly): the developer drawing of the grid.
 //   the behaviour file, "params", group "SkipParams":
-//     "points": x,y points, one a piece; default none (another count: the skip wins at once). Where the skip
+//     "points": x,y points, one a piece; default none (another count: the skip changes nothing). Where the skip
 //     slides each piece.
 //     "value": number, the skip's speed (1 = 333 pixels a second); default 0.
 //   the pieces' states:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameControlCenter.h"
 #include "game/FindObject.h"
 #include "game/minigames/EmptyState.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -145,7 +146,7 @@ TEST_F(GearTrainTest, GearsTouchBelowTheSumOfTheirPivots) {
     EXPECT_EQ(game->phase, CSpriteOnTheWay_4::kWaiting);
 }
 
-TEST_F(GearTrainTest, TheSkipSlidesEveryPieceToItsPointAndAMismatchedSkipStillEnds) {
+TEST_F(GearTrainTest, TheSkipSlidesEveryPieceToItsPointAndAMismatchedSkipChangesNothing) {
     {
         MiniGameHarness harness;
         CSpriteOnTheWay_4* game = MakeGears(harness);
@@ -159,11 +160,14 @@ TEST_F(GearTrainTest, TheSkipSlidesEveryPieceToItsPointAndAMismatchedSkipStillEn
     CSpriteOnTheWay_4* game = MakeGears(harness);
     ASSERT_NE(game, nullptr);
     game->skipParams.points.pop_back();
-    EXPECT_TRUE(game->Skip());
-    EXPECT_EQ(game->phase, CSpriteOnTheWay_4::kFinishing) << "the finishing run follows";
-    harness.frames(15);
+    const size_t before = harness.log().size();
+    harness.centre()->OnSkipMiniGame(nullptr);
+    harness.frames(60);
+    ASSERT_EQ(Gears(harness), game) << "the game goes on";
     EXPECT_EQ(*GearNamed(*game, "gear_loose")->GetPosition(), (engVector{335, 380})) << "the pieces stay";
-    EXPECT_EQ(game->phase, CSpriteOnTheWay_4::kSolved);
+    EXPECT_EQ(game->phase, CSpriteOnTheWay_4::kWaiting);
+    EXPECT_FALSE(game->solved);
+    EXPECT_EQ(harness.log().size(), before + 1) << "one line names the skip's points";
     EXPECT_EQ(game->SaveState(), SaveEmptyState());
 }
 

@@ -238,7 +238,7 @@ void CRotateObjects_02::OnSkip() {
     if (!skipping) return;
     for (int pass = 0; phase != kFinished; ++pass) {
         if (pass == kMostSkipPasses) {
-            SolveForMissingData("the skip script has not ended after 60 s of play");
+            SolveForMissingData("the skip script has not ended after 600 s of play");
             phase = kFinished;
             return;
         }

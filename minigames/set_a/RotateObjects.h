@@ -53,8 +53,8 @@ public:
     static constexpr float kTargetTolerance = 0.261f;
     static constexpr float kWrongWait = 1.5f;  // s
     static constexpr float kSkipDt = 0.1f;     // s
-    // OnSkip's passes: 60 s of game time.
-    static constexpr int kMostSkipPasses = 600;
+    // OnSkip's passes: ten minutes of game time, far beyond any skip script's presses.
+    static constexpr int kMostSkipPasses = 6000;
     static constexpr int kEasing = 20;  // ease_inOutSin
 
     CRotateObjects_02();

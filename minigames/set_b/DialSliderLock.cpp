@@ -369,7 +369,7 @@ void CUnlockRotate_3::OnSkip() {
     if (!skipping || dial || !neededMode) return;
     for (int pass = 0; phase != kSolved; ++pass) {
         if (pass == kMostSkipPasses) {
-            SolveForMissingData("the skip's fast-forward has not opened the lock after 60 s of play");
+            SolveForMissingData("the skip's fast-forward has not opened the lock after 600 s of play");
             phase = kSolved;
             return;
         }

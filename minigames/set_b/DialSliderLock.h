@@ -71,9 +71,11 @@ public:
     static constexpr float kNearDistance = 10.0f;
     static constexpr float kDefaultSpeedFactor = 2.0f;  // milliseconds per unit of distance
     static constexpr int kStillMs = 1000;                // the slide of a slider already there
-    static constexpr int kLongestSlideMs = 60000;
-    // OnSkip's passes of 0.1 s: 60 s of game time.
-    static constexpr int kMostSkipPasses = 600;
+    // A slide's duration from the data is held below ten minutes, far beyond any slider's move: the
+    // bound keeps an absurd factor from overflowing the tween's milliseconds.
+    static constexpr int kLongestSlideMs = 600000;
+    // OnSkip's passes of 0.1 s: ten minutes of game time, far beyond any skip list's moves.
+    static constexpr int kMostSkipPasses = 6000;
     static constexpr float kSkipPassDt = 0.1f;
 
     void InitGame() override;

@@ -253,7 +253,28 @@ TEST_F(RotateObjectsTest, NoStateTextIsSavedAndARestoredGameStartsFromItsData) {
     EXPECT_FALSE(restored->SaveState().has_value());
 }
 
-TEST_F(RotateObjectsTest, AnOnSkipThatNeverEndsStopsAfter600PassesSolvedWithOneLogLine) {
+TEST_F(RotateObjectsTest, AnOnSkipPlaysAScriptOfMinutesToItsOwnEnd) {
+    // Each path step lasts 90 s: the script's start runs a minute and a half.
+    MiniGameFixture fixture = RotateFixtureWith("<value4>60</value4>", "<value4>90000</value4>");
+    std::string& text = fixture.files[set_fixtures::kBehaviorPath];
+    const size_t at = text.find("<value4>60</value4>");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 19, "<value4>90000</value4>");
+    MiniGameHarness harness;
+    CRotateObjects_02* game = MakeRotate(harness, fixture);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->records.size(), 2u);
+    ASSERT_FLOAT_EQ(game->records[0].duration, 90000.0f);
+    game->Skip();
+    const size_t before = harness.log().size();
+    game->OnSkip();
+    EXPECT_EQ(game->phase, CRotateObjects_02::kFinished);
+    EXPECT_TRUE(game->solved);
+    EXPECT_NEAR(game->records[0].piece->GetPosition()->x, 420.0f, 0.5f) << "the run went to its end";
+    EXPECT_EQ(harness.log().size(), before);
+}
+
+TEST_F(RotateObjectsTest, AnOnSkipThatNeverEndsStopsAfterTenMinutesOfPlaySolvedWithOneLogLine) {
     MiniGameHarness harness;
     CRotateObjects_02* game = MakeRotate(harness, RotateFixture());
     ASSERT_NE(game, nullptr);

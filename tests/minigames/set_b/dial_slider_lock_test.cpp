@@ -360,7 +360,11 @@ TEST_F(DialSliderLockTest, TheSkipsFastForwardEndsEvenWhenItsMovesCannotOpenTheL
     const Case cases[] = {
         {"a list that opens the lock", {"slider_a", "slider_b"}, "1", ""},
         {"a list that leaves slider b away", {"slider_a"}, "1", "leave the lock closed"},
-        {"moves longer than 60 s of play", {"slider_a", "slider_b"}, "10000000", "60 s"},
+        {"moves of two minutes' play: 80 s for slider a's 80 px and 40 s for b's 40 px",
+         {"slider_a", "slider_b"},
+         "1000",
+         ""},
+        {"moves longer than ten minutes of play", {"slider_a", "slider_b"}, "10000000", "600 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

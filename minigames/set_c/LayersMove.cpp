@@ -158,8 +158,9 @@ void CLayersMove::GlideStep(float dt) {
     }
     moving->object->SetState(kLit, false);
     const float speed = NumberOf(addParams.value);
-    // A glide without a speed would never arrive: it ends where it stands.
-    if (!(speed > 0.0f)) {
+    // mend: a glide of no speed would never arrive, and the game would take no click again: it ends
+    // where it stands. A speed below 0 glides away from the target until a limit stops it.
+    if (speed == 0.0f) {
         EndMove();
         return;
     }

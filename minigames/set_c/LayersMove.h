@@ -16,7 +16,7 @@
 //     "actions": list of object names (in "puzzle_objects"); required: the objects behind the layers to
 //     click, in order; one out of turn starts the order again, the whole order solves the game.
 //     "value": number; default 0. The drag factor (pointer move times this times the frame's seconds), or
-//     the glide's speed (1 = 333 pixels a second; 0: no glide).
+//     the glide's speed (1 = 333 pixels a second; 0: no glide; below 0: away from the step until stopped).
 //     "value5": text; default empty (layers are dragged). Not empty: a click sends a layer gliding a step.
 //     "vec_val1", "vec_val2": x,y points; default 0,0. Their y: the top and bottom limit of every extent.
 //     "vec_val3": x,y offset; default 0,0. The glide step (turned round when a glide cannot start).

@@ -2,7 +2,7 @@
 // turn that starts it again (on the puzzle objects it names), an empty order, the drag by the frame time (a new drag measured from
 // where the last one left the pointer) and its refusals at the limits, the outer and the inner
 // layer, the glide at a known time, the blocked probe that turns the glide round for good and a
-// glide without a speed.
+// glide of a negative speed that goes away until a layer stops it, and a glide without a speed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -213,6 +213,21 @@ TEST_F(LayersMoveTest, ABlockedProbeTurnsTheGlideRoundForGood) {
     EXPECT_EQ(game->addParams.vec_val3.y, -40.0f);
     harness.frames(12);
     EXPECT_LT(LayerY(*game), before);
+}
+
+TEST_F(LayersMoveTest, AGlideOfANegativeSpeedGoesAwayFromItsStepUntilTheOuterLayerStopsIt) {
+    LM* game = Make(LayersWith({{"<value>60</value>", "<value>-1</value><value5>x</value5>"}}));
+    ASSERT_NE(game, nullptr);
+    PressFrame(harness, 350, 300);
+    EXPECT_EQ(game->phase, LM::kGliding);
+    harness.frames(3);
+    // Up at 333 units a second, away from the step's 290.
+    EXPECT_LE(LayerY(*game), 250.0f - 3 * 333.0f * 0.016f + 0.01f);
+    harness.frames(10);
+    EXPECT_EQ(game->phase, LM::kWaiting);
+    // The outer layer's top (200) stops it within one frame's step.
+    EXPECT_GE(LayerY(*game), 200.0f);
+    EXPECT_LT(LayerY(*game), 200.0f + 333.0f * 0.017f + 0.01f);
 }
 
 TEST_F(LayersMoveTest, AGlideWithoutASpeedEndsAtOnce) {

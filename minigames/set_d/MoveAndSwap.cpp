@@ -174,7 +174,8 @@ bool CMoveAndSwap::CheckSolved() {
 
 void CMoveAndSwap::Lose() {
     if (skipping) {
-        // A skip that loses would replay for ever: it ends here.
+        // mend: as written a skip whose clicks lose restarts, and the restart replays the same
+        // clicks to lose again, for ever: it ends here.
         SolveForMissingData("the skip's clicks lose the game");
         return;
     }
@@ -209,9 +210,6 @@ void CMoveAndSwap::StepIdle(bool clicked) {
         skipPath.erase(skipPath.begin());
         hoveredObject = GetGameWorldQueries().ObjectAtPoint(at.x, at.y, this, 0);
         hoveredCell = FindCellAt(at.x, at.y);
-    } else if (skipping && !solved) {
-        SolveForMissingData("the skip's clicks ran out before the pieces were home");
-        return;
     } else if (!clicked) {
         return;
     }

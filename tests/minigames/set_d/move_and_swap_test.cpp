@@ -1,8 +1,8 @@
 // The move-and-swap pieces (294) on the harness: the three legs of a move at known times, the
 // counter and the cells drawn, the win with every piece home; pieces held by their blocking cells,
 // cells of another group, occupied cells and blocked cells refused; the home state only while every
-// earlier piece is home; the moves running out; the skip's replay after a restart and its end when
-// its clicks run out; the empty integer list as the state text.
+// earlier piece is home; the moves running out; the skip's replay after a restart, and the player's
+// turn when its clicks run out; the empty integer list as the state text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,7 +196,7 @@ TEST_F(MoveAndSwapTest, TheLastMoveUnsolvedStartsAgain) {
     EXPECT_EQ(Piece("ms_a")->GetPosition()->x, ms::CellX(4) + ms::kInset) << "the piece stays where it went";
 }
 
-TEST_F(MoveAndSwapTest, TheSkipReplaysItsClicksAfterARestartAndEndsWhenTheyRunOut) {
+TEST_F(MoveAndSwapTest, TheSkipReplaysItsClicksAfterARestartAndThePlayerGoesOnWhenTheyRunOut) {
     {
         CMoveAndSwap* game = Make();
         ASSERT_NE(game, nullptr);
@@ -218,10 +218,16 @@ TEST_F(MoveAndSwapTest, TheSkipReplaysItsClicksAfterARestartAndEndsWhenTheyRunOu
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->Skip());
     harness.frames(40);
+    ASSERT_EQ(harness.game(), game);
+    EXPECT_FALSE(game->solved) << "ms_b is not home";
+    EXPECT_EQ(game->phase, 0);
+    EXPECT_EQ(Piece("ms_a")->GetPosition()->x, ms::CellX(3) + ms::kInset);
+    // The player's clicks take the game on from where the skip's ran out.
+    Press(2);
+    Press(4);
+    harness.frames(30);
+    EXPECT_EQ(Piece("ms_b")->GetPosition()->x, ms::CellX(4) + ms::kInset);
     EXPECT_TRUE(game->solved);
-    int noted = 0;
-    for (const std::string& line : harness.log()) noted += line.find("ran out") != std::string::npos;
-    EXPECT_EQ(noted, 1);
 }
 
 TEST_F(MoveAndSwapTest, TheStateTextIsTheEmptyIntegerList) {

@@ -21,12 +21,9 @@ int MoveInPath7Energy(long long value) {
     return static_cast<int>(std::clamp<long long>(value, -CMoveInPath_7::kMostEnergy, CMoveInPath_7::kMostEnergy));
 }
 
-// A coordinate of the data truncated to a cell number; no finite number or one far outside any grid
-// reads as -1 (outside).
-int MoveInPath7Cell(float value) {
-    const float cell = SetTemplateGame::Finite(value, -1.0f);
-    return cell <= -1.0f || cell >= static_cast<float>(SetTemplateGame::kMostGridSide) ? -1 : static_cast<int>(cell);
-}
+// A coordinate of the data truncated to a cell number; no finite number within ten million reads as
+// -1 (outside).
+int MoveInPath7Cell(float value) { return static_cast<int>(SetTemplateGame::Finite(value, -1.0f)); }
 }  // namespace
 
 bool CMoveInPath_7::InitFromDescription(const std::string& fileName) {
@@ -68,16 +65,11 @@ void CMoveInPath_7::SetSpriteState(TSpriteStates* sprite, int state) {
 void CMoveInPath_7::BuildGrid(const TSpriteStates& piece) {
     m_vGrid.clear();
     for (const std::string& line : piece.Animations) {
-        if (m_vGrid.size() >= static_cast<size_t>(kMostGridSide)) {
-            NoteBadData("a grid of more than 64 rows; the rest is left out");
-            break;
-        }
         std::string cells;
         for (const char c : line)
             if (!std::isspace(static_cast<unsigned char>(c))) cells += c;
         std::vector<int> row;
         SplitToInts(row, cells, ":");
-        if (row.size() > static_cast<size_t>(kMostGridSide)) row.resize(static_cast<size_t>(kMostGridSide));
         m_vGrid.push_back(std::move(row));
     }
 }

@@ -197,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
         GridWalkEnergyCase{"a cell a short row lacks is a wall", {"0", "0:0"}, 3, {}, {gw::kRight}, 3, {0, 0}, 0, 0},
         GridWalkEnergyCase{"whitespace in a row is dropped", {" 0 : 0 ", "3:3"}, 3, {}, {gw::kRight}, 3, {40, 0}, 0, 1}));
 
+TEST_F(GridWalkTest, AGridOfSeventyCellsASideIsWalkedToItsLastColumn) {
+    TWordsDesc d = gw::Description();
+    std::string free = "0", walls = "3";
+    for (int i = 1; i < 70; ++i) free += ":0", walls += ":3";
+    std::vector<std::string> rows = {free};
+    for (int i = 1; i < 70; ++i) rows.push_back(walls);
+    gw::PieceOf(d, 1)->Animations = rows;
+    gw::PieceOf(d, 1)->need_position2 = {68, 0};
+    ASSERT_TRUE(Make(d));
+    EXPECT_EQ(game->m_nColumn, 68);
+    Press(gw::kRight);
+    EXPECT_EQ(game->m_nColumn, 69);
+    EXPECT_EQ(Piece(1).position, (engVector{40, 0}));
+    Press(gw::kRight);
+    EXPECT_EQ(game->m_nColumn, 69) << "the grid's last column";
+    Press(gw::kDown);
+    EXPECT_EQ(game->m_nRow, 0) << "a wall below";
+}
+
 TEST_F(GridWalkTest, EnergyIsCountedOneUnitAPauseWithItsSounds) {
     TWordsDesc d = gw::Description();
     gw::PieceOf(d, 1)->Animations = {"0:7", "3:3"};

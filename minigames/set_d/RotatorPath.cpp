@@ -269,9 +269,8 @@ void CRotatePath::UpdateGame(float) {
     }
     StopRotateSound(false);
     CWorldObject* under = pointer.under;
-    bool changed = false;
     if (skipMode) {
-        changed = AlignNextRotator();
+        AlignNextRotator();
     } else {
         if (!under) return;
         if (pointer.pressed) {
@@ -281,14 +280,7 @@ void CRotatePath::UpdateGame(float) {
             else if (rotator) ClickRotator(under);
         }
     }
-    if (phase == kWaiting && !buttonsParam.value4.empty()) changed = AutoStartButtons() || changed;
-    if (skipMode && phase == kWaiting && !changed) {
-        if (AreAllButtonsDone()) phase = kSolved;
-        else {
-            SolveForMissingData("the rotators stand lined up and no pending button travels without a click");
-            phase = kSolved;
-        }
-    }
+    if (phase == kWaiting && !buttonsParam.value4.empty()) AutoStartButtons();
 }
 
 bool CRotatePath::Skip() {

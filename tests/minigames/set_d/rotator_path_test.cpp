@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/resources/Font.h"
+#include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
@@ -254,19 +255,27 @@ TEST_F(RotatorPathTest, TheFirstSkipLinesTheRotatorsUpTheSecondWins) {
         EXPECT_TRUE(game->Skip()) << "the second skip";
         EXPECT_EQ(game->phase, CRotatePath::kSolved);
     }
-    CRotatePath* game = Make();
-    ASSERT_NE(game, nullptr);
-    EXPECT_GE(harness.skip(), 0);
-}
-
-TEST_F(RotatorPathTest, ASkipThatNoRotatorCanServeEndsSolved) {
-    rp::Layout layout;
-    layout.arrangements = {""};
-    CRotatePath* game = Make(layout);
-    ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(game->Skip());
-    harness.frames(2);
-    EXPECT_EQ(game->phase, CRotatePath::kSolved);
+    // Without "value4" the lined-up board waits, clicks not taken, for the second skip; with it the
+    // first skip plays the game out.
+    for (const std::string autoStart : {"", "1"}) {
+        SCOPED_TRACE(autoStart);
+        rp::Layout layout;
+        layout.autoStart = autoStart;
+        CRotatePath* game = Make(layout);
+        ASSERT_NE(game, nullptr);
+        if (autoStart.empty()) {
+            harness.centre()->OnSkipMiniGame(nullptr);
+            harness.frames(120);
+            ASSERT_EQ(harness.game(), game);
+            EXPECT_EQ(game->phase, CRotatePath::kWaiting);
+            EXPECT_EQ(StateOf("rp_r1"), 1);
+            EXPECT_EQ(StateOf("rp_r2"), 2);
+            harness.click(rp::kButton.x, rp::kButton.y);
+            harness.frames(2);
+            EXPECT_EQ(game->phase, CRotatePath::kWaiting) << "a click is not taken";
+        }
+        EXPECT_GE(harness.skip(), 0);
+    }
 }
 
 TEST_F(RotatorPathTest, TheDebugLinesNameWhatIsMissingAndAreDrawn) {

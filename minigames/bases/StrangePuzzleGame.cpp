@@ -35,6 +35,9 @@ bool StrangePuzzleUnturned(float angle) { return std::trunc(angle * 100.0f) == 0
 bool StrangePuzzleFinite(const engVector& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // A speed of the data: below 0 or no finite number reads as 0.
+// mend: as written a negative "coeff_swap" would send a wrongly dropped piece away for ever, with no
+// other piece to be picked meanwhile, and a negative "pause_time" would carry the skip's pieces away
+// from their targets, so that the skip never ended.
 float StrangePuzzleSpeed(float speed) { return std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
 
 uint32_t StrangePuzzleWhite(int alpha) { return (static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0x00FFFFFFu; }

@@ -131,8 +131,8 @@ void CWhoFirst::StepComputerTurn() {
     CWorldObject* piece = nullptr;
     Cell* to = nullptr;
     if (!ChooseMove(ownPieces ? computerPieces : playerPieces, !ownPieces, piece, to)) {
-        // A skip's self-play that finds no move cannot fill the player's goals: it ends the game
-        // rather than hand an open window back to the player.
+        // mend: as written the player's turn would come back with self-play on, on a board where
+        // no piece of the player's has a way to its goals: the game could not be finished. It ends.
         if (selfPlay) {
             NoteMissingData("self-play found no move before the player's goals were filled");
             Finish();
@@ -142,7 +142,8 @@ void CWhoFirst::StepComputerTurn() {
         return;
     }
     if (selfPlay && ++selfPlayMoves > kMostSelfPlayMoves) {
-        // A self-play that cannot fill the player's goals ends here.
+        // mend: as written a self-play that goes to and fro would never end the skip; 200 moves are
+        // far more than any board's pieces need to reach their goals.
         NoteMissingData("self-play did not fill the player's goals in 200 moves");
         Finish();
         return;

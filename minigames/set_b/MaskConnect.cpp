@@ -197,6 +197,9 @@ void CMaskConnect::Update(float dt) {
     host.PointerPosition(&m_vPointer.x, &m_vPointer.y);
     TSpriteStates* hovered = HitTestSprite(m_vPointer, nullptr, m_pPointer);
     UpdateHover(hovered);
+    // mend: the pointer sprite stands for the pointer in field terms, less the field origin: drawn at
+    // its position plus the origin (the sprite debug display), as written it would stand one origin
+    // away from the pointer.
     if (m_pPointer) m_pPointer->position = m_vPointer - m_vFieldOrigin;
     if (AllPiecesLinked()) m_nPhase = kSolved;
     switch (m_nPhase) {
@@ -254,6 +257,9 @@ void CMaskConnect::Render() {
     const uint32_t colour = MaskConnectWhite(GetGameAlpha());
     DrawSprites(colour);
     if (!m_pLineSprite) return;
+    // The pointer in field terms, as the rubber band's end says. mend: the hint's 50 units are
+    // measured from it too: the pieces are hit and drawn at their positions plus the field origin, so
+    // the screen pointer held against a position would show the hint one origin away from the piece.
     const engVector pointer = m_vPointer - m_vFieldOrigin;
     if (m_pHover && (pointer - m_pHover->position).Length() <= kHintReach)
         for (int id : m_pHover->vector_int)

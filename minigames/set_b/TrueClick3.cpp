@@ -432,6 +432,7 @@ void CTrueClick3::Render() {
             RenderSprite(images[static_cast<size_t>(m_nLevel)], m_pCounter->position.x, m_pCounter->position.y,
                          m_pCounter->m_fAngle, m_pCounter->m_fScale, m_pCounter->m_fScale, &colour);
     }
+    // Each place of the trail marked where its tile is drawn, at the field origin plus its point.
     if (words.debug_info)
         for (const engVector& point : m_vTrail) {
             const engVector at = m_vFieldOrigin + point;

@@ -10,7 +10,7 @@
 //     (whole number, the level) and "name" (list "id|id|id" of tile ids: the level's sequence of symbols).
 //     "params": its first group (any name); required. Its "value" is up to three pairs "AxB" joined by "|":
 //     the place of place (0, 0) (default 100x100), the distance between places (default 10x10) and the
-//     number of places along x and y (default 10x10; at most 1024 places, with one log line).
+//     number of places along x and y (default 10x10; at most 16384 places, with one log line).
 //     "CheckButtonNeed": flag 0/1; default 0 (the grid of "value"). Set: the places are the x,y points of
 //     the first group's "points".
 //     "step": number, pixels; default 0. A trail's next symbol lies nearer than this to the one before,
@@ -59,8 +59,9 @@ public:
     // Restarts at level 1 that one failed lay of a trail may set off before the level is laid
     // without one.
     static constexpr int kMostLayAttempts = 100;
-    // Places of a grid; a larger count from the data is cut to this.
-    static constexpr long kMostPlaces = 1024;
+    // Places of a board; a larger count from the data is cut to this: 128 x 128, far more than a
+    // field shows, a bound on the places an absurd count would make and test every frame.
+    static constexpr long kMostPlaces = 16384;
     // The "spec_obj_matrix" word that refills the board with random tiles after the last level.
     static constexpr const char* kFinalRefillWord = "final_refill";
 

@@ -78,7 +78,7 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
         size_t places;
         engVector first, last;  // in map order: by x, then y
     };
-    TrailLayout noVectors, noGroup, partial, points, huge, none, fractional, manyPoints;
+    TrailLayout noVectors, noGroup, partial, points, huge, none, fractional, manyPoints, wide;
     noVectors.vectors = "";
     noGroup.boardGroup = false;
     // White space anywhere is dropped; a missing count is the default 10 x 10.
@@ -98,16 +98,21 @@ TEST_F(TrueClick3Test, BoardsComeFromTheFirstGroupWithTheirDefaults) {
     manyPoints.checkButtonNeed = true;
     for (int x = 0; x <= CTrueClick3::kMostPlaces; ++x) manyPoints.points.push_back({static_cast<float>(x), 0});
     manyPoints.levels = {{1, "1"}};
+    // A board of 40 x 30 small places is built whole.
+    wide.vectors = "0x0|20x20|40x30";
+    wide.levels = {{1, "1"}};
     const std::vector<BoardCase> cases = {
         {"no vectors", noVectors, 100, {100, 100}, {190, 190}},
         {"no parameter group", noGroup, 100, {100, 100}, {190, 190}},
         {"origin and distance", partial, 100, {0, 0}, {45, 63}},
         {"points", points, 3, {10, 20}, {50, 60}},
-        {"cut to the largest board", huge, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0}, {1023, 0}},
+        {"cut to the largest board", huge, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0},
+         {static_cast<float>(CTrueClick3::kMostPlaces - 1), 0}},
+        {"40 x 30 places", wide, 1200, {0, 0}, {780, 580}},
         {"no places", none, 0, {}, {}},
         {"fractional counts", fractional, 3, {0, 0}, {20, 0}},
         {"points past the largest board", manyPoints, static_cast<size_t>(CTrueClick3::kMostPlaces), {0, 0},
-         {1023, 0}},
+         {static_cast<float>(CTrueClick3::kMostPlaces - 1), 0}},
     };
     for (const BoardCase& c : cases) {
         SCOPED_TRACE(c.name);

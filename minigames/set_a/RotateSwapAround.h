@@ -44,8 +44,9 @@ public:
     static constexpr int kLinear = 1, kWheelEasing = 20;  // ease_linear, ease_inOutSin
     static constexpr int kWheelTurnMs = 1000;
     static constexpr float kFinishDt = 0.1f;  // s
-    // Passes of FinishTweens before it gives up on a tween that never ends.
-    static constexpr int kMostFinishPasses = 100;
+    // Passes of FinishTweens before it gives up on a tween that never ends: ten minutes of tween time,
+    // far beyond any move of the data.
+    static constexpr int kMostFinishPasses = 6000;
 
     void InitGame() override;
     void UpdateGame(float dt) override;

@@ -207,6 +207,11 @@ TEST_F(RotateSwapAroundTest, FinishTweensPlaysTheMovesToTheirEndAndGivesUpOnAnEn
     EXPECT_FALSE(game->AnyTweenRunning());
     EXPECT_TRUE(SwapNear(SwapAt(SwapToken(game, 1)), kSwapRight));
     EXPECT_NEAR(game->FindObject("swap_wheel")->GetRotation(), kSwapHalfPi, 1e-3f);
+    // A move of half a minute is played to its end as well.
+    StartMoveToTween(SwapToken(game, 3), 510, 470, 30000, 1, false, 0, CRotateSwapAround::kLinear);
+    game->FinishTweens();
+    EXPECT_FALSE(game->AnyTweenRunning());
+    EXPECT_TRUE(SwapNear(SwapAt(SwapToken(game, 3)), {510, 470}));
     // A tween of no end (repeat 0) never stops: the loop stops after its passes.
     StartMoveToTween(SwapToken(game, 3), 510, 470, 100, 0, true, 0, CRotateSwapAround::kLinear);
     game->FinishTweens();

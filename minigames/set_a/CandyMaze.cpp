@@ -157,6 +157,7 @@ void MazeEnemy::StepReturning(float dt) {
 
 // ---- the game ----
 
+// mend: the running loop goes with the game: nothing else could stop it again.
 CPacMan::~CPacMan() { Clear(); }
 
 void CPacMan::Clear() {
@@ -281,7 +282,6 @@ void CPacMan::StepFigure(float dt) {
 
 void CPacMan::Lose() {
     PlayOnce(soundParams.value3, "m_SoundParam.m_Value3.c_str()");
-    StopRunningSound();
     // Without a dialog the game starts again at the start of the next step: the reset makes the
     // game's objects anew, which must not happen under the step that walks them.
     if (loseDialog)
@@ -323,7 +323,6 @@ void CPacMan::UpdateGame(float dt) {
     if (candies.empty() && phase != kAllEaten) {
         phase = kAllEaten;
         endTimer = 0.0f;
-        StopRunningSound();
     }
     switch (phase) {
         case kPlaying:

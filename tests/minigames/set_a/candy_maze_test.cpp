@@ -103,7 +103,9 @@ TEST_F(CandyMazeTest, ARunRightEatsTheCandiesStopsAtTheWallAndTheGameEndsAfterTh
     EXPECT_EQ(game->phase, CPacMan::kAllEaten);
     harness.frames(6);  // 0.1 s of the 0.2 s pause
     EXPECT_FALSE(game->IsFinished());
+    EXPECT_EQ(PlayingSounds("maze_run"), 1) << "the loop sounds on through the pause";
     EXPECT_GE(FramesUntilClosed(harness), 0);
+    EXPECT_EQ(PlayingSounds("maze_run"), 0) << "and goes with the game";
 }
 
 TEST_F(CandyMazeTest, TheClickChoosesTheDirectionAndEachRangeKeepsItsUpperEnd) {
@@ -219,16 +221,21 @@ TEST_F(CandyMazeTest, ACatchShowsTheLoseDialogWhoseCloseStartsAgain) {
     MiniGameHarness harness;
     CPacMan* game = Start(harness);
     ASSERT_NE(game, nullptr);
+    // The figure runs onto the enemy: its running loop goes on under the lose dialog.
     const engVector enemyAt = *game->enemies.front()->object->GetPosition();
     game->figure->SetPosition(enemyAt.x, enemyAt.y - 10);
-    *game->figure->GetBasePosition() = *game->figure->GetPosition();
+    *game->figure->GetBasePosition() = enemyAt;
     harness.frame();
     ASSERT_TRUE(LoseDialogOpen());
     EXPECT_EQ(CountSound(harness, "maze_caught"), 1);
+    EXPECT_EQ(PlayingSounds("maze_run"), 1);
+    harness.frames(3);
+    EXPECT_EQ(PlayingSounds("maze_run"), 1);
     auto* dialog = dynamic_cast<CXDialog*>(FindGuiObject("harness_modal"));
     ASSERT_NE(dialog, nullptr);
     dialog->Close(1);
     harness.frames(3);
+    EXPECT_EQ(PlayingSounds("maze_run"), 0) << "the start again stops it";
     CPacMan* again = Maze(harness);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->phase, CPacMan::kPlaying);

@@ -110,9 +110,10 @@ void CFireFlies::InitGame() {
                 lamp->SetState(kFireflyLampOut, false);
                 fly.lamps.push_back(lamp);
             }
-        // The control points stand in the coordinates of the game's own objects, the lamps among
-        // them, whichever window shows the game: moved by the window's place they would part from
-        // the lamps on a set-up made while the window is open (the skip's).
+        // mend: the control points are not moved by the scene offset: they stand in the coordinates
+        // of the game's own objects, the lamps among them, whichever window shows the game; moved by
+        // the window's place they would part from the lamps on a set-up made while the window is
+        // open (the skip's).
         fly.points = group.points;
         fly.lamp = fly.RightLamp(0);
         fly.object->SetState(1, false);

@@ -254,12 +254,11 @@ TEST_F(RotateObjectsTest, NoStateTextIsSavedAndARestoredGameStartsFromItsData) {
 }
 
 TEST_F(RotateObjectsTest, AnOnSkipPlaysAScriptOfMinutesToItsOwnEnd) {
-    // Each path step lasts 90 s: the script's start runs a minute and a half.
-    MiniGameFixture fixture = RotateFixtureWith("<value4>60</value4>", "<value4>90000</value4>");
+    // Each path step of both arrows lasts 90 s: the script's start runs a minute and a half.
+    MiniGameFixture fixture = RotateFixture();
     std::string& text = fixture.files[set_fixtures::kBehaviorPath];
-    const size_t at = text.find("<value4>60</value4>");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, 19, "<value4>90000</value4>");
+    for (size_t at; (at = text.find("<value4>60</value4>")) != std::string::npos;)
+        text.replace(at, 19, "<value4>90000</value4>");
     MiniGameHarness harness;
     CRotateObjects_02* game = MakeRotate(harness, fixture);
     ASSERT_NE(game, nullptr);

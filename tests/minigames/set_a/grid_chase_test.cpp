@@ -424,10 +424,12 @@ TEST_F(GridChaseTest, SkipMovesThatACatchesLoseAsAPlayersMovesDoAndTheGameStarts
         ASSERT_NE(game, nullptr);
         harness.centre()->OnSkipMiniGame(nullptr);
         int frames = 0;
-        for (; frames < 120 && !LoseDialogShown() && !(game->skipIndex < 0 && game->phase == CMatrLaby::kTurn); ++frames)
+        for (; frames < 120 && Chase(harness) == game; ++frames) {
+            if (LoseDialogShown() || (game->skipIndex < 0 && game->phase == CMatrLaby::kTurn)) break;
             harness.frame();
+        }
+        ASSERT_EQ(Chase(harness), game) << "the game goes on";
         ASSERT_LT(frames, 120);
-        ASSERT_EQ(Chase(harness), game);
         EXPECT_FALSE(game->solved);
         if (dialog) {
             ASSERT_TRUE(LoseDialogShown());

@@ -193,8 +193,9 @@ void CTag2::Render() {
 // ---- state ----
 
 std::optional<std::string> CTag2::SaveState() {
-    // Only a gliding move: in the two-click mode a tile chosen and a cell kept from the last move
-    // are set while nothing glides, and their move targets are the (0, 0) the last move left.
+    // mend: only a gliding move jumps to its targets. In the two-click mode a tile chosen and a
+    // cell kept from the last move are set while nothing glides, with the (0, 0) targets the last
+    // move left: jumped as written, the save would put both at (0, 0).
     if (m_iState == kGliding && m_pPressSprite && m_pEmptySprite) {
         m_pPressSprite->position = m_pPressSprite->m_vTargetPosition;
         m_pEmptySprite->position = m_pEmptySprite->m_vTargetPosition;

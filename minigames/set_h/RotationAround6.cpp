@@ -35,7 +35,8 @@ bool CRotationAround6::InitFromDescription(const std::string& fileName) {
     StampGate();
     const float radius = Finite(words.arroy_rotation);
     m_fRadius = radius != 0.0f ? radius : kDefaultRadius;
-    // A step of 0 would never end a turn; one below 0 (or no number) would turn away for ever: 1.
+    // A step of 0 would never end a turn: 1. mend: one below 0 (or no number) reads as 1 too: as
+    // written the turn would run away from its target for ever and the game never leave its turn.
     if (!(Finite(words.step) > 0.0f)) words.step = 1.0f;
     m_Ring.clear();
     m_pPressBtn = m_pHoverSprite = nullptr;

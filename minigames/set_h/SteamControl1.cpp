@@ -149,7 +149,8 @@ void CSteamControl_1::ClearInputs() {
 
 void CSteamControl_1::Propagate(sConnectionPoint* node) {
     if (!node) return;
-    // The data may close a loop: a node already on the way is not entered again.
+    // mend: a node already on the way is not entered again, within a bounded depth. The data may
+    // close a loop, and followed as written the walk would recurse without end and overflow the stack.
     if (std::find(m_vPath.begin(), m_vPath.end(), node) != m_vPath.end() || m_vPath.size() >= kSteamMostPathNodes) {
         NoteBadData("the steam network runs in a loop through node " + std::to_string(node->m_iId));
         return;

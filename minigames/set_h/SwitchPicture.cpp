@@ -334,7 +334,8 @@ void CSwitchPicture::Update(float dt) {
                     ReleaseDial();
                 break;
             case kStageMovie:
-                // A stage restored without its movie goes on with the switches.
+                // mend: a stage restored without its movie goes on with the switches: nothing
+                // else would advance or end it, and the game would hang.
                 if (!m_pStageMovie) {
                     m_iState = kSwitchPhase;
                     break;

@@ -33,6 +33,8 @@ bool CTag3::ApplyDescriptionFields(GameStateRecord& record, bool flag) {
 
 // ---- set-up ----
 
+// mend: a segment of 0 reads as 1: the solved test divides a block's place by it, and as written no
+// block could ever count as on its cell.
 float CTag3::CellWidth() {
     if (words.width_segment != 0) return static_cast<float>(words.width_segment);
     NoteBadData("a \"width_segment\" of 0 reads as 1");

@@ -48,6 +48,8 @@ bool CLocker::InitFromDescription(const std::string& fileName) {
     if (!m_pCounterFont && !words.steam_def_anim.empty())
         NoteBadData("the font \"" + words.steam_def_anim + "\" is not declared");
     m_nMovesLeft = CountOf(words.max_count, static_cast<long>(kLargestNumber));
+    // A bound against an absurd "step": the last press would test ten million patterns; a pattern
+    // needs an entry in every button's "Animations", and no button holds thousands.
     m_nPatternCount = CountOf(static_cast<long>(Finite(words.step)), static_cast<long>(kMostListItems));
     if (!m_pMovie && !words.fire_anim.empty()) {
         m_pMovie = MakeGameMovie(words.fire_anim);
@@ -163,13 +165,10 @@ void CLocker::Render() {
         RenderSprite(sprite.m_vImages[TSpriteStates::kStatesList].front(), at.x, at.y, sprite.m_fAngle, sprite.m_fScale,
                      sprite.m_fScale, &colour);
     }
-    if (m_pCounterFont) {
-        const uint32_t previous = m_pCounterFont->GetColor();
-        m_pCounterFont->SetColor(DrawColour());
+    // The count in the font's own colour.
+    if (m_pCounterFont)
         m_pCounterFont->Render(Finite(words.steam_position.x), Finite(words.steam_position.y), FONT_ALIGN_CENTER,
                                std::to_string(m_nMovesLeft));
-        m_pCounterFont->SetColor(previous);
-    }
     if (MoviePlaying()) {
         FrameCursorShown() = false;
         m_pMovie->SetAlpha(static_cast<uint8_t>(std::clamp(alpha, 0, 255)));

@@ -9,7 +9,7 @@
 //     "max_count": whole number, the presses available; required.
 //     "step": number, its whole part the number of allowed patterns; default 0.
 //     "fire_anim": movie name played at the pointer after every press; default none (the press counts at once).
-//     "steam_def_anim": font name of the presses left; default none (not shown).
+//     "steam_def_anim": font name of the presses left, written in the font's own colour; default none (not shown).
 //     "steam_position": x,y point on the screen, where that number is centred; default 0,0.
 //   each button ("mutex" 1):
 //     "Animations": list of whole numbers, entry i not 0 when the button must still stand in pattern i; default

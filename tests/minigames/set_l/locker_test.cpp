@@ -1,14 +1,16 @@
 // The locker buttons (33) on the harness: the patterns tested on the last movie's end, a wrong one
 // bringing every button back, a press during a movie ignored, the cursor hidden while it plays, the
-// reset button's used look and its 700 ms wait, the count of presses left and the pressed button's
-// draw, a game without a movie counting at once, the saved
-// visibility and a restore that takes a press off for every hidden button.
+// reset button's used look and its 700 ms wait, the count of presses left in its font's own colour,
+// the pressed button's draw, a game without a movie counting at once, the saved visibility and a
+// restore that takes a press off for every hidden button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/resources/Font.h"
 #include "gui/ButtonFrameFlags.h"
 #include "minigames/set_l/Locker.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
@@ -27,17 +29,31 @@ protected:
     // The left texture coordinate of the glyph drawn at "steam_position" (600, 150) last frame, on
     // the screen without the field origin: the digits' picture holds 0 to 9 in tenths; -1 for none.
     float CountGlyphDrawn() const {
+        const Vertex* glyph = CountGlyph();
+        return glyph ? GlyphLeft(glyph) : -1;
+    }
+    // The colour of that glyph; 0 for none.
+    uint32_t CountGlyphColour() const {
+        const Vertex* glyph = CountGlyph();
+        return glyph ? glyph->col : 0;
+    }
+    // The first vertex of the glyph's quad, or null.
+    const Vertex* CountGlyph() const {
         for (const RecordedDraw& draw : harness->lastFrameDraws())
             for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
-                float x = 0, y = 0, u = 1e9f;
+                float x = 0, y = 0;
                 for (size_t i = q; i < q + 4; ++i) {
                     x += draw.vertices[i].x / 4;
                     y += draw.vertices[i].y / 4;
-                    u = std::min(u, draw.vertices[i].tx);
                 }
-                if (x > 590 && x < 615 && y > 145 && y < 165) return u;
+                if (x > 590 && x < 615 && y > 145 && y < 165) return &draw.vertices[q];
             }
-        return -1;
+        return nullptr;
+    }
+    static float GlyphLeft(const Vertex* quad) {
+        float u = 1e9f;
+        for (int i = 0; i < 4; ++i) u = std::min(u, quad[i].tx);
+        return u;
     }
     bool MakeLocker(const TWordsDesc& description) {
         return MakeFrom(kLockerType, set_l_fixture::LockerFixture(description)) != nullptr;
@@ -126,6 +142,19 @@ TEST_F(LockerTest, TheResetButtonShowsItsUsedLookAndTheInputWaits700Ms) {
     harness->frame();
     EXPECT_TRUE(Piece(1).visible);
     EXPECT_EQ(game->m_nMovesLeft, 3);
+}
+
+TEST_F(LockerTest, TheCountIsWrittenInItsFontsOwnColour) {
+    ASSERT_TRUE(MakeLocker(set_l_fixture::LockerDescription()));
+    ASSERT_NE(game->m_pCounterFont, nullptr);
+    // The font's colour as the font holds it (another text may have set it): neither white nor the
+    // game's alpha in its place.
+    for (const uint32_t colour : {0xFF30C060u, 0x80FFFFFFu}) {
+        game->m_pCounterFont->SetColor(colour);
+        harness->frame();
+        EXPECT_NEAR(CountGlyphDrawn(), 0.3f, 1e-3f);
+        EXPECT_EQ(CountGlyphColour(), colour);
+    }
 }
 
 TEST_F(LockerTest, WithoutAMovieAPressCountsAtOnce) {

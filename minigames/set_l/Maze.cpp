@@ -182,7 +182,8 @@ bool CMaze::StepSlider(const engVector& pointer, float& turn) {
     // On a rising track (the last point above the first) d is negative: the slider and the maze
     // follow the drag the other way along t. On a flat one any rise or fall of the pointer takes the
     // largest step, and a move along it none (a mend: 0 / 0 gives no number, and t would be lost).
-    const float most = SpeedOf(slider.speed);
+    // The largest step is "speed" itself: one below 0 takes the slider back along t by that much.
+    const float most = Finite(slider.speed);
     const float d = span != 0.0f ? std::min(std::fabs(dy) / span, most) : dy != 0.0f ? most : 0.0f;
     float& t = slider.velocity_angle;
     t = std::clamp(dy > 0.0f ? t + d : t - d, 0.0f, 1.0f);

@@ -24,7 +24,7 @@
 //     "Points": list of four x,y points, the cubic curve of its track; required.
 //     "min_length": number 0 to 1, its start, where the maze stands at angle 0; default 0.
 //     "max_height": number, degrees the maze turns a unit of the slider's travel; default 0.
-//     "speed": number, its largest travel an update; default 1.
+//     "speed": number, its largest travel an update; default 1. Below 0 a drag takes it that far the other way.
 //   the trap ("mutex" 50, turning with the maze):
 //     "mask_spt": sprite name of the trap area; the ball touching it sends ball and maze home; default none.
 //   Worked example: tests/minigames/harness/fixtures/SetLFixtures.cpp

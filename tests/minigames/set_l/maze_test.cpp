@@ -141,6 +141,23 @@ TEST_F(MazeTest, TheSliderFollowsTheDragOnAFallingAndOnARisingTrack) {
     }
 }
 
+// The step is the smaller of the drag's share of the track and "speed": a "speed" below 0 is the
+// smaller always, so a drag down takes the slider back up its track by it, and the maze turns back.
+TEST_F(MazeTest, ASpeedBelowZeroTakesTheSliderBackAlongItsTrack) {
+    TWordsDesc description = set_l_fixture::MazeDescription();
+    description.Sprites_Desc_States[kMazeSlider].max_height = 90;
+    description.Sprites_Desc_States[kMazeSlider].speed = -0.05f;
+    ASSERT_TRUE(Make(kMazeType, description));
+    Press(kMazeSliderAt, true);
+    Press({400, 140}, true);  // 15 down of a track 150 high
+    EXPECT_FLOAT_EQ(Piece(kMazeSlider).velocity_angle, 0.45f);
+    EXPECT_NEAR(Piece(kMazeSlider).position.y, 117.5f, 0.01f) << "up the track";
+    EXPECT_NEAR(Piece(0).m_fAngle, -0.05f * 90.0f * 3.1415927f / 180.0f, 1e-5f);
+    Press({400, 120}, true);  // 20 up: forward by the same 0.05
+    EXPECT_FLOAT_EQ(Piece(kMazeSlider).velocity_angle, 0.5f);
+    Press({400, 120}, false);
+}
+
 // A flat track (its first and last points at one height): a drag of any height takes the largest
 // step ("speed"), a drag along it none.
 TEST_F(MazeTest, OnAFlatTrackAnyRiseTakesTheLargestStepAndAMoveAlongItNone) {

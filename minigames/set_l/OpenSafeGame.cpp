@@ -238,12 +238,12 @@ void COpenSafeGame::Render() {
     if (hoverLooks && words.max_count != 0)
         for (TSpriteStates& part : words.Sprites_Desc_States) part.m_nLook = kLookNormal;
     CTemplateMiniGame::Render();
-    const uint32_t colour = DrawColour();
     if (highlight) {
+        // The over images in their own colours.
         auto drawOver = [&](const TSpriteStates& part) {
             if (Sprite* over = OpenSafeOverImage(part)) {
                 const engVector at = part.position + m_vFieldOrigin;
-                RenderSprite(over, at.x, at.y, part.m_fAngle, 1.0f, 1.0f, &colour);
+                RenderSprite(over, at.x, at.y, part.m_fAngle, 1.0f, 1.0f, nullptr);
             }
         };
         drawOver(*m_pHovered);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,14 @@ protected:
         Press(field, false);
     }
     int Count(const std::string& sound) const { return CountSound(*harness, sound); }
+    // The log lines that hold `part` and name the game's description file.
+    long LogLines(const std::string& part) const {
+        const std::vector<std::string> log = harness->log();
+        const std::string file = game ? game->DescriptionName() : std::string();
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos && line.find(file) != std::string::npos;
+        });
+    }
     // Frames played (at most `frames`) until the completion flag is set or the window has closed,
     // the game gone; false when neither came. The game is not read once it is gone.
     bool SolvedWithin(int frames) {
@@ -77,11 +87,15 @@ protected:
         }
         return false;
     }
-    // The screen places (field origin added) where the picture was drawn last frame, its hot spot
-    // at the centre of its quad; with `seenOnly` the quads drawn at alpha 0 are left out.
-    std::vector<engVector> DrawnAt(Sprite* picture, bool seenOnly = false) const {
-        std::vector<engVector> places;
-        if (!picture) return places;
+    // A quad of the picture drawn last frame: the screen place of its centre (the hot spot) and the
+    // colour of its first corner.
+    struct DrawnQuad {
+        engVector at;
+        uint32_t colour = 0;
+    };
+    std::vector<DrawnQuad> QuadsOf(Sprite* picture) const {
+        std::vector<DrawnQuad> quads;
+        if (!picture) return quads;
         for (const RecordedDraw& draw : harness->lastFrameDraws()) {
             if (draw.call.handle != picture->GetTexture()) continue;
             for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
@@ -92,10 +106,17 @@ protected:
                     y += draw.vertices[i].y / 4;
                 }
                 if (std::fabs(u0 - picture->texX / picture->texWidth) > 1e-4f) continue;
-                if (seenOnly && (draw.vertices[q].col >> 24) == 0) continue;
-                places.push_back({x, y});
+                quads.push_back({{x, y}, draw.vertices[q].col});
             }
         }
+        return quads;
+    }
+    // The screen places (field origin added) where the picture was drawn last frame, its hot spot
+    // at the centre of its quad; with `seenOnly` the quads drawn at alpha 0 are left out.
+    std::vector<engVector> DrawnAt(Sprite* picture, bool seenOnly = false) const {
+        std::vector<engVector> places;
+        for (const DrawnQuad& quad : QuadsOf(picture))
+            if (!seenOnly || (quad.colour >> 24) != 0) places.push_back(quad.at);
         return places;
     }
     bool DrawnNear(Sprite* picture, const engVector& field, float tolerance = 0.6f, bool seenOnly = false) const {
@@ -103,6 +124,15 @@ protected:
         for (const engVector& place : DrawnAt(picture, seenOnly))
             if (std::fabs(place.x - at.x) <= tolerance && std::fabs(place.y - at.y) <= tolerance) return true;
         return false;
+    }
+    // The colours of the picture's quads drawn last frame at the field point at an alpha above 0.
+    std::vector<uint32_t> ColoursShownNear(Sprite* picture, const engVector& field) const {
+        const engVector at = set_l_fixture::OnScreen(field);
+        std::vector<uint32_t> colours;
+        for (const DrawnQuad& quad : QuadsOf(picture))
+            if ((quad.colour >> 24) != 0 && std::fabs(quad.at.x - at.x) <= 0.6f && std::fabs(quad.at.y - at.y) <= 0.6f)
+                colours.push_back(quad.colour);
+        return colours;
     }
     // Drawn there at an alpha above 0.
     bool ShownNear(Sprite* picture, const engVector& field) const { return DrawnNear(picture, field, 0.6f, true); }

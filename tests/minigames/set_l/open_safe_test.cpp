@@ -1,11 +1,14 @@
 // The safe of dials (17) on the harness: a held button counts once, the needed states of a "|"
 // list, a locked part still turned back by a linked one, a state movie that hides its part and
 // holds the presses, the 2 s effect, the modal stop, the over-images of the hovered and linked
-// parts, the reset and the saved state indexes.
+// parts in their own colours, the reset and the saved state indexes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "flow/HintButton.h"
 #include "minigames/set_l/OpenSafeGame.h"
 #include "tests/minigames/bases/BaseStateTexts.h"
@@ -179,6 +182,26 @@ TEST_F(OpenSafeTest, TheHoveredPartShowsItsOverImageWithThoseOfItsLinkedParts) {
             << "\"max_count\" 0 hides the hovered part under its over image";
         EXPECT_TRUE(Piece(0).visible);
     }
+}
+
+// The over images are drawn in their own colours, the hovered part's and its linked part's alike
+// (not white at the game's alpha).
+TEST_F(OpenSafeTest, TheOverImagesAreDrawnInTheirOwnColours) {
+    TWordsDesc description = set_l_fixture::SafeDescription();
+    description.Sprites_Desc_States[1].id = 4;
+    description.Sprites_Desc_States[0].vector_int = {4};
+    ASSERT_TRUE(Make(kOpenSafeType, description));
+    Click(kSafeDial[1]);
+    Sprite* hovered = Piece(0).m_vImages[TSpriteStates::kOverList][0];
+    Sprite* linked = Piece(1).m_vImages[TSpriteStates::kOverList][1];
+    ASSERT_NE(hovered, nullptr);
+    ASSERT_NE(linked, nullptr);
+    hovered->SetColor(0xC030C060u);
+    linked->SetColor(0xFF6040A0u);
+    Press(kSafeDial[0], false);
+    harness->frame();
+    EXPECT_EQ(ColoursShownNear(hovered, kSafeDial[0]), (std::vector<uint32_t>{0xC030C060u}));
+    EXPECT_EQ(ColoursShownNear(linked, kSafeDial[1]), (std::vector<uint32_t>{0xFF6040A0u}));
 }
 
 TEST_F(OpenSafeTest, TheStateIsEveryPartsStateIndexAndTheResetTakesTheFirstStates) {

@@ -36,6 +36,7 @@ bool CTable::InitFromDescription(const std::string& fileName) {
         }
         if (sprite.mutex == kPieceMutex) m_pMover = &sprite;
     }
+    if (Finite(words.step) < 0.0f) NoteBadData("\"step\" is below 0: the piece follows no move");
     return read;
 }
 
@@ -73,7 +74,8 @@ void CTable::Update(float) {
     if (h && h->mutex == kPieceMutex) SetCursorFromSprite(h);
     if (m_nState == kDragging) {
         SetGameCursor(kTableCursorHidden);
-        const float step = SpeedOf(words.step) == 0.0f ? kDefaultStep : SpeedOf(words.step);
+        // A step below 0 is longer than no move: the piece follows none.
+        const float step = Finite(words.step) == 0.0f ? kDefaultStep : Finite(words.step);
         if (m_pMover && (d.x != 0.0f || d.y != 0.0f) && d.Length() < step) {
             const engVector c = m_pMover->position + d;
             if (m_pArea && HitTestSprite(c, m_pArea, nullptr)) m_pMover->position = c;

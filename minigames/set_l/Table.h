@@ -10,7 +10,8 @@
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of two x,y points; required (with fewer the game cannot be won): the corners of the target
 //     rectangle, the first included, the second not.
-//     "step": number, units: the largest pointer move a frame the piece follows; default 0 (taken as 10).
+//     "step": number, units: the largest pointer move a frame the piece follows; default 0 (taken as 10). Below 0
+//     no move is followed.
 //     "type_no_demo": flag 0/1; default 0 (an obstacle touched sends the piece home). Set: the wiping mode.
 //   the allowed area ("mutex" 0, the last such record; hidden):
 //     "States": sprite names; required: the piece moves on the opaque pixels of its picture only.

@@ -75,6 +75,21 @@ TEST_F(TableTest, MovesShorterThanTheStepAreFollowedTruncatedAndLockThePointer) 
     EXPECT_EQ(Mover().position, (engVector{195, 100})) << "20 within the step of 30, still off the area";
 }
 
+// "step" is the largest move followed: one below 0 is shorter than every move, so the piece stays
+// put (it does not follow the pointer backwards, nor take 10 in its place), and the log says so once.
+TEST_F(TableTest, AStepBelowZeroFollowsNoMove) {
+    TWordsDesc description = TableData();
+    description.step = -5.0f;
+    ASSERT_TRUE(Make(kTableType, description));
+    Grab();
+    for (const engVector d : {engVector{3, 0}, engVector{0, 1}, engVector{-2, 0}}) {
+        DragBy(d);
+        EXPECT_EQ(Mover().position, kTablePiece);
+    }
+    EXPECT_EQ(Count("setl_push"), 0);
+    EXPECT_EQ(LogLines("\"step\" is below 0"), 1);
+}
+
 TEST_F(TableTest, ObstaclesAreWipedInTheWipingModeElseTheySendThePieceHome) {
     for (const bool wiping : {false, true}) {
         TWordsDesc description = TableData();

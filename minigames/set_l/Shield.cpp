@@ -74,8 +74,9 @@ bool CShield::ParamOn(const char* name) const {
     return std::atoi(CObjectActionGame::FindParamValue(words.params, name).c_str()) != 0;
 }
 
+// "pause_time", 2 when 0; one below 0 steps a bar the other way.
 float CShield::StepSize() const {
-    const float step = SpeedOf(words.pause_time);
+    const float step = Finite(words.pause_time);
     return step == 0.0f ? kDefaultStep : step;
 }
 
@@ -95,6 +96,8 @@ bool CShield::InitFromDescription(const std::string& fileName) {
         std::vector<std::string> parts;
         SplitString(parts, sprite.neighbors, "|");
         for (const std::string& part : parts)
+            // A bound against an absurd "neighbors" text: each step of the bar walks the list
+            // through the sprites; no shield links thousands of bars.
             if (!part.empty() && sprite.m_vNeighbourIds.size() < kMostListItems)
                 sprite.m_vNeighbourIds.push_back(std::atoi(part.c_str()));
     }
@@ -330,7 +333,7 @@ void CShield::StepPressed(const engVector& d, bool& endFrame) {
     const bool go = latched ? m_bPressLatch : host.KeyHeld(kShieldLeftButton);
     if (go) {
         m_bPressLatch = false;
-        if (latched && words.pause_time != 0.0f) m_fAutoDistance = SpeedOf(words.pause_time);
+        if (latched && words.pause_time != 0.0f) m_fAutoDistance = Finite(words.pause_time);
         float speed = StepSize();
         TSpriteStates* bar = nullptr;
         int direction = -1;
@@ -387,9 +390,12 @@ void CShield::ReleaseBars() {
 void CShield::StepDial(const engVector& p, const engVector& d) {
     if (GetLocationHost().KeyHeld(kShieldLeftButton) && m_pDial) {
         if (d.x == 0.0f && d.y == 0.0f) return;
+        // The turn is measured about the dial where it is drawn, plus the field origin (a mend: about
+        // its place alone the pointer, a screen point, would circle another centre in a field of an
+        // origin, and the dial would turn against the drag).
         const float a = ShieldDialAngleDelta(m_pDial->position + m_vFieldOrigin, p, m_vDialLastPoint);
         m_pDial->m_fAngle += a;
-        if (words.pause_time != 0.0f) m_fAutoDistance = SpeedOf(words.pause_time);
+        if (words.pause_time != 0.0f) m_fAutoDistance = Finite(words.pause_time);
         if (TSpriteStates* bar = FindBarByMutex(m_pDial->sequence)) MoveBar(a > 0.0f ? kDirForward : kDirBack, StepSize(), bar);
         m_vDialLastPoint = p;
         return;
@@ -421,7 +427,6 @@ void CShield::StepHandleMovie(float dt) {
         b->m_pMovie->Update(dt);
         b->m_fCountdown += dt;
     }
-    const float speed = SpeedOf(b->speed);
     if (m_nHandlePhase == 1) {
         if (b->m_fCountdown < Finite(b->timer)) return;
         m_nHandlePhase = 2;
@@ -443,12 +448,12 @@ void CShield::StepHandleMovie(float dt) {
                         count = b->m_vNeighbourIds.size();
                         break;
                     }
-                    if (!MoveTowards(s.position, s.m_vTargetPosition, speed, &dt)) ++count;
+                    if (SettleBar(s, *b, dt)) ++count;
                 }
             }
         }
         if (out) m_nHandlePhase = 3;
-        else if (count == b->m_vNeighbourIds.size() && !MoveTowards(b->position, b->m_vTargetPosition, speed, &dt))
+        else if (count == b->m_vNeighbourIds.size() && SettleBar(*b, *b, dt))
             m_nHandlePhase = 3;
     } else {
         DestroyGameMovie(b->m_pMovie);
@@ -458,10 +463,19 @@ void CShield::StepHandleMovie(float dt) {
     }
 }
 
+// (D): a bar of no "speed" lands on its target at once, with one log line (a mend: a speed of 0
+// would hold the settle for ever, and one below 0 would take the bars away from their targets for
+// good; the handle's move would never end and the shield would take no press again).
+bool CShield::SettleBar(TSpriteStates& bar, const TSpriteStates& moved, float dt) {
+    return MoveTowardsOrLand(bar.position, bar.m_vTargetPosition, moved.speed, dt, "the bars' settle (\"speed\")");
+}
+
 void CShield::StepSkipGlide(float dt) {
     bool moving = false;
     for (TSpriteStates& bar : words.Sprites_Desc_States) {
         if (!IsBar(&bar)) continue;
+        // "speed", 1 when 0, and 1 below 0 too (a mend: a bar gliding away from its needed place
+        // would never arrive, and the skip would never end).
         const float speed = SpeedOf(bar.speed);
         if (MoveTowards(bar.position, bar.need_position, speed == 0.0f ? 1.0f : speed, &dt)) moving = true;
     }
@@ -504,6 +518,9 @@ void CShield::Render() {
         if (particles && sprite.particleFxEmitter >= 0) particles->RenderEmitterCapped(sprite.particleFxEmitter, alpha);
         if (sprite.m_pMovie) {
             sprite.m_pMovie->SetAlpha(alpha);
+            // The movie is placed at its bar's place plus its offset, and drawn plus the field origin
+            // as its bar is (a mend: without it the movie would stand one origin away from the bar
+            // it plays on).
             sprite.m_pMovie->RenderAt(sprite.m_vStoredPoint + m_vFieldOrigin, nullptr);
         }
     }

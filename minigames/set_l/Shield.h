@@ -14,8 +14,8 @@
 //     0: "is_vertical" (the bars slide along y), "indicator_win_check" (the lamps decide the win), "MouseClick" (one
 //     click moves a bar "pause_time").
 //     "step": number, units: the win tolerance along the sliding axis; default 0.
-//     "pause_time": number, units; default 0 (2 for handles and the dial). The step of handles and the dial, the
-//     distance of a click's move and the settle shift of the handle movies.
+//     "pause_time": number, units; default 0 (2 for handles and the dial). The step of handles and the dial (below 0
+//     they step a bar the other way), the distance of a click's move and the settle shift of the handle movies.
 //     "prompt_life_time": number, seconds from solving to completion; default 3.
 //     "sound_win": sound name; default none. Completion reported.
 //     "type_no_demo": flag 0/1; default 0. Set: the handle-movie variant.
@@ -40,7 +40,8 @@
 //     "movie", "movie2": movie names played by handles 200 and 100; default none.
 //     "particle_fx_delta", "particle_fx_highlight_delta": x,y offsets of those movies; default 0,0.
 //     "timer": number, seconds of movie before the bars settle; default 0.
-//     "speed": number, the settle and skip speed (1 = 333 units a second); default 1.
+//     "speed": number, the settle and skip speed (1 = 333 units a second); default 1. 0 or below: the settle lands at
+//     once and the skip glides at 1.
 //     "Points": list of x,y offsets of its holes (y used by the lamps); default empty.
 //     "user_sound2": sound name; default none. A step.
 //     "user_sound_rotate": sound name; default none. The release after moving it.
@@ -126,6 +127,8 @@ private:
     void StepPressed(const engVector& d, bool& endFrame);
     void StepDial(const engVector& p, const engVector& d);
     void StepHandleMovie(float dt);
+    // One step of the bar toward its target at the "speed" of the bar `moved`; true once there.
+    bool SettleBar(TSpriteStates& bar, const TSpriteStates& moved, float dt);
     void StepSkipGlide(float dt);
     void StartHandleMovie(TSpriteStates* handle);
     void ReleaseMedia();

@@ -1,7 +1,8 @@
-// The shield bars (49) on the harness: the click that moves a bar "pause_time" in steps of 2, the
-// drag that follows the pointer up to the window's ends, barriers, pushed bars (the other way, and
-// a cycle of links moving each bar once), the stepping variant and its stops, the lamps, the skip
-// glide and its pause, the clip groups, the reset and the saved positions.
+// The shield bars (49) on the harness: the click that moves a bar "pause_time" in steps of 2, a
+// "pause_time" below 0 stepping a held handle's bar the other way, the drag that follows the
+// pointer up to the window's ends, barriers, pushed bars (the other way, and a cycle of links
+// moving each bar once), the stepping variant and its stops, the lamps, the skip glide and its
+// pause, the clip groups, the reset and the saved positions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,18 @@ TEST_F(ShieldTest, AClickWithNoPauseTimeMovesNothingAndTheBackHandleMovesBack) {
     EXPECT_FLOAT_EQ(Piece(0).position.x, 20.0f);
     EXPECT_EQ(game->m_nState, CShield::kIdle);
     EXPECT_FALSE(game->completeFlag);
+}
+
+// "pause_time" is the handles' step, 2 only when 0: one below 0 steps the bar the other way, the
+// back handle taking it forward.
+TEST_F(ShieldTest, APauseTimeBelowZeroStepsTheHeldHandlesBarTheOtherWay) {
+    TWordsDesc description = ShieldFreeDescription();
+    description.pause_time = -3.0f;
+    ASSERT_TRUE(Make(kShieldType, description));
+    for (int frame = 0; frame < 4; ++frame) Press(kShieldBack, true);
+    EXPECT_FLOAT_EQ(Piece(0).position.x, 49.0f) << "four frames held: the press, then three steps of 3 forward";
+    Press(kShieldBack, false);
+    EXPECT_FLOAT_EQ(Piece(0).position.x, 49.0f);
 }
 
 TEST_F(ShieldTest, ADraggedBarFollowsThePointerAndStopsExactlyAtTheWindowsEnds) {

@@ -130,6 +130,9 @@ void CDoorAdel::StepExchange(float dt) {
         m_nState = kIdle;
         return;
     }
+    // mend: a "coeff_swap" below 0 reads as 0 (3 radians a second): as written the step would take
+    // both dials away from their targets for ever, the exchange would never end and no dial could be
+    // turned again.
     const float speed = SpeedOf(words.coeff_swap);
     const float s = (speed == 0.0f ? kDefaultSwapSpeed : speed) * dt;
     const bool firstMoving = StepTowards(m_pSwapFirst->m_fAngle, m_pSwapFirst->m_fTargetAngle, s);

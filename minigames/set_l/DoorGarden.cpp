@@ -40,6 +40,8 @@ bool CDoorGarden::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     SetUpGroups();
     LetGo();
+    // mend: a "coeff_swap" below 0 reads as 0 (1): as written the piece would glide away from its
+    // start for ever, and with it carried no other piece could be taken.
     const float speed = SpeedOf(words.coeff_swap);
     m_fGlideSpeed = speed == 0.0f ? 1.0f : speed;
     return read;

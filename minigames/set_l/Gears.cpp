@@ -186,7 +186,9 @@ void CGears::StepFinishing(float dt) {
     if (words.CheckButtonNeed && m_bSkipping) {
         for (TSpriteStates& sprite : words.Sprites_Desc_States) {
             if (!IsGear(sprite) || sprite.position == sprite.need_position || sprite.need_position == engVector{0, 0}) continue;
-            // (D): with no "step" the gear lands on its place at once (one log line).
+            // (D), a mend: with no "step" (0, below 0 or no number) the gear lands on its place at once
+            // (one log line): as written it would stand still or move away, and the skip, which
+            // waits on every gear, would never end.
             const float speed = SpeedOf(words.step);
             if (speed == 0.0f) {
                 NoteBadData("no \"step\": the skipped gears land on their places at once");

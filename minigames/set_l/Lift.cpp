@@ -82,6 +82,8 @@ void CLift::Update(float dt) {
             m_pLift->position = m_pLift->m_vStartPosition;
             m_nState = kIdle;
         } else {
+            // mend: a "step" below 0 reads as 0 (2 a frame): as written the lift would rise for ever,
+            // never reaching its start, and no slider could be taken again.
             const float step = SpeedOf(words.step);
             m_pLift->position.y += step == 0.0f ? kSinkPerFrame : step * dt;
         }

@@ -224,6 +224,8 @@ void COpenDoorGame::StepSwap(float dt) {
         m_pSwap1->position = m_vSwapPos2;
         m_pSwap2->position = m_vSwapPos1;
     }
+    // mend: a "step" below 0 reads as 0 (1): as written both pieces would move away from each
+    // other's places for ever, and the swap, which every click waits on, would never end.
     const float speed = SpeedOf(words.step) == 0.0f ? 1.0f : SpeedOf(words.step);
     const bool first = MoveTowards(m_pSwap1->position, m_vSwapPos2, speed, &dt);
     const bool second = MoveTowards(m_pSwap2->position, m_vSwapPos1, speed, &dt);

@@ -1,8 +1,8 @@
 // The shield bars (49) on the harness: the click that moves a bar "pause_time" in steps of 2, a
-// "pause_time" below 0 stepping a held handle's bar the other way, the drag that follows the
-// pointer up to the window's ends, barriers, pushed bars (the other way, and a cycle of links
-// moving each bar once), the stepping variant and its stops, the lamps, the skip glide and its
-// pause, the clip groups, the reset and the saved positions.
+// "pause_time" below 0 stepping a held handle's bar the other way, the handle movie's settle, the
+// drag that follows the pointer up to the window's ends, barriers, pushed bars (the other way, and
+// a cycle of links moving each bar once), the stepping variant and its stops, the lamps, the skip
+// glide and its pause, the clip groups, the reset and the saved positions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "minigames/set_l/Shield.h"
+#include "tests/minigames/harness/MiniGameFixture.h"
 #include "tests/minigames/harness/StateTexts.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
 #include "tests/support/FakeMedia.h"
@@ -105,6 +106,34 @@ TEST_F(ShieldTest, APauseTimeBelowZeroStepsTheHeldHandlesBarTheOtherWay) {
     EXPECT_FLOAT_EQ(Piece(0).position.x, 49.0f) << "four frames held: the press, then three steps of 3 forward";
     Press(kShieldBack, false);
     EXPECT_FLOAT_EQ(Piece(0).position.x, 49.0f);
+}
+
+// The handle-movie variant: once the bar's movie has played "timer" seconds the bar settles
+// "pause_time" along at its "speed", and a bar of no "speed" lands there at once; either way the
+// move ends and the shield takes presses again.
+TEST_F(ShieldTest, AHandleMovieSettlesTheBarAndASettleOfNoSpeedLandsAtOnce) {
+    for (const float speed : {1.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        TWordsDesc description = ShieldFreeDescription();
+        description.type_no_demo = true;
+        description.Puzzle.field_data.width = 400;  // the settled bar inside the field
+        TSpriteStates& bar = description.Sprites_Desc_States[0];
+        bar.need_position = {100, 40};
+        bar.movie = "mov_setl_fire";
+        bar.timer = 0.1f;
+        bar.speed = speed;
+        MiniGameFixture fixture = set_l_fixture::Fixture(description);
+        fixture.movies["mov_setl_fire"] = 0.5f;
+        ASSERT_TRUE(MakeFrom(kShieldType, fixture));
+        Press(kShieldForward, true);
+        Press(kShieldForward, false);
+        EXPECT_EQ(game->m_nState, CShield::kHandleMovie);
+        harness->frames(4);
+        EXPECT_FLOAT_EQ(Piece(0).position.x, 40.0f) << "0.1 s of movie first";
+        harness->frames(20);
+        EXPECT_FLOAT_EQ(Piece(0).position.x, 60.0f) << "40 and \"pause_time\" 20";
+        EXPECT_EQ(game->m_nState, CShield::kIdle);
+    }
 }
 
 TEST_F(ShieldTest, ADraggedBarFollowsThePointerAndStopsExactlyAtTheWindowsEnds) {

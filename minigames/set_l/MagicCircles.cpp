@@ -138,6 +138,8 @@ void CMagicCircles::QuantizeAngles() {
 float CMagicCircles::SolvedAngleOf(const TSpriteStates& circle) const {
     float a = words.Sprites_Desc_States.front().m_fAngle;
     const float s = StepOf(circle);
+    // A bound against an absurd "need_delta_first_angle": the test runs every frame, and ten
+    // million steps a circle would stall it; a circle needs fewer steps than its "angles".
     const int steps = CountOf(circle.need_delta_first_angle, static_cast<long>(kMostListItems));
     for (int n = 0; n < steps; ++n) {
         a += s;

@@ -37,6 +37,7 @@ void CPressButtonsGame::ParseSequence(const std::string& text) {
     m_vSequence.clear();
     m_vInput.clear();
     size_t start = 0;
+    // A bound against an absurd sequence text: no player repeats thousands of presses.
     while (m_vSequence.size() < kMostListItems) {
         const size_t space = text.find(' ', start);
         m_vSequence.push_back(std::atoi(text.substr(start, space == std::string::npos ? std::string::npos : space - start).c_str()));

@@ -15,7 +15,9 @@
 #include "minigames/shared/TemplateSavers.h"
 
 namespace {
-// A glide speed of the data: no finite number above 0 reads as 0 (no glide: the pieces land).
+// A glide speed of the data: no finite number above 0 reads as 0 (no glide: the pieces land). A
+// mend: at 0 the swap the clicks wait on would never end, and below 0 the two pieces would move
+// apart for ever.
 float SwapCountersSpeed(float speed) { return std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
 }  // namespace
 

@@ -34,7 +34,11 @@
 //     motion (a speed of 0 would hold it for ever). A speed a game hands on times dt to a step that
 //     takes the frame time again moves by speed x dt x frame time (TimesFrame): the games' own
 //     steps (CSynonymObject, CGatherObjectInCircle, CWeigher, CTetrisFromFigure, CFillingPot,
-//     CGamePuzzle, CGameNewTag, CGameCombinationLock, CLaser_2).
+//     CGamePuzzle, CGameNewTag, CGameCombinationLock, CLaser_2). Where a negative value is no speed
+//     the game waits on but a step, the step is taken as the game's own words give it (CShield's
+//     "pause_time", CMaze's slider "speed", CTable's "step"); kept as a mend where a motion waited
+//     on would go away for ever (CDoorAdel, CDoorGarden, CLift, COpenDoorGame, CGears' skip,
+//     CShield's settle and skip, CSwapCounters, CStrangePuzzleGame).
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.
@@ -53,7 +57,7 @@
 // (I) Emitters, movies, channels and listeners die with the game, and time and chance come from
 //     the engine's clock and generator: the games' destructors, and the engine's services.
 // (J) Drawing in white at the game's alpha (DrawColour) unless the game gives another colour: the
-//     games' own draws.
+//     games' own draws. CLocker's count and COpenSafeGame's over images take their own colours.
 // (K) A game without a state text of its own gives no state text and refuses every restore: the
 //     games whose SaveState gives none.
 // (L) A game's file-local names carry its name, and bodies several games share live in this
@@ -76,6 +80,13 @@
 //     CPuzzleDisc, CTurnGeneralParts). The hit test places each picture at the field origin plus its
 //     place, so the pointer less the origin would miss every sprite by one origin: in a field of an
 //     origin nothing could be clicked where it is drawn.
+// (O) The field origin (m_vFieldOrigin) is added where a game's own steps add it: the games of set L
+//     draw their sprites at their places plus the origin, and take it off the pointer in their
+//     look-ups, drags and locks, as each step says (CLocker's count, CStrangePuzzleGame's names and
+//     CShield's labels stand without it). Kept as mends in CShield: the dial's turn is measured about
+//     the dial plus the origin, and the handle movies are drawn plus the origin, where their bar is
+//     drawn (without it the dial would turn about another centre and the movies stand one origin
+//     away from their bars).
 #pragma once
 #include <cstddef>
 #include <cstdint>

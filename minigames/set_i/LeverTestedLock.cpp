@@ -204,6 +204,8 @@ void CGameCombinationLock4::StepPart(float dt) {
     if (!part->move_sound.empty())
         if (ISoundService* sounds = GetMediaServices().sound)
             if (!sounds->IsPlayingName(part->move_sound)) sounds->Play(part->move_sound, false, "pMoveSpt->m_srMoveSound.c_str()");
+    // mend: a part of no "speed" lands on its "need_position" at once (one log line) - as written it
+    // would never arrive, state 5 would never end and the lock would take no more clicks.
     if (!MoveTowardsOrLand(part->position, part->need_position, part->speed, dt,
                            "the moving part's \"speed\""))
         return;

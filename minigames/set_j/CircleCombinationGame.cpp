@@ -120,6 +120,9 @@ void CCircleCombinationGame::Setup() {
         combination.sum = std::atoi(pieces[4].c_str());
         m_Combinations.push_back(combination);
     }
+    // mend: the shuffle stops after kMostShuffles arrangements, with one log line - as written a
+    // description whose every arrangement holds a combination would hang the set-up for good. Data
+    // that leaves even one arrangement in a hundred free finds it long before.
     int tries = 0;
     do {
         for (TSpriteStates* disc : m_Discs) {

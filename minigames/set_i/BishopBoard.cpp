@@ -205,6 +205,8 @@ void CBishopsMove::OnIdleRelease(TSpriteStates* pick) {
 }
 
 void CBishopsMove::StepMove(float dt) {
+    // mend: a piece of no "speed" lands on its target at once (one log line) - as written it would
+    // never arrive and state 5 would never end.
     if (!m_pDragObject) {
         m_nGameState = kIdle;
     } else if (MoveTowardsOrLand(m_pDragObject->position, m_pDragObject->m_vTargetPosition, m_pDragObject->speed, dt,
@@ -217,6 +219,8 @@ void CBishopsMove::StepMove(float dt) {
 void CBishopsMove::StepReturn(float dt) {
     for (auto it = m_vReturning.begin(); it != m_vReturning.end();) {
         TSpriteStates& piece = **it;
+        // mend: a piece of no "speed" is home at once (one log line) - as written it would never
+        // leave the list and state 6 would never end.
         if (MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece's return"))
             it = m_vReturning.erase(it);
         else

@@ -166,6 +166,8 @@ void CFresco::StepSwap(float dt) {
     const float turn = words.coeff_swap;
     bool there = ApproachAngleOrLand(first.m_fAngle, first.m_fTargetAngle, turn, dt, "a tile's turn");
     there = ApproachAngleOrLand(second.m_fAngle, second.m_fTargetAngle, turn, dt, "a tile's turn") && there;
+    // mend: a tile of no "speed" lands on its target at once (one log line) - as written it would
+    // never arrive and state 5 would never end.
     there = MoveTowardsOrLand(first.position, first.m_vTargetPosition, first.speed, dt,
                               "a tile's glide") && there;
     there = MoveTowardsOrLand(second.position, second.m_vTargetPosition, second.speed, dt,

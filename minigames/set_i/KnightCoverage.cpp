@@ -194,6 +194,8 @@ void CKnightsMove_2::Drop() {
 void CKnightsMove_2::StepReturning(float dt) {
     for (auto it = m_vReturning.begin(); it != m_vReturning.end();) {
         TSpriteStates& piece = **it;
+        // mend: a piece of no "speed" is home at once (one log line) - as written it would never
+        // leave the list and state 6 would never end.
         if (MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt,
                               "a piece's way home"))
             it = m_vReturning.erase(it);

@@ -188,6 +188,8 @@ bool CMoveInPath::AnimateMoves(float dt) {
     bool all = true;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (!NodeCyclesIsToken(sprite) || sprite.brush == 0) continue;
+        // mend: a "coeff_swap" of 0 or below lands each token at once (one log line) - as written no
+        // token would arrive and state 5 would never end.
         if (MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, words.coeff_swap, dt, "a token's move")) {
             sprite.sequence = sprite.brush;
             sprite.brush = 0;
@@ -247,6 +249,8 @@ void CMoveInPath::Update(float dt) {
                 break;
             case kSolving: {
                 bool all = true;
+                // mend: a "divide_life_Time" of 0 or below lands each token at once (one log line) - as
+                // written no token would arrive, and state 6, the skip's solving, would never end.
                 for (TSpriteStates& sprite : words.Sprites_Desc_States)
                     if (NodeCyclesIsToken(sprite) &&
                         !MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, words.divide_life_Time, dt,

@@ -111,6 +111,8 @@ void CGameCombinationLock_3::StepBolts(float dt) {
     bool arrived = false;
     for (auto it = m_vMoving.begin(); it != m_vMoving.end();) {
         TSpriteStates& bolt = **it;
+        // mend: a bolt of no "speed" lands on its target at once (one log line) - as written it would
+        // slide for good, ignore every click and the lock could never open.
         if (!MoveTowardsOrLand(bolt.position, bolt.m_vTargetPosition, bolt.speed, dt, "a bolt's \"speed\"")) {
             ++it;
             continue;

@@ -160,6 +160,8 @@ void CSwapObject_3::StepTurn(float dt) {
     }
     KeepDataSoundPlaying(disc->user_sound_rotate, "pDisc->m_srRotateSound.c_str()");
     float angle = disc->m_fAngle;
+    // mend: a "step" below 0 (or no number) ends the turn at once (one log line) - as written the
+    // angle would fall away from its target and state 2 would never end.
     GlideTowards(angle, disc->m_fTargetAngle, words.step, dt, "the disc's turn");
     disc->m_fAngle = angle;
     if (angle < disc->m_fTargetAngle) return;
@@ -175,6 +177,8 @@ void CSwapObject_3::StepSwap(float dt) {
         m_nGameState = kChoosing;
         return;
     }
+    // mend: a "step" below 0 (or no number) ends the swap at once (one log line) - as written the
+    // progress would never reach 1 and state 7 would never end.
     GlideTowards(m_fSwapProgress, 1.0f, words.step, dt, "a swap");
     for (TSpriteStates* piece : {m_pSwapObject1, m_pSwapObject2}) {
         const std::vector<engVector>& path = piece->Points;

@@ -44,9 +44,6 @@ void CSwapObject_5::Reset() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
-        // Full alpha again (a mend): a piece reset in the last third of a swap would stay faded, near
-        // its end unseen, its picture hidden from the player until some swap took it again.
-        sprite.drawAlpha = kLinkedSwapOpaque;
         if (sprite.mutex == 0) continue;
         sprite.paint = sprite.brush;
         SetSpriteImageGroup(sprite.paint, &sprite);

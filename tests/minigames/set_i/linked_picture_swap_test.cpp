@@ -1,7 +1,7 @@
 // The linked pieces that swap pictures (138) on the harness: the choice and its lit links, the
 // chosen piece again or an unlinked one dropping the choice, the glide and its fade over the last
 // third, a swap of no distance keeping its alpha, equal groups still exchanged, the win test a frame
-// after the swap and the sound a frame later, the 500 ms gate, reset and the state text of groups.
+// after the swap and the sound a frame later, the 500 ms gate, reset (a faded piece left faded) and the state text of groups.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +111,33 @@ TEST_F(LinkedPictureSwapTest, TheSolvingSwapWinsAndInputWaits500Ms) {
     }
     Press(kPictureSwapB);
     Frames(15);
+    EXPECT_EQ(Groups(), std::vector<int>({0, 1, 2}));
+    EXPECT_TRUE(play.game->GetIsComplete());
+}
+
+TEST_F(LinkedPictureSwapTest, AResetInTheLastThirdOfASwapLeavesThePiecesFadedAtHomeUntilASwapTakesThemAgain) {
+    ASSERT_TRUE(Make());
+    Press(kPictureSwapB);
+    Press(kPictureSwapC);
+    Frames(10);  // 55.5 of 60 units on: well into the fade
+    ASSERT_EQ(play.game->m_nGameState, CSwapObject_5::kSwapping);
+    const float faded = play.Sprite(1).drawAlpha;
+    ASSERT_LT(faded, 128.0f);
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_nGameState, CSwapObject_5::kNothingChosen);
+    EXPECT_EQ(play.Sprite(1).position, kPictureSwapB);
+    EXPECT_EQ(play.Sprite(2).position, kPictureSwapC);
+    EXPECT_EQ(Groups(), std::vector<int>({1, 0, 2}));
+    // The reset gives no alpha back: the piece is drawn at home as faded as the swap left it.
+    EXPECT_EQ(play.Sprite(1).drawAlpha, faded);
+    const std::vector<uint32_t> alphas = play.AlphasOf("swap_g0");
+    ASSERT_FALSE(alphas.empty());
+    EXPECT_EQ(alphas[0], static_cast<uint32_t>(static_cast<int>(faded)));
+    // It is still clicked where it stands, and the swap that takes it shows it whole and solves.
+    Press(kPictureSwapA);
+    Press(kPictureSwapB);
+    Frames(15);
+    EXPECT_EQ(play.Sprite(1).drawAlpha, 255.0f);
     EXPECT_EQ(Groups(), std::vector<int>({0, 1, 2}));
     EXPECT_TRUE(play.game->GetIsComplete());
 }

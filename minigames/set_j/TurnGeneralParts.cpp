@@ -121,12 +121,11 @@ void CTurnGeneralParts::Grab(TSpriteStates& disc) {
     }
 }
 
-// mend: a "sequence" of 0 (every disc without a link) names no disc, where the first sprite of no
-// "mutex", the scenery, would turn with every disc; and while it settles, a disc naming itself the
-// other way is not turned back by itself: it would undo each step of the settle, which would never
-// end.
+// The linked sprite is whichever "sequence" names, so a disc of "sequence" 0 turns the first sprite
+// of no "mutex" (the scenery) with it. mend: while it settles, a disc naming itself the other way is
+// not turned back by itself - as written it would undo each step of the settle, which would never end.
 void CTurnGeneralParts::TurnLinked(const TSpriteStates& disc, float delta, bool settling) {
-    TSpriteStates* linked = disc.sequence != 0 ? FindSpriteByMutex(disc.sequence) : nullptr;
+    TSpriteStates* linked = FindSpriteByMutex(disc.sequence);
     if (!linked || (settling && linked == &disc && !disc.accept_good_state)) return;
     linked->m_fAngle += disc.accept_good_state ? delta : -delta;
 }

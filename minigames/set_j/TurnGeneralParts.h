@@ -1,9 +1,9 @@
 // The overlapping discs that carry parts to signs (type 82). Discs ("mutex" 1 to 999) turn about
 // their centres when dragged; every part (1000) or sign (2000) within a disc's "min_length" at the
-// grab turns with it, so parts pass from disc to disc through the overlaps. A disc may drive the
-// disc its "sequence" names ("accept_good_state": the same way, else the other way), without that
-// disc's parts. On release the disc settles on its step at "coeff_swap" radians a second; then each
-// sign in line with a disc (seen from the centre piece, "mutex" "max_count") is lit when the
+// grab turns with it, so parts pass from disc to disc through the overlaps. A disc drives the
+// sprite its "sequence" names ("accept_good_state": the same way, else the other way), without that
+// sprite's parts. On release the disc settles on its step at "coeff_swap" radians a second; then
+// each sign in line with a disc (seen from the centre piece, "mutex" "max_count") is lit when the
 // disc's parts sum to its "paint". Solved while every such sign is lit.
 // Data keys of CTurnGeneralParts:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
@@ -15,7 +15,8 @@
 //     "angles": whole number; default 1. Its steps in a full turn; disc "mutex" 1 sets the step of all.
 //     "first_angle": whole number, steps; default 0. Its start angle (with "angles" not 0).
 //     "min_length": number, pixels; default 0. Its radius: the parts within it are carried and counted.
-//     "sequence": whole number; default 0 (none). The "mutex" of the disc it drives.
+//     "sequence": whole number; default 0. The "mutex" of the sprite it drives; 0 drives the first
+//     sprite of "mutex" 0 (scenery), when there is one.
 //     "accept_good_state": flag 0/1; default 0. Set: the driven disc turns the same way, else the other.
 //     "user_sound1": sound name; default none. Grabbed. "press_sound": while it turns; "user_sound2":
 //     while it passes its home step.

@@ -1,7 +1,8 @@
 // The overlapping discs carrying parts (82) on the harness: a grab carries every part within the
 // disc's radius, one in an overlap with whichever disc is grabbed; the linked disc turns the other
-// way without its parts; the sign test's line (half a sector, folded above 6.2) and its sums; the
-// 300 ms gate; the state text and the restore of a bad text; the carried part drawn where it went.
+// way without its parts, and one without a link the backdrop of no "mutex"; the sign test's line
+// (half a sector, folded above 6.2) and its sums; the 300 ms gate; the state text and the restore
+// of a bad text; the carried part drawn where it went.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,6 +100,26 @@ TEST_F(TurnGeneralPartsTest, TheLinkedDiscTurnsTheOtherWayWithoutItsParts) {
     ASSERT_TRUE(Make(layout));
     Play(turn_parts_fixture::QuarterOn({150, 150}));
     EXPECT_NEAR(Sprite(kPartsDisc2).m_fAngle, kPartsHalfPi, 1e-3f);
+}
+
+TEST_F(TurnGeneralPartsTest, ADiscWithoutALinkTurnsTheBackdropOfNoMutexTheOtherWayAndTheGameGoesOn) {
+    PartsLayout layout;
+    layout.scenery = true;  // disc 1's "sequence" stays 0
+    ASSERT_TRUE(Make(layout));
+    const size_t back = game->words.Sprites_Desc_States.size() - 1;
+    const engVector at = Sprite(back).position;
+    Play(turn_parts_fixture::QuarterOn({150, 150}));
+    EXPECT_NEAR(Sprite(back).m_fAngle, -kPartsHalfPi, 0.011f);
+    Settle();
+    // The settle turns it on by each step of the disc; it is no disc, so no step catches it.
+    EXPECT_NEAR(Sprite(back).m_fAngle, -Sprite(kPartsDisc1).m_fAngle, 0.011f);
+    EXPECT_EQ(Sprite(back).position, at) << "turned where it stands";
+    // Disc 1 back a quarter brings the part into disc 2 again: disc 2 a quarter on still solves.
+    Play(turn_parts_fixture::QuarterBack({150, 150}));
+    Settle();
+    Play(turn_parts_fixture::QuarterOn({250, 150}));
+    Settle();
+    EXPECT_TRUE(Completed());
 }
 
 TEST_F(TurnGeneralPartsTest, ADiscNamingItselfTurnsTwiceTheSameWayAndStaysTheOtherWay) {

@@ -58,10 +58,8 @@ void CSlalom::PlayUnlessPlaying(SoundChannelHandle& channel, const std::string& 
 CSlalom::CSlalom() = default;
 
 CSlalom::~CSlalom() {
+    // The channels are let go, not stopped: a sound still playing plays out.
     SetHintButtonState(kSlalomHintOff);
-    if (ISoundService* sound = GetMediaServices().sound)
-        for (SoundChannelHandle* channel : {&m_AmbientChannel1, &m_AmbientChannel2, &m_MoveChannel, &m_PressChannel})
-            if (*channel) sound->Stop(channel->get());
     m_vTracks.clear();
 }
 
@@ -85,7 +83,7 @@ SlalomTrack CSlalom::MakeTrack(const TSpriteStates& sprite) const {
     track.speed = static_cast<float>(sprite.brush);
     track.kinds = BarSeparatedInts(sprite.need_states, kMostListItems);
     track.roadIds = BarSeparatedInts(sprite.drop_spt, kMostListItems);
-    track.warmUp = std::clamp(static_cast<float>(sprite.first_state), 0.0f, kMostWarmUp);
+    track.warmUp = std::clamp(static_cast<float>(sprite.first_state), 0.0f, kMostTrackWarmUp);
     return track;
 }
 
@@ -146,7 +144,8 @@ void CSlalom::SpawnObstacles(float dt, SlalomTrack* only) {
 void CSlalom::MoveObstacles(SlalomTrack& track, float r, float dt) {
     for (size_t i = 0; i < track.obstacles.size();) {
         SlalomTrack::Obstacle& obstacle = track.obstacles[i];
-        const float speed = SpeedOf((track.speed * obstacle.progress / 100.0f + obstacle.sprite->speed) * r / 100.0f);
+        // A speed below 0 moves the obstacle back up its track.
+        const float speed = Finite((track.speed * obstacle.progress / 100.0f + Finite(obstacle.sprite->speed)) * r / 100.0f);
         if (ApproachValueLinear(obstacle.progress, 100.0f, speed, dt))
             ++i;
         else
@@ -229,7 +228,7 @@ void CSlalom::AdvanceTracks(float dt) {
 }
 
 void CSlalom::WarmUp(SlalomTrack& track) {
-    // Spawn timers and obstacles both count 0.01 s a step; at most 30 s.
+    // Spawn timers and obstacles both count 0.01 s a step (the reading the run leaves open).
     const int steps = static_cast<int>(std::lround(track.warmUp / kWarmUpStep));
     for (int step = 0; step < steps; ++step) {
         SpawnObstacles(kWarmUpStep, &track);
@@ -321,6 +320,9 @@ void CSlalom::Update(float dt) {
     const bool click = host.KeyWentDown(kSlalomLeftButton);
     engVector pointer;
     host.PointerPosition(&pointer.x, &pointer.y);
+    // mend: the click is judged against the player where it is drawn, at the field origin plus its
+    // place; as written (the pointer against the place alone) a click beside the drawn player would
+    // step it the wrong way in a field of an origin.
     pointer = pointer - m_vFieldOrigin;
     if (m_nState == kRunning && m_pPlayer) {
         const float playerX = m_pPlayer->position.x + Finite(words.coeff_swap);
@@ -364,16 +366,15 @@ void CSlalom::DrawRoads() {
     for (const SlalomTrack& track : m_vTracks)
         for (const SlalomTrack::RoadSegment& segment : track.road)
             if (Sprite* image = SlalomFirstImage(segment.sprite))
-                RenderSprite(image, m_vFieldOrigin.x + segment.x, m_vFieldOrigin.y + segment.y, 0.0f, segment.scale,
-                             segment.scale, &colour);
+                RenderSprite(image, segment.x, segment.y, 0.0f, segment.scale, segment.scale, &colour);
 }
 
 void CSlalom::DrawTrackObstacles(const SlalomTrack& track) {
     const uint32_t colour = DrawColour();
     for (const SlalomTrack::Obstacle& obstacle : track.obstacles)
         if (Sprite* image = SlalomFirstImage(obstacle.sprite)) {
-            engVector at = m_vFieldOrigin + track.PlaceAt(obstacle.progress);
-            at.x += ShiftAt(track, at.y - m_vFieldOrigin.y);
+            engVector at = track.PlaceAt(obstacle.progress);
+            at.x += ShiftAt(track, at.y);
             const float scale = track.ScaleAt(obstacle.progress);
             RenderSprite(image, at.x, at.y, 0.0f, scale, scale, &colour);
         }

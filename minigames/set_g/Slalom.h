@@ -23,7 +23,7 @@
 //     with the obstacle's progress.
 //     "need_states": list "id|id" of sprite ids; default none (no obstacles). The obstacle kinds.
 //     "drop_spt": list "id|id" of sprite ids; default none (no road). The first is the road segment.
-//     "first_state": whole number, seconds, 0 to 30; default 0. How long the track is run in advance
+//     "first_state": whole number, seconds, 0 to 300; default 0. How long the track is run in advance
 //     at every reset (the start, three hits), so that it starts with obstacles already on it.
 //   each obstacle kind, road segment or finish object ("mutex" 100, 101 or 200; never drawn in place):
 //     "speed": number, percent of the track a second; default 1. An obstacle kind's own part of its speed.
@@ -65,8 +65,11 @@ struct SlalomTrack {
         float x = 0, y = 0, scale = 1;
     };
     static constexpr float kNeverSpawns = 9999;
-    static constexpr size_t kMostObstacles = 256;
-    static constexpr size_t kMostRoadSegments = 200;
+    // Bounds against absurd data, far above any run: obstacles that never arrive while one spawns
+    // every frame, or road segments whose scales shrink so that the road never reaches the foot of
+    // the screen (a sensible track holds a few dozen of each).
+    static constexpr size_t kMostObstacles = 4096;
+    static constexpr size_t kMostRoadSegments = 4096;
 
     int id = 0;
     engVector top, bottom;
@@ -98,7 +101,8 @@ public:
     static constexpr float kHitProgress = 70;
     static constexpr float kRoadEnd = 800;
     static constexpr float kWarmUpStep = 0.01f;
-    static constexpr float kMostWarmUp = 30;
+    // A bound against absurd data: ten times the scrolling run's own longest warm-up.
+    static constexpr float kMostTrackWarmUp = 300;
 
     CSlalom();
     ~CSlalom() override;
@@ -157,6 +161,6 @@ protected:
     void StartAmbient();
     void CheckHits();
 
-    // (I): the channels of the ambient, step and hit sounds go with the game.
+    // The channels of the ambient, step and hit sounds, let go with the game (a sound plays out).
     SoundChannelHandle m_AmbientChannel1, m_AmbientChannel2, m_MoveChannel, m_PressChannel;
 };

@@ -247,6 +247,8 @@ void CSlalom_2::Update(float dt) {
             AdvanceTracks(dt);
             SpawnObstacles(dt, nullptr);
             float shift = m_fShift * 10;
+            // mend (D): the run waits in its scroll; with a "step" of 0 or below the view would
+            // never arrive, and no button or hit would count for the rest of the run.
             if (ApproachValueOrLand(shift, m_fShiftTarget * 10, words.step, dt, "the view's scroll (\"step\")"))
                 m_nState = kRunning;
             m_fShift = shift / 10;
@@ -280,13 +282,13 @@ void CSlalom_2::Render() {
             for (const SlalomTrack& each : m_vTracks)
                 if (each.id == sprite.id) track = &each;
             if (sprite.m_pMovie && track)
-                DrawMovie(sprite.m_pMovie, m_vFieldOrigin + track->top + engVector{ShiftAt(*track, track->top.y), 0});
+                DrawMovie(sprite.m_pMovie, track->top + engVector{ShiftAt(*track, track->top.y), 0});
             if (!roadsDrawn) DrawRoads();
             roadsDrawn = true;
             if (!track) continue;
             if (!words.steam_def_anim.empty()) {
-                const engVector top = m_vFieldOrigin + track->top + engVector{ShiftAt(*track, track->top.y), 0};
-                const engVector bottom = m_vFieldOrigin + track->bottom + engVector{ShiftAt(*track, track->bottom.y), 0};
+                const engVector top = track->top + engVector{ShiftAt(*track, track->top.y), 0};
+                const engVector bottom = track->bottom + engVector{ShiftAt(*track, track->bottom.y), 0};
                 RenderThickLine(top.x, top.y, bottom.x, bottom.y, kSlalom2DebugLine, 0, 0);
             }
             DrawTrackObstacles(*track);
@@ -296,6 +298,9 @@ void CSlalom_2::Render() {
             continue;
         if (sprite.mutex == kPlayerMutex) {
             if (m_pHitMovie) {
+                // mend: the hit movie stands at its offset from the player as the player is drawn, at
+                // the field origin plus its place; as written (the offset from the place alone) it
+                // would play one origin away from the player it hit.
                 DrawMovie(m_pHitMovie, m_vFieldOrigin + m_vHitMoviePos);
                 if (m_pHitMovie->IsFinished()) Slalom2DestroyMovie(m_pHitMovie);
             }

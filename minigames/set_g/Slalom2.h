@@ -58,6 +58,8 @@ public:
     static constexpr int kHorizonMutex = 5, kCrashPlaceMutex = 310;
     static constexpr int kLeftButtonMutex = 701, kRightButtonMutex = 702;
     static constexpr int kMostWarmUpSteps = 1800;
+    // The description's warm-up ("arroy_rotation") is lowered to 30 s.
+    static constexpr float kMostWarmUp = 30;
     static constexpr float kShortestWarmUpStep = 1.0f / 60.0f;
 
     CSlalom_2();

@@ -169,8 +169,9 @@ TEST_F(Slalom2Test, ObstaclesAreDrawnShiftedByThePerspective) {
     const std::vector<engVector> rocks =
         SpriteQuadCorners(*harness, Sprite(100).m_vImages[TSpriteStates::kStatesList][0]);
     ASSERT_EQ(rocks.size(), 1u);
-    EXPECT_NEAR(rocks[0].x, set_g_fixture::kOriginX - 40, 0.01f);
-    EXPECT_NEAR(rocks[0].y, set_g_fixture::kOriginY + 150, 0.01f);
+    // The obstacles stand on their tracks' own points: the field origin is not added.
+    EXPECT_NEAR(rocks[0].x, -40, 0.01f);
+    EXPECT_NEAR(rocks[0].y, 150, 0.01f);
     SlalomTrack level;
     level.top = {0, 5};
     level.bottom = {100, 5};

@@ -216,7 +216,7 @@ TEST_F(SlalomTest, ARoadSpriteWithoutMinHeightBuildsNoRoadAndTheWarmUpIsBounded)
     ASSERT_TRUE(MakeGame(kSlalomType, template_fixture::Describe(description)));
     for (const SlalomTrack& track : game->m_vTracks) {
         EXPECT_TRUE(track.road.empty());
-        EXPECT_EQ(track.warmUp, 30.0f);
+        EXPECT_EQ(track.warmUp, CSlalom::kMostTrackWarmUp);
         EXPECT_LE(track.obstacles.size(), SlalomTrack::kMostObstacles);
     }
     EXPECT_EQ(LogLinesWith("\"min_height\""), 1);
@@ -246,7 +246,13 @@ TEST_F(SlalomTest, ObstaclesAreDrawnWithPerspectiveAndTheTimeBarSlidesWithTheTim
     // Track 2 runs from (60, 0) to (60, 300) with scales 0.5 to 1: at 50 % (60, 150), scale 0.75.
     const std::vector<engVector> rocks = SpriteQuadCorners(*harness, ImageOf(100));
     ASSERT_EQ(rocks.size(), 1u);
-    EXPECT_EQ(rocks[0], (engVector{set_g_fixture::kOriginX + 60, set_g_fixture::kOriginY + 150}));
+    // On the track's own points: the field origin is not added to obstacles.
+    EXPECT_EQ(rocks[0], (engVector{60, 150}));
+    // The road's segments stand at their own x and y as well, the first track's first.
+    const std::vector<engVector> road = SpriteQuadCorners(*harness, ImageOf(101));
+    ASSERT_FALSE(road.empty());
+    ASSERT_FALSE(Track(1).road.empty());
+    EXPECT_EQ(road[0], (engVector{Track(1).road[0].x, Track(1).road[0].y}));
     const std::vector<engVector> extents = SpriteQuadExtents(*harness, ImageOf(100));
     ASSERT_FALSE(extents.empty());
     EXPECT_NEAR(extents[0].x, 24, 0.01f);

@@ -23,11 +23,9 @@ constexpr float kCatchRunnerSpeedScale = 0.1f;  // MoveTowards units per unit of
 CatchRunnerGame::CatchRunnerGame() = default;
 
 CatchRunnerGame::~CatchRunnerGame() {
+    // The sound channels are let go, not stopped: a sound still playing plays out.
     SetHintButtonState(kCatchRunnerHintOff);
     DestroyMovie();
-    if (ISoundService* sound = GetMediaServices().sound)
-        for (SoundChannelHandle* channel : {&m_WinChannel, &m_LoseChannel, &m_HeldChannel})
-            if (*channel) sound->Stop(channel->get());
 }
 
 bool CatchRunnerGame::Init() { return TemplateGameInit(*this); }

@@ -15,6 +15,7 @@
 #include "data/StateRecords.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/util/StringSplit.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -43,7 +44,7 @@ std::wstring CollectSpritesWide(const std::string& text) { return std::wstring(t
 }  // namespace
 
 CCollectSprites::CCollectSprites() = default;
-CCollectSprites::~CCollectSprites() = default;
+CCollectSprites::~CCollectSprites() { SetHintButtonState(0); }
 
 bool CCollectSprites::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -190,6 +191,7 @@ void CCollectSprites::SwapAtOnce() {
 }
 
 bool CCollectSprites::MoveSwapPair(const engVector& first, const engVector& second, float dt) {
+    // mend (D): the game waits on the flight; with no "step", or one below 0, it would never end.
     const float speed = SpeedOf(words.step) / 10.0f;
     bool there = true;
     const std::pair<TSpriteStates*, const engVector*> moves[] = {{m_pSwapFirst, &first}, {m_pSwapSecond, &second}};
@@ -200,13 +202,16 @@ bool CCollectSprites::MoveSwapPair(const engVector& first, const engVector& seco
 
 void CCollectSprites::StepTurn(const TSpriteStates* pointed, float dt) {
     if (pointed) KeepDataSoundPlaying(pointed->user_sound2, "pSpriteTest->m_srUserSound2.c_str()");
+    // mend (D): the game waits on the turn; with no "step", or one below 0 (turning away), it would
+    // never end: every turn ends at once.
+    const bool noSpeed = SpeedOf(words.step) == 0.0f;
     const float speed = SpeedOf(words.step) * kCollectSpritesRadian * dt * 10.0f;
-    if (SpeedOf(words.step) == 0.0f) NoteBadData("no \"step\": every turn ends at once");
+    if (noSpeed) NoteBadData("no \"step\": every turn ends at once");
     bool running = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         const bool turns = IsToken(&sprite) || (words.blink_mg_objects_particle && &sprite == m_pGroupButton);
         if (!turns) continue;
-        if (speed <= 0.0f || AnglesWithinTolerance(sprite.m_fAngle, sprite.m_fTargetAngle, kCollectSpritesSnap) ||
+        if (noSpeed || AnglesWithinTolerance(sprite.m_fAngle, sprite.m_fTargetAngle, kCollectSpritesSnap) ||
             sprite.m_fTargetAngle < sprite.m_fAngle || !std::isfinite(sprite.m_fAngle)) {
             sprite.m_fAngle = sprite.m_fTargetAngle;
             continue;

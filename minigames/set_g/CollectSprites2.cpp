@@ -11,6 +11,7 @@
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
 #include "engine/util/StringSplit.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -38,7 +39,7 @@ void CollectSprites2Take(int& into, float value) {
 }  // namespace
 
 CCollectSprites_2::CCollectSprites_2() = default;
-CCollectSprites_2::~CCollectSprites_2() = default;
+CCollectSprites_2::~CCollectSprites_2() { SetHintButtonState(0); }
 
 bool CCollectSprites_2::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -126,11 +127,14 @@ bool CCollectSprites_2::StepTurn(float dt) {
             sprite.m_fAngle = sprite.m_fTargetAngle;
             continue;
         }
-        // Toward the target (the turn's own sense): a frame that would pass it ends on it, so no turn
-        // misses its target however fast; no speed ends it at once.
+        // mend: toward the target (the turn's own sense), a frame that would pass it ending on it; as
+        // written a step of more than 10 degrees a frame can leap over the 5-degree window, and the
+        // game would wait for good on a turn that goes round and round. mend (D): with no "step", or
+        // one below 0 (turning away), the turn would never end; it ends at once. A step too small to
+        // change the angle ends it too.
         const float before = sprite.m_fAngle;
         GlideTowards(sprite.m_fAngle, sprite.m_fTargetAngle, speed, dt, "the turn (\"step\")");
-        if (sprite.m_fAngle == before) sprite.m_fAngle = sprite.m_fTargetAngle;
+        if (sprite.m_fAngle == before && dt > 0.0f) sprite.m_fAngle = sprite.m_fTargetAngle;
         turned = true;
     }
     return turned;
@@ -142,6 +146,7 @@ void CCollectSprites_2::StepSlide(float dt) {
         m_nPhase = kWaiting;
         return;
     }
+    // mend (D): the game waits on the slide; with no "step", or one below 0, it would never end.
     const float speed = SpeedOf(words.step) / 10.0f;
     const engVector target = m_bSlidingOut ? token->m_vTargetPosition : token->m_vStartPosition;
     if (!MoveTowardsOrLand(token->position, target, speed, dt, "the slide (\"step\")")) return;

@@ -89,7 +89,8 @@ bool CDarklabyrinth::StepWalk(float dt) {
     SetSpriteImage(m_pWalker, 1);
     m_vWalkDir = m_pWalker->position - m_vTarget;
     m_vWalkDir.Normalize();
-    const float s = SpeedOf(m_pWalker->speed) * dt;
+    // A speed below 0 walks the walker away from the click.
+    const float s = Finite(m_pWalker->speed) * dt;
     const engVector& at = m_pWalker->position;
     if (!WalkerTouches(at - m_vWalkDir * (2 * s), kWallsId, true))
         m_pWalker->position = at - m_vWalkDir * s;
@@ -121,7 +122,9 @@ void CDarklabyrinth::Update(float dt) {
     } else if (m_nPhase == kPlay && m_pWalker) {
         if (click) {
             m_bWalking = true;
-            // The click's place in the field, where the walker's position lives.
+            // mend: the walker heads for the click where the walker is drawn, at the field origin plus
+            // its place; as written (the pointer against the place alone) it would stop one origin
+            // away from the click in a field of an origin.
             FaceTarget(pointer - m_vFieldOrigin);
         }
         if (m_bWalking && !StepWalk(dt)) {

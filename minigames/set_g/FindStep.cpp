@@ -36,7 +36,8 @@ CFindStep::~CFindStep() {
         if (m_nWinParticle >= 0) particles->DestroyEmitter(m_nWinParticle);
         if (m_nSteamParticle >= 0) particles->DestroyEmitter(m_nSteamParticle);
     }
-    StopWalkSound();
+    // The walking sound is let go, not stopped: it plays out.
+    m_WalkSound.reset();
 }
 
 bool CFindStep::Init() { return TemplateGameInit(*this); }
@@ -172,6 +173,7 @@ void CFindStep::StepWalk(float dt) {
         m_WalkSound = sound->Play(m_pWalker->move_sound, false, "m_pWalker->m_srMoveSound.c_str()");
     m_bSignShown = false;
     m_bSteamOn = false;
+    // mend (D): the game waits on the walk; with no "speed", or one below 0, it would never end.
     if (!MoveTowardsOrLand(m_pWalker->position, m_pWalker->need_position, m_pWalker->speed, dt, "the walker (\"speed\")"))
         return;
     StopWalkSound();

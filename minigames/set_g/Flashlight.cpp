@@ -229,6 +229,8 @@ void CFlashlight::StepCrossFade(float dt) {
     m_fTimer -= dt;
     if (m_fTimer > 0) return;
     bool moving = false;
+    // mend (D): the step change waits on the cross-fade; with no "wait_demo_step", or one below 0, it
+    // would never end.
     const float speed = SpeedOf(words.wait_demo_step);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex == kObjectMutex || sprite.mutex == kChainObjectMutex) continue;

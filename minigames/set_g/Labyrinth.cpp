@@ -139,7 +139,8 @@ void Clabyrinth::MoveWalker(float dt, int arrow) {
     LabyrinthStep step;
     if (m_pWalker && LabyrinthStepOf(arrow, step)) {
         SetSpriteImage(m_pWalker, step.image);
-        const float s = SpeedOf(Finite(m_pWalker->speed)) * (dt > 0.0f ? dt : 0.0f);
+        // A speed below 0 walks the walker against the arrow.
+        const float s = Finite(m_pWalker->speed) * (dt > 0.0f ? dt : 0.0f);
         const engVector trial = m_pWalker->position + step.direction * s;
         if (!WallsAt(trial)) {
             m_pWalker->position = trial;

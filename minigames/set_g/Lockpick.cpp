@@ -165,6 +165,8 @@ void CLockpick::FollowPointer(TSpriteStates* tool, const engVector& pointer) {
     if (pointer.x == m_vLastPointer.x && pointer.y == m_vLastPointer.y) return;
     m_vLastPointer = pointer;
     if (stops.empty()) return;
+    // mend: the lever turns about its place as it is drawn (its parent's place added); as written (its
+    // own place alone) a lever with a parent would turn about a point away from it.
     const engVector v = pointer - (AbsolutePosition(words.Sprites_Desc_States, *tool) + m_vFieldOrigin);
     float a = kLockpickFullTurn - DirectedAngle({0.0f, -1.0f}, v);
     if (a < stops.front() || a > kLockpickThreeQuarters) a = stops.front();

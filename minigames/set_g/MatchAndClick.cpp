@@ -112,7 +112,7 @@ void CMatchAndClick::Reset() {
         }
         x += width;
     }
-    if (m_lstBelt.size() >= kMostTiles) NoteBadData("a belt of more than 256 tiles; it is laid no further");
+    if (m_lstBelt.size() >= kMostTiles) NoteBadData("a belt of more than 4096 tiles; it is laid no further");
 }
 
 // ---- the frame ----
@@ -127,7 +127,8 @@ void CMatchAndClick::StepBelt(float dt) {
     const engVector d = words.back_fx_up_pos - words.back_fx_pos;
     const float length = d.Length();
     if (length > 0.0f) {
-        const float step = SpeedOf(Finite(words.back_fx_time_on)) * dt;
+        // A speed below 0 runs the belt backwards.
+        const float step = Finite(words.back_fx_time_on) * dt;
         for (Tile& tile : m_lstBelt) {
             tile.x += d.x / length * step;
             tile.y += d.y / length * step;

@@ -14,7 +14,8 @@
 //     each its picture's width on) and leave here.
 //     "back_fx_pos": x,y point; default 0,0. The belt's near end: the belt runs from here toward the far
 //     end (the same point: it stands still); laying stops past its x.
-//     "back_fx_time_on": number, units a second; default 0 (the belt stands). The belt's speed.
+//     "back_fx_time_on": number, units a second; default 0 (the belt stands). The belt's speed; below 0
+//     it runs backwards.
 //     "arroy_pos", "gun_delta_pos": x,y points, screen; default 0,0. The place and size of the belt's clip.
 //     "steam_position": x,y point; default 0,0. The reading point.
 //     "steam_time": number, pixels; default 0. A tile whose centre lies within this of the reading point
@@ -57,7 +58,9 @@ public:
     static constexpr int kSymbolMutex = 10, kTargetMutex = 50, kCoverMutex = 60;
     static constexpr int kUnlit = 1, kLit = 2;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageDone = 3;
-    static constexpr size_t kMostTiles = 256;
+    // A bound against absurd data: a belt of 1-pixel symbols across four screens (a belt of the
+    // far end beyond all reach would be laid for ever).
+    static constexpr size_t kMostTiles = 4096;
 
     struct Tile {
         TSpriteStates* symbol = nullptr;

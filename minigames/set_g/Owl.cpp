@@ -293,7 +293,8 @@ bool COwl::Hoverable(const TSpriteStates* sprite, bool layerMode) {
 }
 
 void COwl::FadeHovered(TSpriteStates& sprite) {
-    ApproachValueFrame(sprite.drawAlpha, Finite(sprite.min_length), SpeedOf(sprite.speed));
+    // A speed below 0 fades the item away from its "min_length".
+    ApproachValueFrame(sprite.drawAlpha, Finite(sprite.min_length), Finite(sprite.speed));
 }
 
 void COwl::HoverLayerMode(TSpriteStates* hit) {
@@ -426,12 +427,16 @@ void COwl::ClickLayerButton(TSpriteStates& button) {
 bool COwl::StepPlay(TSpriteStates* hit, const engVector& pointer, float dt) {
     bool panning = false;
     if (m_pScrollArea && m_pScrollArea->m_pMaskSprite) {
+        // mend: the pointer is taken relative to the area where the area is drawn, at the field origin
+        // plus its place; as written (its place alone) the edge would pan one origin away from it.
         const engVector area = m_vFieldOrigin + AbsolutePosition(words.Sprites_Desc_States, *m_pScrollArea);
         const engVector inside = pointer - area;
         if (TestSpritePixelHit(m_pScrollArea->m_pMaskSprite, inside, 0, kOwlEdgeThreshold, false, 0, 0)) {
             panning = true;
-            const float speed = SpeedOf(m_pScrollArea->speed);
-            if (speed > 0) PanScene((inside - m_pScrollArea->icon_position) * (-dt / speed));
+            // mend: an area of "speed" 0 does not pan (as written the divide gives no number and the
+            // scene's places would be lost); below 0 it pans the other way.
+            const float speed = Finite(m_pScrollArea->speed);
+            if (speed != 0.0f) PanScene((inside - m_pScrollArea->icon_position) * (-dt / speed));
             if (!m_PanSound && !words.user_sound1.empty())
                 if (ISoundService* sound = GetMediaServices().sound)
                     m_PanSound = sound->Play(words.user_sound1, true, "m_Description.m_srUserSound1.c_str()");
@@ -515,6 +520,7 @@ void COwl::StepLens() {
         return;
     }
     bool turning = false;
+    // mend (D): the game waits on the lens; with no "step", or one below 0, it would never arrive.
     if (SpeedOf(words.step) > 0)
         turning = ApproachAngle(m_pSelected->m_fAngle, m_pSelected->m_fTargetAngle, words.step);
     else

@@ -52,6 +52,8 @@ int CPopBubbles::LastLevel() {
 }
 
 void CPopBubbles::PlaceMovie() {
+    // mend: the cat's movie follows the cat where it is drawn, at the field origin plus its place; as
+    // written (its place alone plus "particle_fx_delta") it would play one origin away from the cat.
     if (m_pMovie && m_pSeaCat) m_pMovie->SetPosition(m_pSeaCat->position + m_pSeaCat->particle_fx_delta + m_vFieldOrigin);
 }
 
@@ -191,11 +193,14 @@ void CPopBubbles::StepSwim(float dt) {
         else Reset();
         return;
     }
-    const float speed = SpeedOf(Finite(m_pSeaCat->speed));
-    // No speed: the shot ends where the cat stands. A step never passes the target.
+    // A speed below 0 swims the cat away from the target until it leaves the water.
+    const float speed = Finite(m_pSeaCat->speed);
+    // mend: a step never passes the target; as written a cat faster than twice its distance a frame
+    // would leap to and fro across the target for good, in the water and never within 10 of it.
     const float step = std::min(speed * dt * std::max(1.0f, distance / kPullUnit), distance);
     const engVector candidate = m_pSeaCat->position - d * (step / distance);
-    if (speed <= 0.0f || !InWater(candidate)) {
+    // mend (D): with no speed the shot ends where the cat stands (the swim would never end).
+    if (speed == 0.0f || !InWater(candidate)) {
         m_nPhase = kWaiting;
     } else {
         m_pSeaCat->position = candidate;
@@ -210,6 +215,7 @@ void CPopBubbles::StepSwim(float dt) {
 }
 
 void CPopBubbles::StepScroll(float dt) {
+    // mend (D): the game waits on the scroll; with no speed, or one below 0, it would never end.
     const float speed = SpeedOf(Finite(words.states_interpolation_speed) / 10.0f);
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)

@@ -23,7 +23,8 @@
 //     "mask_spt": sprite name; required (else no bubble appears, with one log line): the area in which the
 //     bubbles appear.
 //   the sprite record "id" 11 (the sea cat; none: no shot can start, with one log line):
-//     "speed": number, units a second; default 1. The swim, faster by the distance to the target / 200.
+//     "speed": number, units a second; default 1. The swim, faster by the distance to the target / 200;
+//     below 0 the cat swims away from the target until it leaves the water.
 //     "press_sound", "user_sound_rotate", "move_sound": sound names; default none. The cat pressed, the
 //     pull released, the swim.
 //     "movie": movie name; default none. Follows the cat at "particle_fx_delta" (x,y, default 0,0).
@@ -53,6 +54,7 @@ public:
     static constexpr int kWaiting = 0, kAiming = 2, kAppearing = 3, kSwimming = 4, kScrolling = 5, kWon = 10;
     static constexpr int kCatId = 11, kArrowId = 31, kCounterId = 41, kKindMutex = 20, kSceneryMutex = 1;
     static constexpr float kLevelRise = 800.0f, kArrival = 10.0f, kPullUnit = 200.0f;
+    // A bound against absurd data, far above any level's few dozen bubbles.
     static constexpr int kMostBubbles = 1024;
 
     struct Bubble {

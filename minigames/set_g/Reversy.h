@@ -57,6 +57,7 @@ public:
     static constexpr int kPlayerTurn = 0, kSelfComputer = 3, kSelfPlayer = 4, kComputerReply = 5, kLoseDialog = 9,
                          kWon = 10;
     static constexpr int kLayerMutex = 100;
+    // A bound against absurd data: a board of 32 x 32, sixteen times the usual board.
     static constexpr size_t kMostCells = 1024;
     static constexpr int kHandCursor = 8;
 

@@ -94,6 +94,10 @@ void CRotationAround_11::StopLoopSound() {
     m_LoopSound.reset();
 }
 
+// mend: the dial, its pin and the obstacles are taken where they are drawn, at the field origin plus
+// their places; as written the turn and the ring steps are measured from the dial's place alone
+// against the pointer, and the pin tested on the blocker through the hit test that adds the origin,
+// so in a field of an origin the dial would turn about a point one origin away from it.
 engVector CRotationAround_11::DialCentre() const {
     return m_pDial ? m_vFieldOrigin + m_pDial->position : engVector{};
 }
@@ -152,7 +156,8 @@ void CRotationAround_11::StepObstacles(float dt) {
             }
         }
         if (m_nLevel < 1 || obstacle.vector_int.size() < static_cast<size_t>(m_nLevel)) continue;
-        const float turn = dt * SpeedOf(obstacle.speed) * kRotationAround11ObstacleRate *
+        // A speed below 0 turns the obstacle the other way.
+        const float turn = dt * Finite(obstacle.speed) * kRotationAround11ObstacleRate *
                            static_cast<float>(obstacle.vector_int[m_nLevel - 1]);
         if (!std::isfinite(turn)) continue;
         obstacle.m_fAngle += obstacle.accept_good_state ? turn : -turn;

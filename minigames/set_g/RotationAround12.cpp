@@ -92,8 +92,9 @@ void CRotationAround_12::StepPlaying(float dt, TSpriteStates* pointed, bool held
         if (m_LeverSound && sound && !sound->IsPlaying(m_LeverSound.get())) m_LeverSound.reset();
         if (!m_LeverSound && sound && !pointed->press_sound.empty())
             m_LeverSound = sound->Play(pointed->press_sound, true, "");
-        m_pFirstPart->m_fAngle += dt * SpeedOf(m_pFirstPart->speed) * kRotationAround12LeverRate;
-        m_pSecondPart->m_fAngle -= dt * SpeedOf(m_pSecondPart->speed) * kRotationAround12LeverRate;
+        // A speed below 0 turns its part the other way.
+        m_pFirstPart->m_fAngle += dt * Finite(m_pFirstPart->speed) * kRotationAround12LeverRate;
+        m_pSecondPart->m_fAngle -= dt * Finite(m_pSecondPart->speed) * kRotationAround12LeverRate;
     } else {
         StopLeverSound();
     }

@@ -5,6 +5,7 @@
 
 #include "core/Angles.h"
 #include "data/MiniGameRecords.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -24,7 +25,7 @@ float RotationAround13Start(const TSpriteStates& sprite) {
 }  // namespace
 
 CRotationAround_13::CRotationAround_13() = default;
-CRotationAround_13::~CRotationAround_13() = default;
+CRotationAround_13::~CRotationAround_13() { SetHintButtonState(0); }
 
 bool CRotationAround_13::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -55,7 +56,9 @@ void CRotationAround_13::UpdateChildAngles(const TSpriteStates& token) {
 
 void CRotationAround_13::RotateByDrag(const engVector& pointer) {
     if (!m_pDragged) return;
-    // The token turns about its place as it is drawn: the field origin plus its position.
+    // mend: the piece turns about its place as it is drawn, the field origin plus its position; as
+    // written (about the position alone, against the pointer) it would turn about a point one origin
+    // away from it in a field of an origin.
     const engVector centre = m_vFieldOrigin + m_pDragged->position;
     const float before = std::atan2(centre.y - m_vLastPointer.y, centre.x - m_vLastPointer.x);
     const float now = std::atan2(centre.y - pointer.y, centre.x - pointer.x);

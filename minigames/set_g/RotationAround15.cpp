@@ -6,6 +6,7 @@
 
 #include "core/Angles.h"
 #include "data/MiniGameRecords.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -28,7 +29,7 @@ engVector RotationAround15Orbit(const engVector& centre, const engVector& point,
 }  // namespace
 
 CRotationAround15::CRotationAround15() = default;
-CRotationAround15::~CRotationAround15() = default;
+CRotationAround15::~CRotationAround15() { SetHintButtonState(0); }
 
 bool CRotationAround15::Init() { return TemplateGameInit(*this); }
 
@@ -108,6 +109,8 @@ void CRotationAround15::StepTurn(float dt) {
         return;
     }
     const float before = rotator->m_fAngle;
+    // mend (D): the game waits on the turn; with a "velocity_angle" of 0 or below it would never
+    // reach its target, and no click would be taken again.
     const float speed = SpeedOf(rotator->velocity_angle);
     if (speed == 0.0f) NoteBadData("a rotator without \"velocity_angle\" ends its turn at once");
     float angle = speed == 0.0f ? rotator->m_fTargetAngle : before + speed * dt;

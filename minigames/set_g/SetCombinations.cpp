@@ -162,6 +162,8 @@ void CSetCombinations::ClickCombination(TSpriteStates& combination) {
 }
 
 bool CSetCombinations::Fly(TSpriteStates& sprite, const engVector& to) {
+    // mend (D): the game waits on the flights; with no "steam_time", or one below 0, they would never
+    // end.
     return MoveTowardsOrLand(sprite.position, to, FlyingSpeed(), FrameTime(), "steam_time");
 }
 

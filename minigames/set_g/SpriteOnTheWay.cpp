@@ -56,7 +56,7 @@ void CSpriteOnTheWay::Reset() {
         // would leave no free slot to play into.
         if (sprite.mutex == kSlotMutex && i < slotFreeAtStart.size()) sprite.accept_good_state = slotFreeAtStart[i];
     }
-    DestroyWinEmitter();
+    // A running win effect runs on through the reset; the game's end destroys it.
     CheckGoal();
     m_nPhase = kIdle;
     m_pDragSprite = nullptr;
@@ -66,6 +66,9 @@ bool CSpriteOnTheWay::IsNear(const engVector& a, const engVector& b) const {
     return IsNearPerAxis(a, b, words.divide_max_lim);
 }
 
+// The track and slot tests take the piece where it is drawn, at the field origin plus its place (the
+// reading the game leaves open for a field of an origin: the hit test places the track and the slots
+// there too).
 bool CSpriteOnTheWay::OnTrack(const engVector& point) {
     return m_pTrack && HitTestSprite(point + m_vFieldOrigin, m_pTrack, nullptr) != nullptr;
 }
@@ -122,6 +125,9 @@ void CSpriteOnTheWay::Update(float dt) {
         m_bLeftSlots = false;
         m_nPhase = kDragging;
     } else if (m_nPhase == kDragging && pointer.held && m_pDragSprite) {
+        // mend: the piece follows the pointer where the piece is drawn, at the field origin plus its
+        // place; as written (the pointer against the place alone) it would trail the pointer by one
+        // origin in a field of an origin, and snap into slots away from it.
         StepDrag(pointer.at - m_vFieldOrigin, dt);
     } else if (m_nPhase == kDragging && !pointer.held && !m_pDragSprite) {
         m_nPhase = CheckGoal() ? kSolved : kIdle;
@@ -142,7 +148,8 @@ void CSpriteOnTheWay::StepDrag(const engVector& pointer, float dt) {
     const engVector q = piece.position;
     if (IsNear(q, pointer)) return;
     const engVector d = Vector2Normalize(q - pointer);
-    const float s = SpeedOf(words.divide_min_lim) * (dt > 0.0f ? dt : 0.0f);
+    // A speed below 0 drives the piece away from the pointer.
+    const float s = Finite(words.divide_min_lim) * (dt > 0.0f ? dt : 0.0f);
     const float near = words.divide_max_lim;
     const engVector direct = q - d * s;
     const engVector across{q.x - kSlideFactor * d.x * s, q.y};

@@ -8,7 +8,8 @@
 // Data keys of CSpriteOnTheWay:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "type_no_demo": flag 0/1; default 0 (side mode). Set: slot mode (every piece on a slot of its kind).
-//     "divide_min_lim": number, units a second; default 0 (no piece moves). The drag speed.
+//     "divide_min_lim": number, units a second; default 0 (no piece moves). The drag speed; below 0 the
+//     piece runs away from the pointer.
 //     "divide_max_lim": number, pixels; default 0. A piece nearer the pointer than this on both axes stays;
 //     a slide along an edge stops this near the pointer.
 //     "fire_anim": particle name; default none (the game completes at once). Played on the win at

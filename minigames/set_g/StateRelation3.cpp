@@ -98,7 +98,7 @@ void CStateRelation_3::BuildBoard() {
     const int kinds = static_cast<int>(m_vKinds.size());
     int id = 0;
     auto add = [&](float x, float y) {
-        if (kinds == 0 || m_vCells.size() >= kMostCells) return;
+        if (kinds == 0) return;
         Cell cell;
         cell.id = ++id;
         cell.kind = m_vKinds[static_cast<size_t>(std::clamp(RandomIntRange(0, kinds - 1), 0, kinds - 1))];

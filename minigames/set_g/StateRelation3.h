@@ -61,7 +61,8 @@ public:
     static constexpr int kKindMutex = 100, kTargetMutex = 200, kTokenId = 11;
     static constexpr int kNormal = 1, kHovered = 2, kSelected = 3;
     static constexpr uint32_t kGateMs = 1000;
-    static constexpr size_t kMostCells = 1024, kMostTokens = 256;
+    // A bound against absurd data: far more moves a board than its two-digit counter can show.
+    static constexpr size_t kMostTokens = 256;
     static constexpr const char* kIntroCounter = "StateRelationMovieEnd";
 
     struct Cell {

@@ -75,6 +75,8 @@ bool CSteamControl_2::InitFromDescription(const std::string& fileName) {
         if (particles && !sprite.movie.empty()) {
             puff.emitter = particles->CreateEmitter(sprite.movie);
             if (puff.emitter != -1) {
+                // mend: a pipe's puff stands on the pipe where it is drawn, at the field origin plus its
+                // place; as written (its place alone) it would puff one origin away from its pipe.
                 const engVector at = m_vFieldOrigin + sprite.position;
                 particles->SetEmitterPosition(puff.emitter, at.x, at.y, true);
                 particles->StartEmitter(puff.emitter);
@@ -186,6 +188,7 @@ bool CSteamControl_2::UpdatePuffs() {
                         m_nTargetPuff = particles->CreateEmitter(pipe->movie2);
                         if (m_nTargetPuff != -1) {
                             particles->StartEmitter(m_nTargetPuff);
+                            // mend: on the target pipe where it is drawn, as the pipes' puffs.
                             const engVector at = m_vFieldOrigin + pipe->position;
                             particles->SetEmitterPosition(m_nTargetPuff, at.x, at.y);
                         }

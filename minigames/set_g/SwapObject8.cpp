@@ -8,6 +8,7 @@
 
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -19,7 +20,7 @@ constexpr int kSwapObject8LeftButton = 1;
 }  // namespace
 
 CSwapObject_8::CSwapObject_8() = default;
-CSwapObject_8::~CSwapObject_8() = default;
+CSwapObject_8::~CSwapObject_8() { SetHintButtonState(0); }
 
 bool CSwapObject_8::Init() { return TemplateGameInit(*this); }
 
@@ -105,7 +106,7 @@ void CSwapObject_8::StepTravel(float dt) {
         return;
     }
     m_fTimer += dt;
-    if (!(m_fTimer > SpeedOf(Finite(words.pause_time)))) return;
+    if (!(m_fTimer > Finite(words.pause_time))) return;
     m_fTimer = 0.0f;
     StepRing(*m_pActiveSprite);
     ++m_nSteps;

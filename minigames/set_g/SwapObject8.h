@@ -29,7 +29,8 @@ public:
     static constexpr int kIdle = 0, kTravelling = 4, kSolved = 10;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageOnGoal = 3;
     static constexpr int kRingMutex = 100;
-    // The most steps one travel makes, whatever the places' "paint".
+    // The most steps one travel makes, whatever the places' "paint": a bound against absurd data, far
+    // above any ring's (a "paint" of millions would hold the game in one travel for days).
     static constexpr int kMostTravelSteps = 1000;
 
     CSwapObject_8();

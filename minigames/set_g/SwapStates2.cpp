@@ -12,6 +12,7 @@
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -31,7 +32,10 @@ bool SwapStates2Lists(const std::vector<float>& values, int wanted) {
 
 CSwapStates_2::CSwapStates_2() = default;
 
-CSwapStates_2::~CSwapStates_2() { DestroyOpeningMovie(); }
+CSwapStates_2::~CSwapStates_2() {
+    SetHintButtonState(0);
+    DestroyOpeningMovie();
+}
 
 bool CSwapStates_2::Init() { return TemplateGameInit(*this); }
 
@@ -260,7 +264,7 @@ void CSwapStates_2::Update(float dt) {
     SetCursorFromSprite(clicked);
     StepHover(clicked);
     RefreshGroupIndicators();
-    const float pause = SpeedOf(Finite(words.pause_time));
+    const float pause = Finite(words.pause_time);
     if (m_bAutoPlay && m_nState == kPlaying) {
         pressed = false;
         m_fTimer += dt;

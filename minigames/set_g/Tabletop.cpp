@@ -219,7 +219,8 @@ bool CTabletop::BallMeets(const engVector& ballAt, const TSpriteStates* sprite, 
 void CTabletop::RollBall(float dt) {
     if (!m_pBall) return;
     m_FallDir = Vector2Normalize(m_pBall->position - m_GravityPoint);
-    const engVector step = m_FallDir * (SpeedOf(Finite(m_pBall->speed)) * (dt > 0.0f ? dt : 0.0f));
+    // A speed below 0 rolls the ball against the tilt.
+    const engVector step = m_FallDir * (Finite(m_pBall->speed) * (dt > 0.0f ? dt : 0.0f));
     const engVector here = m_pBall->position;
     for (const engVector& trial : {here - step, here - engVector{step.x, 0}, here - engVector{0, step.y}})
         if (!BallMeets(trial, m_pSptLabyr)) {

@@ -11,6 +11,7 @@
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -31,7 +32,7 @@ bool RotationAround7Usable(float value) {
 
 }  // namespace
 
-CRotationAround7::~CRotationAround7() = default;
+CRotationAround7::~CRotationAround7() { SetHintButtonState(0); }
 
 bool CRotationAround7::Init() { return TemplateGameInit(*this); }
 
@@ -166,7 +167,9 @@ void CRotationAround7::StepTurn() {
     KeepDataSoundPlaying(object->user_sound_rotate, "m_pPressObject->m_srRotateSound.c_str()");
     const float before = object->m_fAngle;
     bool arrived = false;
-    // A speed below a thousandth would never end the turn: it ends at once.
+    // mend (D): the game waits on the turn; with no speed, or one below 0 (turning away), it would never
+    // end, and a speed below a thousandth (a quarter turn in half an hour; far slower ones would not
+    // move the angle at all) is taken as none: the turn ends at once.
     if (SpeedOf(object->speed) < kSlowestSlideSpeed)
         arrived = GlideTowards(object->m_fAngle, object->m_fTargetAngle, 0.0f, 0.0f, "turning speed");
     else
@@ -190,7 +193,8 @@ void CRotationAround7::FinishTurn() {
 void CRotationAround7::Push(const TSpriteStates& pusher) {
     const std::vector<TSpriteStates*>* group = CurrentGroup();
     if (!group) return;
-    const float step = SpeedOf(Finite(pusher.min_length));
+    // A step below 0 pushes the pieces away from their targets.
+    const float step = Finite(pusher.min_length);
     for (TSpriteStates* piece : *group) {
         if (piece->mutex != kPieceMutex) continue;
         const engVector& need = piece->need_position;

@@ -30,7 +30,7 @@
 //     "need_position": x,y point; default 0,0 (within 2 of 0,0: no target). Its target.
 //     "min_length": number, pixels; default 0. How near its target it snaps on in stage 2.
 //   each pusher:
-//     "min_length": number, pixels; default 0. Its push step.
+//     "min_length": number, pixels; default 0. Its push step (below 0, away from the targets).
 //   Worked example: tests/minigames/harness/fixtures/SetHFixtures.cpp
 #pragma once
 #include <map>

@@ -66,7 +66,7 @@ TEST_F(RotationAround12Test, TheLeverTurnsEachPartByItsSpeedAtAKnownTime) {
     const struct {
         float speed;
         float secondAfterOne, secondAfterTwo;
-    } cases[] = {{1, 35, 30}, {2, 30, 20}, {0, 40, 40}, {-1, 40, 40}};
+    } cases[] = {{1, 35, 30}, {2, 30, 20}, {0, 40, 40}, {-1, 45, 50}};
     for (const auto& c : cases) {
         lever_fixture::Layout layout;
         layout.secondSpeed = c.speed;

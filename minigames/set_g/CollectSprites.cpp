@@ -15,7 +15,6 @@
 #include "data/StateRecords.h"
 #include "engine/resources/BitmapFont.h"
 #include "engine/util/StringSplit.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -44,7 +43,7 @@ std::wstring CollectSpritesWide(const std::string& text) { return std::wstring(t
 }  // namespace
 
 CCollectSprites::CCollectSprites() = default;
-CCollectSprites::~CCollectSprites() { SetHintButtonState(0); }
+CCollectSprites::~CCollectSprites() = default;
 
 bool CCollectSprites::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);

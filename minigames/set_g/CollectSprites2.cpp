@@ -11,7 +11,6 @@
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
 #include "engine/util/StringSplit.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -39,7 +38,7 @@ void CollectSprites2Take(int& into, float value) {
 }  // namespace
 
 CCollectSprites_2::CCollectSprites_2() = default;
-CCollectSprites_2::~CCollectSprites_2() { SetHintButtonState(0); }
+CCollectSprites_2::~CCollectSprites_2() = default;
 
 bool CCollectSprites_2::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);

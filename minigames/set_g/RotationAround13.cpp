@@ -5,7 +5,6 @@
 
 #include "core/Angles.h"
 #include "data/MiniGameRecords.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -25,7 +24,7 @@ float RotationAround13Start(const TSpriteStates& sprite) {
 }  // namespace
 
 CRotationAround_13::CRotationAround_13() = default;
-CRotationAround_13::~CRotationAround_13() { SetHintButtonState(0); }
+CRotationAround_13::~CRotationAround_13() = default;
 
 bool CRotationAround_13::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);

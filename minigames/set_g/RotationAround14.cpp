@@ -6,7 +6,6 @@
 #include "core/Angles.h"
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -26,7 +25,7 @@ float RotationAround14Degrees(int degrees) { return static_cast<float>(degrees) 
 }  // namespace
 
 CRotationAround_14::CRotationAround_14() = default;
-CRotationAround_14::~CRotationAround_14() { SetHintButtonState(0); }
+CRotationAround_14::~CRotationAround_14() = default;
 
 bool CRotationAround_14::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);

@@ -6,7 +6,6 @@
 
 #include "core/Angles.h"
 #include "data/MiniGameRecords.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -29,7 +28,7 @@ engVector RotationAround15Orbit(const engVector& centre, const engVector& point,
 }  // namespace
 
 CRotationAround15::CRotationAround15() = default;
-CRotationAround15::~CRotationAround15() { SetHintButtonState(0); }
+CRotationAround15::~CRotationAround15() = default;
 
 bool CRotationAround15::Init() { return TemplateGameInit(*this); }
 

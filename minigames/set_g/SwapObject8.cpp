@@ -8,7 +8,6 @@
 
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -20,7 +19,7 @@ constexpr int kSwapObject8LeftButton = 1;
 }  // namespace
 
 CSwapObject_8::CSwapObject_8() = default;
-CSwapObject_8::~CSwapObject_8() { SetHintButtonState(0); }
+CSwapObject_8::~CSwapObject_8() = default;
 
 bool CSwapObject_8::Init() { return TemplateGameInit(*this); }
 

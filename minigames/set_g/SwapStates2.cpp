@@ -12,7 +12,6 @@
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -32,10 +31,7 @@ bool SwapStates2Lists(const std::vector<float>& values, int wanted) {
 
 CSwapStates_2::CSwapStates_2() = default;
 
-CSwapStates_2::~CSwapStates_2() {
-    SetHintButtonState(0);
-    DestroyOpeningMovie();
-}
+CSwapStates_2::~CSwapStates_2() { DestroyOpeningMovie(); }
 
 bool CSwapStates_2::Init() { return TemplateGameInit(*this); }
 

@@ -10,7 +10,6 @@
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -36,10 +35,7 @@ void CollectLayers4Draw(const TSpriteStates& sprite, const engVector& at, uint32
 }
 }  // namespace
 
-CCollectLayers4::~CCollectLayers4() {
-    SetHintButtonState(0);
-    DestroyMovies();
-}
+CCollectLayers4::~CCollectLayers4() { DestroyMovies(); }
 
 bool CCollectLayers4::Init() { return TemplateGameInit(*this); }
 

@@ -11,7 +11,6 @@
 #include "data/MiniGameDescription.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -32,7 +31,7 @@ bool RotationAround7Usable(float value) {
 
 }  // namespace
 
-CRotationAround7::~CRotationAround7() { SetHintButtonState(0); }
+CRotationAround7::~CRotationAround7() = default;
 
 bool CRotationAround7::Init() { return TemplateGameInit(*this); }
 

@@ -167,6 +167,7 @@ TEST_F(MatchAndClickTest, TheBeltFillStopsPastTheNearEndAtASymbolOfNoWidthAndAtT
     const std::vector<Case> cases = {
         {"tiles up to one past the near end", 32, 200, 8},
         {"a symbol of no width: one tile", 0, 200, 1},
+        {"a belt of many screens: every tile laid", 32, 9600, 302},
         {"a belt beyond the cap", 32, 1.0e6f, CMatchAndClick::kMostTiles},
     };
     for (const Case& c : cases) {
@@ -182,6 +183,21 @@ TEST_F(MatchAndClickTest, TheBeltFillStopsPastTheNearEndAtASymbolOfNoWidthAndAtT
         ASSERT_TRUE(MakeGame(kMatchAndClickType, fixture));
         harness->reset();
         EXPECT_EQ(game->m_lstBelt.size(), c.tiles);
+    }
+}
+
+TEST_F(MatchAndClickTest, TheBeltRunsFromTheNearEndTowardTheFarEndAtItsSpeedAndBackwardsBelow0) {
+    // The near end (200, 0), the far end (0, 0): the belt runs toward smaller x.
+    for (const float speed : {32.0f, -32.0f}) {
+        SCOPED_TRACE(speed);
+        match_and_click_fixture::Layout layout;
+        layout.speed = speed;
+        ASSERT_TRUE(Make(layout));
+        OneTileAt(1, 100);
+        harness->frames(60);
+        ASSERT_EQ(game->m_lstBelt.size(), 1u);
+        EXPECT_NEAR(game->m_lstBelt.front().x, 100 - speed, 0.5f) << "a second at the belt's speed";
+        EXPECT_EQ(game->m_lstBelt.front().y, 0.0f);
     }
 }
 

@@ -218,6 +218,10 @@ TEST_F(RotationAround11Test, ObstaclesTurnAtTheirLevelsRateOrStandStill) {
     const float kept = Sprite(212).m_fAngle;
     harness->frames(30);
     EXPECT_FLOAT_EQ(Sprite(212).m_fAngle, kept) << "one entry in level 2";
+    game->m_nLevel = 1;
+    Sprite(212).speed = -1;
+    harness->frames(30);
+    EXPECT_NEAR(Sprite(212).m_fAngle - kept, 5 * kPinDialPi / 180, 1e-3f) << "a speed below 0 turns it back";
 }
 
 TEST_F(RotationAround11Test, TheLevelIsKeptAndRestoredWithTheDialOnRingOne) {

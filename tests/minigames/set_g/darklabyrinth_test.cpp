@@ -124,4 +124,16 @@ TEST_F(DarklabyrinthTest, NothingIsSavedAndWithoutAWallTheWalkerGoesStraight) {
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+TEST_F(DarklabyrinthTest, AWalkerOfASpeedBelow0WalksAwayFromTheClick) {
+    dark_labyrinth_fixture::Layout layout;
+    layout.withWalls = false;
+    layout.speed = -200;
+    ASSERT_TRUE(Make(layout));
+    ClickField({150, 0});
+    harness->frames(30);
+    EXPECT_TRUE(game->m_bWalking);
+    EXPECT_NEAR(Walker().x, -100, 4) << "half a second at 200 a second, away from the goal";
+    EXPECT_NEAR(Walker().y, 0, 0.01f);
+}
+
 }  // namespace

@@ -49,6 +49,14 @@ TEST_F(LabyrinthTest, AHeldArrowWalksToTheGoalAndTheWindowCloses) {
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+TEST_F(LabyrinthTest, AWalkerOfASpeedBelow0WalksAgainstTheArrow) {
+    ASSERT_TRUE(Make());
+    Sprite(Clabyrinth::kWalkerId).speed = -120;
+    LabyrinthHold(12, 30);
+    EXPECT_NEAR(Walker().x, labyrinth_fixture::kWalkerStart.x + 60, 2.5f) << "the left arrow: half a second rightward";
+    EXPECT_FLOAT_EQ(Walker().y, labyrinth_fixture::kWalkerStart.y);
+}
+
 TEST_F(LabyrinthTest, ABlockedStepStillTurnsSprite99AndShowsTheDirection) {
     ASSERT_TRUE(Make());
     // The corridor's top is 8 above the walker: four frames reach it, the rest are blocked.

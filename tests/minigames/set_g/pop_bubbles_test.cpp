@@ -113,6 +113,16 @@ TEST_F(PopBubblesTest, APullOutOfTheWaterEndsTheShotAtItsEdgeAndNoSpeedEndsItAtO
         }
         EXPECT_EQ(CountSound(*harness, "pop_let_go"), 1) << c.what;
     }
+    // A speed below 0 swims the cat away from the target, until its way leaves the water.
+    pop_bubbles_fixture::Layout away;
+    away.speed = -300;
+    ASSERT_TRUE(Make(away));
+    OneFarBubble();
+    Pull({50, 500});
+    EXPECT_LT(SwimFrames(), 100);
+    EXPECT_EQ(game->m_nPhase, CPopBubbles::kWaiting);
+    EXPECT_EQ(game->m_pSeaCat->position.x, pop_bubbles_fixture::kCatAt.x);
+    EXPECT_LT(game->m_pSeaCat->position.y, pop_bubbles_fixture::kCatAt.y - 20) << "up, away from the pull";
 }
 
 TEST_F(PopBubblesTest, TwoBubblesUnderTheCatPopOnTwoFramesThenTheSceneryScrollsUp) {

@@ -120,6 +120,17 @@ TEST_F(RotationAround7Test, PushersMoveOnlyPiecesOnTheirTargetLineAndSnapThem) {
     EXPECT_EQ(CountSound(*harness, "r7_win"), 1);
 }
 
+TEST_F(RotationAround7Test, APushStepBelow0PushesThePieceAwayFromItsTarget) {
+    Rotation7Layout layout;
+    layout.sprites = {{200, 2, {100, 250}, {200, 250}, 5}, {300, 2, {20, 320}, {}, -27}};
+    ASSERT_TRUE(Make(layout));
+    ASSERT_EQ(game->m_iStage, 2);
+    const engVector at = rotation_around7_fixture::OnScreen(layout, 1);
+    PressFrame(*harness, at.x, at.y);
+    EXPECT_NEAR(Sprite(0).position.x, 73, 0.1f) << "27 along its row, away from its target";
+    EXPECT_EQ(Sprite(0).position.y, 250.0f);
+}
+
 TEST_F(RotationAround7Test, TheReleaseGivesImage1ToTheSpriteUnderThePointer) {
     Rotation7Layout layout;
     layout.sprites = {{200, 2, {100, 250}, {200, 250}, 30}, {300, 2, {20, 320}, {}, 10}, {400, 2, {80, 320}, {}, 10}};

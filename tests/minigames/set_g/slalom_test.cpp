@@ -17,6 +17,7 @@
 #include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -268,6 +269,18 @@ TEST_F(SlalomTest, ObstaclesAreDrawnWithPerspectiveAndTheTimeBarSlidesWithTheTim
     EXPECT_NEAR(bar[0].x, set_g_fixture::kOriginX + 100 * game->m_fTimeLeft / 4, 0.6f);
     EXPECT_NEAR(bar[0].x, set_g_fixture::kOriginX + 75, 2.0f);
     EXPECT_TRUE(SpriteQuadCorners(*harness, ImageOf(1001)).empty()) << "templates are not drawn in place";
+}
+
+TEST_F(SlalomTest, TheAmbientSoundPlaysOutAfterTheGameHasGone) {
+    ASSERT_TRUE(Make());
+    PastStart();
+    harness->frame();
+    auto* sounds = dynamic_cast<FakeSoundService*>(GetMediaServices().sound);
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_EQ(sounds->Playing("slalom_wind"), 1);
+    game = nullptr;
+    harness->release();
+    EXPECT_EQ(sounds->Playing("slalom_wind"), 1) << "let go, not stopped";
 }
 
 TEST_F(SlalomTest, TheStateIsEmptyARestoreIsRefusedAndTheResetStartsTheRunAgain) {

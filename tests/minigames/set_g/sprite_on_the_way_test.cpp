@@ -131,16 +131,20 @@ TEST_F(SpriteOnTheWayTest, PiecesOfOneIntegerYDrawInListOrder) {
     EXPECT_NEAR(lefts.back(), set_g_fixture::kOriginX + 0, 0.6f);
 }
 
-TEST_F(SpriteOnTheWayTest, TheResetFreesTheSlotsAsDescribedAndEndsTheWin) {
-    ASSERT_TRUE(Make());
+TEST_F(SpriteOnTheWayTest, TheResetFreesTheSlotsAsDescribedAndLetsARunningWinEffectGoOn) {
+    MiniGameFixture fixture = on_the_way_fixture::Fixture();
+    fixture.emitters.insert("otw_win");
+    ASSERT_TRUE(MakeGame(230, fixture));
     OnTheWayHold({OnTheWayScreen(16, 16), OnTheWayScreen(216, 16)}, 40);
     ASSERT_EQ(game->m_nPhase, CSpriteOnTheWay::kSolved);
+    const int effect = game->m_nParticle;
+    ASSERT_NE(effect, -1) << "the win effect runs";
     harness->reset();
-    if (!harness->game()) GTEST_SKIP() << "the window closed with the win";
+    ASSERT_NE(harness->game(), nullptr) << "the window stays while the effect runs";
     EXPECT_EQ(Piece().position, on_the_way_fixture::kSlotAt[0]);
     EXPECT_FALSE(Sprite(2001).accept_good_state);
     EXPECT_TRUE(Sprite(2002).accept_good_state);
-    EXPECT_EQ(game->m_nParticle, -1);
+    EXPECT_EQ(game->m_nParticle, effect) << "the reset leaves the running effect alone";
     EXPECT_EQ(game->m_nPhase, CSpriteOnTheWay::kIdle);
 }
 

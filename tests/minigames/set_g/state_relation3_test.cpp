@@ -81,6 +81,15 @@ TEST_F(StateRelationTest, StaggeredColumnsOfHeightThreeToWidthFiveHoldThreeFourF
     EXPECT_EQ(game->m_vCells.back().id, 19) << "ids 1 up in build order";
 }
 
+TEST_F(StateRelationTest, ABoardOfFortyByThirtyIsDealtWhole) {
+    state_relation_fixture::Layout layout;
+    layout.width = 40;
+    layout.height = 30;
+    ASSERT_TRUE(Make(layout));
+    EXPECT_EQ(game->m_vCells.size(), 1200u);
+    EXPECT_EQ(game->m_vCells.back().id, 1200);
+}
+
 TEST_F(StateRelationTest, ASelectedGroupIsDeselectedByAClickOnItAndAClickElsewhereFloodsIt) {
     state_relation_fixture::Layout layout;
     layout.width = 3;

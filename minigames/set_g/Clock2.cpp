@@ -197,11 +197,10 @@ void CClock2::StepTurning(float dt) {
         if (sprite.mutex >= 100 || sprite.m_fAngle == sprite.m_fTargetAngle) continue;
         const float difference = sprite.m_fTargetAngle - sprite.m_fAngle;
         const float by = dt * speed / sprite.rotate;
-        // mend (D): the game waits on the gears; a turn of no speed, one turning away (a speed or a
-        // "rotate" below 0) or one that would pass its goal and swing to and fro about it would never
-        // end: it ends on its goal at once.
-        const bool away = dt > 0.0f && !(by > 0.0f);
-        if (std::fabs(difference) < kClock2Snap || speed <= 0.0f || away || !(by < std::fabs(difference))) {
+        // mend (D): the game waits on the gears; a turn of no speed (or one below 0, turning away) or
+        // one that would pass its goal and swing to and fro about it would never end: it ends on its
+        // goal at once.
+        if (std::fabs(difference) < kClock2Snap || speed <= 0.0f || !(by < std::fabs(difference))) {
             sprite.m_fAngle = sprite.m_fTargetAngle;
         } else {
             sprite.m_fAngle += difference > 0 ? by : -by;

@@ -51,6 +51,11 @@ TEST_F(CollectSprites2Test, AQuarterTurnThenThePushPlacesTheTokenAndWins) {
     EXPECT_NEAR(Token().m_fAngle, 0.785f, 0.03f);
     EXPECT_NEAR(Button().m_fAngle, 0.785f, 0.03f);
     EXPECT_EQ(game->m_nPhase, CCollectSprites_2::kTurning);
+    // A frame of no time turns nothing.
+    const float midway = Token().m_fAngle;
+    harness->frame(0.0f);
+    EXPECT_EQ(Token().m_fAngle, midway);
+    EXPECT_EQ(game->m_nPhase, CCollectSprites_2::kTurning);
     Settle();
     EXPECT_FLOAT_EQ(Token().m_fAngle, kDialQuarter);
     EXPECT_EQ(CountSound(*harness, "dial_turn"), 1);

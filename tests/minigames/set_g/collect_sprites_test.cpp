@@ -115,6 +115,9 @@ TEST_F(CollectSpritesTest, OwnStepsJumpBackwardSnapWhenSmallAndTurnTheirNeighbou
         ASSERT_TRUE(Make(description));
         ClickAt(kRingsButtonAt);
         EXPECT_NEAR(Sprite(11).m_fAngle * 57.29578f, c.afterClick, 1.5f) << c.step << " " << c.brush;
+        // A frame of no time turns nothing further.
+        harness->frame(0.0f);
+        EXPECT_NEAR(Sprite(11).m_fAngle * 57.29578f, c.afterClick, 1.5f) << c.step << " " << c.brush;
         Settle();
         EXPECT_NEAR(Sprite(11).m_fAngle * 57.29578f, c.end, 1e-3f) << c.step << " " << c.brush;
         EXPECT_NEAR(Sprite(12).m_fAngle * 57.29578f, c.neighbourEnd, 1e-3f) << c.neighbors;

@@ -92,6 +92,16 @@ TEST_F(TabletopTest, HalfATurnRollsTheBallIntoTheHole) {
     EXPECT_EQ(Ball().y, 120.0f);
 }
 
+TEST_F(TabletopTest, ABallOfASpeedBelow0RollsAgainstTheTilt) {
+    ASSERT_TRUE(Make());
+    ASSERT_NEAR(Ball().x, 204.0f, 1.01f) << "fallen against the right wall";
+    const engVector start = Ball();
+    Sprite(CTabletop::kBallId).speed = -120;
+    harness->frames(30);
+    EXPECT_NEAR(Ball().x, start.x - 60, 2.5f) << "half a second at 120 a second, away from the right";
+    EXPECT_EQ(Ball().y, start.y);
+}
+
 TEST_F(TabletopTest, ABallStuckInACornerWaitsForTheRing) {
     ASSERT_TRUE(Make({.withExit = false}));
     Sprite(CTabletop::kBallId).position = {204, 20};

@@ -257,7 +257,8 @@ bool EnergyChain2::StepTurn() {
     const std::vector<TSpriteStates*> group = TurningGroup();
     bool turning = false;
     for (TSpriteStates* sprite : group) {
-        // (D): a piece of no speed would never arrive; it lands at once.
+        // mend (D): the game waits on the turn (nothing more happens while a piece turns); a piece of
+        // no speed, or one below 0 (turning away), would never arrive: it lands at once.
         if (SpeedOf(sprite->speed) == 0.0f) {
             GlideTowards(sprite->m_fAngle, sprite->m_fTargetAngle, 0.0f, 0.0f, "speed");
             continue;

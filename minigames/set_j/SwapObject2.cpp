@@ -58,6 +58,8 @@ bool CSwapObject_2::InitFromDescription(const std::string& fileName) {
     m_pHoverSprite = nullptr;
     m_nGameState = kStateIdle;
     StampGate();
+    // mend (D): the game waits on the swap; a "step" below 0 would move the pieces away for good,
+    // so it reads as none and the swap lands at once.
     m_fSwapSpeed = words.step == 0.0f ? 1.0f : SpeedOf(words.step);
     return read;
 }

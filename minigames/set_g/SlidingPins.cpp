@@ -31,6 +31,8 @@ void PutSpritesBackAtStart(SetTemplateGame& game, int image) {
 }
 
 bool MoveSlidingPieces(SetTemplateGame& game, float speed) {
+    // mend (D): the game waits on the slide; with no "coeff_swap", or one below 0 (moving away), it
+    // would never end: the pieces land at once.
     const float pace = SetTemplateGame::SpeedOf(speed);
     bool still = false;
     for (TSpriteStates& sprite : game.words.Sprites_Desc_States) {

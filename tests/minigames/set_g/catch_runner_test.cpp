@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_g/CatchRunner.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetGFixtures.h"
 #include "tests/minigames/set_g/SetGGameTest.h"
 #include "tests/minigames/set_g/SetGTexts.h"
+#include "tests/support/FakeMedia.h"
 
 namespace {
 
@@ -155,6 +157,21 @@ TEST_F(CatchRunnerTest, TheCatchMoviesOf225AndItsSoundsOffTheRunner) {
     WaitForPlay();
     EXPECT_EQ(game->m_nPhase, CatchRunnerGame::kSolved) << "two entries of sprite 201's movies, two levels";
     EXPECT_TRUE(game->completeFlag);
+}
+
+TEST_F(CatchRunnerTest, ASoundStillPlayingPlaysOutAfterTheGameHasGone) {
+    ASSERT_TRUE(Make({.type = 225}));
+    const engVector off = set_g_fixture::OnScreen({300, 100});
+    harness->input().MoveTo(off.x, off.y);
+    harness->input().Hold(1, true);
+    harness->frame();
+    harness->input().Hold(1, false);
+    auto* sounds = dynamic_cast<FakeSoundService*>(GetMediaServices().sound);
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_EQ(sounds->Playing("cr_held"), 1);
+    game = nullptr;
+    harness->release();
+    EXPECT_EQ(sounds->Playing("cr_held"), 1) << "let go, not stopped";
 }
 
 TEST_F(CatchRunnerTest, TheMoviesAreTimedWithoutAMovieLayer) {

@@ -237,6 +237,17 @@ TEST_F(SlalomTest, TheWarmUpRunsTheTrackInStepsOfAHundredth) {
     EXPECT_TRUE(Track(2).obstacles.empty());
 }
 
+TEST_F(SlalomTest, AnObstacleOfASpeedBelow0GoesBackUpItsTrack) {
+    slalom_fixture::Layout layout;
+    layout.warmUp = 1;
+    layout.obstacleSpeed = -40;
+    ASSERT_TRUE(Make(layout));
+    // Spawned at 0 in the first step of the warm-up, then 40 % a second back: about -20 after it.
+    const std::vector<SlalomTrack::Obstacle>& obstacles = Track(1).obstacles;
+    ASSERT_FALSE(obstacles.empty());
+    EXPECT_NEAR(obstacles[0].progress, -20, 0.6f);
+}
+
 TEST_F(SlalomTest, ObstaclesAreDrawnWithPerspectiveAndTheTimeBarSlidesWithTheTime) {
     slalom_fixture::Layout still;
     still.obstacleSpeed = 0;

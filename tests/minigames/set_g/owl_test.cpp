@@ -297,6 +297,32 @@ TEST_F(OwlTest, PointingIntoTheEdgeAreaPansTheSceneAwayFromItsMiddleWithItsLoope
     EXPECT_EQ(game->m_PanSound, nullptr) << "stopped once the pointer leaves";
 }
 
+TEST_F(OwlTest, AnEdgeAreaOfASpeedBelow0PansTheOtherWayAndOfSpeed0NotAtAll) {
+    for (const float speed : {-2.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        owl_fixture::Layout layout;
+        layout.pictures = {{"owl_edge_mask", {100, 60, 0xFFFFFFFF}}};
+        layout.adjust = [speed](TWordsDesc& d) {
+            TSpriteStates edge;
+            edge.id = 55;
+            edge.mutex = COwl::kEdgeMutex;
+            edge.position = {0, 300};
+            edge.mask_spt = "owl_edge_mask";
+            edge.icon_position = {50, 30};
+            edge.speed = speed;
+            d.Sprites_Desc_States.push_back(edge);
+        };
+        ASSERT_TRUE(Make(layout));
+        const float before = Sprite(70).position.x;
+        harness->move(set_g_fixture::kOriginX + 40, set_g_fixture::kOriginY + 330);
+        harness->frames(59);
+        // 10 left of the middle: divided by -2, 5 a second leftward, the other way from a speed of 2;
+        // a speed of 0 pans nothing.
+        EXPECT_NEAR(Sprite(70).position.x, before - (speed == 0.0f ? 0.0f : 5.0f), 0.6f);
+        EXPECT_TRUE(std::isfinite(Sprite(70).position.x));
+    }
+}
+
 TEST_F(OwlTest, TheStateIsTheStepOncePerSpriteAndARestoreShowsTheFoundItems) {
     ASSERT_TRUE(Make());
     Click(101);

@@ -143,6 +143,17 @@ TEST_F(OwlTest, HoverFadesAnItemInNormalModeOnlyAndLeavingGivesItsAlphaBack) {
     EXPECT_EQ(Sprite(101).drawAlpha, 255.0f) << "layer mode: reset every update";
 }
 
+TEST_F(OwlTest, AnItemOfASpeedBelow0FadesAwayFromItsMinLength) {
+    ASSERT_TRUE(Make());
+    const float speed = Sprite(101).speed;
+    ASSERT_GT(speed, 0.0f);
+    Sprite(101).speed = -speed;
+    HoverOver(101);
+    harness->frames(5);
+    EXPECT_EQ(Sprite(101).m_nImage, 2);
+    EXPECT_GT(Sprite(101).drawAlpha, 255.0f + 30.0f) << "10 a frame away from 100";
+}
+
 // Before a layer is chosen (layer 0) every item lies on another layer and shows that layer's look,
 // the first of its other-layer pictures; choosing layer 1 gives item 101 its own look back.
 TEST_F(OwlTest, BeforeALayerIsChosenEveryItemShowsItsOtherLayerLook) {

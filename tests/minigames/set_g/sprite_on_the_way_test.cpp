@@ -96,6 +96,15 @@ TEST_F(SpriteOnTheWayTest, AgainstTheTracksEdgeThePieceSlidesHorizontallyAtOnePo
     EXPECT_NEAR(moved, -1.3f * d.x * 10.0f, 0.2f);
 }
 
+TEST_F(SpriteOnTheWayTest, ADragSpeedBelow0DrivesThePieceAwayFromThePointer) {
+    ASSERT_TRUE(Make());
+    game->words.divide_min_lim = -600;
+    // Grabbed, then the pointer held left of it for five frames: 10 a frame to the right.
+    OnTheWayHold({OnTheWayScreen(16, 16), OnTheWayScreen(-200, 0)}, 5);
+    EXPECT_NEAR(Piece().position.x, 50, 0.5f) << "away from the pointer";
+    EXPECT_EQ(Piece().position.y, 0.0f);
+}
+
 TEST_F(SpriteOnTheWayTest, ThePieceOnTheLinesYIsWrongForBothSides) {
     for (float wantBelow : {0.0f, 1.0f}) {
         ASSERT_TRUE(Make({.slotMode = false}));

@@ -38,7 +38,15 @@
 //     the game waits on but a step, the step is taken as the game's own words give it (CShield's
 //     "pause_time", CMaze's slider "speed", CTable's "step"); kept as a mend where a motion waited
 //     on would go away for ever (CDoorAdel, CDoorGarden, CLift, COpenDoorGame, CGears' skip,
-//     CShield's settle and skip, CSwapCounters, CStrangePuzzleGame).
+//     CShield's settle and skip, CSwapCounters, CStrangePuzzleGame). In set G and H a speed below 0
+//     runs backwards as the words give it where nothing waits on the motion (CMatchAndClick's belt,
+//     CPopBubbles' cat, the walkers of CDarklabyrinth and Clabyrinth, CTabletop's ball, COwl's fade
+//     and edge area, CSpriteOnTheWay's drag, CSlalom's obstacles, CRotationAround_11's obstacles,
+//     CRotationAround_12's parts, CRotationAround7's pushers); kept as a mend where the game waits
+//     on it (the turns, flights, slides and scrolls of CCollectSprites, CCollectSprites_2,
+//     CRotationAround15, CFindStep, CSetCombinations, COwl's lens, CFlashlight, CClock2,
+//     CPopBubbles' scroll, CSlalom_2's scroll, CRotationAround7, EnergyChain2, CSwapObject_2 and the
+//     sliding pieces of CMovingLocks and CLockpick).
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.
@@ -86,7 +94,12 @@
 //     CShield's labels stand without it). Kept as mends in CShield: the dial's turn is measured about
 //     the dial plus the origin, and the handle movies are drawn plus the origin, where their bar is
 //     drawn (without it the dial would turn about another centre and the movies stand one origin
-//     away from their bars).
+//     away from their bars). In set G the roads and obstacles of the slaloms stand at the tracks'
+//     own points. Kept as mends where the game's steps put one thing in two frames (the thing drawn
+//     plus the origin, its effect or its input without): CPopBubbles' cat movie, CSpriteOnTheWay's
+//     drag and hit tests, CSlalom's click and CSlalom_2's hit movie, CLockpick's lever, COwl's edge
+//     area, CDarklabyrinth's click, CRotationAround_13's drag centre, CRotationAround_11's dial and
+//     CSteamControl_2's puffs (each would act or stand one origin away from the thing it belongs to).
 #pragma once
 #include <cstddef>
 #include <cstdint>

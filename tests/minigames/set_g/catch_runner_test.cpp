@@ -2,7 +2,8 @@
 // decides on the first frame it is under the pointer, a catch inside the zone and a miss outside;
 // the zone's edges are outside; only sprite 101 changes image; the movies are timed without a
 // movie layer; the levels to the last (227's flag, 225's movie list) solve, 227 without the flag
-// does not; 225's sounds; the empty state and the reset to level 1.
+// does not; 225's sounds, a sound playing out after the game; the empty state and the reset to
+// level 1.
 #include <gtest/gtest.h>
 
 #include <string>

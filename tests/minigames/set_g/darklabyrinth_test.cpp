@@ -2,7 +2,8 @@
 // one within the arrival limit only turns it; a wall ahead lets it slide in x, a box it cannot
 // leave stops it until a new click; a step onto both goal and trap ends in the reset; the trap
 // puts everything back while the walk goes on; the four dark quads round the light, none with
-// "CheckButtonNeed"; the empty state; a missing wall lets it walk free.
+// "CheckButtonNeed"; the empty state; a missing wall lets it walk free; a walker below a speed of 0
+// walks away from the click.
 #include <gtest/gtest.h>
 
 #include <cmath>

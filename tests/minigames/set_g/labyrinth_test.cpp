@@ -3,7 +3,8 @@
 // exactly onto a point and does not snap again inside its release radius; goal and trap in one step
 // end in the reset; stairs change the floor only when left the way they were entered, and stairs
 // not listing the floor are open floor; items share one movie, reappear and are collected again; a
-// reset during a movie leaves its item hidden; the walker draws the image of its direction.
+// reset during a movie leaves its item hidden; a walker below a speed of 0 walks against the arrow;
+// the walker draws the image of its direction.
 #include <gtest/gtest.h>
 
 #include <cmath>

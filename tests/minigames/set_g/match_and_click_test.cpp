@@ -2,7 +2,8 @@
 // is within "steam_time" of the reading point; "sound_win" once per arriving symbol; a dark click
 // plays the error and changes nothing; a lit click completes, a completed target ignores the
 // pointer; the completion video's phase with the cover hidden; the belt fill's stops (the far end,
-// a symbol of no width, the tile cap); the golden state text, restore and reset; the clipped belt.
+// a symbol of no width, many screens, the tile cap); the belt's run both ways; the golden state
+// text, restore and reset; the clipped belt.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -5,7 +5,8 @@
 // 0 and a missing lens changes the layer at once; the arrow's turn and its shown distance; the
 // hint button left alone without a click; the skip's script (ordinary when its lengths differ,
 // else the scene panned to each point, the scripted items found for the guides); the scroll button
-// pans the scene within its rectangle; the state text and its restore; the found item drawn.
+// pans the scene within its rectangle; below a speed of 0 the edge area pans and the hover fades the
+// other way; the state text and its restore; the found item drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>

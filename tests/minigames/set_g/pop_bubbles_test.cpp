@@ -2,8 +2,8 @@
 // last; a pull out of the water ends the shot; one bubble pops a frame; a cleared level scrolls the
 // level sprite up, the other scenery to its own "need_position", and the next level's "paint" 0
 // or its absence wins; the level as the state text, the restore of a level the game lacks; no
-// counter means unlimited shots, no speed no swim; the arrow stretched from the cat to the pointer
-// and the bubbles drawn, both without the field origin.
+// counter means unlimited shots, no speed no swim, a speed below 0 swims away; the arrow stretched
+// from the cat to the pointer and the bubbles drawn, both without the field origin.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // movies; a ring is 40 px and one past it; outward on ring 1 nothing; ring 6 to 7 completes the
 // level even onto the blocker; a turn onto the blocker is undone in its frame; a touch of the ring's
 // danger restarts the dial behind the fire movie (or at once without it), in every state; the
-// running sound starts in every state when none runs; the obstacles turn at their level's rate or
-// stand; the level kept and restored; the ring's row drawn.
+// running sound starts in every state when none runs; the obstacles turn at their level's rate,
+// back below a speed of 0, or stand; the level kept and restored; the ring's row drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>

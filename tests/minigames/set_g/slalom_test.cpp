@@ -3,7 +3,9 @@
 // restart the run; tracks 1-3 spawn by plain time, others by the run's pace; the finish objects need
 // the fourth track; the run slows to a stop and solves, with or without a player; the road's fill
 // and its seams, a road sprite without "min_height"; the bounded warm-up; the drawing with
-// perspective and the time bar's place; the empty state and the reset.
+// perspective and the time bar's place, the roads and obstacles at the tracks' own points; an
+// obstacle below a speed of 0 going back; the ambient sound playing out; the empty state and the
+// reset.
 #include <gtest/gtest.h>
 
 #include <string>

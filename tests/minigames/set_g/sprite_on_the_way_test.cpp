@@ -2,8 +2,8 @@
 // kind solves; a piece that never leaves its slot stays dragged and one brought back onto it snaps
 // again; an occupied slot refuses the piece; against the track's edge the piece slides 1.3 times
 // the step, horizontally first; a release mid-drag keeps phase 3 and other pieces are ignored; the
-// line's y is wrong for both sides; equal integer y draws in list order; the mended reset frees the
-// slots and ends the win effect; without the track nothing moves.
+// line's y is wrong for both sides; equal integer y draws in list order; a drag speed below 0; the
+// mended reset frees the slots and lets the win effect run; without the track nothing moves.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -3,7 +3,7 @@
 // current images, hovering lights the group alone; a united board hides its target and deals anew,
 // the last target solves (state 3 with "debug_info"); the tokens and the two-digit counter, the
 // board dealt anew once they are used up; the intro once per saved game and its state text; no
-// kinds, no board.
+// kinds, no board; a board of 1200 cells dealt whole.
 #include <gtest/gtest.h>
 
 #include <map>

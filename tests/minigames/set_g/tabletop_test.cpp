@@ -2,7 +2,8 @@
 // turn rolls it into the hole (the movie, then the lose dialog or the reset); a ball stuck in a
 // corner waits for the ring; exit and hole in one frame: with a movie the hole decides; the release
 // sound plays without a move; a save stops the ambient sound and the next frame starts it; the
-// emitters blink; the ring is drawn turned; a missing labyrinth or exit drops its step.
+// emitters blink; a ball below a speed of 0 rolls against the tilt; the ring is drawn turned; a
+// missing labyrinth or exit drops its step.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The turning carrier with pushers (173) on the harness: a turn that carries only the pieces in
 // reach and opens stage 2, a turn at a known time and without a speed, pushers that move only the
 // pieces on their target's line and snap them on, the release that changes the image under the
-// pointer, a save during a turn with its golden text, restores, the reset and the drawing of the
-// current stage only.
+// pointer, a push step below 0, a save during a turn with its golden text, restores, the reset and
+// the drawing of the current stage only.
 #include <gtest/gtest.h>
 
 #include <cmath>

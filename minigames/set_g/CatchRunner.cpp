@@ -73,6 +73,8 @@ void CatchRunnerGame::ShowLevel() {
 void CatchRunnerGame::MoveRunner(float dt) {
     if (!m_pRunner) return;
     const engVector goal = m_bToGoal ? m_pRunner->need_position : m_pRunner->m_vStartPosition;
+    // mend: a speed below 0 reads as 0 (the runner stands); as written it would walk away from both
+    // ends for good, never back into its zone, and the level could not be finished.
     const float speed = SpeedOf(RunnerSpeed()) * kCatchRunnerSpeedScale;
     if (!MoveTowards(m_pRunner->position, goal, speed, &dt)) m_bToGoal = !m_bToGoal;
 }

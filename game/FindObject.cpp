@@ -84,10 +84,8 @@ std::string FieldsBugLine(const std::string& text, size_t limit) {
 
 }  // namespace
 
-void AppendFieldsBugLine(const std::string& folder, const std::string& text, size_t limit) {
-    if (folder.empty()) return;
-    const std::string path = folder + "fields_bug.log";
-    std::FILE* file = std::fopen(path.c_str(), "a+");
+void AppendFieldsBugLine(const std::string& text, size_t limit) {
+    std::FILE* file = std::fopen("fields_bug.log", "a+");
     if (!file) return;
     const std::string line = FieldsBugLine(text, limit);
     std::fwrite(line.data(), 1, line.size(), file);
@@ -379,9 +377,8 @@ bool ApplySceneFields(const std::string& text, CBaseGame* game) {
     if (!text.empty()) {
         // Each line is formatted into 32,000 bytes; a longer text is cut to fit.
         constexpr size_t kLineBytes = 32000;
-        const std::string folder = GetLocationHost().LogsFolder();
-        AppendFieldsBugLine(folder, "bad data:", kLineBytes);
-        AppendFieldsBugLine(folder, text, kLineBytes);
+        AppendFieldsBugLine("bad data:", kLineBytes);
+        AppendFieldsBugLine(text, kLineBytes);
     }
     return false;
 }

@@ -476,8 +476,9 @@ void RegisterFindObjectGame();
 
 // Reads a "Scene" text and gives its objects to the game as a saved scene places them (a scene that
 // names no object is read too). A text that does not read is written with the time and "bad data:"
-// to "fields_bug.log" of the logs folder, an empty text is not; false then.
+// to "fields_bug.log" of the current folder, an empty text is not; false then.
 bool ApplySceneFields(const std::string& text, CBaseGame* game);
-// Appends one line (the time of day, " : , " and the text) to "fields_bug.log" of the folder, the
-// file opened anew for it; a limit cuts the line to limit - 1 bytes, 0 keeps it whole.
-void AppendFieldsBugLine(const std::string& folder, const std::string& text, size_t limit = 0);
+// Appends one line (the time of day, " : , " and the text) to "fields_bug.log" of the current folder
+// (the game folder while the program runs), the file opened anew for it; a line that cannot be
+// written is skipped. A limit cuts the line to limit - 1 bytes, 0 keeps it whole.
+void AppendFieldsBugLine(const std::string& text, size_t limit = 0);

@@ -89,9 +89,8 @@ bool HintReadSavedScene(int game, SavedSceneList& out) {
         }
     }
     if (second.empty()) return false;
-    const std::string folder = GetLocationHost().LogsFolder();
-    AppendFieldsBugLine(folder, "bad data inside:");
-    AppendFieldsBugLine(folder, first);
+    AppendFieldsBugLine("bad data inside:");
+    AppendFieldsBugLine(first);
     return false;
 }
 

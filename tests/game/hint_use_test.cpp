@@ -454,13 +454,17 @@ TEST_F(HintTest, SavedSceneTextComesBeforeTheFile) {
 }
 
 // A saved text that does not read falls back on the second; when that does not read either, the
-// first goes to "fields_bug.log" of the logs folder (never the working folder), whatever its length,
-// and the game's scene file is read instead.
-TEST_F(HintTest, UnreadableSavedSceneTextsAreLoggedInTheLogsFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hint_scene_logs";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    hintHost.logsFolder = folder.string() + "/";
+// first goes to "fields_bug.log" of the current folder (the game folder the program runs in), never
+// to the logs folder, whatever its length, and the game's scene file is read instead.
+TEST_F(HintTest, UnreadableSavedSceneTextsAreLoggedInTheCurrentFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "hint_scene_logs";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "game");
+    fs::create_directories(folder / "logs");
+    hintHost.logsFolder = (folder / "logs/").string();
+    const fs::path caller = fs::current_path();
+    fs::current_path(folder / "game");
     AddGame(7, 0).path = "never_there.xml";
     const std::string longText(40000, '<');  // longer than any fixed buffer
     const struct {
@@ -474,13 +478,13 @@ TEST_F(HintTest, UnreadableSavedSceneTextsAreLoggedInTheLogsFolder) {
         {longText, "<also broken", false, 2},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(folder / "fields_bug.log");
+        fs::remove(folder / "game/fields_bug.log");
         hintHost.scenes[7] = c.first;
         hintHost.seconds[7] = c.second;
         SavedSceneList scenes;
         EXPECT_EQ(LoadSavedGameScenes(7, scenes), c.read) << c.first.substr(0, 20);
         std::vector<std::string> lines;
-        std::ifstream log(folder / "fields_bug.log");
+        std::ifstream log(folder / "game/fields_bug.log");
         for (std::string line; std::getline(log, line);) lines.push_back(line);
         ASSERT_EQ(lines.size(), c.logLines) << c.first.substr(0, 20);
         if (c.logLines) {
@@ -488,8 +492,9 @@ TEST_F(HintTest, UnreadableSavedSceneTextsAreLoggedInTheLogsFolder) {
             EXPECT_NE(lines[1].find(longText), std::string::npos);
         }
     }
-    EXPECT_FALSE(std::filesystem::exists("fields_bug.log"));
-    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(fs::exists(folder / "logs/fields_bug.log"));
+    fs::current_path(caller);
+    fs::remove_all(folder);
 }
 
 }  // namespace

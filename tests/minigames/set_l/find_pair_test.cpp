@@ -110,12 +110,14 @@ TEST_F(FindPairTest, TheSceneIsKeptInTheThirdTextAndTheFirstIsEmptied) {
 }
 
 // The third text is read as a "Scene" record: one that names no object is read too; one that does
-// not read is written to "fields_bug.log" of the logs folder as "bad data:" and the text, an empty
-// one is not written.
+// not read is written to "fields_bug.log" of the current folder (the game folder the harness runs
+// in, not the logs folder) as "bad data:" and the text, an empty one is not written.
 TEST_F(FindPairTest, AnUnreadableSavedSceneIsWrittenToTheFieldsLog) {
+    // The harness runs the game in its game folder, the current folder while a game is made.
+    auto logFile = [] { return (std::filesystem::current_path() / "fields_bug.log").string(); };
     auto logLines = [&] {
         std::vector<std::string> lines;
-        std::ifstream in(harness->input().LogsFolder() + "fields_bug.log");
+        std::ifstream in(logFile());
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     };
@@ -132,6 +134,7 @@ TEST_F(FindPairTest, AnUnreadableSavedSceneIsWrittenToTheFieldsLog) {
     for (const Case& c : cases) {
         ASSERT_TRUE(MakePairs()) << c.text;
         std::filesystem::create_directories(harness->input().LogsFolder());  // as the program's logs folder is
+        std::filesystem::remove(logFile());
         GameStateRecord record;
         record.m_srText3 = c.text;
         EXPECT_EQ(game->ApplyDescriptionFields(record, false), c.read) << c.text;
@@ -142,14 +145,15 @@ TEST_F(FindPairTest, AnUnreadableSavedSceneIsWrittenToTheFieldsLog) {
             ASSERT_NE(cut, std::string::npos) << lines[i];
             EXPECT_EQ(lines[i].substr(cut), c.logged[i]) << c.text;
         }
+        EXPECT_FALSE(std::filesystem::exists(harness->input().LogsFolder() + "fields_bug.log")) << c.text;
     }
     // Each line is formatted into 32,000 bytes: a longer text is cut to fit, its line end with it.
     const std::string longText = "<Scene>" + std::string(40000, 'x');
-    std::filesystem::remove(harness->input().LogsFolder() + "fields_bug.log");
+    std::filesystem::remove(logFile());
     GameStateRecord record;
     record.m_srText3 = longText;
     EXPECT_FALSE(game->ApplyDescriptionFields(record, false));
-    std::ifstream in(harness->input().LogsFolder() + "fields_bug.log", std::ios::binary);
+    std::ifstream in(logFile(), std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t lineStart = written.find('\n') + 1;  // after the "bad data:" line
     ASSERT_NE(written.find("<Scene>", lineStart), std::string::npos);

@@ -19,6 +19,7 @@
 #include "flow/LocationLoading.h"
 #include "flow/PlayHost.h"
 #include "flow/SceneManager.h"
+#include "game/hidden/LevelScore.h"
 #include "gui/BaseGui.h"
 #include "gui/Button.h"
 #include "gui/GuiManager.h"
@@ -348,7 +349,7 @@ void GameScenePanel::EndLevel() {
         return;
     }
     if (auto* splash = dynamic_cast<CXDialog*>(PanelControl("exit_splash"))) {
-        host.SetExitSplashScores(splash, LevelPoints(level), 0);
+        host.SetExitSplashScores(splash, LevelScore::GetLevelPoints(level), 0);
         splash->Show();
     }
     GetAnimationManager().DropSelfUpdatedInstances();
@@ -368,9 +369,7 @@ void GameScenePanel::NextLevel() {
             break;
         }
     }
-    PlayHost& host = GetPlayHost();
-    const int points = LevelPoints(current);
-    if (choice.groupKey < 0 && PanelProfile() && points >= 0) host.AddProfileTotalScore(points + host.LevelScoreBonus());
+    GetLevelScore().AddLevelScore(current);
     if (next) {
         LoadLevel(next, true, false, false);
         return;

@@ -1,8 +1,7 @@
 // The world editor's level list; see WorldLevels.h.
 #include "scenes/WorldLevels.h"
 
-#include <limits>
-
+#include "data/PointRecords.h"
 #include "engine/files/GameLog.h"
 #include "xml/XmlFiles.h"
 
@@ -53,16 +52,6 @@ int NumberedLevelIndex(const WorldLevel* level) {
     }
     return -1;
 }
-
-int LevelPointsForNumber(int n) {
-    static constexpr int kFirstLevelPoints[] = {100, 400, 1000, 1600, 2500};
-    if (n < 0) return -1;
-    if (n < 5) return kFirstLevelPoints[n];
-    const long long points = (long long)(n + 5) * (n + 1) * 100;
-    return points > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(points);
-}
-
-int LevelPoints(const WorldLevel* level) { return LevelPointsForNumber(NumberedLevelIndex(level)); }
 
 WorldLevelChoice& WorldChoice() {
     static WorldLevelChoice choice;

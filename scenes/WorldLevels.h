@@ -1,6 +1,6 @@
 // The world editor's level list "Data/Maps/World.xml" (root "Scene"): levels with a time limit,
 // help and background sprites, texts, a resource script and a scene file; the numbered levels (those
-// without the group flag) are worth points. Beside it, the world editor's program-wide choice: the
+// without the group flag) are worth points (LevelScore). Beside it, the world editor's program-wide choice: the
 // current level, the group key and the pending level.
 #pragma once
 #include <string>
@@ -43,10 +43,6 @@ bool LoadWorldFile(const char* path);
 
 // The level's number among the numbered levels (-1 for a group level or one outside the list).
 int NumberedLevelIndex(const WorldLevel* level);
-// Points of a level: 100, 400, 1000, 1600, 2500 for the numbered levels 0 to 4, (n + 5)(n + 1) x 100
-// above; -1 outside the list.
-int LevelPoints(const WorldLevel* level);
-int LevelPointsForNumber(int n);
 
 // The world editor's choice: the level played, the group key (-1 none) and a pending level.
 struct WorldLevelChoice {

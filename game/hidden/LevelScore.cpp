@@ -1,31 +1,25 @@
 #include "game/hidden/LevelScore.h"
 
-#include <vector>
+#include <limits>
 
-#include "flow/FlowGlobals.h"
-#include "flow/LevelList.h"
 #include "flow/PlayHost.h"
 #include "player/ProfileQueries.h"
 #include "scenes/WorldLevels.h"
 
-namespace {
-
-int LevelIndex(const std::string& level) {
-    const std::vector<LevelEntry>& levels = g_LevelList.Levels();
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].name == level) return static_cast<int>(i);
-    return -1;
+int LevelScore::PointsForLevel(int index) {
+    static constexpr int kFirstLevelPoints[] = {100, 400, 1000, 1600, 2500};
+    if (index < 0) return -1;
+    if (index < 5) return kFirstLevelPoints[index];
+    // Held to the int range: a list long enough to pass it is absurd, its points stay the largest.
+    const long long points = (long long)(index + 5) * (index + 1) * 100;
+    return points > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(points);
 }
 
-}  // namespace
+int LevelScore::GetLevelPoints(const WorldLevel* level) { return PointsForLevel(NumberedLevelIndex(level)); }
 
-int LevelScore::PointsForLevel(int index) { return LevelPointsForNumber(index); }
-
-int LevelScore::GetLevelPoints(const std::string& level) { return PointsForLevel(LevelIndex(level)); }
-
-void LevelScore::AddLevelScore(const std::string& level) {
-    const int index = LevelIndex(level);
-    if (index < 0 || !GetProfileQueries().CurrentProfile() || g_bReplayMode) return;
+void LevelScore::AddLevelScore(const WorldLevel* level) {
+    const int index = NumberedLevelIndex(level);
+    if (index < 0 || !GetProfileQueries().CurrentProfile() || WorldChoice().groupKey != -1) return;
     GetPlayHost().AddProfileTotalScore(PointsForLevel(index) + bonus);
 }
 

@@ -15,15 +15,18 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextureRecord.h"
 #include "engine/resources/ResourceManager.h"
+#include "flow/FlowGlobals.h"
 #include "flow/PlayHost.h"
 #include "tests/support/NullPlayHost.h"
 #include "flow/SceneManager.h"
+#include "game/hidden/LevelScore.h"
 #include "scenes/GameScenePanel.h"
 #include "scenes/NextLocationScene.h"
 #include "scenes/WorldLevels.h"
 #include "tests/media/res_test_fixture.h"
 #include "tests/scenes/WorldEditorObjects.h"
 #include "tests/support/FakeMedia.h"
+#include "tests/support/FakeProfiles.h"
 #include "tests/support/SceneSwitchProbe.h"
 
 namespace {
@@ -31,9 +34,11 @@ namespace {
 struct RecordingWorldHost : NullPlayHost {
     void ResetLevelScore() override { ++scoreResets; }
     int LevelScoreBonus() override { return bonus; }
+    void AddProfileTotalScore(int points) override { added.push_back(points); }
 
     int bonus = 0;
     int scoreResets = 0;
+    std::vector<int> added;  // the points given to the profile's total
 };
 
 // "game.xml" holds a scene snapshot written by the panel (the stale one the test left is gone).
@@ -107,11 +112,44 @@ TEST_F(WorldEditorTest, NumberedLevelsAreWorthTheirPointsAndOthersNone) {
         size_t index;
         int points;
     } cases[] = {{0, 100}, {1, 400}, {2, -1}, {3, 1000}, {4, 1600}, {5, 2500}, {6, 6000}, {7, 7700}, {9, 11700}};
-    for (const auto& c : cases) EXPECT_EQ(LevelPoints(&list[c.index]), c.points) << c.index;
+    for (const auto& c : cases) EXPECT_EQ(LevelScore::GetLevelPoints(&list[c.index]), c.points) << c.index;
     WorldLevel outside;
-    EXPECT_EQ(LevelPoints(&outside), -1);
-    EXPECT_EQ(LevelPoints(nullptr), -1);
-    EXPECT_EQ(LevelPointsForNumber(100000), 2147483647) << "held to the int range";
+    EXPECT_EQ(LevelScore::GetLevelPoints(&outside), -1);
+    EXPECT_EQ(LevelScore::GetLevelPoints(nullptr), -1);
+    EXPECT_EQ(LevelScore::PointsForLevel(100000), 2147483647) << "held to the int range";
+}
+
+// The exit splash's confirmation adds the finished level's points and the bonus to the current
+// profile's total: by the level's number among the numbered levels, nothing for a group level, and
+// nothing while a level is replayed (a group key chosen); a location replayed from the extras is no
+// replayed level.
+TEST_F(WorldEditorTest, TheNextLevelAddsTheFinishedLevelsPointsAndBonusUnlessALevelIsReplayed) {
+    WriteWorld(WorldLevelXml("first", "a.xml") + WorldLevelXml("group", "a.xml", true) +
+               WorldLevelXml("second", "a.xml") + WorldLevelXml("third", "b.xml"));
+    FakeProfileQueries queries;
+    FakeSaveLocationOwner owner;
+    GameScenePanel panel;
+    panel.Init();
+    GetLevelScore().bonus = 7;
+    panel.NextLevel();
+    EXPECT_TRUE(host.added.empty()) << "no profile";
+
+    queries.current = &owner;
+    panel.LoadLevel(&WorldLevels()[0], false, false, false);
+    panel.NextLevel();  // "first", numbered level 0
+    panel.NextLevel();  // "group": no points
+    g_bReplayMode = true;
+    panel.NextLevel();  // "second", numbered level 1
+    g_bReplayMode = false;
+    EXPECT_EQ(host.added, (std::vector<int>{100 + 7, 400 + 7}));
+
+    host.added.clear();
+    WorldChoice().groupKey = 0;
+    panel.LoadLevel(&WorldLevels()[0], false, false, false);
+    panel.NextLevel();
+    EXPECT_TRUE(host.added.empty()) << "a level replayed";
+    GetLevelScore().Reset();
+    EXPECT_EQ(GetLevelScore().bonus, 0);
 }
 
 TEST_F(WorldEditorTest, StopPlaysTheTransitionThenReloadsTheEditedScene) {

@@ -2,18 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
 #include "core/EventManager.h"
-#include "flow/FlowGlobals.h"
-#include "flow/LevelList.h"
-#include "flow/PlayHost.h"
-#include "tests/support/NullPlayHost.h"
 #include "game/hidden/FlyingObject.h"
 #include "game/hidden/LevelScore.h"
 #include "gui/BaseGui.h"
-#include "tests/support/FakeProfiles.h"
 
 namespace {
 
@@ -128,42 +121,6 @@ TEST(FlyingObject, FollowsAMovingTargetControlAndAnnouncesItsArrival) {
 TEST(LevelScore, PointsForLevelFollowTheTableThenTheFormula) {
     const std::pair<int, int> cases[] = {{-1, -1}, {0, 100}, {2, 1000}, {4, 2500}, {5, 6000}, {6, 7700}};
     for (const auto& [index, points] : cases) EXPECT_EQ(LevelScore::PointsForLevel(index), points) << index;
-}
-
-class ScoreHost : public NullPlayHost {
-public:
-    ScoreHost() { SetPlayHost(this); }
-    ~ScoreHost() override { SetPlayHost(nullptr); }
-    void AddProfileTotalScore(int points) override { added.push_back(points); }
-    std::vector<int> added;
-};
-
-// A level's worth is its place in the level list; the bonus rides along, never in a replay, never
-// without a profile, never for a level the list lacks.
-TEST(LevelScore, AddsTheLevelsPointsAndBonusOutsideAReplay) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "level_score_levels.xml";
-    std::ofstream(file) << "<Levels><Level><name>meadow</name></Level><Level><name>garden</name></Level></Levels>";
-    ASSERT_TRUE(g_LevelList.ReadLevels(file.string()));
-    ScoreHost host;
-    FakeProfileQueries queries;
-    FakeSaveLocationOwner owner;
-    LevelScore score;
-    score.bonus = 7;
-    score.AddLevelScore("garden");
-    EXPECT_TRUE(host.added.empty()) << "no profile";
-    queries.current = &owner;
-    score.AddLevelScore("garden");
-    score.AddLevelScore("attic");
-    g_bReplayMode = true;
-    score.AddLevelScore("garden");
-    g_bReplayMode = false;
-    EXPECT_EQ(host.added, std::vector<int>{400 + 7});
-    EXPECT_EQ(LevelScore::GetLevelPoints("meadow"), 100);
-    EXPECT_EQ(LevelScore::GetLevelPoints("attic"), -1);
-    score.Reset();
-    EXPECT_EQ(score.bonus, 0);
-    g_LevelList.ReadLevels("");
-    std::filesystem::remove(file);
 }
 
 }  // namespace

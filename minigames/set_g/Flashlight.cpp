@@ -317,7 +317,7 @@ std::optional<std::string> CFlashlight::SaveState() {
 
 bool CFlashlight::LoadState(const char* text) {
     std::vector<TIntAndEngVector> state;
-    if (!ReadSavedState(state, text) || state.empty()) return false;
+    if (!ReadSavedState(state, text, "Serialize") || state.empty()) return false;
     m_nStep = state[0].int_;
     if (state[0].coord.x == 1) m_nState = kWon;
     for (size_t k = 0; k < words.Sprites_Desc_States.size() && k + 1 < state.size(); ++k) {

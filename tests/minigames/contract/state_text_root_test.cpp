@@ -81,6 +81,7 @@ TEST(StateTextRoot, EachGameReadsItsStateTextFromTheElementItsRulesName) {
         {"CPopBubbles", true},       {"CLinkedObjects", true},      {"CGamePaint", true},
         {"CReadWords", false},       {"CSwapSprites_2", false},     {"CMatchAndClick", false},
         {"CMaze_2", false},          {"CHexagonPuzzle", false},     {"CStrangePuzzleGame", false},
+        {"CFlashlight", false},
     };
     for (const RootCase& c : cases) {
         SCOPED_TRACE(c.className);

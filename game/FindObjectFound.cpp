@@ -163,20 +163,21 @@ bool CFindObject::HasObjectOfType(const std::string& typeName) {
     return false;
 }
 
-// Every object of the running games' registry entries (a linked game's left out) is asked. One
-// keeps the location open while the location is not finished and it leads to a map level the
-// player can still enter; otherwise while it is an exit (IsExitObject: in its exit state, to a game
-// of the current sub-location) whose game is still to be played: the game does not run (nothing of
-// it in the registry: the exit has no target), or it runs with an object not yet in its found
-// effect. A game played through moves its exit out of its exit state (its end iterates the exit),
-// and the location can complete.
+// Every object of the registry entries of the running games (the main, the additional and the
+// parallel games; a linked game's entry left out) is asked. One keeps the location open while the
+// location is not finished and it leads to a map level the player can still enter; otherwise while
+// it is an exit (IsExitObject: in its exit state, to a game of the current sub-location) whose game
+// is still to be played: the game does not run (no running game's entry: the exit has no target),
+// or it runs with an object not yet in its found effect. A game played through moves its exit out
+// of its exit state (its end iterates the exit), and the location can complete.
 bool CFindObject::HasOpenGames(std::vector<CWorldObject*>* list) {
     if (GetProfileQueries().ReplayMode() || !GetProfileQueries().CurrentProfile()) return false;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
     std::vector<CWorldObject*> objects;
     std::map<int, const GameEntry*> running;  // the running games' entries by game number
     for (const auto& [number, entry] : registry.Entries()) {
-        if (!entry || entry->removed || registry.IsLinkedGameEntry(*entry)) continue;
+        if (!entry || entry->removed || !registry.IsGameEntryActive(*entry) || registry.IsLinkedGameEntry(*entry))
+            continue;
         const std::vector<CWorldObject*> own = entry->objects.keys();
         objects.insert(objects.end(), own.begin(), own.end());
         if (entry->game) running.emplace(entry->game->GetGameNumber(), entry.get());

@@ -43,6 +43,10 @@ bool CWorldObjectRegistry::IsLinkedGameEntry(const GameEntry& entry) const {
     return RegistryFlow::IsLinkedGame(entry.game);
 }
 
+bool CWorldObjectRegistry::IsGameEntryActive(const GameEntry& entry) const {
+    return RegistryFlow::IsRunningGame(entry.game);
+}
+
 // --- games ---
 
 GameEntry* CWorldObjectRegistry::RegisterGame(int x, int y, int width, int height, CBaseGame* game) {

@@ -75,6 +75,8 @@ public:
     bool IsInLatestOwnEntry(CWorldObject* object);
     bool IsPlayableObject(CWorldObject* object) const;
     bool IsLinkedGameEntry(const GameEntry& entry) const;
+    // The entry's game runs: the main game, the additional game or a running parallel game.
+    bool IsGameEntryActive(const GameEntry& entry) const;
 
     // --- lookups (names exact, case-sensitive; a null game means every entry) ---
     CWorldObject* FindObjectInGame(const std::string& name, CBaseGame* game);

@@ -23,6 +23,15 @@ bool RegistryFlow::IsLinkedGame(CBaseGame* entryGame) {
     return false;
 }
 
+bool RegistryFlow::IsRunningGame(CBaseGame* game) {
+    if (!game) return false;
+    if (game == g_pMainGame || game == g_pAdditionalGame) return true;
+    if (!g_pMainGameDesc) return false;
+    for (const TGame* slot : g_pMainGameDesc->m_AddlyGames)
+        if (slot && slot->m_pGame == game) return true;
+    return false;
+}
+
 // The control centre's game switches always replace the main game with its own objects: no game
 // is ever handed over with the old game's entry.
 bool RegistryFlow::InMainGameHandOver(CBaseGame*) { return false; }

@@ -14,6 +14,8 @@ struct RegistryFlow {
     static CBaseGame* AdditionalGame();
     // The game's linked game equals entryGame for the main, the additional or a running parallel game.
     static bool IsLinkedGame(CBaseGame* entryGame);
+    // The game is the main game, the additional game or a running parallel game.
+    static bool IsRunningGame(CBaseGame* game);
     // The game is one of the two of a main-game hand-over in progress.
     static bool InMainGameHandOver(CBaseGame* game);
 

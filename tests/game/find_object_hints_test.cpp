@@ -18,10 +18,12 @@
 
 namespace {
 
-// A sub-location with a location game 5 whose exit is the object "door" of the playable location.
+// A sub-location with a location game 5 whose exit is the object "door" of the playable location,
+// the main game.
 struct FindObjectExitTest : FindObjectTest {
     void SetUp() override {
         FindObjectTest::SetUp();
+        g_pMainGame = game.get();
         TGame target;
         target.n = 5;
         target.Location = true;
@@ -31,12 +33,15 @@ struct FindObjectExitTest : FindObjectTest {
         exit.clk_object = "door";
         exit.game = 5;
         desc.subgames.push_back(exit);
+        game->subGames = desc.subgames;  // as the control centre gives them when it plays the game
         door = Place("door", 300, 300);
         door->desc.states[0].arrow_hint_pos = {40, 50};
         door->desc.states[0].arrow_hint_rot = 1.5f;
     }
     void TearDown() override {
         g_pCurrentSubLocation = nullptr;
+        g_pMainGame = nullptr;
+        g_pAdditionalGame = nullptr;
         FindObjectTest::TearDown();
     }
     TSubLocation sub;
@@ -62,9 +67,7 @@ TEST_F(FindObjectExitTest, TheMoveLocationButtonPutsAMarkerOnTheUsableExit) {
         return r.control && std::string(r.control) == "ShowMoveLocation";
     });
     ASSERT_NE(row, rows.end());
-    g_pMainGame = game.get();
     row->callback(0, 0);
-    g_pMainGame = nullptr;
     ASSERT_EQ(game->hintMarkers.size(), 1u);
     EXPECT_FLOAT_EQ(game->hintMarkers[0].x, 40);
     EXPECT_FLOAT_EQ(game->hintMarkers[0].y, 50);
@@ -100,6 +103,7 @@ TEST_F(FindObjectExitTest, AnExitLeadsOnlyFromTheStatesItsEntryGives) {
     };
     for (const auto& c : cases) {
         desc.subgames[0].states = c.states;
+        game->subGames = desc.subgames;
         door->stateIndex = c.doorState;
         game->hintMarkers.clear();
         game->RefreshSceneItems();
@@ -112,7 +116,9 @@ TEST_F(FindObjectExitTest, AnExitLeadsOnlyFromTheStatesItsEntryGives) {
 // The exit keeps the location open while its game is still to be played: while the game does not
 // run, and while it runs with an object not yet in its found effect; once every object of the
 // running game is in its found effect, the exit no longer does. An object of a running game's
-// entry that is an exit of this location counts as one of the location's own.
+// entry that is an exit of this location counts as one of the location's own. Only the running
+// games' entries are asked: a game still registered that neither is the main nor the additional
+// game nor a parallel one runs no longer.
 TEST_F(FindObjectExitTest, AnExitsGameHoldsTheLocationUntilItsObjectsAreAllFound) {
     EXPECT_TRUE(game->HasOpenGames(nullptr)) << "game 5 does not run";
     TGame behind;
@@ -125,6 +131,10 @@ TEST_F(FindObjectExitTest, AnExitsGameHoldsTheLocationUntilItsObjectsAreAllFound
     runningEntry->objects.push_back(WorldObjectRef(a));
     runningEntry->objects.push_back(WorldObjectRef(b));
     a->effectMode = 1;
+    b->effectMode = 1;
+    EXPECT_TRUE(game->HasOpenGames(nullptr)) << "game 5 is registered, but does not run";
+    g_pAdditionalGame = &running;
+    b->effectMode = 0;
     EXPECT_TRUE(game->HasOpenGames(nullptr)) << "the shell is not found yet";
     b->effectMode = 2;  // a scale effect is not the found effect
     EXPECT_TRUE(game->HasOpenGames(nullptr));
@@ -139,6 +149,10 @@ TEST_F(FindObjectExitTest, AnExitsGameHoldsTheLocationUntilItsObjectsAreAllFound
     std::vector<CWorldObject*> open;
     EXPECT_TRUE(game->HasOpenGames(&open));
     EXPECT_EQ(open, (std::vector<CWorldObject*>{door, otherDoor}));
+    g_pAdditionalGame = nullptr;
+    open.clear();
+    EXPECT_TRUE(game->HasOpenGames(&open));
+    EXPECT_EQ(open, (std::vector<CWorldObject*>{door})) << "the entry of a game that does not run is not asked";
     registry.RemoveGame(&running);
 }
 

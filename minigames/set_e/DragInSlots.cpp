@@ -62,7 +62,8 @@ void CDragInSlots::BuildGrid() {
     std::vector<int> values;
     SplitToInts(values, words.iterations_matrix, "|");
     if (!GetSpriteById(kCellSpriteId)) return;
-    const int width = CountOf(words.width, kMostGridSide), height = CountOf(words.height, kMostGridSide);
+    // At most 256 cells a side, a bound far above any grid (each frame walks the cells).
+    const int width = CountOf(words.width, kLargestGridSide), height = CountOf(words.height, kLargestGridSide);
     const float cellWidth = Finite(static_cast<float>(words.width_segment));
     const float cellHeight = Finite(static_cast<float>(words.height_segment));
     const engVector corner{Finite(words.border_local_position.x), Finite(words.border_local_position.y)};
@@ -121,7 +122,7 @@ TDragInSlotsCell* CDragInSlots::FindCellAt(const engVector& point) {
 bool CDragInSlots::TestPieceFit(const TSpriteStates& piece, const TDragInSlotsCell* anchor) {
     DragInSlotsLookAllCells(m_Grid);
     if (!anchor) return false;
-    const int columns = CountOf(words.width, kMostGridSide);
+    const int columns = CountOf(words.width, kLargestGridSide);
     const int row = columns > 0 ? anchor->index / columns : 0, column = columns > 0 ? anchor->index % columns : 0;
     const std::vector<int> pattern = Pattern(piece);
     bool fits = true;
@@ -142,7 +143,7 @@ bool CDragInSlots::TestPieceFit(const TSpriteStates& piece, const TDragInSlotsCe
 
 void CDragInSlots::OccupyCells(TSpriteStates& piece, const TDragInSlotsCell& anchor) {
     piece.m_nValue = anchor.index + 1;
-    const int columns = CountOf(words.width, kMostGridSide);
+    const int columns = CountOf(words.width, kLargestGridSide);
     const int row = columns > 0 ? anchor.index / columns : 0, column = columns > 0 ? anchor.index % columns : 0;
     const std::vector<int> pattern = Pattern(piece);
     for (int dr = 0; dr < 3; ++dr)
@@ -153,7 +154,7 @@ void CDragInSlots::OccupyCells(TSpriteStates& piece, const TDragInSlotsCell& anc
 
 void CDragInSlots::FreeCells(TSpriteStates& piece) {
     if (piece.m_nValue <= 0) return;
-    const int columns = CountOf(words.width, kMostGridSide);
+    const int columns = CountOf(words.width, kLargestGridSide);
     const int index = piece.m_nValue - 1;
     const int row = columns > 0 ? index / columns : 0, column = columns > 0 ? index % columns : 0;
     const std::vector<int> pattern = Pattern(piece);
@@ -244,6 +245,8 @@ void CDragInSlots::Update(float dt) {
             break;
         }
         case kFlying: {
+            // mend: a speed below 0 reads as 0 (3): as written the piece would fly away for ever and
+            // the game, which waits on the flight, never go on.
             const float given = SpeedOf(Finite(words.coeff_swap));
             const float speed = given > 0.0f ? given : kDefaultFlightSpeed;
             if (m_pActiveObject && MoveTowards(m_pActiveObject->position, m_pActiveObject->m_vTargetPosition, speed, &dt))

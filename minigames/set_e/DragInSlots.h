@@ -14,7 +14,7 @@
 //   the game description:
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
-//     "width", "height": whole numbers, the grid's columns and rows (at most 64); default 0 (no grid).
+//     "width", "height": whole numbers, the grid's columns and rows (at most 256); default 0 (no grid).
 //     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
 //     "border_local_position": x,y pair, the grid's top left on the screen; default 0,0.
 //     "iterations_matrix": text "a|b|c", the cells' numbers row by row (0 a hole; missing ones 0); default

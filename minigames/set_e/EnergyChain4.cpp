@@ -52,7 +52,8 @@ bool CEnergyChain_4::InitFromDescription(const std::string& fileName) {
     std::vector<int> types;
     SplitToInts(types, words.iterations_matrix, "|");
     if (GetSpriteById(kCellLook)) {
-        const int width = CountOf(words.width, kMostGridSide), height = CountOf(words.height, kMostGridSide);
+        // At most 256 cells a side, a bound far above any grid (each frame walks the cells).
+        const int width = CountOf(words.width, kLargestGridSide), height = CountOf(words.height, kLargestGridSide);
         const engVector corner{Finite(words.border_local_position.x), Finite(words.border_local_position.y)};
         for (int r = 0; r < height; ++r) {
             std::vector<TEnergyChain4Cell> row;
@@ -132,7 +133,7 @@ bool CEnergyChain_4::PreviewPlacement(const TSpriteStates& piece, const TEnergyC
             if (m_pPreviewCell && m_pPreviewCell != &cell) other.state = kCellPlain;
         }
     m_pPreviewCell = const_cast<TEnergyChain4Cell*>(&cell);
-    const int columns = CountOf(words.width, kMostGridSide);
+    const int columns = CountOf(words.width, kLargestGridSide);
     const int row = columns > 0 ? cell.index / columns : 0, column = columns > 0 ? cell.index % columns : 0;
     bool fits = true;
     for (int half = 0; half < 2; ++half) {
@@ -165,7 +166,7 @@ void CEnergyChain_4::SetAllCellStates(int state) {
 
 void CEnergyChain_4::PlacePiece(TSpriteStates& piece, const TEnergyChain4Cell& cell, int value, int orientation,
                                 float angle) {
-    const int columns = CountOf(words.width, kMostGridSide);
+    const int columns = CountOf(words.width, kLargestGridSide);
     const int row = columns > 0 ? cell.index / columns : 0, column = columns > 0 ? cell.index % columns : 0;
     for (int half = 0; half < 2; ++half) {
         const int r = row + (half == 1 && orientation != kHorizontal ? 1 : 0);
@@ -182,7 +183,7 @@ void CEnergyChain_4::PlacePiece(TSpriteStates& piece, const TEnergyChain4Cell& c
             placed.angle = angle;
             placed.orientation = orientation;
             placed.value = value;
-            if (m_Placed.size() < kMostListItems) m_Placed.push_back(placed);
+            m_Placed.push_back(placed);  // at most one a cell: the grid bounds the list
         }
         target->occupant = half == 0 ? value : EnergyChain4Other(value);
     }
@@ -217,7 +218,7 @@ bool CEnergyChain_4::CheckClues() {
 }
 
 void CEnergyChain_4::FreePieceCells(const TEnergyChain4Piece& piece) {
-    const int columns = CountOf(words.width, kMostGridSide);
+    const int columns = CountOf(words.width, kLargestGridSide);
     const int row = columns > 0 ? piece.index / columns : 0, column = columns > 0 ? piece.index % columns : 0;
     if (TEnergyChain4Cell* first = CellAt(row, column)) first->occupant = 0;
     if (TEnergyChain4Cell* second =
@@ -285,6 +286,8 @@ void CEnergyChain_4::Update(float dt) {
     if (!InputAllowed()) return;
     SetAllCellStates(kCellValidOccupied);
     const TemplatePointer pointer = ReadTemplatePointer();
+    // mend (rule N): the screen-point look-up hands the pointer to the hit test as it is: the pointer
+    // less the field origin would miss every sprite by one origin.
     TSpriteStates* hovered = FindVisibleSpriteAt(pointer.at);
     if (hovered && hovered->mutex != 0) {
         if (hovered->m_nImage < 2) SetSpriteImage(hovered, 2);

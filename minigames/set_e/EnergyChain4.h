@@ -19,7 +19,7 @@
 //   the game description:
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
-//     "width", "height": whole numbers, the grid's columns and rows (at most 64); default 0 (no grid).
+//     "width", "height": whole numbers, the grid's columns and rows (at most 256); default 0 (no grid).
 //     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
 //     "border_local_position": x,y pair, the top left cell's corner on the screen (no field origin); default
 //     0,0.

@@ -60,8 +60,9 @@ bool CKnightsMove_3::InitFromDescription(const std::string& fileName) {
         if (!sprite.movie.empty()) sprite.m_pMovie = MakeGameMovie(sprite.movie);
     }
     if (squares[0] && squares[1]) {
-        const int rows = CountOf(words.height, kMostGridSide), columns = CountOf(words.width, kMostGridSide);
-        if (rows != words.height || columns != words.width) NoteBadData("\"width\" or \"height\" outside 0 to 64: held there");
+        // At most 256 cells a side, a bound far above any board (each frame walks the cells).
+        const int rows = CountOf(words.height, kLargestGridSide), columns = CountOf(words.width, kLargestGridSide);
+        if (rows != words.height || columns != words.width) NoteBadData("\"width\" or \"height\" outside 0 to 256: held there");
         const engVector corner{Finite(words.border_local_position.x), Finite(words.border_local_position.y)};
         m_Board.assign(static_cast<size_t>(rows), std::vector<TKnightsMove_Cell>(static_cast<size_t>(columns)));
         for (int r = 0; r < rows; ++r)
@@ -136,6 +137,8 @@ void CKnightsMove_3::Reset() {
 // ---- the frame ----
 
 void CKnightsMove_3::StepHover(const engVector& at) {
+    // mend (rule N): the screen-point look-up hands the pointer to the hit test as it is: the pointer
+    // less the field origin would miss every sprite by one origin.
     TSpriteStates* under = FindVisibleSpriteAt(at);
     StepHoverImages(*this, under, m_pLastHover);
     SetCursorFromSprite(under);
@@ -181,6 +184,8 @@ void CKnightsMove_3::Click() {
     if (m_nMovesLeft == 0) Reset();
 }
 
+// mend: a knight of no speed or a negative one lands at once: as written it would never arrive (or
+// move away for ever) and the game, which waits on the move, never go on.
 bool CKnightsMove_3::MoveToWaypoint(float dt) {
     const engVector& target = m_vWaypoints[m_nLeg == 1 ? 0 : 1];
     const float speed = SpeedOf(words.coeff_swap);

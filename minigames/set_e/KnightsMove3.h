@@ -13,7 +13,7 @@
 //   the game description:
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
-//     "width", "height": whole numbers, the board's columns and rows (at most 64); default 0 (no board).
+//     "width", "height": whole numbers, the board's columns and rows (at most 256); default 0 (no board).
 //     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
 //     "border_local_position": x,y pair, the board's top left on the screen (no field origin); default 0,0.
 //     "iterations_matrix": text "a|b|c"; default empty (none active). Per cell row by row: 1 active (hovered

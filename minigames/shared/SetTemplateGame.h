@@ -153,6 +153,9 @@ public:
     // ---- (B) and (C): the data ----
     static constexpr double kLargestNumber = 1.0e7;
     static constexpr int kMostGridSide = 64;
+    // A side far above any board a game's data sizes (256 cells across a 1024-pixel field would be
+    // 4 pixels each): the bound against absurd sizes, where each frame walks the cells once.
+    static constexpr int kLargestGridSide = 256;
     static constexpr size_t kMostListItems = 4096;
     // One log line naming the description and the fault; the same fault is logged once per game.
     void NoteBadData(const std::string& what);

@@ -46,6 +46,16 @@ protected:
     int Taken(int row, int column) { return game->CellAt(row, column)->taken; }
 };
 
+TEST_F(DragInSlotsTest, AGridOfSixtyFiveColumnsIsWhole) {
+    ASSERT_TRUE(Make());
+    game->words.width = 65;
+    game->words.height = 1;
+    game->Reset();
+    ASSERT_EQ(game->m_Grid.size(), 1u);
+    ASSERT_EQ(game->m_Grid[0].size(), 65u);
+    EXPECT_FLOAT_EQ(game->m_Grid[0][64].x, drag_in_slots_fixture::kGridCorner.x + 64 * drag_in_slots_fixture::kCell);
+}
+
 TEST_F(DragInSlotsTest, TheSetUpShowsEachPiecesFirstPictureAndAResetItsLookOne) {
     ASSERT_TRUE(Make());
     EXPECT_EQ(Piece(11).m_nImage, 0) << "no look picked yet";

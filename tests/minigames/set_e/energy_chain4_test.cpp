@@ -37,6 +37,13 @@ protected:
     int Image(int id) { return game->GetSpriteById(id)->m_nImage; }
 };
 
+TEST_F(EnergyChain4Test, AGridOfSixtyFiveASideIsWhole) {
+    ASSERT_TRUE(Make({.side = 65}));
+    ASSERT_EQ(game->m_Grid.size(), 65u);
+    EXPECT_EQ(game->m_Grid[64].size(), 65u);
+    EXPECT_EQ(game->m_Grid[64][64].index, 64 * 65 + 64);
+}
+
 TEST_F(EnergyChain4Test, PiecesPlacedAndTurnedMeetTheCluesAndWin) {
     ASSERT_TRUE(Make());
     ClickCell(0, 0);

@@ -83,6 +83,17 @@ TEST_F(KnightsMoveTest, PicksTheItemUpAndDeliversItWalkingTheRowsFirstAndWins) {
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
 }
 
+TEST_F(KnightsMoveTest, ABoardOfSixtyFiveColumnsIsWhole) {
+    KnightLayout wide;
+    wide.rows = 3;
+    wide.columns = 65;
+    wide.active.clear();
+    ASSERT_TRUE(Make(wide));
+    ASSERT_EQ(game->m_Board.size(), 3u);
+    EXPECT_EQ(game->m_Board[0].size(), 65u);
+    EXPECT_EQ(LogLinesWith("held there"), 0);
+}
+
 TEST_F(KnightsMoveTest, OneRowTwoColumnsAwayWalksTheColumnsFirst) {
     KnightLayout layout;
     layout.placed[2].cell = {2, 2};

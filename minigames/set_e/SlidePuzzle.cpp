@@ -126,9 +126,10 @@ void CSlidePuzzle::ReadGridNumbers() {
         if (m_GridInts.size() == kSlidePuzzleGridInts) NoteBadData("a grid of no columns or rows: the board is empty");
         m_nColumns = m_nRows = 0;
     }
-    if (m_nColumns > kMostGridSide || m_nRows > kMostGridSide) {
-        NoteBadData("a grid beyond 64 x 64: held to 64 x 64");
-        m_nColumns = std::min(m_nColumns, kMostGridSide), m_nRows = std::min(m_nRows, kMostGridSide);
+    // At most 256 cells a side, a bound far above any board (each frame hit-tests every tile).
+    if (m_nColumns > kLargestGridSide || m_nRows > kLargestGridSide) {
+        NoteBadData("a grid beyond 256 x 256: held to 256 x 256");
+        m_nColumns = std::min(m_nColumns, kLargestGridSide), m_nRows = std::min(m_nRows, kLargestGridSide);
     }
     if (m_nKinds < 1) m_nKinds = 1;
     if (!words.matrix_fill.empty()) {
@@ -414,7 +415,8 @@ void CSlidePuzzle::StepClosingUp(float dt) {
     const float speed = SpeedOf(words.coeff_swap) / 100.0f;
     bool moving = false;
     for (TSlidePuzzle_Tile& tile : m_Tiles) {
-        // No speed: the tiles land at once (one log line).
+        // mend: no speed or a negative one lands the tiles at once (one log line): as written they
+        // would never arrive (or move away for ever) and the board, which waits on them, never go on.
         if (!MoveTowardsOrLand(tile.m_vPos, tile.m_vTarget, speed, dt, "coeff_swap")) moving = true;
     }
     if (moving) return;

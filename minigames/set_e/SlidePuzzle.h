@@ -10,7 +10,7 @@
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
 //     "alpha_matrix", "iterations_matrix": texts "a|b|c"; required (no grid otherwise). Joined in that order
-//     into nine whole numbers: left, top, cell width, cell height, columns, rows (at most 64 each), kinds for
+//     into nine whole numbers: left, top, cell width, cell height, columns, rows (at most 256 each), kinds for
 //     a random fill, two unused.
 //     "matrix_fill": text "a|b|c", the kind (a sprite "id") of cell 0, 1, 2 ... in turn; default empty (kinds
 //     1 to the count, at random).

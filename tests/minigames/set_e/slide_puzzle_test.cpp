@@ -229,6 +229,16 @@ TEST_F(SlidePuzzleTest, NoColumnsMakeAnEmptyBoardAndKindsBelowOneReadAsOne) {
     EXPECT_TRUE(SlidePuzzleNoTileAt(game->TileUnder(SlideCellOnScreen(0, 0)))) << "and never hit";
 }
 
+TEST_F(SlidePuzzleTest, ABoardOfSixtyFiveColumnsIsWhole) {
+    SlideLayout wide;
+    wide.counts = "65|1|2|0|0";
+    wide.fill.clear();
+    ASSERT_TRUE(Make(wide));
+    EXPECT_EQ(game->m_nColumns, 65);
+    EXPECT_EQ(game->m_Tiles.size(), 65u);
+    EXPECT_EQ(LogLinesWith("held to"), 0);
+}
+
 TEST_F(SlidePuzzleTest, TheStateTextIsTheWordsRecordAndAResetDealsTheStart) {
     ASSERT_TRUE(Make());
     Drag(SlideCellOnScreen(0, 0), {kCell, 0});

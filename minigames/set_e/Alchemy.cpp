@@ -33,7 +33,8 @@ constexpr float kAlchemyHiddenWhileMoving = 3.0f;
 constexpr float kAlchemyDebugTextX = 50.0f;
 
 // The pieces of the text at the separator, each without its surrounding blanks; none for a blank
-// text (an empty movie list is no list of one empty name).
+// text (an empty movie list is no list of one empty name). At most 4096 pieces (and numbers below),
+// a bound far above any element's lists.
 std::vector<std::string> AlchemyPieces(const std::string& text, const char* separator) {
     std::vector<std::string> pieces;
     if (TrimWhiteSpace(text).empty()) return pieces;
@@ -253,11 +254,11 @@ bool CAlchemy::RecipesUsedUp() const {
 
 // ---- the clicks ----
 
-void CAlchemy::ClickInIdle(TSpriteStates* hit, const engVector& pointer) {
+bool CAlchemy::ClickInIdle(TSpriteStates* hit, const engVector& pointer) {
     AlchemyElement* element = ElementOf(hit);
     if (!element) {
         if (!words.wall_spt.empty()) OpenHintDialogByName(words.wall_spt);
-        return;
+        return true;
     }
     const bool expected = hit->id == ExpectedId();
     switch (element->kind) {
@@ -289,7 +290,10 @@ void CAlchemy::ClickInIdle(TSpriteStates* hit, const engVector& pointer) {
                 ++m_nCycleIndex;
                 if (previous) {
                     GrowImage(*previous, true);
-                    if (!m_pStepMovie) StartStepMovie(*previous);
+                    if (!m_pStepMovie) {
+                        StartStepMovie(*previous);
+                        if (m_nGameState == kStepMovie) return false;
+                    }
                 }
             }
             break;
@@ -323,18 +327,19 @@ void CAlchemy::ClickInIdle(TSpriteStates* hit, const engVector& pointer) {
             break;
         default: break;
     }
+    return true;
 }
 
-void CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
+bool CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
     AlchemyElement* dragged = ElementOf(m_pDragged);
     AlchemyElement* target = ElementOf(hit);
     if (!target) {
         AlchemyElement* previous = m_nStep > 0 ? ElementById(m_vSequence[std::min(m_nStep, m_vSequence.size()) - 1]) : nullptr;
-        if (previous && previous->kind == kContainer) return;
+        if (previous && previous->kind == kContainer) return false;
         m_nGameState = kFlyingHome;
         if (m_nStep > 0 && m_bStepTaken && previous == dragged) --m_nStep;
         m_bStepTaken = false;
-        return;
+        return true;
     }
     if (!words.CheckButtonNeed) {
         bool accepted = false;
@@ -353,19 +358,19 @@ void CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
         // the next; the game is won when none is left.
         m_pDragged = nullptr;
         m_nGameState = accepted && RecipesUsedUp() ? kWon : kIdle;
-        return;
+        return true;
     }
     if (hit->id != ExpectedId()) {
         WrongMove();
         m_nGameState = kIdle;
-        return;
+        return true;
     }
     switch (target->kind) {
         case kCycler:
             WrongMove();
             m_pDragged->visible = true;
             SendHome(*m_pDragged);
-            return;
+            return false;
         case kContainer:
             GrowImage(*target, false);
             target->subState = 5;
@@ -376,7 +381,7 @@ void CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
         case kIngredient: {
             if (!target->hasDrop || !m_bStepTaken) {
                 WrongMove();
-                return;
+                return false;
             }
             if (target->recipeIndex < target->recipes.size() && dragged &&
                 dragged->kind == target->recipes[target->recipeIndex].ingredient) {
@@ -401,11 +406,12 @@ void CAlchemy::ClickWhileCarrying(TSpriteStates* hit) {
         GrowImage(*target, false);
         if (dragged) GrowImage(*dragged, false);
         m_nGameState = kIdle;
-        return;
+        return true;
     }
     if (!m_pStepMovie) StartStepMovie(*target);
     if (dragged) GrowImage(*dragged, false);
     m_nGameState = kStepMovie;
+    return false;
 }
 
 void CAlchemy::ClickInBook(TSpriteStates* hit) {
@@ -413,7 +419,7 @@ void CAlchemy::ClickInBook(TSpriteStates* hit) {
     if (!element) return;
     if (element->kind == kPageButton) {
         const int oldPage = m_nPage;
-        const int pages = CountOf(words.max_count, static_cast<long>(kMostListItems));
+        const int pages = CountOf(words.max_count, static_cast<long>(kMostListItems));  // far above any book
         const long long turned = static_cast<long long>(m_nPage) + hit->need_angle;
         const long long most = static_cast<long long>(kLargestNumber);
         m_nPage = static_cast<int>(std::clamp(turned, -most, most));
@@ -475,7 +481,8 @@ void CAlchemy::Update(float dt) {
                 m_bSwallowClick = false;
                 break;
             }
-            ClickInIdle(hovered, pointer.at);
+            // A click that ends the frame leaves the hint button alone (here and while carrying).
+            if (!ClickInIdle(hovered, pointer.at)) return;
             break;
         case kCarrying:
             if (!m_pDragged) {
@@ -483,7 +490,7 @@ void CAlchemy::Update(float dt) {
                 break;
             }
             m_pDragged->position = pointer.at + m_vDragOffset;
-            if (pointer.pressed) ClickWhileCarrying(hovered);
+            if (pointer.pressed && !ClickWhileCarrying(hovered)) return;
             break;
         case kFlyingHome:
             if (!m_pDragged || !MoveTowards(m_pDragged->position, m_pDragged->m_vStartPosition, kAlchemyFlySpeed)) {
@@ -551,7 +558,8 @@ void CAlchemy::StepShift(float dt) {
     const float speed = SpeedOf(Finite(words.step));
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
-        // No speed: the scene lands on its targets at once.
+        // mend: no speed or a negative one lands the scene on its targets at once: as written it would
+        // never arrive (or move away for ever) and the game, which waits on the shift, never go on.
         if (speed > 0.0f) {
             moving = MoveTowards(sprite.position, sprite.m_vTargetPosition, speed, &dt) || moving;
         } else {
@@ -597,6 +605,8 @@ void CAlchemy::StepPageFade() {
         m_nGameState = kBookOpen;
         return;
     }
+    // mend: a fade of no speed or a negative one ends at once: as written the page would never fade
+    // out (or brighten for ever) and the book never take a click again.
     if (!ApproachValueFrame(m_pFadingPage->drawAlpha, 0.0f, SpeedOf(Finite(words.pause_time))) ||
         m_pFadingPage->drawAlpha <= 0.0f || SpeedOf(Finite(words.pause_time)) == 0.0f) {
         m_pFadingPage->visible = false;

@@ -169,8 +169,9 @@ private:
     void StepStepMovie(float dt);
     void StepPageFade();
     bool StepShiftMovie(float dt, TSpriteStates* shiftButton);
-    void ClickInIdle(TSpriteStates* hit, const engVector& pointer);
-    void ClickWhileCarrying(TSpriteStates* hit);
+    // The clicks of states 0 and 1; false when the click ends the frame (the hint button's step with it).
+    bool ClickInIdle(TSpriteStates* hit, const engVector& pointer);
+    bool ClickWhileCarrying(TSpriteStates* hit);
     void ClickInBook(TSpriteStates* hit);
     void DestroyMovies();
     // With "type_no_demo": the expected element and level, the sprite under the pointer and the

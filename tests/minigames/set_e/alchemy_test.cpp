@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
+#include "flow/HintButton.h"
+#include "gui/Button.h"
 #include "gui/XDialog.h"
 #include "minigames/set_e/Alchemy.h"
 #include "tests/minigames/harness/HarnessHosts.h"
@@ -128,6 +130,31 @@ TEST_F(AlchemyTest, AContainerSendsItsIngredientHomeOrHandsItBack) {
         } else {
             EXPECT_EQ(game->m_nGameState, CAlchemy::kCarrying) << "carried again";
         }
+    }
+}
+
+TEST_F(AlchemyTest, AClickThatEndsTheFrameLeavesTheHintButtonAlone) {
+    // Carried again out of the container: a click on nothing is ignored and ends the frame.
+    AlchemyLayout layout;
+    layout.ingredientSequence = 0;
+    layout.levels = "1|2|2|9";
+    ASSERT_TRUE(Make(layout));
+    Click(kTakeIngredient);
+    Click(kDropInContainer);
+    Click(kDropInContainer);
+    ASSERT_EQ(game->m_nGameState, CAlchemy::kCarrying);
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    HarnessInput& input = harness->input();
+    input.MoveTo(450, 520);
+    harness->frame();
+    for (const bool pressed : {true, false}) {
+        input.Hold(1, pressed);
+        button->SetButtonState(2);
+        game->Update(MiniGameHarness::kFrame);
+        input.Hold(1, false);
+        EXPECT_EQ(button->GetButtonState(), pressed ? 2 : 4) << (pressed ? "the ignored click" : "a frame that goes on");
+        EXPECT_EQ(game->m_nGameState, CAlchemy::kCarrying);
     }
 }
 

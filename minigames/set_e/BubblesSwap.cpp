@@ -25,6 +25,8 @@
 namespace {
 constexpr int kBubblesHintOff = 0;
 constexpr float kBubblesScreenWidth = 1280.0f, kBubblesScreenHeight = 800.0f;
+// A bound against absurd data (a "max_count" far above the looks there are): at most this many draws
+// a cell, far above what any deal needs, then the first look.
 constexpr int kBubblesMostDraws = 100000;
 const char* const kBubblesStateRoot = "Serialize";
 
@@ -90,8 +92,9 @@ bool CBubblesSwap::BuildGrid() {
     m_fY0 = static_cast<float>(numbers[1]);
     m_fDX = static_cast<float>(numbers[2]);
     m_fDY = static_cast<float>(numbers[3]);
-    m_nColumns = CountOf(numbers[4], kMostGridSide);
-    m_nRows = CountOf(numbers[5], kMostGridSide);
+    // At most 256 cells a side, a bound far above any grid (each frame walks the cells).
+    m_nColumns = CountOf(numbers[4], kLargestGridSide);
+    m_nRows = CountOf(numbers[5], kLargestGridSide);
     std::vector<int> states;
     if (!words.iterations_matrix.empty()) SplitToInts(states, words.iterations_matrix, "|");
     m_vCells.clear();
@@ -111,6 +114,7 @@ bool CBubblesSwap::BuildGrid() {
 }
 
 void CBubblesSwap::AssignLooks() {
+    // At most 4096 looks, a bound far above any game's.
     const int looks = CountOf(words.max_count, static_cast<long>(kMostListItems));
     bool any = false;
     for (int id = 1; id <= looks && !any; ++id) any = GetSpriteById(id) != nullptr;
@@ -277,8 +281,9 @@ void CBubblesSwap::Fire(TSpriteStates* shot, const engVector& target) {
     const engVector way = shot->position - target;
     const float length = way.Length();
     m_nState = kFlying;
-    // A shot at its own place or without speed would never land: it counts as a miss.
-    if (!(length > 0.0f) || !std::isfinite(length) || SpeedOf(shot->speed) <= 0.0f) {
+    // mend: a shot at its own place or of no speed counts as a miss: as written it would stand there
+    // for ever and the turn never pass. A negative speed flies the shot backwards, as written.
+    if (!(length > 0.0f) || !std::isfinite(length) || Finite(shot->speed) == 0.0f) {
         Miss();
         return;
     }
@@ -291,7 +296,7 @@ void CBubblesSwap::StepFlight(float dt) {
         Miss();
         return;
     }
-    shot->position = shot->position - m_vShotDir * (SpeedOf(shot->speed) * dt);
+    shot->position = shot->position - m_vShotDir * (Finite(shot->speed) * dt);
     const float halfWidth = Finite(words.prompt_time_max_limit), halfHeight = Finite(words.prompt_time_min_limit);
     for (VirtSprite& cell : m_vCells) {
         if (!cell.bVisible || !(std::fabs(shot->position.x - cell.x) < halfWidth) ||
@@ -313,6 +318,8 @@ void CBubblesSwap::StepFlight(float dt) {
 void CBubblesSwap::Update(float dt) {
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
+    // mend (rule N): the screen-point look-up hands the pointer to the hit test as it is: the pointer
+    // less the field origin would miss every sprite by one origin.
     TSpriteStates* under = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     StepHover(under);

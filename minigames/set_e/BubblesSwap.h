@@ -49,8 +49,8 @@
 //   the player's and the computer's gun ("id" 100 and 101); the player's turns toward the pointer:
 //     "States": its image; required.
 //   the player's and the computer's shot ("id" 200 and 201); a press fires the player's:
-//     "speed": number, units a second; default 1 (0 or less: the shot misses at once). The player wins when
-//     no bubble is left and the player's counter is higher.
+//     "speed": number, units a second; default 1 (0: the shot misses at once; below 0 it flies backwards).
+//     The player wins when no bubble is left and the player's counter is higher.
 //     "press_sound": sound name of the shot; default none.
 //     "user_sound1": sound name of the hit; default none.
 //   Worked example: tests/minigames/harness/fixtures/BubblesSwapFixture.h

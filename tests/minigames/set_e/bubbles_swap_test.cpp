@@ -307,7 +307,7 @@ TEST_F(BubblesSwapTest, MissingLooksAndShotsThatCannotLandNeverHang) {
         engVector aim;
         int misses;
     };
-    for (const Case& c : {Case{0, {400, 300}, 2}, Case{-5, {400, 300}, 2}, Case{1200, {440, 600}, 1}}) {
+    for (const Case& c : {Case{0, {400, 300}, 2}, Case{1200, {440, 600}, 1}}) {
         BubbleLayout shots = Row("", 3);
         shots.speed = c.speed;
         ASSERT_TRUE(Make(shots));
@@ -323,6 +323,29 @@ TEST_F(BubblesSwapTest, MissingLooksAndShotsThatCannotLandNeverHang) {
     harness->frame();
     EXPECT_TRUE(game->m_bPlayerTurn);
     EXPECT_EQ(CountSound(*harness, "bs_computer_fire"), 0);
+}
+
+TEST_F(BubblesSwapTest, AGridOfSixtyFiveColumnsIsWhole) {
+    BubbleLayout wide = Row("", 65);
+    wide.grid = "0|300|10|0|65|1|0|0";
+    ASSERT_TRUE(Make(wide));
+    ASSERT_EQ(game->m_vCells.size(), 65u);
+    EXPECT_FLOAT_EQ(game->m_vCells.back().x, 640.0f);
+}
+
+TEST_F(BubblesSwapTest, AShotOfNegativeSpeedFliesBackFromTheAim) {
+    // One bubble below the player's gun (440, 600); the aim is straight up.
+    BubbleLayout behind = Row("2", 1);
+    behind.grid = "440|700|40|0|1|1|0|0";
+    behind.speed = -1200.0f;
+    ASSERT_TRUE(Make(behind));
+    Shoot(440, 500);
+    const float at = game->m_pPlayerShot->position.y;
+    harness->frame();
+    EXPECT_NEAR(game->m_pPlayerShot->position.y - at, 20.0f, 0.5f) << "1200 px a second away from the aim";
+    UntilAiming();
+    EXPECT_EQ(CountSound(*harness, "bs_hit"), 1) << "it strikes the bubble behind the gun";
+    EXPECT_EQ(CountSound(*harness, "bs_miss"), 0);
 }
 
 TEST(SpriteStateChange, RefusedOnLookThreeTakenWhenWaitingFadedOrPressed) {

@@ -80,7 +80,14 @@ void CColorflood::Deal() {
     m_Cells.clear();
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.mutex == kTileMutex) m_Palette.push_back(&sprite);
-    const int rows = CountOf(words.height, kMostGridSide), columns = CountOf(words.width, kMostGridSide);
+    // A bound far above any board of this game (some hundred cells): every patch walks all the cells,
+    // so a hover and a computer's move take the square of their number. The rows beyond it are left out.
+    const int columns = CountOf(words.width, kMostCells);
+    int rows = CountOf(words.height, kMostCells);
+    if (columns > 0 && rows > kMostCells / columns) {
+        NoteBadData("a board of more than 4096 cells: the rows beyond are left out");
+        rows = kMostCells / columns;
+    }
     if (m_Palette.empty() && rows > 0 && columns > 0) NoteBadData("no colour tile (\"mutex\" 100): no board is dealt");
     if (!m_Palette.empty()) {
         const engVector corner{Finite(words.arroy_pos.x), Finite(words.arroy_pos.y)};
@@ -100,6 +107,7 @@ void CColorflood::Deal() {
         TSpriteStates* sprite = SpriteOfId(id);
         if (!sprite) return;
         sprite->position = sprite->m_vStartPosition;
+        // At most 4096 chips, far above the moves of any game.
         const int count = CountOf(sprite->paint, static_cast<long>(kMostListItems));
         const float step = Finite(sprite->max_height);
         for (int i = 1; i <= count; ++i) {
@@ -304,7 +312,9 @@ void CColorflood::ComputerMoves() {
 }
 
 bool CColorflood::ShrinkLastChip(std::vector<TColorflood_Cell>& chips) {
-    const float shrink = Finite(words.steam_time) == 0.0f ? kColorfloodShrinkDefault : Finite(words.steam_time);
+    // mend: a shrink below 0 reads as 0 (0.001): as written the chip would grow for ever and the
+    // turn never pass.
+    const float shrink = SpeedOf(words.steam_time) == 0.0f ? kColorfloodShrinkDefault : SpeedOf(words.steam_time);
     TColorflood_Cell& chip = chips.back();
     chip.m_fScale -= shrink;
     if (chip.m_fScale >= 0.0f) return false;
@@ -324,10 +334,8 @@ void CColorflood::EndGame(bool reset) {
 void CColorflood::Update(float dt) {
     if (!InputAllowed(kFloodGateMs)) return;
     const TemplatePointer pointer = ReadTemplatePointer();
-    if (!StepHover(pointer.at)) {
-        StepHintButton();
-        return;
-    }
+    // A hovered sprite without sprite 50 ends the frame's step here, the hint button's with it.
+    if (!StepHover(pointer.at)) return;
     switch (m_nState) {
         case kPlayerTurn:
             if (pointer.pressed) PlayerClick(FindVisibleSpriteAt(pointer.at), m_nLastCell);

@@ -17,11 +17,12 @@
 //   the game description:
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
-//     "width", "height": whole numbers, the board's columns and rows (at most 64); default 0 (no board).
+//     "width", "height": whole numbers, the board's columns and rows (at most 4096 cells); default 0 (no board).
 //     "width_segment", "height_segment": whole numbers, a cell's width and height; default 0.
 //     "arroy_pos": x,y pair, the board's top left on the screen (no field origin); default 0,0.
 //     "divide_life_Time": number, seconds the computer thinks before its move; default 0.
-//     "steam_time": number, how much a used move chip shrinks a frame; default 0.001 (0 reads as 0.001).
+//     "steam_time": number, how much a used move chip shrinks a frame; default 0.001 (0 or below reads as
+//     0.001).
 //     "steam_def_anim": font name of the two counters; default none (no counters).
 //     "steam_position": x,y pair, where the count of the other cells is written; default 0,0.
 //     "fire_position": x,y pair, where the count of the computer's cells is written; default 0,0.
@@ -84,6 +85,7 @@ public:
                          kComputerColours = 60;
     static constexpr int kImageNormal = 1, kImageHover = 2, kImageSelected = 3, kImageUsed = 4;
     static constexpr uint32_t kFloodGateMs = 1000;
+    static constexpr int kMostCells = 4096;
 
     ~CColorflood() override;
 

@@ -6,10 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/resources/BitmapFont.h"
+#include "flow/HintButton.h"
+#include "gui/Button.h"
 #include "gui/XDialog.h"
 #include "minigames/set_e/Colorflood.h"
 #include "tests/minigames/harness/HarnessHosts.h"
@@ -246,6 +249,46 @@ TEST_F(ColorfloodTest, TheCountsAreDrawnWithTwoDigits) {
     EXPECT_TRUE(DrawnQuadAt(draws, 560, 100, 566, 110));
     EXPECT_TRUE(DrawnQuadAt(draws, 567, 100, 573, 110));
     game->m_pFont = nullptr;
+}
+
+TEST_F(ColorfloodTest, AShrinkOfNoneOrBelowNoneTakesAThousandthAFrameAndTheTurnPasses) {
+    for (const float steam : {0.0f, -0.5f}) {
+        SCOPED_TRACE(steam);
+        FloodLayout layout;
+        layout.steamTime = steam;
+        ASSERT_TRUE(Make(layout));
+        Click(ButtonOnScreen(301));
+        Click(CellOnScreen(0, 0));
+        ASSERT_EQ(game->m_nState, CColorflood::kPlayerChip);
+        const float at = game->m_PlayerChips[0].m_fScale;
+        harness->frames(10);
+        ASSERT_EQ(game->m_PlayerChips.size(), 1u);
+        EXPECT_NEAR(game->m_PlayerChips[0].m_fScale, at - 0.01f, 1e-4f) << "0.001 a frame";
+        EXPECT_GE(UntilState(CColorflood::kComputerPicks, 1100), 0) << "the chip goes and the turn passes";
+    }
+}
+
+TEST_F(ColorfloodTest, WithoutSprite50AHoveredSpriteEndsTheFrameAndTheHintButtonIsLeftAlone) {
+    FloodLayout layout;
+    layout.playerColours = false;
+    ASSERT_TRUE(Make(layout));
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_NE(button, nullptr);
+    for (const auto& [at, state] : {std::pair{ButtonOnScreen(301), 2}, {engVector{100, 700}, 4}}) {
+        harness->move(at.x, at.y);
+        button->SetButtonState(2);
+        game->Update(MiniGameHarness::kFrame);
+        EXPECT_EQ(button->GetButtonState(), state) << (state == 2 ? "a button hovered" : "nothing hovered");
+    }
+}
+
+TEST_F(ColorfloodTest, ABoardOfSixtyFiveColumnsIsDealtWhole) {
+    FloodLayout wide;
+    wide.columns = 65;
+    wide.rows = 1;
+    ASSERT_TRUE(Make(wide));
+    EXPECT_EQ(game->m_Cells.size(), 65u);
+    EXPECT_FLOAT_EQ(game->m_Cells.back().m_fX, colorflood_fixture::kBoardX + 64 * colorflood_fixture::kCell);
 }
 
 TEST_F(ColorfloodTest, KeepsNoStateText) {

@@ -51,6 +51,7 @@ bool CZenCheckers_2::InitFromDescription(const std::string& fileName) {
 }
 
 void CZenCheckers_2::MakeMovies() {
+    // At most 4096 movies, a bound far above the few of any board.
     const size_t count = std::min({m_videos.actions.size(), m_videos.points.size(), kMostListItems});
     for (size_t i = 0; i < count; ++i) {
         IMoviePlayer* movie = MakeGameMovie(m_videos.actions[i]);
@@ -186,13 +187,17 @@ void CZenCheckers_2::Press(int index) {
 void CZenCheckers_2::StepJump(float dt) {
     TSpriteStates& jumped = At(PieceOn(m_nJumped));
     TSpriteStates& piece = At(PieceOn(m_nSelected));
-    const float shrink = Finite(words.steam_time) == 0.0f ? kZenCheckersShrinkDefault : Finite(words.steam_time);
+    // mend: a shrink below 0 reads as 0 (0.001): as written the jumped piece would grow for ever and
+    // the jump never end.
+    const float shrink = SpeedOf(words.steam_time) == 0.0f ? kZenCheckersShrinkDefault : SpeedOf(words.steam_time);
     if (jumped.visible) {
         const float value = jumped.m_fScale - shrink;
         if (value < 0.0f) jumped.visible = false;
         else if (value < 1.0f) jumped.m_fScale = value;
     }
     bool moving = false;
+    // mend: a slide of no speed or a negative one lands at once: as written it would never arrive
+    // (or move away for ever) and the jump, which waits on it, never end.
     if (SpeedOf(words.step) == 0.0f) {
         if (!(piece.position == piece.m_vTargetPosition)) NoteBadData("\"step\" gives the slide no speed: it lands at once");
         piece.position = piece.m_vTargetPosition;
@@ -216,6 +221,8 @@ void CZenCheckers_2::StepJump(float dt) {
 }
 
 void CZenCheckers_2::StepSkip(float dt) {
+    // mend: a shrink rate below 0 reads as 0 (the skip ends at once): as written the pieces would grow
+    // for ever and the skip never end.
     const float rate = SpeedOf(words.pause_time) * (std::isfinite(dt) && dt > 0.0f ? dt : 0.0f);
     bool changed = false;
     for (size_t i = 0; i < words.Sprites_Desc_States.size(); ++i) {
@@ -271,6 +278,7 @@ void CZenCheckers_2::Update(float dt) {
 // ---- drawing ----
 
 IMoviePlayer* CZenCheckers_2::MovieBefore(int index) const {
+    // An entry past the 4096 movies names none.
     const size_t count = std::min(m_videos.actions2.size(), kMostListItems);
     for (size_t i = 0; i < count; ++i) {
         if (static_cast<int>(NumberOf(m_videos.actions2[i], -1.0f)) != index) continue;

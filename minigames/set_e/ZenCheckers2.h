@@ -16,7 +16,8 @@
 //     "height": whole number; default 0 (no demand). Not 0: the last cell in list order holding a piece must
 //     have this "first_state" too.
 //     "step": number, the sliding piece's speed (1 = 333 units a second); default 0 (it lands at once).
-//     "steam_time": number, how much the jumped piece shrinks a frame; default 0.001 (0 reads as 0.001).
+//     "steam_time": number, how much the jumped piece shrinks a frame; default 0.001 (0 or below reads
+//     as 0.001).
 //     "pause_time": number, scale units a second the pieces shrink after a skip; default 0.
 //     "divide_life_Time": number, seconds from the solving move to the game's end; default 1.5 (0 reads as
 //     1.5).

@@ -84,6 +84,23 @@ TEST_F(JumpCaptureTest, TheJumpSlidesThePieceShrinksTheJumpedOneAndWinsAfterTheD
     EXPECT_GE(FramesUntilClosed(*harness, 120), 0);
 }
 
+TEST_F(JumpCaptureTest, AShrinkOfNoneOrBelowNoneTakesAThousandthAFrameAndTheJumpEnds) {
+    for (const float steam : {0.0f, -0.5f}) {
+        SCOPED_TRACE(steam);
+        BoardLayout layout;
+        layout.steamTime = steam;
+        ASSERT_TRUE(Make(layout));
+        Press(kRed);
+        Press(kRight);
+        ASSERT_EQ(game->m_nState, CZenCheckers_2::kJumping);
+        const float before = At(kBlue).m_fScale;
+        harness->frames(10);
+        EXPECT_NEAR(At(kBlue).m_fScale, before - 0.01f, 1e-4f) << "0.001 a frame";
+        EXPECT_GE(UntilJumpEnds(1100), 0);
+        EXPECT_FALSE(At(kBlue).visible);
+    }
+}
+
 TEST_F(JumpCaptureTest, AJumpOverTheSameColourIsNeitherLitNorTaken) {
     BoardLayout layout;
     layout.pieces = {{11, 1}, {12, 1}};

@@ -33,9 +33,8 @@ float EnergyChain5Radians(float degrees) { return degrees * kEnergyChain5Pi / 18
 }  // namespace
 
 EnergyChain_5::~EnergyChain_5() {
+    // The turning sound, played once at a time, plays out.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
-    if (m_RotateSound)
-        if (ISoundService* sounds = GetMediaServices().sound) sounds->Stop(m_RotateSound.get());
     SetHintButtonState(0);
 }
 
@@ -56,6 +55,7 @@ std::vector<std::pair<int, int>> EnergyChain_5::GetPorts(const TSpriteStates& sp
     SplitString(pieces, sprite.Animations[static_cast<size_t>(sprite.brush)], "|");
     std::vector<int> numbers;
     for (const std::string& piece : pieces) {
+        // At most 4096 ports an orientation, a bound far above any piece.
         if (numbers.size() >= 2 * kMostListItems) break;
         SplitToInts(numbers, TrimWhiteSpace(piece), ":");
     }
@@ -262,6 +262,8 @@ std::vector<TSpriteStates*> EnergyChain_5::TurningGroup() {
     return group;
 }
 
+// mend: a piece of no turning speed or a negative one turns at once: as written the turn would
+// never end (or turn away for ever) and the game, which waits on it, never go on.
 bool EnergyChain_5::TurnToward(TSpriteStates& sprite, float target) {
     if (SpeedOf(sprite.speed) == 0.0f) {
         NoteBadData("a piece of no turning speed turns at once");
@@ -278,7 +280,7 @@ void EnergyChain_5::StepTurning() {
     }
     const std::string& sound = m_pPressSpt->user_sound_rotate;
     if (ISoundService* sounds = GetMediaServices().sound; sounds && !sound.empty() && !sounds->IsPlayingName(sound))
-        m_RotateSound = sounds->Play(sound, false, "m_pPressSpt->m_srRotateSound.c_str()");
+        sounds->Play(sound, false, "m_pPressSpt->m_srRotateSound.c_str()");
     const std::vector<TSpriteStates*> group = TurningGroup();
     bool moving = false;
     for (TSpriteStates* sprite : group) moving = TurnToward(*sprite, sprite->m_fTargetAngle) || moving;
@@ -362,7 +364,7 @@ void EnergyChain_5::Render() {
         if (words.CheckButtonNeed) DrawIds(sprite, at);
         if (sprite.m_pMovie && m_nState == kMovies) {
             sprite.m_pMovie->SetAlpha(static_cast<uint8_t>(std::clamp(GetGameAlpha(), 0, 255)));
-            sprite.m_pMovie->SetPosition(m_vFieldOrigin + sprite.particle_fx_delta);
+            sprite.m_pMovie->SetPosition(sprite.particle_fx_delta);
             sprite.m_pMovie->Render();
         }
     }

@@ -35,7 +35,7 @@
 //     "accept_good_state": flag 0/1; default 0 (the source feeds nothing). The game is won when every source
 //     present reaches the target.
 //     "movie": movie name played when it newly reaches the target; default none. At "particle_fx_delta" (x,y
-//     pair, from the field origin).
+//     pair, on the screen: the field origin is not added).
 //     "movie2": movie name; default none. Played in place of "movie" when source 1000's path is exactly
 //     its "vector_int".
 //     "vector_int": list of whole numbers, on source 1000 the path of "id"s that chooses "movie2"; default
@@ -55,7 +55,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "engine/util/engVector.h"
 #include "minigames/shared/SetTemplateGame.h"
@@ -116,5 +115,4 @@ private:
 
     int m_nCurrentSource = 0;
     std::vector<std::pair<int, int>> m_vVisited;
-    SoundChannelHandle m_RotateSound;
 };

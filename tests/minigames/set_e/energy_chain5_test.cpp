@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/gfx/Sprite.h"
+#include "core/MediaServices.h"
 #include "minigames/set_e/EnergyChain5.h"
+#include "world/MoviePlayer.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -78,6 +80,26 @@ TEST_F(EnergyChain5Test, TheSolvingTurnLightsThePipePlaysTheMovieAndCompletesASe
     harness->frames(6);
     EXPECT_TRUE(Completed());
     EXPECT_GE(FramesUntilClosed(*harness, 240), 0);
+}
+
+TEST_F(EnergyChain5Test, TheSourcesMovieStandsAtItsPlaceOnTheScreenWithoutTheFieldOrigin) {
+    ASSERT_TRUE(Make([](TWordsDesc& d) { d.Sprites_Desc_States[turned_chain::kSource].particle_fx_delta = {40, 30}; }));
+    ClickPipe();
+    ASSERT_GE(FramesUntilState(EnergyChain_5::kMovies, 30), 0);
+    harness->drawn([this] { game->Render(); });
+    auto* movie = dynamic_cast<CMoviePlayer*>(At(turned_chain::kSource).m_pMovie);
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->drawOffset, (engVector{40, 30})) << "the field origin (300, 200) is not added";
+}
+
+TEST_F(EnergyChain5Test, TheTurningSoundPlaysOutWhenTheGameEnds) {
+    ASSERT_TRUE(Make());
+    ClickPipe();
+    ASSERT_EQ(game->m_nState, EnergyChain_5::kTurning);
+    ISoundService* sounds = GetMediaServices().sound;
+    ASSERT_TRUE(sounds->IsPlayingName("ec_turn"));
+    harness->release();
+    EXPECT_TRUE(sounds->IsPlayingName("ec_turn")) << "played once, it is not stopped";
 }
 
 TEST_F(EnergyChain5Test, PortsConnectOnlyAtExactlyHalfATurnApartAndNamingEachOther) {

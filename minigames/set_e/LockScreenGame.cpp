@@ -9,7 +9,6 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameCursor.h"
-#include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "core/DebugDraw.h"
 #include "minigames/shared/SharedBodies.h"
@@ -19,14 +18,10 @@
 #include "minigames/shared/TemplateSetUps.h"
 
 namespace {
-constexpr int kLockScreenHintOff = 0;
 constexpr int kLockScreenNoCursor = -1;
 }  // namespace
 
-CLockScreenGame::~CLockScreenGame() {
-    DestroyMovies();
-    SetHintButtonState(kLockScreenHintOff);
-}
+CLockScreenGame::~CLockScreenGame() { DestroyMovies(); }
 
 void CLockScreenGame::DestroyMovies() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
@@ -51,6 +46,7 @@ bool CLockScreenGame::InitFromDescription(const std::string& fileName) {
         if (!sprite.movie.empty()) sprite.m_pMovie = MakeGameMovie(sprite.movie);
     if (!words.words.empty() && m_Target.empty()) {
         SplitToInts(m_Target, words.words, "|");
+        // At most 4096 ids in the target and the entered sequence, a bound far above any pattern.
         if (m_Target.size() > kMostListItems) m_Target.resize(kMostListItems);
     }
     return read;
@@ -163,8 +159,10 @@ void CLockScreenGame::Update(float dt) {
         case kDrawing: {
             m_nCursorKind = kLockScreenNoCursor;
             SetGameCursor(kLockScreenNoCursor);
+            // The rubber band is drawn in field terms (the line adds the origin); the pointer sprite
+            // stands at the pointer and is drawn at its own position.
             m_vPointer = pointer.at - m_vFieldOrigin;
-            if (m_pPointer) m_pPointer->position = m_vPointer;
+            if (m_pPointer) m_pPointer->position = pointer.at;
             if (!pointer.held) {
                 m_fErrorTimer = Finite(words.pause_time);
                 m_nState = IsPatternEntered() ? kOpen : kIdle;
@@ -256,8 +254,7 @@ void CLockScreenGame::Render() {
     if (m_nState == kDrawing)
         DrawSpriteLine(wrong ? m_pWrongLine : m_pRightLine, m_vLastPosition, m_vPointer, colour, {});
     if (m_pPointer)
-        if (Sprite* image = ShownSpriteImage(m_pPointer)) {
-            const engVector at = m_vFieldOrigin + m_pPointer->position;
-            RenderSprite(image, at.x, at.y, m_pPointer->m_fAngle, 1.0f, 1.0f, &colour);
-        }
+        if (Sprite* image = ShownSpriteImage(m_pPointer))
+            RenderSprite(image, m_pPointer->position.x, m_pPointer->position.y, m_pPointer->m_fAngle, 1.0f, 1.0f,
+                         &colour);
 }

@@ -12,6 +12,7 @@
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/LockScreenFixture.h"
+#include "tests/minigames/harness/fixtures/TemplateGameFixtures.h"
 #include "tests/minigames/set_e/SetETestSupport.h"
 
 namespace {
@@ -63,6 +64,28 @@ TEST_F(LockScreenTest, APatternReleasedHalfWayIsKeptAndAClickOnTheLastNodeOpensI
     EXPECT_EQ(game->m_Segments[1].from, lock_screen_fixture::NodeCorner(2));
     EXPECT_EQ(CountSound(*harness, "ls_win"), 1);
     EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
+}
+
+TEST_F(LockScreenTest, ThePointerSpriteStandsAtThePointerInAFieldWithAnOrigin) {
+    // The field origin (40, 30), the nodes moved back by it: they stand where they stood on the screen.
+    const engVector origin{40, 30};
+    TWordsDesc shifted = lock_screen_fixture::Description({});
+    shifted.Puzzle.field_data.position = origin;
+    for (TSpriteStates& sprite : shifted.Sprites_Desc_States)
+        if (sprite.mutex == 150) sprite.position = sprite.position - origin;
+    const int side = static_cast<int>(lock_screen_fixture::kNodeSide);
+    MiniGameFixture fixture = template_fixture::Describe(shifted, {{"ls_field", {16, 16, 0xFF101820}},
+                                                                   {"ls_node", {side, side, 0xFF808080}},
+                                                                   {"ls_node_right", {side, side, 0xFF40E040}},
+                                                                   {"ls_node_wrong", {side, side, 0xFFE04040}},
+                                                                   {"ls_pointer", {8, 8, 0xFFFFFFFF}}});
+    ASSERT_TRUE(MakeGame(kLockType, fixture));
+    for (int i = 0; i < 40 && !game->InputGateOpen(300); ++i) harness->frame();
+    Drag({1, 2});
+    ASSERT_EQ(game->m_nState, CLockScreenGame::kDrawing);
+    EXPECT_EQ(game->m_Entered, (std::vector<int>{1, 2}));
+    EXPECT_EQ(game->m_pPointer->position, NodeOnScreen(2)) << "at the pointer, drawn at its own position";
+    EXPECT_EQ(game->m_vPointer, NodeOnScreen(2) - origin) << "the rubber band's end in field terms";
 }
 
 TEST_F(LockScreenTest, AWrongNodeLightsWrongAndTheNextHeldFrameOverANodeStartsTheWait) {

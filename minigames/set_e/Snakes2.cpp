@@ -9,7 +9,6 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameStateQueries.h"
-#include "flow/HintButton.h"
 #include "game/FindObject.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
@@ -19,8 +18,6 @@
 #include "minigames/shared/TemplateSavers.h"
 
 namespace {
-constexpr int kSnakes2HintOff = 0;
-
 float Snakes2Sign(float v) { return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f; }
 
 engVector Snakes2Direction(const engVector& v) {
@@ -30,7 +27,6 @@ engVector Snakes2Direction(const engVector& v) {
 }  // namespace
 
 CSnakes_2::~CSnakes_2() {
-    SetHintButtonState(kSnakes2HintOff);
     StopDragSound();
     StopMoveChannel();
 }
@@ -66,11 +62,12 @@ void CSnakes_2::ReadGrids() {
     read(m_StartGrid, words.matrix_fill);
     read(m_WalkGrid, words.iterations_matrix);
     read(m_OrderGrid, words.alpha_matrix);
-    if (!HasGrid()) NoteBadData("\"width\", \"height\" or a cell size of 0 or below: there is no grid");
+    if (!HasGrid()) NoteBadData("\"width\" or \"height\" outside 1 to 256, or a cell size of 0 or below: there is no grid");
 }
 
 bool CSnakes_2::HasGrid() const {
-    return words.width > 0 && words.height > 0 && words.width <= kMostGridSide && words.height <= kMostGridSide &&
+    // A bound against absurd sides (a cell's index is row x "width" + column).
+    return words.width > 0 && words.height > 0 && words.width <= kLargestGridSide && words.height <= kLargestGridSide &&
            words.width_segment > 0 && words.height_segment > 0;
 }
 
@@ -389,9 +386,10 @@ void CSnakes_2::StepSettle() {
 void CSnakes_2::Update(float dt) {
     CTemplateMiniGame::Update(dt);
     const TemplatePointer pointer = ReadTemplatePointer();
+    // mend: under a modal dialog the snakes take no input: as written a press on the dialog would
+    // grab the snake lying under it.
     if (ModalDialogStops()) {
         m_vLastMouse = pointer.at;
-        StepHintButton();
         return;
     }
     if (IParticleService* particles = GetMediaServices().particles)
@@ -426,7 +424,6 @@ void CSnakes_2::Update(float dt) {
         default: break;
     }
     m_vLastMouse = p;
-    StepHintButton();
 }
 
 bool CSnakes_2::IsSolved() {

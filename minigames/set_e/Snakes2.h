@@ -13,7 +13,7 @@
 //   the game description:
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
-//     "width", "height": whole numbers, the grid's columns and rows (1 to 64); required (no grid otherwise).
+//     "width", "height": whole numbers, the grid's columns and rows (1 to 256); required (no grid otherwise).
 //     "width_segment", "height_segment": whole numbers, a cell's width and height (above 0); required.
 //     "gun_delta_pos_kernel": x,y pair, the grid's top left from the field origin; default 0,0.
 //     "words": text "a|b|c", per cell (row by row) the segment number that must end on it; default empty. The

@@ -221,6 +221,26 @@ TEST_F(Snakes2Test, AGridOfNoSizeHasNothingWalkable) {
     }
 }
 
+TEST_F(Snakes2Test, AGridOfSixtyFiveColumnsIsWhole) {
+    SnakeLayout wide;
+    wide.width = 65;
+    wide.height = 1;
+    wide.cellWidth = 10;
+    auto cells = [](const std::string& first) {
+        std::string list = first;
+        for (int i = 2; i < 65; ++i) list += "|0";
+        return list;
+    };
+    wide.targets = cells("0|1");
+    wide.start = cells("1|1");
+    wide.walkable = cells("1|1");
+    wide.order = cells("1|2");
+    ASSERT_TRUE(Make(wide));
+    EXPECT_EQ(LogLinesWith("there is no grid"), 0);
+    EXPECT_TRUE(game->HasGrid());
+    EXPECT_EQ(game->CellAt({snakes2_fixture::kLeft + 64 * 10 + 5, snakes2_fixture::kTop + 5}), 64) << "the last column's cell";
+}
+
 TEST_F(Snakes2Test, TheSegmentsAreDrawnAndTheStateTextIsTheEmptyFloatList) {
     ASSERT_TRUE(Make());
     const std::vector<RecordedDraw> draws = harness->drawn([&] { game->RenderInterface(); });

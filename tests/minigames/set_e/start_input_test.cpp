@@ -34,14 +34,13 @@ TEST_F(SetEStartInput, NothingStepsUnderADialogOrBeforeTheGateTheHintButtonInclu
 }
 
 TEST_F(SetEStartInput, TheGamesWithoutAGateTakeInputFromTheFirstFrame) {
-    // The transformed targets and the quiz do nothing under a dialog; the snakes set the hint
-    // button there. The transformed targets leave the hint button alone while they play. The quiz takes answers once its first question has faded in (0.3 s), the
-    // snakes once the pointer they follow 13 pixels a frame has reached a snake's end (0.4 s):
-    // both before 700 ms.
+    // The transformed targets and the quiz do nothing under a dialog. The transformed targets and
+    // the snakes leave the hint button alone while they play. The quiz takes answers once its first
+    // question has faded in (0.3 s), the snakes once the pointer they follow 13 pixels a frame has
+    // reached a snake's end (0.4 s): both before 700 ms.
     for (const StartCase& c : {StartCase{.type = 287},
                                StartCase{.type = 363, .hintDriven = true, .leadFrames = 12},
-                               StartCase{.type = 524, .hintDriven = true, .hintUnderDialog = true, .leadFrames = 18,
-                                         .pointerLeads = true}}) {
+                               StartCase{.type = 524, .leadFrames = 18, .pointerLeads = true}}) {
         start_input::ExpectInputAtATenthOfASecond(c);
         start_input::ExpectHintUnderADialog(c);
     }

@@ -49,9 +49,10 @@ void CTagRotate::BuildGrid() {
     if (!PathMode() || words.iterations_matrix.empty()) return;
     std::vector<int> ids;
     SplitToInts(ids, words.iterations_matrix, "|");
+    // The list of ids gives the cells: a grid is made only when it holds "width" x "height" of them.
     const int columns = words.width, rows = words.height;
-    if (columns <= 0 || rows <= 0 || columns > kMostGridSide || rows > kMostGridSide ||
-        ids.size() != static_cast<size_t>(columns * rows))
+    if (columns <= 0 || rows <= 0 || ids.size() / static_cast<size_t>(columns) != static_cast<size_t>(rows) ||
+        ids.size() % static_cast<size_t>(columns) != 0)
         return;
     m_Grid.assign(static_cast<size_t>(rows), std::vector<TSpriteStates*>(static_cast<size_t>(columns), nullptr));
     for (int r = 0; r < rows; ++r)
@@ -107,8 +108,8 @@ bool CTagRotate::InitFromDescription(const std::string& fileName) {
 
 void CTagRotate::Reset() {
     BuildGrid();
+    // A turn sound held when the reset comes keeps looping until the next turn ends.
     m_pPressSprite = m_pEmptySprite = m_pTurning = nullptr;
-    StopTurnChannel();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         SetSpriteImage(&sprite, kImageNormal);
         sprite.position = sprite.m_vStartPosition;
@@ -127,7 +128,8 @@ void CTagRotate::Reset() {
 
 engVector CTagRotate::FollowPath(int row, int column, int colour) {
     // Each step marks a cell, and a marked cell ends the walk: at most every cell once.
-    for (size_t steps = 0; steps <= kMostListItems; ++steps) {
+    const size_t cells = m_Grid.empty() ? 0 : m_Grid.size() * m_Grid.front().size();
+    for (size_t steps = 0; steps <= cells; ++steps) {
         if (row < 0 || column < 0 || static_cast<size_t>(row) >= m_Grid.size() ||
             static_cast<size_t>(column) >= m_Grid[static_cast<size_t>(row)].size())
             return {static_cast<float>(kNoCell), static_cast<float>(kNoCell)};

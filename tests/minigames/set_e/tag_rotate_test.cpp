@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "data/Vocabulary.h"
 #include "engine/gfx/RecordingDevice.h"
 #include "engine/gfx/Sprite.h"
@@ -117,6 +118,46 @@ TEST_F(TagRotateTest, AButtonTurnsAtThreeRadiansASecondAndHoldToTurnStartsFromWh
     ASSERT_EQ(game->m_pTurning, &Sprite(2));
     harness->frames(60);
     EXPECT_NEAR(Sprite(2).m_fAngle * 180.0f / 3.1415927f, 10.0f, 1e-3f) << "from 100 degrees, not 100.7";
+}
+
+TEST_F(TagRotateTest, AResetDuringATurnLeavesItsSoundLoopingUntilTheNextTurnEnds) {
+    TagLayout layout;
+    TSpriteStates button = tag_rotate_fixture::Sprite(10, CTagRotate::kButtonMutex, {500, 300}, "tr_button");
+    button.need_position2 = tag_rotate_fixture::kSecondPiece;
+    button.angles = 90;
+    layout.extra = {button};
+    layout.edit = [](TWordsDesc& d) {
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.id == 2) sprite.user_sound2 = "tr_turning";
+    };
+    ASSERT_TRUE(Make(layout));
+    harness->click(520, 320);
+    harness->frame();
+    ASSERT_EQ(game->m_iState, CTagRotate::kTurning);
+    ISoundService* sounds = GetMediaServices().sound;
+    ASSERT_TRUE(sounds->IsPlayingName("tr_turning"));
+    harness->reset();
+    harness->frames(2);
+    EXPECT_EQ(game->m_iState, CTagRotate::kPlaying);
+    EXPECT_TRUE(sounds->IsPlayingName("tr_turning")) << "the reset stops no sound";
+    harness->click(520, 320);
+    harness->frames(60);
+    EXPECT_EQ(game->m_iState, CTagRotate::kPlaying);
+    EXPECT_FALSE(sounds->IsPlayingName("tr_turning")) << "the end of the next turn stops it";
+    EXPECT_EQ(CountSound(*harness, "tr_turning"), 1) << "held all along: not started again";
+}
+
+TEST_F(TagRotateTest, APathGridOfSixtyFiveColumnsIsWhole) {
+    TagLayout wide;
+    wide.pathMode = true;
+    wide.width = 65;
+    wide.height = 1;
+    for (int i = 0; i < 65; ++i) wide.grid += (i ? "|" : "") + std::to_string(i == 0 ? 1 : 9000 + i);
+    ASSERT_TRUE(Make(wide));
+    ASSERT_EQ(game->m_Grid.size(), 1u);
+    ASSERT_EQ(game->m_Grid[0].size(), 65u);
+    EXPECT_EQ(game->m_Grid[0][0], &Sprite(1));
+    EXPECT_EQ(game->m_Grid[0][64], nullptr) << "an id no sprite has leaves its cell empty";
 }
 
 TEST_F(TagRotateTest, WithoutTheSelectModeTheSlidingGamesStepGivesTheCursorAndMovesAPieceByAClick) {

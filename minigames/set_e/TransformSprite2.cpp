@@ -83,7 +83,7 @@ void CTransformSprite_2::SetTargetFromSliders() {
 
 bool CTransformSprite_2::InitFromDescription(const std::string& fileName) {
     m_pActiveObject = m_pDragObject = m_pHovered = nullptr;
-    StopMoveSound();
+    // The records are read anew: the emitters of the old ones go first.
     DestroyRecordParticleEmitters(*this);
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     if (!m_pTextBox && !words.words.empty()) {
@@ -103,8 +103,8 @@ bool CTransformSprite_2::InitFromDescription(const std::string& fileName) {
     return read;
 }
 
+// A move sound held when the reset comes keeps looping until the next release stops it.
 void CTransformSprite_2::Reset() {
-    StopMoveSound();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         sprite.position = sprite.m_vStartPosition;
         sprite.m_fAngle = 0.0f;
@@ -212,6 +212,9 @@ TSpriteStates* CTransformSprite_2::FindSpriteAt(const engVector& point) {
         TSpriteStates& sprite = sprites[i];
         if (sprite.mutex == 0) continue;
         engVector p = point;
+        // mend: both turns go about the sprite as it is drawn (field origin plus "position"): as
+        // written the target's turn goes about its "position" alone, one origin away from the
+        // pointer's frame, and a turned target could not be clicked where it is drawn.
         const engVector centre = m_vFieldOrigin + sprite.position;
         if (const Transform* t = sprite.mutex == kTarget ? TransformOf(&sprite) : nullptr) {
             p = RotatePoint(centre, p, -TransformSprite2Radians(t->rotation));

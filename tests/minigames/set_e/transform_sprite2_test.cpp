@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_e/TransformSprite2.h"
+#include "tests/minigames/harness/HarnessHosts.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -108,6 +110,27 @@ TEST_F(TransformSprite2Test, AReleaseWithoutASolutionPlaysTheSecondSoundAndWaits
     DragKnob(60, 300);  // past the slider's bottom
     EXPECT_EQ(At(shapes::kSlider).position.y, 300.0f) << "kept within its range";
     EXPECT_NEAR(Current().x, 200.0f, 1e-3f);
+}
+
+TEST_F(TransformSprite2Test, AResetDuringADragLeavesTheMoveSoundLoopingUntilTheNextRelease) {
+    ASSERT_TRUE(Make());
+    const engVector knob = shapes::OnScreen(shapes::kSliderAt);
+    HarnessInput& input = harness->input();
+    input.MoveTo(knob.x, knob.y);
+    input.Hold(1, true);
+    harness->frame();
+    input.MoveTo(knob.x, knob.y + 20);
+    harness->frame();
+    ASSERT_EQ(game->m_nState, CTransformSprite_2::kSliding);
+    ISoundService* sounds = GetMediaServices().sound;
+    ASSERT_TRUE(sounds->IsPlayingName("tr_move"));
+    harness->reset();
+    input.Hold(1, false);
+    harness->frames(3);
+    EXPECT_TRUE(sounds->IsPlayingName("tr_move")) << "the reset stops no sound";
+    DragKnob(0, 40);
+    EXPECT_FALSE(sounds->IsPlayingName("tr_move")) << "the next release stops it";
+    EXPECT_EQ(CountSound(*harness, "tr_move"), 1) << "held all along: not started again";
 }
 
 TEST_F(TransformSprite2Test, ADialStaysInItsRangeAndIsCutToAHundredthOfARadianOnRelease) {

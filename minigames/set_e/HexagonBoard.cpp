@@ -52,6 +52,8 @@ TSpriteStates* HexagonNeighbour(CTemplateMiniGame& game, const TSpriteStates& ce
     return game.GetSpriteById(cell.vector_int[static_cast<size_t>(d)]);
 }
 
+// mend: a slide that comes back to a cell it passed stops there: as written a ring of free cells
+// would slide for ever. The 4096 steps bound a walk far above any board.
 TSpriteStates* SlideInDirection(CTemplateMiniGame& game, TSpriteStates* cell, int d, std::vector<TSpriteStates*>& path) {
     if (!cell) return nullptr;
     for (size_t steps = 0; steps < SetTemplateGame::kMostListItems; ++steps) {
@@ -63,6 +65,7 @@ TSpriteStates* SlideInDirection(CTemplateMiniGame& game, TSpriteStates* cell, in
     return cell;
 }
 
+// The same guard and bound as SlideInDirection.
 TSpriteStates* SlideToCell(CTemplateMiniGame& game, TSpriteStates* cell, int d, int stopId,
                            std::vector<TSpriteStates*>& path) {
     if (!cell || cell->vector_int.empty()) return nullptr;
@@ -199,6 +202,7 @@ void HexagonBoardGame::ShowMoveTargets(int mode) {
     const int previous = m_Features.history && m_pHexagon && !m_pHexagon->floats.empty()
                              ? HexagonHistoryTop(*m_pHexagon)
                              : kNoCell;
+    // At most 4096 directions a cell (here and below), a bound far above any board.
     const size_t directions = std::min(m_pCurrentCell->vector_int.size(), kMostListItems);
     std::vector<bool> arrowKept(words.Sprites_Desc_States.size(), false);
     for (size_t d = 0; d < directions; ++d) {
@@ -280,6 +284,8 @@ bool HexagonBoardGame::IsLocked(const TSpriteStates* sprite) const {
     return sprite && words.CheckButtonNeed && sprite->mutex == kPiece && sprite->accept_good_state;
 }
 
+// mend: the skip takes at most as many steps as the solutions have points: as written a solution
+// that leads a piece round a circle would replay for ever.
 int HexagonBoardGame::SkipStepCap() const {
     size_t points = 0;
     for (const TSpriteStates& sprite : words.Sprites_Desc_States)
@@ -449,6 +455,8 @@ void HexagonBoardGame::StartMove(TSpriteStates& piece, TSpriteStates& cell, int 
     piece.need_angle = d;
     const bool remembers = m_Features.history &&
                            std::find(piece.strings.begin(), piece.strings.end(), "rememberance") != piece.strings.end();
+    // The history and the used connections hold at most 4096 entries, far above any board (a forward
+    // move blocks a cell or uses a single-use connection up; other connections are never looked up).
     if (!back && remembers && piece.floats.size() < kMostListItems) {
         piece.floats.push_back(static_cast<float>(cell.id));
     } else if (back) {
@@ -480,7 +488,10 @@ void HexagonBoardGame::StepTurning() {
         return;
     }
     if (!words.ints.empty()) {
-        if (!GlideTowards(piece->m_fAngle, piece->m_fTargetAngle, words.wait_demo_step, FrameTime(), "the turn")) return;
+        // mend: a turn of no speed or a negative one lands at once: as written it would never end (or
+        // turn away for ever) and the move, which waits on it, never start.
+        if (!ApproachAngleOrLand(piece->m_fAngle, piece->m_fTargetAngle, words.wait_demo_step, FrameTime(), "the turn"))
+            return;
         WrapAngle(piece->m_fAngle);
         StopMoveChannel();
         if (!piece->user_sound_rotate.empty())
@@ -490,6 +501,8 @@ void HexagonBoardGame::StepTurning() {
     m_nState = kMoving;
 }
 
+// mend: a piece of no speed or a negative one lands at once: as written it would never arrive (or
+// move away for ever) and the game, which waits on the move, never go on.
 bool HexagonBoardGame::MovePiece(float dt) {
     TSpriteStates& piece = *m_pHexagon;
     return MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece (\"speed\")");

@@ -116,6 +116,7 @@ bool CMoveHexagon::Skip() {
     if (!words.show_skip) return true;
     Reset();
     m_bReplaySolution = true;
+    // At most 4096 stored clicks, far above any solution.
     m_ReplayClicks.assign(words.final_cells.begin(),
                           words.final_cells.begin() + static_cast<long>(std::min(words.final_cells.size(), kMostListItems)));
     return false;
@@ -144,6 +145,7 @@ void CMoveHexagon::ShowMoveTargets(int mode) {
         if (sprite.paint != 1 && MoveHexagonImages(sprite) > 1 && !(sprite.mutex == kPiece && sprite.m_nImage == 4))
             SetSpriteImage(&sprite, 1);
     if (!m_pCurrentCell) return;
+    // At most 4096 directions a cell (here and below), a bound far above any board.
     const size_t directions = std::min(m_pCurrentCell->vector_int.size(), kMostListItems);
     std::vector<bool> handled(words.Sprites_Desc_States.size(), false);
     for (size_t d = 0; d < directions; ++d) {
@@ -189,6 +191,7 @@ void CMoveHexagon::ShowArrows() {
     }
 }
 
+// The guard and bound of SlideInDirection: a ring of free cells ends where the slide came back.
 TSpriteStates* CMoveHexagon::SlideAndBlock(TSpriteStates* cell, int d, std::vector<TSpriteStates*>& path) {
     if (!cell) return nullptr;
     const int blocked = words.alpha_matrix.empty() ? 1 : 0;
@@ -333,15 +336,19 @@ void CMoveHexagon::Update(float dt) {
 void CMoveHexagon::StepState(float dt, bool clicked, TSpriteStates* under) {
     switch (m_nState) {
         case kReady: ClickInReady(clicked, under); break;
+        // mend (the turns here and in the final turning): a turn of no speed or a negative one lands at
+        // once: as written it would never end (or turn away for ever) and the game, which waits on it,
+        // never go on.
         case kTurning:
-            if (m_pHexagon && !GlideTowards(m_pHexagon->m_fAngle, m_pHexagon->m_fTargetAngle, words.wait_demo_step, dt,
-                                            "the turn"))
+            if (m_pHexagon &&
+                !ApproachAngleOrLand(m_pHexagon->m_fAngle, m_pHexagon->m_fTargetAngle, words.wait_demo_step, dt, "the turn"))
                 break;
             m_nState = kWalking;
             break;
         case kMultiTurning:
             if (m_pHexagon && !words.ints.empty()) {
-                if (!GlideTowards(m_pHexagon->m_fAngle, m_pHexagon->m_fTargetAngle, words.wait_demo_step, dt, "the turn"))
+                if (!ApproachAngleOrLand(m_pHexagon->m_fAngle, m_pHexagon->m_fTargetAngle, words.wait_demo_step, dt,
+                                         "the turn"))
                     break;
                 StopMoveChannel();
                 LoopInChannel(m_pHexagon->user_sound_rotate, "m_pHexagon->m_srUserSoundRotate.c_str()");
@@ -358,6 +365,8 @@ void CMoveHexagon::StepState(float dt, bool clicked, TSpriteStates* under) {
         case kChecking: StepChecking(dt); break;
         case kFinishing: StepFinishing(); break;
         case kFalling: {
+            // mend: a shrink below 0 reads as 0 (0.001): as written the piece would grow for ever and
+            // the game never restart.
             const float fall = SpeedOf(words.steam_time) == 0.0f ? kMoveHexagonDefaultFall : SpeedOf(words.steam_time);
             if (!m_pHexagon || m_pHexagon->m_fScale - fall < 0.0f) {
                 RestartByControl();
@@ -371,13 +380,10 @@ void CMoveHexagon::StepState(float dt, bool clicked, TSpriteStates* under) {
 }
 
 void CMoveHexagon::ClickInReady(bool clicked, TSpriteStates* under) {
-    if (m_bReplaySolution) {
-        if (m_ReplayClicks.empty()) {
-            m_bReplaySolution = false;
-            if (!IsPuzzleSolved()) SolveForMissingData("the stored clicks ran out before the puzzle was solved");
-            return;
-        }
+    // Once the stored clicks have run out the game waits for the player's clicks.
+    if (m_bReplaySolution && !m_ReplayClicks.empty()) {
         clicked = true;
+        // The stored clicks are field points, the hit test takes screen points: the origin goes on.
         under = FindVisibleSpriteAt(m_vFieldOrigin + m_ReplayClicks.front());
         m_ReplayClicks.erase(m_ReplayClicks.begin());
     }
@@ -479,6 +485,8 @@ void CMoveHexagon::MoveMulti(TSpriteStates& to) {
     }
 }
 
+// mend: a piece (or, in the check, a mechanism sprite) of no speed or a negative one lands at once:
+// as written it would never arrive (or move away for ever) and the game, which waits on it, never go on.
 bool CMoveHexagon::MovePiece(float dt) {
     TSpriteStates& piece = *m_pHexagon;
     return MoveTowardsOrLand(piece.position, piece.m_vTargetPosition, piece.speed, dt, "a piece (\"speed\")");
@@ -575,7 +583,8 @@ void CMoveHexagon::StepFinishing() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.need_delta_first_angle == 0) continue;
         const float target = Finite(static_cast<float>(sprite.need_delta_first_angle)) * kMoveHexagonPi / 180.0f;
-        if (!GlideTowards(sprite.m_fAngle, target, words.wait_demo_step, FrameTime(), "the final turn")) turning = true;
+        if (!ApproachAngleOrLand(sprite.m_fAngle, target, words.wait_demo_step, FrameTime(), "the final turn"))
+            turning = true;
     }
     if (turning || !IsPuzzleSolved()) return;
     completeFlag = true;
@@ -618,6 +627,7 @@ std::optional<std::string> CMoveHexagon::SaveState() {
     });
     TSerializeEngVectorArray list;
     if (MultiPiece() && !m_bHasCheckButton) {
+        // At most 4096 sprites are saved, a bound far above any board.
         const size_t sprites = std::min(words.Sprites_Desc_States.size(), kMostListItems);
         for (size_t i = 0; i < sprites; ++i) {
             const TSpriteStates& sprite = words.Sprites_Desc_States[i];

@@ -40,7 +40,8 @@
 //     "ints": list of whole numbers, the direction angles in degrees (turning of several pieces); default
 //     empty.
 //     "wait_demo_step": number, radians a second of a turn; default 0 (a turn ends at once).
-//     "steam_time": number, how much a falling piece shrinks a frame; default 0.001 (0 reads as 0.001).
+//     "steam_time": number, how much a falling piece shrinks a frame; default 0.001 (0 or below reads
+//     as 0.001).
 //     "pause_time": number, seconds from the solve to the game's end; default 0.
 //     "steam_def_anim": movie name shown at "steam_position" (x,y pair); default none.
 //     "spec_obj_matrix": name of the restart control of the game screen; default none.

@@ -67,6 +67,7 @@ std::optional<std::string> CMoveHexagonSuper::SaveState() {
         control->SetButtonState(1);
     }
     TSerializeEngVectorArray list;
+    // At most 4096 sprites are saved, a bound far above any board.
     const size_t sprites = std::min(words.Sprites_Desc_States.size(), kMostListItems);
     for (size_t i = 0; i < sprites; ++i) {
         const TSpriteStates& sprite = words.Sprites_Desc_States[i];

@@ -109,6 +109,30 @@ TEST_F(HexagonBoardsTest, TheSlideToTheTargetSolvesAndAStepShortOfItDoesNot) {
     }
 }
 
+TEST_F(HexagonBoardsTest, APieceTurnsToItsDirectionAndLandsOnceWithinAHundredthOfIt) {
+    // Direction 0 faces 90 degrees, turned at 1 radian a second: 93 frames of 1/60 s leave 0.02 of
+    // the turn, the 94th lands it (within 0.01) and the move begins.
+    HexLayout turning;
+    turning.step = true;
+    turning.edit = [](TWordsDesc& d) {
+        d.ints = {90, 270};
+        d.wait_demo_step = 1.0f;
+    };
+    for (int type : kHexagonTypes) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(Make(type, turning));
+        PressCell(1);
+        const engVector to = hexagon_fixture::CellOnScreen(2);
+        PressFrame(*harness, to.x, to.y);
+        ASSERT_EQ(game->m_nState, HexagonBoardGame::kTurning);
+        int frames = 0;
+        for (; frames < 200 && game->m_nState == HexagonBoardGame::kTurning; ++frames) harness->frame();
+        EXPECT_EQ(frames, 94);
+        EXPECT_FLOAT_EQ(Piece().m_fAngle, 3.14159265f / 2.0f);
+        EXPECT_EQ(game->m_nState, HexagonBoardGame::kMoving);
+    }
+}
+
 TEST_F(HexagonBoardsTest, TheMoveLimitRestartsExactlyWhenUsedUpUnsolvedAndZeroIsUnlimited) {
     struct Case {
         int maxCount;

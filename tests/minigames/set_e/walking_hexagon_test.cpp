@@ -2,7 +2,7 @@
 // its target and a step short of it does not; completion with "trap_anim"; the fall by a fixed share
 // a frame; an arrow toward a blocked cell still moves the piece; "alpha_matrix" blocks nothing; a
 // forbidden move restarts; the check button sends the mechanism out and back with "sound_lose";
-// Skip's stored clicks, solving or running out; the golden text of two pieces; the set-up that runs
+// Skip's stored clicks, solving or running out (the player then walks on); the golden text of two pieces; the set-up that runs
 // the reset only with the toggle or arrival-look keys; the wait after the solve, which a restart
 // does not start again; the solve looked at after a dead end's restart.
 #include <gtest/gtest.h>
@@ -110,6 +110,27 @@ TEST_F(WalkingHexagonTest, ADeadEndRestartsAndThenLooksAtTheSolveOnTheFreshBoard
     UntilAtRest();
     EXPECT_EQ(game->m_pCurrentCell, &Cell(1)) << "restarted";
     EXPECT_EQ(game->m_nState, CMoveHexagon::kSolved) << "the restarted piece stands on its target";
+}
+
+TEST_F(WalkingHexagonTest, ThePieceTurnsToTheClickedCellsAngleAndLandsOnceWithinAHundredthOfIt) {
+    // "back_counter_check_spt5": the piece first turns to the cell's "max_height" of 90 degrees at 1
+    // radian a second: the 94th frame of 1/60 s lands it (within 0.01) and the walk begins.
+    WalkLayout layout = WalkSteps();
+    layout.edit = [](TWordsDesc& d) {
+        d.back_counter_check_spt5 = "1";
+        d.wait_demo_step = 1.0f;
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.id == 2) sprite.max_height = 90.0f;
+    };
+    ASSERT_TRUE(Make(layout));
+    const engVector to = hexagon_fixture::CellOnScreen(2);
+    PressFrame(*harness, to.x, to.y);
+    ASSERT_EQ(game->m_nState, CMoveHexagon::kTurning);
+    int frames = 0;
+    for (; frames < 200 && game->m_nState == CMoveHexagon::kTurning; ++frames) harness->frame();
+    EXPECT_EQ(frames, 94);
+    EXPECT_FLOAT_EQ(Piece().m_fAngle, 3.14159265f / 2.0f);
+    EXPECT_EQ(game->m_nState, CMoveHexagon::kWalking);
 }
 
 TEST_F(WalkingHexagonTest, AFallShrinksThePieceByAFixedShareAFrameThenRestarts) {
@@ -228,7 +249,7 @@ TEST_F(WalkingHexagonTest, AFailedCheckReturnsTheMechanismWithTheLoseSound) {
     EXPECT_FALSE(Completed());
 }
 
-TEST_F(WalkingHexagonTest, SkipReplaysTheStoredClicksAndAReplayThatRunsOutEndsTheGame) {
+TEST_F(WalkingHexagonTest, SkipReplaysTheStoredClicksAndAReplayThatRunsOutLeavesThePlayerToFinish) {
     ASSERT_TRUE(Make());
     EXPECT_FALSE(game->Skip());
     for (int i = 0; i < 300 && !game->completeFlag; ++i) harness->frame();
@@ -239,10 +260,14 @@ TEST_F(WalkingHexagonTest, SkipReplaysTheStoredClicksAndAReplayThatRunsOutEndsTh
     shortOne.clicks = {{hexagon_fixture::kPitch + 16, 16}};
     ASSERT_TRUE(Make(shortOne));
     EXPECT_FALSE(game->Skip());
-    for (int i = 0; i < 300 && !game->completeFlag; ++i) harness->frame();
-    EXPECT_TRUE(game->completeFlag) << "rule E: the replay ran out unsolved";
+    harness->frames(120);
+    ASSERT_FALSE(Completed()) << "the replay ran out a cell short of the target";
     EXPECT_EQ(game->m_pCurrentCell, &Cell(2));
-    EXPECT_EQ(LogLinesWith("stored clicks ran out"), 1);
+    EXPECT_EQ(game->m_nState, CMoveHexagon::kReady);
+    PressCell(3);
+    UntilAtRest();
+    harness->frames(30);
+    EXPECT_TRUE(Completed()) << "the player's own click walks on to the target";
 }
 
 TEST_F(WalkingHexagonTest, SeveralPiecesSaveTwoPointsASpriteOnePieceTheEmptyList) {

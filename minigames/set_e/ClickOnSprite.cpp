@@ -53,6 +53,7 @@ void CClickOnSprite::DestroySpriteMovies() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
 }
 
+// At most 4096 stages, a bound far above any game's.
 int CClickOnSprite::StageCount() const { return static_cast<int>(std::clamp(Finite(words.step), 0.0f, 4096.0f)); }
 
 // ---- set-up ----
@@ -84,6 +85,7 @@ void CClickOnSprite::SetUpStage(int stage) {
         sprite.m_fScale = 1.0f;
         sprite.drawAlpha = kClickOnSpriteOpaque;
         sprite.position = sprite.m_vStartPosition;
+        // At most 4096 sprites a stage, a bound far above any game's.
         if (sprite.sequence != 0 && sprite.sequence == stage && m_StageSprites.size() < kMostListItems)
             m_StageSprites.push_back(&sprite);
         if (sprite.mutex == kSceneryMutex && sprite.sequence < stage) SetSpriteImage(&sprite, kImageTurned);
@@ -126,7 +128,7 @@ bool CClickOnSprite::Skip() {
     m_nAutoIndex = 0;
     m_AutoList.clear();
     SplitToInts(m_AutoList, words.bonus_matrix, "|");
-    if (m_AutoList.size() > kMostListItems) m_AutoList.resize(kMostListItems);
+    if (m_AutoList.size() > kMostListItems) m_AutoList.resize(kMostListItems);  // far above any solution
     GetLocationHost().PointerPosition(&m_CursorPos.x, &m_CursorPos.y);
     m_pCursorSprite = GetResourceSprite(words.gun_anim);
     m_pCursorPressedSprite = GetResourceSprite(words.fire_anim);
@@ -237,6 +239,8 @@ void CClickOnSprite::StepAutoPlay(float dt) {
     ClickSprite(*target);
 }
 
+// mend: a fade of no speed or a negative one lands at once: as written the tile's alpha would never
+// reach its end (or move away for ever) and the turn, which waits on it, never end.
 bool CClickOnSprite::FadePressed(float target, float dt) {
     return GlideTowards(m_pPressSprite->drawAlpha, target, SpeedOf(Finite(words.coeff_swap)), dt, "coeff_swap");
 }

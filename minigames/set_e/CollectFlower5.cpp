@@ -296,11 +296,15 @@ void CCollectFlower_5::StartTurn(TSpriteStates& disc) {
     }
 }
 
+// mend: a "step" below 0 reads as 0 (dt alone): as written the disc would turn away from its target
+// for ever and the game, which waits on the turn, never go on.
 float CCollectFlower_5::TurnStep(float dt) const {
     const float factor = SpeedOf(words.step);
     return dt * (factor == 0.0f ? 1.0f : factor);
 }
 
+// mend: a "coeff_swap" below 0 reads as 0 (1): as written the petals would move away for ever and
+// the transfer or exchange never end.
 float CCollectFlower_5::MoveSpeed() const {
     const float speed = SpeedOf(words.coeff_swap);
     return speed == 0.0f ? 1.0f : speed;
@@ -312,8 +316,8 @@ void CCollectFlower_5::StepTurn(float dt) {
         return;
     }
     TSpriteStates& disc = *m_pDragObject;
-    // The turn moves toward its target from either side: a target below the disc's angle (a
-    // negative step of the data) is reached as surely as one above it.
+    // mend: the turn moves toward its target from either side: as written a target below the disc's
+    // angle (a negative "velocity_angle") would never be reached and the turn never end.
     const float step = TurnStep(dt);
     const float sign = disc.m_fSavedAngle >= disc.m_fAngle ? 1.0f : -1.0f;
     const bool arrived = step <= 0.0f || std::fabs(disc.m_fSavedAngle - disc.m_fAngle) <= step;
@@ -490,6 +494,8 @@ void CCollectFlower_5::StepExchange(float dt) {
     TSpriteStates& p = *m_pFirst;
     TSpriteStates& q = *m_pSecond;
     if (m_bCurved) {
+        // mend: a curve of no speed or a negative one ends at once: as written its progress would never
+        // reach 1 and the exchange never end.
         const float rate = std::clamp(Finite(words.states_interpolation_speed), 0.0f, 1.0f);
         if (rate == 0.0f) NoteBadData("a curved exchange of no speed ends at once");
         m_fProgress = rate == 0.0f ? 1.0f : std::min(1.0f, m_fProgress + rate);
@@ -577,6 +583,9 @@ void CCollectFlower_5::Render() {
     for (TSpriteStates& sprite : sprites) {
         const std::vector<Sprite*>& images = sprite.m_vImages[TSpriteStates::kStatesList];
         if (!sprite.visible || images.empty() || sprite.paint == kPaintBelow) continue;
+        // mend: the movies go at the field origin plus their place, as the discs do: their layers are
+        // laid around the disc's position in field terms, and drawn without the origin they would
+        // stand one origin away from the disc they turn with.
         const engVector delta = m_nState == kTransfer ? sprite.particle_fx_highlight_delta : sprite.particle_fx_delta;
         if (!sprite.m_pMovie2) DrawMovie(sprite.m_pMovie, m_vFieldOrigin + delta, sprite.m_fAngle);
         DrawMovie(sprite.m_pMovie2, m_vFieldOrigin + delta, sprite.m_fAngle);

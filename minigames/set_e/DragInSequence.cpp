@@ -33,6 +33,8 @@ constexpr float kDragInSequenceFlySpeed = 5.0f;
 void DragInSequenceNames(std::vector<std::string>& out, const std::string& text) {
     SplitString(out, text, "|");
     for (std::string& name : out) name = TrimWhiteSpace(name);
+    // At most 4096 names, receivers and numbers of a sequence (here and below), a bound far above any
+    // game.
     if (out.size() > SetTemplateGame::kMostListItems) out.resize(SetTemplateGame::kMostListItems);
 }
 

@@ -156,6 +156,8 @@ void CFindPair2::Update(float dt) {
     TSpriteStates* under = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     if (m_nState == kWaiting) StepHoverImages(*this, under, m_pLastHover);
+    // mend: a growth of no speed or a negative one lands at once: as written the objects would never
+    // reach their size (or shrink away for ever) and the game, which waits on them, never go on.
     float step = SpeedOf(words.coeff_swap) * dt;
     if ((m_nState == kGrowing || m_nState == kShrinking) && step == 0.0f) {
         NoteBadData("\"coeff_swap\" gives the objects no speed: they grow and shrink at once");

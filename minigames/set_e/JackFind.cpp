@@ -76,6 +76,8 @@ void CJackFind::Lose() {
 }
 
 bool CJackFind::MoveCups(float dt) {
+    // mend: a shuffle of no speed or a negative one lands at once: as written the cups would never
+    // arrive (or move away for ever) and the game, which waits on the shuffle, never go on.
     const float speed = SpeedOf(Finite(words.max_time_limit));
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {

@@ -74,6 +74,7 @@ void CKeyInHole::Reset() {
             sprite.position = sprite.icon_position = sprite.m_vStartPosition;
             sprite.m_bPlaced = false;
             sprite.accept_good_state = false;
+            // At most 4096 keys, steps and used angles (here and below), a bound far above any lock.
             if (m_Queue.size() < kMostListItems) {
                 m_Queue.push_back(&sprite);
                 m_Slots.push_back(sprite.m_vStartPosition);
@@ -252,8 +253,9 @@ void CKeyInHole::RunOutOfSteps() {
         ShowFoundDialog(m_pWrongDialog);
         return;
     }
-    // Without the wrong dialog nothing could end the run (no pointer input while it lasts, and a
-    // second skip does nothing): a demonstration ends solved, a check run starts the game over.
+    // mend (rule E): without the wrong dialog nothing could end the run (no pointer input while it
+    // lasts, and a second skip does nothing): a demonstration ends solved, a check run starts the game
+    // over.
     if (m_bDemonstration) {
         SolveForMissingData("the demonstration ran out of steps with keys left and there is no wrong dialog");
         m_nState = kSolved;

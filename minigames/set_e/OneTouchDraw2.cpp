@@ -58,6 +58,7 @@ void COneTouchDraw_2::SetUpLevel() {
         m_nState = kSolved;
         return;
     }
+    // At most 4096 points and order entries a level, a bound far above any figure.
     const size_t count = std::min(m_pPointSet->Points.size(), kMostListItems);
     for (size_t i = 0; i < count; ++i) {
         const engVector& corner = m_pPointSet->Points[i];
@@ -162,6 +163,8 @@ void COneTouchDraw_2::Press() {
 void COneTouchDraw_2::Update(float dt) {
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
+    // mend (rule N): the screen-point look-up hands the pointer to the hit test as it is: the pointer
+    // less the field origin would miss every sprite by one origin.
     StepHoverImages(*this, FindVisibleSpriteAt(pointer.at), m_pLastHover);
     StepPointHover(pointer.at);
     switch (m_nState) {

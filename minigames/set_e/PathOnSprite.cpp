@@ -67,6 +67,8 @@ bool CPathOnSprite::InitFromDescription(const std::string& fileName) {
     m_EffectPoints.clear();
     m_pPenSprite = m_pTrack = nullptr;
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
+    // At most 4096 checkpoints and effect points, a bound far above any track (each insert walks the
+    // set).
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         switch (sprite.mutex) {
             case kTrack:

@@ -79,6 +79,7 @@ bool CQuicklyPress::InitFromDescription(const std::string& fileName) {
     FindDialogOnce(m_pLoseDialog, words.spec_obj_matrix, QuicklyPressLoseClosed);
     m_vCounts.clear();
     if (!words.words.empty()) SplitToInts(m_vCounts, words.words, "|");
+    // At most 4096 levels, buttons and order entries (here and below), a bound far above any game.
     if (m_vCounts.size() > kMostListItems) m_vCounts.resize(kMostListItems);
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
@@ -412,6 +413,9 @@ void CQuicklyPress::Render() {
     const int alpha = GetGameAlpha();
     const bool idleShows = !(m_nGameState == kLost && m_pTrapMovie && !m_pTrapMovie->IsFinished());
     if (m_nIdleLayer < 0 && idleShows && !m_pIntroMovie) QuicklyPressDrawMovie(m_pIdleMovie, words.fire_position, alpha);
+    // mend: a beam goes at the field origin plus its midpoint, as the buttons it joins do: its
+    // midpoint is taken from their positions in field terms, and drawn without the origin it would
+    // stand one origin away from them.
     for (const QuicklyPressBeam& beam : m_vBeams)
         if (Sprite* image = ShownSpriteImage(beam.m_pSprite))
             RenderSprite(image, m_vFieldOrigin.x + beam.m_fX, m_vFieldOrigin.y + beam.m_fY, beam.m_fRotation,

@@ -105,6 +105,7 @@ void CQuizMinigame_01::LoadQuestionList(const std::string& path) {
         for (pugi::xml_node answers : item.children()) {
             if (answers.type() != pugi::node_element || !QuizSameName(answers.name(), "answers")) continue;
             for (pugi::xml_node answer : answers.children())
+                // At most 4096 answers a question, a bound far above any quiz.
                 if (answer.type() == pugi::node_element && question.answers.size() < kMostListItems)
                     question.answers.push_back(answer.text().get());
             break;

@@ -73,6 +73,7 @@ bool CRotationAround_19::Skip() {
     m_bSolving = true;
     std::vector<int> ids;
     SplitToInts(ids, words.alpha_matrix, "|");
+    // At most 4096 solving steps and conditions a sprite (below), a bound far above any puzzle.
     for (size_t i = 0; i < ids.size() && i < kMostListItems; ++i) m_qSolving.push_back(ids[i]);
     return false;
 }
@@ -232,7 +233,7 @@ void CRotationAround_19::Drop() {
         if (target.m_vImages[TSpriteStates::kStatesList].empty()) continue;
         Sprite* shape = target.m_pMaskSprite ? target.m_pMaskSprite : RotationAround19Shown(target);
         Sprite* carried = RotationAround19Shown(piece);
-        const engVector a = m_vFieldOrigin + piece.position, b = m_vFieldOrigin + target.position;
+        const engVector a = piece.position, b = target.position;
         const bool overlaps = carried && shape &&
                               TestSpritesPixelOverlap(carried, a.x - carried->hotX, a.y - carried->hotY, shape,
                                                       b.x - shape->hotX, b.y - shape->hotY, 0.0f, kOverlapThreshold, 0);

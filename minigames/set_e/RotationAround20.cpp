@@ -37,6 +37,7 @@ void CRotationAround_20::RebuildIndex() {
 int CRotationAround_20::DuplicateSprite(int id) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
     auto found = std::find_if(sprites.begin(), sprites.end(), [id](const TSpriteStates& s) { return s.id == id; });
+    // At most 4096 sprites with the copies, a bound far above any ring puzzle.
     if (found == sprites.end() || sprites.size() >= kMostListItems) return -1;
     TSpriteStates copy = *found;
     int free = id;
@@ -171,6 +172,8 @@ void CRotationAround_20::Update(float dt) {
     LocationHost& host = GetLocationHost();
     engVector mouse;
     host.PointerPosition(&mouse.x, &mouse.y);
+    // mend (rule N): the screen-point look-up hands the pointer to the hit test as it is: the pointer
+    // less the field origin would miss every sprite by one origin.
     TSpriteStates* found = FindVisibleSpriteAt(mouse);
     SetCursorFromSprite(found);
     StepHover(found);

@@ -125,6 +125,8 @@ void CStateRelation5::Update(float dt) {
     if (!InputAllowed()) return;
     const TemplatePointer pointer = ReadTemplatePointer();
     const bool press = pointer.pressed;
+    // mend (rule N): the screen-point look-up hands the pointer to the hit test as it is: the pointer
+    // less the field origin would miss every sprite by one origin.
     TSpriteStates* under = FindVisibleSpriteAt(pointer.at);
     SetCursorFromSprite(under);
     if (under && under->mutex != 0 && under->m_nValue < kLookHover) ShowLook(*under, kLookHover);

@@ -113,6 +113,7 @@ void CStateRelation6::StepSprite(TSpriteStates& sprite, int d, bool withLinks) {
     if (static_cast<int64_t>(sprite.m_vImages[TSpriteStates::kStatesList].size()) < sequence * (next + 1)) next = 0;
     if (next < 0) next = count - 1;
     sprite.brush = static_cast<int>(next);
+    // At most 4096 related and linked ids a sprite, a bound far above any puzzle.
     const size_t related = std::min(sprite.vector_int.size(), kMostListItems);
     if (sprite.brush == 1) {
         for (size_t i = 0; i < related; ++i) {

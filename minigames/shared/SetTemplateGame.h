@@ -28,7 +28,10 @@
 //     failure handling where they give it, else a mend (an index beyond a list or a missing
 //     sprite would read outside the data).
 // (C) Numbers of the data finite within +-1e7, else the game's default; grids of at most 64 x 64,
-//     lists of at most 4096 entries: a mend in every game (the data may hold any text).
+//     lists of at most 4096 entries: a mend in every game (the data may hold any text). A grid side
+//     valid data reaches is no bound: the grid games of set E (CBubblesSwap, CDragInSlots,
+//     CEnergyChain_4, CKnightsMove_3, CSlidePuzzle, CSnakes_2) take 256 a side (kLargestGridSide),
+//     CColorflood 4096 cells, and CTagRotate's path grid is as large as its list of ids.
 // (D) A speed, rate or step below 0 or no number reads as 0, and a motion the game waits for with
 //     no speed ends at once on its target with one log line: a mend wherever a game waits on a
 //     motion (a speed of 0 would hold it for ever). A speed a game hands on times dt to a step that
@@ -88,6 +91,8 @@
 //     CPuzzleDisc, CTurnGeneralParts). The hit test places each picture at the field origin plus its
 //     place, so the pointer less the origin would miss every sprite by one origin: in a field of an
 //     origin nothing could be clicked where it is drawn.
+//     The same mend in set E: CBubblesSwap, CEnergyChain_4, CKnightsMove_3, CStateRelation5,
+//     COneTouchDraw_2, CRotationAround_20.
 // (O) The field origin (m_vFieldOrigin) is added where a game's own steps add it: the games of set L
 //     draw their sprites at their places plus the origin, and take it off the pointer in their
 //     look-ups, drags and locks, as each step says (CLocker's count, CStrangePuzzleGame's names and
@@ -100,6 +105,15 @@
 //     drag and hit tests, CSlalom's click and CSlalom_2's hit movie, CLockpick's lever, COwl's edge
 //     area, CDarklabyrinth's click, CRotationAround_13's drag centre, CRotationAround_11's dial and
 //     CSteamControl_2's puffs (each would act or stand one origin away from the thing it belongs to).
+//     In set E, on the screen as their steps say: the boards of CColorflood ("arroy_pos"),
+//     CKnightsMove_3, CEnergyChain_4 and CDragInSlots ("border_local_position"), EnergyChain_5's
+//     movies ("particle_fx_delta"), CLockScreenGame's pointer sprite, CDragInSequence's sprites (its
+//     hit test takes the pointer plus the origin), CSlidePuzzle's movies of removed tiles,
+//     COneTouchDraw_2's points; in field terms CMoveHexagon's stored skip clicks ("final_cells") and
+//     CSnakes_2's grid ("gun_delta_pos_kernel"). Kept as mends where the steps put one thing in two
+//     frames: CCollectFlower_5's movies and CQuicklyPress's beams (laid about sprites placed in field
+//     terms, they would stand one origin away from them) and CTransformSprite_2's turn of a target
+//     (about its drawn place, or it could not be clicked where it is drawn).
 #pragma once
 #include <cstddef>
 #include <cstdint>

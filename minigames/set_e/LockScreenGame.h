@@ -43,8 +43,8 @@
 //     "States": images 1 idle, 3 joined while the sequence is right, 4 joined once it is wrong; required.
 //   the pointer sprite (the first "mutex" 300), following the pointer while drawing and drawn last:
 //     "States": its image; required.
-//     "position": x,y pair, where it stands on the screen until drawing begins (the field origin is
-//     not added to it); default 0,0.
+//     "position": x,y pair; default 0,0. Where it stands on the screen until drawing begins (the field
+//     origin is not added to it).
 //   Worked example: tests/minigames/harness/fixtures/LockScreenFixture.h
 #pragma once
 #include <string>

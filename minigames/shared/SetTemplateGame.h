@@ -50,13 +50,13 @@
 //     CRotationAround15, CFindStep, CSetCombinations, COwl's lens, CFlashlight, CClock2,
 //     CPopBubbles' scroll, CSlalom_2's scroll, CRotationAround7, EnergyChain2, CSwapObject_2 and the
 //     sliding pieces of CMovingLocks and CLockpick).
-//     In set E kept as mends where
-//     the game waits on the motion (each named where it stands): CAlchemy's shift and page fade,
-//     CClickOnSprite's fade, CCollectFlower_5's turn, petals and curve, CColorflood's, CMoveHexagon's
-//     and CZenCheckers_2's "steam_time", CDragInSlots' flight, EnergyChain_5's turn, CFindPair2's
-//     growth, the hexagon boards' turns and pieces, CJackFind's shuffle, CKnightsMove_3's knight,
-//     CSlidePuzzle's closing, CZenCheckers_2's slide and skip; CBubblesSwap's shot of a negative
-//     "speed" flies backwards as its words give it, and only one of no speed misses at once.
+//     In set E kept as mends where the game waits on the motion (each named where it stands):
+//     CAlchemy's shift and page fade, CClickOnSprite's fade, CCollectFlower_5's turn, petals and
+//     curve, CColorflood's, CMoveHexagon's and CZenCheckers_2's "steam_time", CDragInSlots' flight,
+//     EnergyChain_5's turn, CFindPair2's growth, the hexagon boards' turns and pieces, CJackFind's
+//     shuffle, CKnightsMove_3's knight, CSlidePuzzle's closing, CZenCheckers_2's slide and skip;
+//     CBubblesSwap's shot of a negative "speed" flies backwards as its words give it, and only one
+//     of no speed misses at once.
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.

@@ -532,7 +532,7 @@ void CRotateDisk_02::Settle() {
     for (int pass = 0; phase != kIdle && phase != kSolved; ++pass) {
         if (pass == kMostSettlePasses) {
             const TGame* game = GetDescription();
-            CoreLog("Mini-game %s: its parts have not come to rest after 60 s of play; the save writes them as "
+            CoreLog("Mini-game %s: its parts have not come to rest after ten minutes of play; the save writes them as "
                     "they stand",
                     game ? game->path.c_str() : "?");
             return;

@@ -118,8 +118,10 @@ public:
                          kSolved = 10;
     static constexpr float kFlightSpeed = 10.0f;
     static constexpr float kSettleDt = 0.1f;  // s
-    // Passes of the save's settling before it writes what stands: 60 s of game time.
-    static constexpr int kMostSettlePasses = 600;
+    // Passes of the save's settling before it writes what stands: ten minutes of game time, far
+    // beyond any skip's pauses and turns (a bound against a turn time of hours, whose settle would
+    // hold the save for as long).
+    static constexpr int kMostSettlePasses = 6000;
     static constexpr int kTurnEasing = 20;  // ease_inOutSin
 
     CRotateDisk_02();

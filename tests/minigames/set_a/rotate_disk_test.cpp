@@ -344,7 +344,21 @@ TEST_F(RotateDiskTest, ASaveDuringTheSkipPlaysItToItsEnd) {
     EXPECT_TRUE(game->records[0].object->hitTest);
 }
 
-TEST_F(RotateDiskTest, ASaveThatCannotSettleWritesWhatStandsAfter600PassesWithOneLogLine) {
+TEST_F(RotateDiskTest, ASaveDuringASkipOfMinutesPlaysItToItsEnd) {
+    // Half a minute between the skip's four steps: two minutes of play before the skip ends.
+    MiniGameHarness harness;
+    CRotateDisk_02* game = MakeDisk(harness, DiskFixtureWith("<value>0.05</value>", "<value>30</value>"));
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->Skip());
+    const size_t before = harness.log().size();
+    game->SaveState();
+    EXPECT_EQ(game->phase, CRotateDisk_02::kSolved);
+    EXPECT_EQ(game->records[0].slot, &game->slots[0]);
+    EXPECT_EQ(game->records[1].slot, &game->slots[1]);
+    EXPECT_EQ(harness.log().size(), before);
+}
+
+TEST_F(RotateDiskTest, ASaveThatCannotSettleWritesWhatStandsAfterTenMinutesWithOneLogLine) {
     MiniGameHarness harness;
     CRotateDisk_02* game = MakeDisk(harness, DiskFixtureWith("<value3>60</value3>", "<value3>10000000</value3>"));
     ASSERT_NE(game, nullptr);

@@ -55,10 +55,12 @@ bool CCombinationKey::LoadState(const std::string& text) { return LoadEmptyIntSt
 
 int CCombinationKey::DurationAt(float distance, const std::string& speed) {
     float perMs = speed.empty() ? kDefaultSpeed : NumberOf(speed);
-    // A speed of 0 would divide by 0: it reads as the default.
-    if (!(perMs > 0.0f)) perMs = kDefaultSpeed;
+    // mend: a speed of 0 would divide by 0 and the move, which the key waits on, would last for
+    // ever: it reads as the default. A speed below 0 gives a duration below 0, which the tween runs
+    // as its shortest.
+    if (perMs == 0.0f) perMs = kDefaultSpeed;
     const double ms = distance > 0.0f ? distance / perMs : perMs;
-    return static_cast<int>(std::min(ms, kLargestNumber));
+    return static_cast<int>(std::clamp(ms, -kLargestNumber, kLargestNumber));
 }
 
 void CCombinationKey::InitGame() {

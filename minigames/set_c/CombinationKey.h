@@ -19,8 +19,9 @@
 //   the behaviour file, "params", group "Mask":
 //     "value": object name (in "puzzle_objects"); default none. An obstacle for the key.
 //   the behaviour file, "params", group "AddParams":
-//     "value": number, pixels a millisecond; default 1000. A piston's push and return.
-//     "value2": number, pixels a millisecond; default 1000. The key's return after a wrong push.
+//     "value": number, pixels a millisecond; default 1000 (also for 0; below 0 the move is the shortest).
+//     A piston's push and return.
+//     "value2": number, pixels a millisecond; default 1000 (as "value"). The key's return after a wrong push.
 //     "value3": number, ms; default 1000. The key's first leg to a clicked piston, and its return upward.
 //     "value4": number, ms; default 1000. The key's second leg to a clicked piston.
 //   Worked example: tests/minigames/harness/fixtures/SetCFixtures.cpp

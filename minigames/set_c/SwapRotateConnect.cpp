@@ -167,8 +167,11 @@ void CSwapRotateConnect::TurnPiece(CWorldObject* piece) {
     const float peak = buttons.value2.empty() ? kDefaultPeak : NumberOf(buttons.value2) / 100.0f;
     const int pause = buttons.value3.empty() ? kDefaultPauseMs : static_cast<int>(NumberOf(buttons.value3));
     const float speed = NumberOf(buttons.value4);
-    // No speed (or none given) takes the default step.
-    const int step = speed > 0.0f ? static_cast<int>(std::min(500.0f / (speed / 100.0f), 1.0e7f)) : kDefaultStepMs;
+    // None given takes the default step. mend: a speed of 0 would divide by 0 and the step would
+    // last for ever (nothing takes a press while the turn runs): it takes the default step too. A
+    // speed below 0 gives a step below 0, which the tween runs as its shortest.
+    const int step = speed != 0.0f ? static_cast<int>(std::clamp(500.0f / (speed / 100.0f), -1.0e7f, 1.0e7f))
+                                   : kDefaultStepMs;
     intrusive_ptr<TweenQueue> queue(new TweenQueue);
     std::weak_ptr<SetMiniGame*> alive = AliveToken();
     queue->AddCompleteListener([alive](Event*) {

@@ -14,8 +14,8 @@
 //     on it (the last cell never does).
 //     "value2": whole number, percent; default 120. The swell of a turn.
 //     "value3": whole number, ms; default 200. The pause between a turn's steps.
-//     "value4": whole number, percent; default 100 (500 ms a step). The turn's speed: a step lasts
-//     500 / (speed / 100) ms.
+//     "value4": whole number, percent; default 100 (500 ms a step, also for 0). The turn's speed: a step
+//     lasts 500 / (speed / 100) ms; below 0 every step is the shortest.
 //   the behaviour file, "params", group "Conditions":
 //     "actions": list of numbers, degrees, one a piece; default its own angle. Its first turn.
 //     "actions2": list of whole numbers, one a piece; default its own state. Its first state.

@@ -45,10 +45,11 @@ void CTrainsMove::PlaySound(const std::string& name, const char* label) const {
     if (ISoundService* sounds = GetMediaServices().sound) sounds->Play(name, false, label);
 }
 
-// A speed of 0 or below would divide a run by 0: it reads as the default.
+// mend: a speed of 0 would divide a run by 0, and the train would never reach its point: it reads as
+// the default. A speed below 0 gives a run below 0 ms, which the tween runs as its shortest.
 float CTrainsMove::Speed() const {
     const float speed = settings.value.empty() ? kDefaultSpeed : NumberOf(settings.value);
-    return speed > 0.0f ? speed : kDefaultSpeed;
+    return speed != 0.0f ? speed : kDefaultSpeed;
 }
 
 int CTrainsMove::TurnMs() const {
@@ -132,7 +133,8 @@ void CTrainsMove::StartRun(TTrain& train) {
     const float speed = Speed();
     const engVector at = *object->GetPosition();
     const float d = PointDistance(at, *base);
-    const int ms = static_cast<int>(d > 0.0f ? d / speed : speed);
+    // Held within ten million ms either way: a tiny speed's quotient would not fit the tween's whole ms.
+    const int ms = static_cast<int>(std::clamp(d > 0.0f ? d / speed : speed, -1.0e7f, 1.0e7f));
     object->SetVisible(true);
     StartMoveTween(object, at.x - base->x, at.y - base->y, ms, 1, false, 0, kTrainSwitchesLinear);
 }

@@ -23,7 +23,8 @@
 //     "value5": number, degrees; default 0. Their start heading.
 //     "actions": list of numbers, seconds; default 3. The i-th train's departure delay.
 //   the behaviour file, "params", group "AddParams":
-//     "value": number, pixels a millisecond; default 1000 (also for 0 or below). The trains' speed.
+//     "value": number, pixels a millisecond; default 1000 (also for 0; below 0 every run is the shortest).
+//     The trains' speed.
 //     "value2": number, ms; default 1000. A turn.
 //     "value3": dialog name of the game screen's layout; default none (a lost attempt restarts at once).
 //   the behaviour file, "params", group "Sounds":
@@ -89,7 +90,7 @@ public:
     void StartRun(TTrain& train);
     // Trains whose timer is below their delay.
     int TrainsWaiting() const;
-    // Design units per millisecond ("AddParams" "value"; empty, 0 or below: 1000).
+    // Design units per millisecond ("AddParams" "value"; empty or 0: 1000).
     float Speed() const;
     int TurnMs() const;
 

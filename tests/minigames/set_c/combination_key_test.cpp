@@ -146,6 +146,8 @@ TEST_F(CombinationKeyTest, SpeedsOfZeroReadAsTheDefaultAndDurationsFollowTheDist
     EXPECT_EQ(Key::DurationAt(2000.0f, ""), 2);
     EXPECT_EQ(Key::DurationAt(30.0f, "1"), 30);
     EXPECT_EQ(Key::DurationAt(0.0f, "5"), 5) << "no distance: the number itself";
+    EXPECT_EQ(Key::DurationAt(3000.0f, "-1"), -3000) << "below 0: the tween's shortest";
+    EXPECT_EQ(Key::DurationAt(0.0f, "-5"), -5);
 }
 
 TEST_F(CombinationKeyTest, WithoutAKeyTheGameWaitsForTheSkip) {

@@ -194,6 +194,17 @@ TEST_F(SwapRotateConnectTest, WithoutItsTimesATurnTakesHalfSecondStepsAndPausesO
     }
 }
 
+TEST_F(SwapRotateConnectTest, ASpeedBelowZeroRunsEveryStepAsTheTweensShortestBetweenItsPauses) {
+    SRC* game = Make(SwapRotateWith({{"<value4>500</value4>", "<value4>-100</value4>"}}));
+    ASSERT_NE(game, nullptr);
+    harness.click(424, 324);
+    // Two pauses of 50 ms and three steps of 1 ms, where steps of 100 ms would take 400 ms.
+    const int frames = FramesOfTurn(*game);
+    EXPECT_GE(frames, 6);
+    EXPECT_LE(frames, 20);
+    EXPECT_NEAR(Piece(*game, "src_a")->GetRotation(), 3.1415927f / 2.0f, 1e-3f);
+}
+
 TEST_F(SwapRotateConnectTest, AStateWithoutANextStateEndsTheTurnAndOneWithoutAColourNeverMatches) {
     const size_t logged = harness.log().size();
     SRC* game = Make(SwapRotateStatesWith("<next_state>2</next_state>", ""));

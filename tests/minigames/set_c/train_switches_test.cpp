@@ -160,11 +160,13 @@ TEST_F(TrainSwitchesTest, DelaysSpeedsHeadingsAndTheCounter) {
     EXPECT_EQ(game->trains[1]->delay, CTrainsMove::kDefaultDelay);
     EXPECT_EQ(game->trains[1]->object->GetPosition()->x, 310.0f);
     EXPECT_NEAR(game->trains[1]->object->GetRotation(), 1.5f * 3.1415927f, 1e-5f) << "brought into [0, 2 pi)";
-    // A speed of 0 or below reads as 1000.
-    for (const char* speed : {"0", "-3", ""}) {
+    // A speed of 0 or none reads as 1000; one below 0 is the data's.
+    for (const char* speed : {"0", ""}) {
         game->settings.value = speed;
         EXPECT_EQ(game->Speed(), CTrainsMove::kDefaultSpeed) << speed;
     }
+    game->settings.value = "-3";
+    EXPECT_EQ(game->Speed(), -3.0f);
     game->settings.value = "2";
     EXPECT_EQ(game->Speed(), 2.0f);
     // The counter: the trains not yet gone, at its second place from 10 on.

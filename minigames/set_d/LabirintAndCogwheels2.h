@@ -69,8 +69,10 @@ public:
     static constexpr float kQuarterTurn = 0.7853981852531433f;
     static constexpr float kRailCentreRange = 12.0f;
     static constexpr float kSkipSpeed = 3.0f;
-    // A move that has not arrived after this many slices of a finishing loop is put on its target.
-    static constexpr int kLongestFinish = 1000;
+    // A move that has not arrived after this many slices of a finishing loop is put on its target:
+    // ten minutes of play, far beyond any move of the data, a bound for a move that never arrives
+    // (a speed of 0).
+    static constexpr int kLongestFinish = 60000;
     // Links kept per node: more than any labyrinth draws.
     static constexpr size_t kMostLinks = 4096;
 

@@ -352,6 +352,20 @@ TEST_F(CogwheelsButtonsTest, TheFinishingLoopEndsForASpeedOfZeroAndUnderADialog)
     }
 }
 
+TEST_F(CogwheelsButtonsTest, TheFinishingLoopPlaysASlowMoveToItsObstacleAndBack) {
+    // Speed 0.01 takes 15 s to the obstacle half way along the link, and as long back.
+    cog2::Layout layout;
+    layout.speed = "0.01";
+    layout.block = {350, cog2::kRowY};
+    CLabirintAndCogwheels2* game = Make(layout);
+    ASSERT_NE(game, nullptr);
+    Press(kCogRightButton);
+    ASSERT_EQ(game->phase, CLabirintAndCogwheels2::kMoving);
+    game->UpdateSkipButton();
+    EXPECT_EQ(game->phase, CLabirintAndCogwheels2::kWaiting);
+    EXPECT_EQ(PlaceOf(game, "cog2_main").x, cog2::kNode1X) << "sent back, not through the obstacle";
+}
+
 TEST_F(CogwheelsButtonsTest, MechanismsAreSelectedMovedAndSolveOnceWithinTheirTolerance) {
     struct Case {
         const char* tolerance;

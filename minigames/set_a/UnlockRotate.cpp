@@ -212,7 +212,8 @@ void CUnlockRotate_4::EndPress() {
         return;
     }
     if (skipping) {
-        // Tiles sharing one object cannot all stand right: the skip cannot wait for them.
+        // mend: tiles sharing one object cannot all stand right: as written they would slide home and
+        // wait for clicks that can never solve them either, so the game could not be finished.
         SolveForMissingData("the tiles cannot all stand at their right angles");
         phase = kSolved;
         return;

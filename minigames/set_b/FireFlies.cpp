@@ -94,8 +94,8 @@ void CFireFlies::InitGame() {
         Firefly fly;
         fly.game = this;
         fly.object = objects[next++];
-        // A speed of 0 or below would never arrive, and the game would wait for it for ever: it
-        // counts as one path a second.
+        // mend: a speed of 0 or below would never arrive, and the game would wait for it for ever:
+        // it counts as one path a second.
         fly.speed = NumberOf(group.value3);
         if (!(fly.speed > 0.0f)) {
             const TGame* game = GetDescription();

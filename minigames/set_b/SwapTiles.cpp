@@ -333,6 +333,8 @@ void CSwapTiles::Render() {
         if (tile.mutex != kTileMutex) continue;
         DrawSprite(tile, {}, colour);
         if (words.debug_info) {
+            // mend: the dot marks the tile, drawn at the field origin plus its position: at its
+            // position alone it would stand one origin away from the tile it marks.
             const engVector at = m_vFieldOrigin + tile.position;
             RenderFilledCircle(at.x, at.y, kSwapTilesDotRadius, kSwapTilesDotColour, kSwapTilesDotSegments);
         }

@@ -202,7 +202,8 @@ void CDarts_2::SkipStep(float dt) {
     engVector at = *gun->GetPosition();
     const engVector goal = *gun->GetBasePosition();
     const float speed = NumberOf(skipParam.value2);
-    // A speed of 0 or below puts the gun there in one step.
+    // mend: the skip waits on the gun, which with a speed of 0 would never move and with one below
+    // 0 would move away for ever: it is put there in one step.
     const bool moving = speed > 0.0f ? MoveTowards(at, goal, speed, &dt) : (at = goal, false);
     MoveGun(at.x, at.y);
     if (moving) return;

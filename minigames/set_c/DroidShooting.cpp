@@ -195,6 +195,8 @@ void CKillDroids::TDroid::Update(float dt) {
 
 bool CKillDroids::TFireBall::Step(float dt) {
     bool moving = false;
+    // mend: the win waits for no ball in flight, and a ball of speed 0 would never arrive, one below 0
+    // would fly away for ever: such a ball lands on its target at once.
     if (std::isfinite(speed) && speed > 0.0f) moving = MoveTowards(position, target, speed, &dt);
     else position = target;
     if (CMoviePlayer* live = DroidShootingLive(movie)) live->Update(dt);

@@ -182,7 +182,9 @@ void CClickAndMove::StepPaths(float dt) {
     const float speed = NumberOf(mainParam.value6);
     for (ClickCell& cell : cells) {
         if (!cell.incoming || RingStandsOn(cell.incoming, cell.position) || cell.path.empty()) continue;
-        // Without a speed the piece goes to its cell at once; a path's end is its cell whatever
+        // mend: without a speed the piece goes to its cell at once: as written a speed of 0 would
+        // leave it drawn at the path's start while its cell holds it, and one below 0 would carry it
+        // away along the curve for ever, the game waiting on it. A path's end is its cell whatever
         // its last point says.
         cell.progress = speed > 0.0f ? std::min(1.0f, cell.progress + speed * dt) : 1.0f;
         const engVector at = cell.progress >= 1.0f ? cell.position : EvaluateBezier(cell.path, &cell.progress);

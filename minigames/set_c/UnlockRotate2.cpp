@@ -236,7 +236,8 @@ void CUnlockRotate_2::Exchange(float dt) {
     bool arrived = true;
     for (CWorldObject* object : {a, b}) {
         engVector at = *object->GetPosition();
-        // No speed would never arrive: the indicator lands at once.
+        // mend: the exchange waits on both indicators, which with no speed would never arrive, and
+        // with one below 0 would move away for ever: they land at once.
         if (speed > 0.0f && MoveTowards(at, *object->GetBasePosition(), speed, &dt)) arrived = false;  // true: on its way
         if (!(speed > 0.0f)) at = *object->GetBasePosition();
         object->SetPosition(at.x, at.y);

@@ -127,7 +127,8 @@ void CLabirintAndCops::InitGame() {
         if (CWorldObject* object = group.value.empty() ? nullptr : FindObject(group.value)) {
             hero = new THeroMoveWorldObject(object);
             hero->currentPoint = "start";
-            // A speed of 0 or below would never arrive: it reads as the movers' own.
+            // mend: a speed of 0 or below would never bring the hero to its goal, and the game
+            // could not be finished: it reads as the movers' own.
             hero->speed = FirstCopsWhole(group.value2);
             if (!(hero->speed > 0.0f)) hero->speed = kMoverSpeed;
             hero->startPosition = FirstCopsPoint(group.vec_val1);

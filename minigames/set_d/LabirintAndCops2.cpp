@@ -174,7 +174,8 @@ void CLabirintAndCops_2::ReadHero() {
     CWorldObject* object = GetWorldObjectRegistry().FindObjectInGame(group.value, this);
     if (!object) return;
     hero = new THeroMoveWorldObject(object);
-    // A speed of 0 or below would never arrive: it reads as the movers' own.
+    // mend: a speed of 0 or below would never bring the hero to its goal, and the game could not
+    // be finished: it reads as the movers' own.
     hero->speed = NumberOf(group.value2);
     if (!(hero->speed > 0.0f)) hero->speed = kMoverSpeed;
     hero->goalPoint = group.value4;

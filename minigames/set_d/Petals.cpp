@@ -214,6 +214,8 @@ void CPetals::UpdateGame(float) {
                 break;
             }
             float speed = NumberOf(otherParams.value);
+            // 0 means 5. mend: below 0 too: the ball would move away from its target for ever, and
+            // the game waits on it.
             if (!(speed > 0.0f)) speed = kDefaultBallSpeed;
             if (MoveTowards(movingBall->position, movingBall->target, speed)) break;
             movingBall = nullptr;

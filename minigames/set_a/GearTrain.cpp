@@ -195,7 +195,8 @@ void CSpriteOnTheWay_4::SlideStep() {
     engVector at = *dragged->object->GetPosition();
     const bool moving = MoveTowards(at, *dragged->object->GetBasePosition(), NumberOf(addParams.value7));
     dragged->object->SetPosition(at.x, at.y);
-    // A speed of 0 never arrives: the piece is set on its node.
+    // mend: a speed of 0 never arrives and one below 0 slides away for ever, the game taking no click
+    // meanwhile: the piece is set on its node.
     if (moving && NumberOf(addParams.value7) > 0) return;
     const engVector node = *dragged->object->GetBasePosition();
     dragged->object->SetPosition(node.x, node.y);
@@ -209,7 +210,8 @@ void CSpriteOnTheWay_4::SkipSlideStep() {
     for (GearPiece& piece : pieces) {
         engVector at = *piece.object->GetPosition();
         const engVector goal = *piece.object->GetBasePosition();
-        // A speed of 0 would never arrive: the piece is set on its point.
+        // mend: a speed of 0 or below would never arrive, and the skip waits on it: the piece is set
+        // on its point.
         if (speed > 0 && MoveTowards(at, goal, speed)) moving = true;
         else at = goal;
         piece.object->SetPosition(at.x, at.y);

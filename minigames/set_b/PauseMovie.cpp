@@ -171,7 +171,7 @@ void CPauseMovieMG::PlayToHalt(float dt) {
 }
 
 void CPauseMovieMG::SkipStep(float dt) {
-    // A speed of 0 or below would never end the replay, and the flow waits for a skipped game of
+    // mend: a speed of 0 or below would never end the replay, and the flow waits for a skipped game of
     // this family to end itself: it counts as 1.
     float speed = addParams.value7.empty() ? 1.0f : NumberOf(addParams.value7);
     if (speed <= 0.0f) speed = 1.0f;

@@ -114,7 +114,7 @@ void PuzzleScales::UpdatePan(Pan& pan, float dt) {
         if (first && second && (weight.object == first || weight.object == second)) continue;
         if (weight.pan == pan.index) pan.load += weight.weight;
     }
-    // A load scale of 0 would divide every load by 0: the pan stays at the empty height.
+    // mend: a load scale of 0 would divide every load by 0: the pan stays at the empty height.
     const float share = loadScale != 0 ? static_cast<float>(pan.load) / static_cast<float>(loadScale) : 0.0f;
     pan.target = {pan.object->GetX(), emptyHeight + share * (fullHeight - emptyHeight)};
     pan.target.y = SetMiniGame::CoordinateOf(pan.target.y);

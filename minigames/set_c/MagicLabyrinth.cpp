@@ -138,7 +138,7 @@ void CMagicLabyrinth::InitGame() {
         launcher->maxScale = CoordinateOf(launcherParams.vec_val2.x);
         launcher->launchScale = CoordinateOf(launcherParams.vec_val2.y);
         launcher->pullDivisor = CoordinateOf(launcherParams.vec_val3.x);
-        // A pull divisor of 0 would divide by 0: it reads as 1.
+        // mend: a pull divisor of 0 would divide by 0: it reads as 1.
         if (launcher->pullDivisor == 0.0f) launcher->pullDivisor = 1.0f;
         launcher->handle = FindObject(launcherParams.value2);
         if (launcher->handle) launcher->handle->SetPosition(handleRest.x, handleRest.y);

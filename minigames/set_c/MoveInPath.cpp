@@ -50,7 +50,8 @@ void CMoveInPath_9::InitGame() {
             settings = group;
             if (!group.value3.empty()) pickRadius = NumberOf(group.value3);
             if (!group.value4.empty()) moveStep = NumberOf(group.value4);
-            // A step of 0 or below would never bring the pieces home: it reads as the default.
+            // mend: a step of 0 or below would never bring the pieces home, and the game waits on
+            // them: it reads as the default.
             if (!(moveStep > 0.0f)) moveStep = kDefaultMoveStep;
             finalName = group.value5;
         } else if (group.name == "navi_point") {

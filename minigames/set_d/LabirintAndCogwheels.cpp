@@ -62,7 +62,7 @@ void CLabirintAndCogwheels::ReadRails() {
     for (const TParam& entry : behavior.params3) {
         TRail rail;
         rail.horizontal = entry.value == "horizontal";
-        // A half-length of 0 would divide the turn by 0: it reads as the default, as an empty one.
+        // mend: a half-length of 0 would divide the turn by 0: it reads as the default, as an empty one.
         const float half = NumberOf(entry.value2);
         rail.halfLength = entry.value2.empty() || half == 0.0f ? kDefaultHalfLength : half;
         rail.centreX = CoordinateOf(entry.vec_val1.x);

@@ -173,7 +173,7 @@ engVector CLabyrinthMove::FindNextPoint(int direction, float x, float y) const {
 int CLabyrinthMove::MoveDurationMs(float distance) const {
     int steps = static_cast<int>(distance);
     const float speed = NumberOf(controlParams.value2);
-    // A factor below 0.01 would divide by 0: the duration then follows the distance alone.
+    // mend: a factor below 0.01 would divide by 0: the duration then follows the distance alone.
     const int divisor = static_cast<int>(speed * 100.0f);
     if (speed != 0.0f && divisor != 0) steps /= divisor;
     const int ms = steps * kMsPerStep;

@@ -243,7 +243,8 @@ void CTwistRubik::StepSkip(float dt) {
     const float glide = NumberOf(skipGroup.value), turn = NumberOf(skipGroup.value2);
     bool moving = false;
     for (SpriteSlot& record : spriteSlots) {
-        // A speed of 0 or below would never arrive: the piece is placed, or turned, at once.
+        // mend: a speed of 0 or below would never arrive, and the skip waits on it: the piece is
+        // placed, or turned, at once.
         if (glide > 0.0f) moving |= MoveTowards(record.at, record.target, glide, &dt);
         else record.at = record.target;
         if (turn <= 0.0f) record.angle = record.targetAngle;

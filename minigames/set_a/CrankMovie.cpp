@@ -245,7 +245,8 @@ void CPauseMovieMG_2::Finish() {
 bool CPauseMovieMG_2::Skip() {
     InitGame();
     phase = kSkipping;
-    // Without a forward movie nothing could end the skip: it finishes at once.
+    // mend: without a forward movie nothing could end the game, not even its skip: the skip
+    // finishes it at once.
     if (forward.empty()) {
         NoteMissingData("no forward movie");
         Finish();

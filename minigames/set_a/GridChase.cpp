@@ -396,7 +396,8 @@ void CMatrLaby::ReachExit() {
                                kGridChaseEasing, MakeStageSlideListener(*this));
                 sliding = true;
             }
-        // Without a stage-change object no slide would end: the next stage is set up at once.
+        // mend: without a stage-change object no slide would end, and the game would wait on it for
+        // good: the next stage is set up at once.
         phase = sliding ? kSliding : kNextStage;
         return;
     }

@@ -347,7 +347,9 @@ void CMoveHexagon_3::StepMoveEnded() {
     const Place* at = PlaceOfToken(selected);
     if (at && at->kind == kTargetCell) Play(soundParams.value2, "m_SoundParam.m_Value2.c_str()");
     Play(soundParams.value, "m_SoundParam.m_Value.c_str()");
-    // No guard turns on a board without guards or headings: the check follows at once.
+    // mend: no guard turns on a board without guards or headings: as written no turn would end and
+    // the game would stay in its turn phase for good, so it could not be finished. The check follows
+    // at once.
     phase = TurnGuards() ? kRunning : kCheck;
 }
 

@@ -118,7 +118,8 @@ bool TrainRoute::StepLaying(float factor, float dt) {
     if (!current || !next || segments.empty()) return true;
     const float target = PointDistance({current->x, current->y}, {next->x, next->y}) + extraLength;
     float& length = segments.back().length;
-    // A route without a positive speed lays each segment whole at once, so every run ends.
+    // mend: a route without a positive speed lays each segment whole at once: as written its rail
+    // would stand or shrink for ever, and the run, and the skip waiting on it, would never end.
     const float rate = speed * factor;
     if (rate > 0.0f && ApproachValue(length, target, rate, &dt)) return false;
     length = target;

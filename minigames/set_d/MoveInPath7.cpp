@@ -176,6 +176,8 @@ void CMoveInPath_7::StepMove(float dt) {
         m_nPhase = kWaiting;
         return;
     }
+    // mend: a speed of 0 or below lands the piece at once: the buttons wait for the move, which would
+    // never end (below 0 the piece would walk away for ever).
     if (!MoveTowardsOrLand(m_pPiece->position, m_pPiece->m_vTargetPosition, m_pPiece->speed, dt, "the piece")) return;
     if (m_nEnteredCell == kExit) {
         if (++m_nLevel > kLastLevel) {

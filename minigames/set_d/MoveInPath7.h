@@ -29,7 +29,7 @@
 //     "first_state": whole number, its start energy; default 0. Below 1 the level restarts.
 //     "sequence": whole number, images per energy unit; default 0. Energy e shows image s + (e - 1)
 //     x "sequence".
-//     "speed": number, its speed (1 = 333 units a second); default 1.
+//     "speed": number, its speed (1 = 333 units a second); default 1 (0 or below: each move lands at once).
 //   each direction button ("mutex" 200; "id" 201 up, 202 left, 203 right, 204 down), moving the piece one cell:
 //     "press_sound", "move_sound": sound names of the press and of the move; default none.
 //     "user_sound1", "user_sound2", "user_sound3": sound names, on button 201 only; default none. A teleport

@@ -57,6 +57,7 @@
 //     shuffle, CKnightsMove_3's knight, CSlidePuzzle's closing, CZenCheckers_2's slide and skip;
 //     CBubblesSwap's shot of a negative "speed" flies backwards as its words give it, and only one
 //     of no speed misses at once.
+//     In set D kept as a mend: CMoveInPath_7's piece (the buttons wait on its move).
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.
@@ -121,6 +122,10 @@
 //     frames: CCollectFlower_5's movies and CQuicklyPress's beams (laid about sprites placed in field
 //     terms, they would stand one origin away from them) and CTransformSprite_2's turn of a target
 //     (about its drawn place, or it could not be clicked where it is drawn).
+//     The template games of sets B to D add it as their steps say: CSwapTiles (sprites, movie and
+//     clip), CTrueClick3 (places and their marks), CParticlesSwitch and CMoveInPath_7 (sprites);
+//     kept as mends in CSwapTiles' debug dot and CMaskConnect's pointer sprite and link hint (each
+//     would stand one origin away from what it marks).
 #pragma once
 #include <cstddef>
 #include <cstdint>

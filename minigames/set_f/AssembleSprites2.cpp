@@ -34,6 +34,8 @@ TSpriteStates* CAssembleSprites_2::PartnerOf(const TSpriteStates* sprite) {
 }
 
 float CAssembleSprites_2::GlideSpeed() const {
+    // "step" 0 means 20. mend: the move waits until every piece has arrived, and below 0 the pieces
+    // would glide away from their places for ever; such a step reads as 0 too.
     const float step = SpeedOf(words.step);
     return step == 0.0f ? kSpeedWithoutStep : step / 10.0f;
 }

@@ -11,7 +11,6 @@
 #include "core/SpriteHitTest.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -21,7 +20,7 @@
 
 CCameraLabyrinth::CCameraLabyrinth() = default;
 
-CCameraLabyrinth::~CCameraLabyrinth() { SetHintButtonState(0); }
+CCameraLabyrinth::~CCameraLabyrinth() = default;
 
 bool CCameraLabyrinth::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -138,6 +137,8 @@ bool CCameraLabyrinth::CameraTouchesObstacle() {
 }
 
 void CCameraLabyrinth::StepCamera(float dt) {
+    // mend: the route waits on the camera's arrival, which a "speed" of 0 never brings and one below 0
+    // drives away from for ever; such a camera moves at 10.
     float speed = SpeedOf(m_pCamera->speed);
     if (speed <= 0.0f) {
         NoteBadData("the camera has no \"speed\"; it moves at 10");

@@ -12,7 +12,6 @@
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
 #include "flow/GuiLookup.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/BaseGui.h"
@@ -21,7 +20,6 @@
 #include "xml/XmlFiles.h"
 
 namespace {
-constexpr int kCollectLayers6HintOff = 0;
 constexpr float kCollectLayers6Pi = 3.14159265358979f;
 constexpr float kCollectLayers6ScaleDivisor = 10.0f;
 constexpr const char* kCollectLayers6Root = "Serialize";
@@ -31,7 +29,6 @@ constexpr const char* kCollectLayers6CloseButton = "CloseMiniWindowBtn";
 CCollectLayers6::CCollectLayers6() = default;
 
 CCollectLayers6::~CCollectLayers6() {
-    SetHintButtonState(kCollectLayers6HintOff);
     StopLoop();
     for (TSpriteStates& sprite : words.Sprites_Desc_States) DestroyGameMovie(sprite.m_pMovie);
     DestroyGameMovie(m_pSteamMovie);
@@ -204,7 +201,9 @@ void CCollectLayers6::StepFlights(float dt) {
             if (m_fGunAngle > 2.0f * kCollectLayers6Pi) m_fGunAngle -= 2.0f * kCollectLayers6Pi;
             sprite->need_position2 = RotatePoint(gun, words.gun_delta_pos_kernel, m_fGunAngle);
         }
-        if (MoveStep(sprite->position, sprite->need_position2, words.coeff_swap, dt, "a layer's flight")) {
+        // Nothing waits on a flight: at a "coeff_swap" of 0 the object stays at the launch point and
+        // grows, below 0 it flies away from its end point.
+        if (MoveAsGiven(sprite->position, sprite->need_position2, words.coeff_swap, dt)) {
             sprite->m_fScale += step;
         } else {
             sprite->need_position2 = {};

@@ -16,8 +16,8 @@
 //     "gun_delta_pos_kernel": x,y pair; default 0,0. Turned about the launch point by the flight's
 //     angle, it gives the flight's end point.
 //     "arroy_rotation": number, degrees the direction turns for each new flight; default 0.
-//     "coeff_swap": number, the flight speed (1 = 333 units a second); default 0 (a flight ends at
-//     once).
+//     "coeff_swap": number, the flight speed (1 = 333 units a second); default 0 (an object stays at
+//     the launch point, growing). Below 0 it flies away from its end point.
 //     "step": number; default 0. An object starts at scale "step" / 10 and grows by as much every
 //     frame it flies; it can be clicked from scale 0.3 on.
 //     "divide_life_Time": number, seconds before an object's first flight; default 0.

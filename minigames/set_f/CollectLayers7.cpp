@@ -11,12 +11,10 @@
 #include "core/SpriteHitTest.h"
 #include "data/MiniGameDescription.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateFrame.h"
 
 namespace {
-constexpr int kCollectLayers7HintOff = 0;
 constexpr float kCollectLayers7SpeedScale = 10.0f;
 constexpr float kCollectLayers7LeftEdge = -100.0f;
 constexpr size_t kCollectLayers7IntsCount = 6;
@@ -28,7 +26,6 @@ CCollectLayers7::CCollectLayers7() = default;
 
 CCollectLayers7::~CCollectLayers7() {
     StopLoop();
-    SetHintButtonState(kCollectLayers7HintOff);
 }
 
 bool CCollectLayers7::InitFromDescription(const std::string& fileName) {
@@ -75,6 +72,8 @@ TSpriteStates* CCollectLayers7::FindSpriteUnderPointer(const engVector& pointer)
         TSpriteStates& sprite = sprites[i];
         if (sprite.mutex == 0 || !sprite.visible) continue;
         Sprite* picture = sprite.m_pMask2Sprite ? sprite.m_pMask2Sprite : StateImage(sprite);
+        // mend (rule N): the picture stands at the field origin plus its place; the pointer less the
+        // origin, as written, would miss it by one origin.
         if (PictureHit(picture, m_vFieldOrigin + AbsolutePosition(sprites, sprite), pointer)) return &sprite;
     }
     return nullptr;
@@ -115,10 +114,11 @@ bool CCollectLayers7::AllCountersDone() const {
 void CCollectLayers7::StepFlying(float dt) {
     for (auto it = m_vFlying.begin(); it != m_vFlying.end(); ++it) {
         Flying& object = *it;
-        const float speed = SpeedOf(object.sprite->speed) / kCollectLayers7SpeedScale;
+        const float speed = Finite(object.sprite->speed) / kCollectLayers7SpeedScale;
         const engVector edge{kCollectLayers7LeftEdge, object.position.y};
-        // (D) a stream without speed stands still.
-        if (speed > 0.0f && !MoveStep(object.position, edge, speed, dt, "a flying object")) {
+        // Nothing waits on a flight: an object of no speed stands still and one below 0 flies away
+        // from the edge.
+        if (!MoveAsGiven(object.position, edge, speed, dt)) {
             m_vFlying.erase(it);
             return;
         }

@@ -27,7 +27,8 @@
 //     "cursor": cursor name shown over the sprite; default none.
 //   each spawn template ("mutex" 100, 200 or 300: one stream each; hidden, its copies fly left):
 //     "States": the animation frames of a flying copy; required.
-//     "speed": number; default 1. A copy flies at "speed" / 10 (1 = 333 units a second); 0 stands.
+//     "speed": number; default 1. A copy flies at "speed" / 10 (1 = 333 units a second); 0 stands,
+//     below 0 it flies away from the left edge.
 //     "timer": number, seconds per animation frame; default 0 (a frame each update).
 //     "sequence": whole number, the catcher's image after it catches a copy; default 0.
 //     "paint": whole number, the "id" of the counter a catch steps down; default 0.
@@ -60,8 +61,9 @@ public:
     static constexpr int kCatcherId = 501, kCounterMutex = 400;
     static constexpr int kStreamMutexes[3] = {100, 200, 300};
     static constexpr int kPhaseFlying = 5;
-    // At most this many objects fly at once (objects that never arrive pile up otherwise).
-    static constexpr size_t kMostFlying = 200;
+    // At most this many objects fly at once: a bound against absurd data only (objects of no speed
+    // never arrive and would pile up without end), far above what streams crossing the field fill.
+    static constexpr size_t kMostFlying = kMostListItems;
 
     struct Flying {
         TSpriteStates* sprite = nullptr;

@@ -5,20 +5,14 @@
 #include <cstdint>
 
 #include "core/MediaServices.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 
-namespace {
-constexpr int kCollectLayers8HintOff = 0;
-}  // namespace
-
 CCollectLayers8::CCollectLayers8() = default;
 
 CCollectLayers8::~CCollectLayers8() {
-    SetHintButtonState(kCollectLayers8HintOff);
     DestroyGameMovie(m_pWrongMovie);
 }
 

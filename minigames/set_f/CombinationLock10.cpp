@@ -8,12 +8,10 @@
 #include "core/DebugDraw.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/util/StringSplit.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 
 namespace {
-constexpr int kCombinationLock10HintOff = 0;
 
 std::string CombinationLock10WithoutBlanks(const std::string& text) {
     std::string kept;
@@ -25,7 +23,7 @@ std::string CombinationLock10WithoutBlanks(const std::string& text) {
 
 CCombinationLock_10::CCombinationLock_10() = default;
 
-CCombinationLock_10::~CCombinationLock_10() { SetHintButtonState(kCombinationLock10HintOff); }
+CCombinationLock_10::~CCombinationLock_10() = default;
 
 bool CCombinationLock_10::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);

@@ -5,20 +5,14 @@
 #include <cstdint>
 
 #include "core/MediaServices.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
 #include "minigames/shared/TemplateFrame.h"
 
-namespace {
-constexpr int kCombinationLock9HintOff = 0;
-}  // namespace
-
 CCombinationLock_9::CCombinationLock_9() = default;
 
 CCombinationLock_9::~CCombinationLock_9() {
-    SetHintButtonState(kCombinationLock9HintOff);
     DestroyGameMovie(m_pMovie);
 }
 

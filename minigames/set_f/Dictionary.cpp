@@ -11,7 +11,6 @@
 #include "engine/resources/ResourceManager.h"
 #include "engine/text/Localization.h"
 #include "flow/FlowGlobals.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -22,7 +21,6 @@
 #include "xml/XmlFiles.h"
 
 namespace {
-constexpr int kDictionaryHintOff = 0;
 const char* const kDictionaryRoot = "Serialize";
 }  // namespace
 
@@ -30,7 +28,6 @@ CDictionary::CDictionary() = default;
 
 CDictionary::~CDictionary() {
     StopSound();
-    SetHintButtonState(kDictionaryHintOff);
     if (IParticleService* particles = GetMediaServices().particles)
         if (m_nPairEmitter >= 0) particles->DestroyEmitter(m_nPairEmitter);
 }

@@ -15,7 +15,6 @@
 #include "engine/video/AVIObject.h"
 #include "flow/GameScreenLookups.h"
 #include "flow/GameStateQueries.h"
-#include "flow/HintButton.h"
 #include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
 #include "minigames/shared/SpriteRecordOps.h"
@@ -37,7 +36,6 @@ CEnergyChain_3::CEnergyChain_3() = default;
 
 CEnergyChain_3::~CEnergyChain_3() {
     DestroyGameMovie(m_pMovie);
-    SetHintButtonState(0);
     if (IParticleService* particles = GetMediaServices().particles)
         if (m_nEffectEmitter >= 0) particles->DestroyEmitter(m_nEffectEmitter);
     // The panel comes back whatever "inventory_visible" said.
@@ -338,7 +336,9 @@ void CEnergyChain_3::PlaceWinEmitter() {
 void CEnergyChain_3::StepWalker(float dt) {
     if (!m_pWalker || m_nPhase == kPhaseLift || m_nPhase == kPhaseWin) return;
     const engVector target = m_nWalkTarget == 0 ? m_pWalker->m_vStartPosition : m_pWalker->need_position;
-    if (MoveStep(m_pWalker->position, target, m_pWalker->speed, dt, "the creature (\"speed\")")) return;
+    // Nothing waits on the walk itself (the rescue waits for the creature to pass under the hand): a
+    // "speed" of 0 stands still and one below 0 walks away from its end.
+    if (MoveAsGiven(m_pWalker->position, target, m_pWalker->speed, dt)) return;
     if (m_nWalkTarget == 0) {
         ShowImageIfHas(m_pWalker, 3, 4);
         m_nWalkTarget = 1;

@@ -53,7 +53,8 @@
 //     "user_sound2": sound name played when it has set one down; default none.
 //   the creature ("id" 3), walking between its "position" and "need_position":
 //     "need_position": x,y pair, the far end of its walk; default 0,0.
-//     "speed": number, its walking speed (1 = 333 units a second); default 1.
+//     "speed": number, its walking speed (1 = 333 units a second); default 1. At 0 it stands, below
+//     0 it walks away from its end.
 //     "movie", "movie2": video files of the walk toward "need_position" and back; default none.
 //     "need_position2": x,y pair, the video's offset from the creature; default 0,0.
 //     "first_angle": whole number, degrees, the video's turn; default 0.

@@ -281,11 +281,13 @@ void CFindPair::Render() {
         const bool turning = IsCard(&sprite) && (sprite.paint == kTurnFadeOut || sprite.paint == kTurnFadeIn);
         if (turning && !words.type_no_demo) {
             const bool out = sprite.paint == kTurnFadeOut;
-            if (ApproachValueOrLand(sprite.drawAlpha, out ? 0.0f : kFindPairOpaque, words.step, dt, "step"))
+            // Nothing waits on the turning look: at a "step" of 0 it holds and below 0 it fades the
+            // other way, the piece keeping the picture of its state.
+            if (!ApproachValueLinear(sprite.drawAlpha, out ? 0.0f : kFindPairOpaque, Finite(words.step), dt))
                 sprite.paint = out ? kTurnFadeIn : kTurnNone;
             if (sprite.visible)
                 draw(sprite, RowImage(sprite, out ? kImageHover : kImageOpen),
-                     FindPairWhite(std::min(gameAlpha, static_cast<int>(sprite.drawAlpha))));
+                     FindPairWhite(std::min(gameAlpha, static_cast<int>(std::clamp(sprite.drawAlpha, 0.0f, kFindPairOpaque)))));
         } else if (sprite.visible && !images.empty()) {
             draw(sprite, images[0], plain);
         }

@@ -14,8 +14,8 @@
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
 //     "pause_time": number, seconds two open picks stay before they are judged; default 0.
-//     "step": number, alpha units (0 to 255) a second of the turning fade; default 0 (the turn shows at
-//     once).
+//     "step": number, alpha units (0 to 255) a second of the turning fade; default 0 (a picked piece
+//     keeps its closed face). Below 0 the fade runs the other way.
 //     "type_no_demo": flag 0/1; default 0 (1: no turning fade).
 //     "CheckButtonNeed": flag 0/1; default 0. 1: won when no two closed pieces of one "sequence" are
 //     left; 0: won when every piece that counts (below) is found.

@@ -7,20 +7,17 @@
 
 #include "core/MediaServices.h"
 #include "data/StateRecords.h"
-#include "flow/HintButton.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "xml/XmlFiles.h"
 
 namespace {
-constexpr int kFindSameObjects2HintOff = 0;
 constexpr const char* kFindSameObjects2Root = "Serialize";
 }  // namespace
 
 CFindSameObjects2::CFindSameObjects2() = default;
 
 CFindSameObjects2::~CFindSameObjects2() {
-    SetHintButtonState(kFindSameObjects2HintOff);
     DestroyGameMovie(m_pMovie);
     DestroyParticle();
 }
@@ -86,6 +83,8 @@ TSpriteStates* CFindSameObjects2::FindPanelSpriteAt(const engVector& point) {
         TSpriteStates& sprite = sprites[i];
         if (sprite.mutex == 0 || sprite.mutex == kSlotMutex || !sprite.visible || !sprite.active_factor) continue;
         if (sprite.mutex == kSpotMutex && (m_nPhase != kPhasePlay || sprite.m_nImage == kImagePressed)) continue;
+        // mend (rule N): the hit test places each sprite at the field origin plus its place, so the
+        // pointer less the origin, as written, would miss every sprite by one origin.
         if (HitTestSprite(point, &sprite, nullptr)) return &sprite;
     }
     return nullptr;

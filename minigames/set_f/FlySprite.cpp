@@ -6,7 +6,6 @@
 #include "core/Angles.h"
 #include "core/SpriteHitTest.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -18,7 +17,7 @@ constexpr float kFlySpriteTwoPi = 6.2831853f;
 constexpr float kFlySpriteQuarter = 1.5707964f;
 }  // namespace
 
-CFlySprite::~CFlySprite() { SetHintButtonState(0); }
+CFlySprite::~CFlySprite() = default;
 
 bool CFlySprite::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
@@ -49,14 +48,16 @@ engVector CFlySprite::SteeredDirection() const {
 }
 
 void CFlySprite::StepFlight(float dt, TSpriteStates* hovered, bool held, const engVector& pointer) {
-    // The handle's bounds and place are in the field's coordinates, as every sprite's.
+    // mend: the handle's bounds and place are in the field's frame, where it is drawn; given the
+    // pointer's screen x, as written, the handle would stand one field origin away from the pointer.
     const float x = pointer.x - m_vFieldOrigin.x;
     if (held && hovered && hovered->mutex == kHandleMutex && hovered->min_height < x && x < hovered->max_height) {
         hovered->position.x = x;
         m_fSteer = hovered->position.x - hovered->m_vStartPosition.x;
     }
     m_vDirection = SteeredDirection();
-    const engVector next = m_pFlyer->position - m_vDirection * (SpeedOf(m_pFlyer->speed) * dt);
+    // Nothing waits on the flight: a "speed" below 0 flies against the steered way.
+    const engVector next = m_pFlyer->position - m_vDirection * (Finite(m_pFlyer->speed) * dt);
     Sprite* flyer = ShownSpriteImage(m_pFlyer);
     if (TestSpritesOverlap(flyer, next, m_pObstacleImage, {}, 0.0f, 0, 0, false)) {
         m_vDirection = VectorAngle(m_vDirection) <= kFlySpriteQuarter ? ReflectVector(m_vDirection, {0.0f, -1.0f})
@@ -82,7 +83,15 @@ void CFlySprite::Update(float dt) {
         m_nPhase = kPhaseRise;
     }
     if (m_nPhase == kPhaseRise) {
-        m_pFlyer->position = m_pFlyer->position - m_vDirection * (SpeedOf(m_pFlyer->speed) * dt);
+        // mend (rule D): the flight waits on the rise, which a "speed" of 0 never ends and one below 0
+        // drives away from its height for ever; without a speed above 0 the rise ends at once.
+        const float speed = Finite(m_pFlyer->speed);
+        if (speed > 0.0f) {
+            m_pFlyer->position = m_pFlyer->position - m_vDirection * (speed * dt);
+        } else {
+            NoteBadData("the flyer has no \"speed\" above 0; its rise ends at once");
+            m_pFlyer->position = m_vRisePoint;
+        }
         if (IsPointWithinDistance(m_pFlyer->position, m_vRisePoint, kRiseReached)) m_nPhase = kPhaseFlight;
     } else if (m_nPhase == kPhaseFlight) {
         StepFlight(dt, hovered, held, pointer);

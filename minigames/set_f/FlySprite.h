@@ -22,7 +22,8 @@
 //     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
 //     "cursor": cursor name shown over the sprite; default none.
 //   the flyer (the first "mutex" 100):
-//     "speed": number, units a second of the rise and the flight; default 1.
+//     "speed": number, units a second of the rise and the flight; default 1. Below 0 the flight
+//     runs backwards; without a speed above 0 the rise ends at once (logged).
 //     "min_height": number, units it rises straight up first; default 0. Give it above 0: the rise
 //     sets the direction of the flight, and without one the flyer stands still.
 //     Its image 0 is the picture tested against the obstacle and the target.

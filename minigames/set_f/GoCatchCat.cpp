@@ -21,7 +21,6 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "flow/GuiLookup.h"
-#include "flow/HintButton.h"
 #include "flow/PlayHost.h"
 #include "game/minigames/SavedStateText.h"
 #include "gui/BaseGui.h"
@@ -46,7 +45,6 @@ constexpr int kCatRandomRange = 32767;
 CGoCatchCat::CGoCatchCat() = default;
 
 CGoCatchCat::~CGoCatchCat() {
-    SetHintButtonState(0);
     DestroyCellEmitters();
     m_vCells.clear();
     if (IParticleService* particles = GetMediaServices().particles) {

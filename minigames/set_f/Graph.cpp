@@ -149,7 +149,8 @@ void CGraph::Update(float dt) {
         }
         if (released && (hovered == m_pSliderX || hovered == m_pSliderY))
             PlaySoundOnce(hovered->user_sound3, "pSpriteTest->m_srUserSound3.c_str()");
-        // The handles read the pointer in the field's frame, where they stand.
+        // mend: the handles stand at the field origin plus their places; given the pointer's screen
+        // place, as written, a handle would jump one origin away from the pointer dragging it.
         if (held) HandleHeld(hovered, pointer - m_vFieldOrigin);
     }
     if (m_nPhase == kPhaseSolved) completeFlag = true;

@@ -8,7 +8,6 @@
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -22,7 +21,6 @@ constexpr uint32_t kIntersecRaysPointColour = 0xFFE0FFFF;
 CIntersecRaysInPoint::CIntersecRaysInPoint() = default;
 
 CIntersecRaysInPoint::~CIntersecRaysInPoint() {
-    SetHintButtonState(0);
     IParticleService* particles = GetMediaServices().particles;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (particles && IsEmitter(&sprite) && sprite.particleFxEmitter >= 0) particles->DestroyEmitter(sprite.particleFxEmitter);

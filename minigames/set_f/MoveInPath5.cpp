@@ -9,7 +9,6 @@
 
 #include "core/MediaServices.h"
 #include "data/MiniGameRecords.h"
-#include "flow/HintButton.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "minigames/shared/TemplateSavers.h"
@@ -18,7 +17,6 @@ CMoveInPath_5::CMoveInPath_5() = default;
 
 CMoveInPath_5::~CMoveInPath_5() {
     StopMoveSound();
-    SetHintButtonState(0);
     if (IParticleService* particles = GetMediaServices().particles; particles && m_nParticle >= 0)
         particles->DestroyEmitter(m_nParticle);
     DestroyGameMovie(m_pMovie);
@@ -245,12 +243,19 @@ void CMoveInPath_5::StepTurning(float dt) {
         return;
     }
     TSpriteStates& piece = *m_pActiveItem;
-    const float speed = SpeedOf(words.arroy_rotation);
+    // mend (rule D): the next move waits on the turn, which a speed of 0 never ends: it ends at once.
+    // Below 0 the piece turns the other way round, as written.
+    const float speed = Finite(words.arroy_rotation);
     if (speed == 0.0f) NoteBadData("no speed for a piece's turn; it ends at once");
     const float step = speed * dt;
-    float left = std::fmod(piece.m_fTargetAngle - piece.m_fAngle, 2.0f * kPi);
+    // mend: the angle left to turn the way the piece turns; a step that would pass the target within
+    // the frame lands on it, where as written a step wider than the tolerance could jump the target's
+    // window for ever.
+    float left = std::fmod(speed > 0.0f ? piece.m_fTargetAngle - piece.m_fAngle : piece.m_fAngle - piece.m_fTargetAngle,
+                           2.0f * kPi);
     if (left < 0.0f) left += 2.0f * kPi;
-    if (speed != 0.0f && !AnglesWithinTolerance(piece.m_fAngle, piece.m_fTargetAngle, kFlipTolerance) && left > step) {
+    if (speed != 0.0f && !AnglesWithinTolerance(piece.m_fAngle, piece.m_fTargetAngle, kFlipTolerance) &&
+        left > std::fabs(step)) {
         piece.m_fAngle += step;
         return;
     }

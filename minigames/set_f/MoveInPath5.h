@@ -16,7 +16,8 @@
 //     piece counts only face up).
 //     "divide_min_lim": number, the travel speed (1 = 333 units a second); default 0 (a piece lands at
 //     once).
-//     "arroy_rotation": number, radians a second of the flip; default 0 (the flip ends at once).
+//     "arroy_rotation": number, radians a second of the flip; default 0 (the flip ends at once). Below
+//     0 the piece turns the other way round.
 //     "steam_def_anim": movie name of the background, drawn at "arroy_pos" (x,y pair); default none.
 //     "fire_anim": particle effect name of the win, at "fire_position" (x,y pair); default none.
 //     "user_sound1": sound name played again while a piece travels; default none.

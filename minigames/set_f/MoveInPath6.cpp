@@ -26,7 +26,6 @@
 #include "flow/GameControlCenter.h"
 #include "flow/GameCursor.h"
 #include "flow/GameStateQueries.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "game/minigames/SavedStateText.h"
@@ -69,7 +68,6 @@ CMoveInPath_6::CMoveInPath_6() = default;
 
 CMoveInPath_6::~CMoveInPath_6() {
     StopEffect();
-    SetHintButtonState(0);
     DestroyGameMovie(m_pLevelMovie);
     DestroyGameMovie(m_pFailMovie);
     DestroyGameMovie(m_pOpenMovie);
@@ -119,7 +117,9 @@ TSpriteStates* CMoveInPath_6::FindSpriteUnderPointer(const engVector& point) {
         TSpriteStates& sprite = sprites[i];
         if (!sprite.visible) continue;
         if (sprite.id == kCameraId) {
-            // The camera by the pixels of its turned picture.
+            // The camera by the pixels of its turned picture, the pointer taken into the field's frame
+            // (mend: the camera stands at the field origin plus its place; the screen pointer about
+            // its place alone would miss it by one origin).
             if (TurnedPictureHit(ShownSpriteImage(&sprite), point - m_vFieldOrigin - sprite.position, sprite.m_fAngle))
                 return &sprite;
             continue;
@@ -413,6 +413,9 @@ void CMoveInPath_6::StepTimedObjects(float dt) {
                     if ((next == sprite.need_state || wrapped) && linked) linked->visible = !linked->visible;
                 }
             } else {
+                // mend: as written a "speed" below 0 hands the movie a frame time below 0, stepping
+                // its clock, its layers' videos and tweens backwards, which none of them takes; it
+                // reads as 0 and the movie holds.
                 (sprite.accept_good_state ? sprite.m_pMovie : sprite.m_pMovie2)->Update(dt * SpeedOf(sprite.speed));
                 bool ended = false;
                 if (sprite.m_pMovie->IsFinished()) {
@@ -533,7 +536,8 @@ bool CMoveInPath_6::SteerCamera(float dt, const engVector& pointer) {
         SetSpriteImageRow(m_pCamera, std::atoi(words.bonus_matrix.c_str()));
     m_vMoveDir = Vector2Normalize(m_vTarget - camera);
     m_vPrevCameraPos = m_pCamera->position;
-    const engVector step = m_vMoveDir * (SpeedOf(m_pCamera->speed) * dt);
+    // The steering waits on nothing: a "speed" below 0 steps away from the target.
+    const engVector step = m_vMoveDir * (Finite(m_pCamera->speed) * dt);
     const bool pointerStill = pointer == m_vLastMouse;
     engVector move = SearchFreeMove(step, pointerStill, walls, m_pLevelMap->position, 0.0f, m_pCamera->position);
     if (move.x == kBlocked && move.y == kBlocked) move = DoorWallsMove(step, pointerStill);
@@ -745,6 +749,8 @@ void CMoveInPath_6::Update(float dt) {
     if (m_pPointerSprite && (words.back_fx_pos.x == 0.0f ||
                              (pointer.x >= words.back_fx_pos.x && pointer.x <= words.back_fx_pos.x + words.back_fx_up_pos.x &&
                               pointer.y >= words.back_fx_pos.y && pointer.y <= words.back_fx_pos.y + words.back_fx_up_pos.y)))
+        // mend: the sprite is drawn at the field origin plus its place; given the pointer as its
+        // place, as written, it would follow one origin away from the pointer.
         m_pPointerSprite->position = pointer - m_vFieldOrigin + m_pPointerSprite->icon_position;
     IParticleService* particles = GetMediaServices().particles;
     switch (m_nPhase) {

@@ -63,7 +63,7 @@
 //     "cursor": cursor name shown over the sprite; default none.
 //   the camera ("id" 1), required:
 //     "Points": list of x,y pairs, its start point in each level (level 1 first); default empty (it stays).
-//     "speed": number, units a second; default 1.
+//     "speed": number, units a second; default 1. Below 0 the camera backs away from its target.
 //     "mask_spt": picture name of its collision shape; default none (its image).
 //     "sequence": whole number, the images of one row; default 0. The row shown is its key value ("brush",
 //     set by gates): image k is the name at k + "brush" x "sequence".

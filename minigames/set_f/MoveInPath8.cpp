@@ -19,7 +19,6 @@
 #include "engine/system/InputEvent.h"
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/EmptyState.h"
 #include "gui/BaseGui.h"
@@ -60,7 +59,6 @@ std::vector<CMoveInPath_8::Circle> MoveInPath8Circles(const std::vector<std::str
 CMoveInPath_8::CMoveInPath_8() = default;
 
 CMoveInPath_8::~CMoveInPath_8() {
-    SetHintButtonState(0);
     ClearGraph();
 }
 
@@ -204,6 +202,9 @@ bool CMoveInPath_8::InsideWindow(const engVector& fieldPoint) const {
     const engVector& size = words.back_fx_up_pos;
     // Without a window (its width 0) the field is not held to one.
     if (Finite(size.x) == 0.0f) return true;
+    // mend: the window is a screen rectangle (drawing is clipped to it) and the node stands on the
+    // screen at the field origin plus its place; its place alone, as written, would test another
+    // point than the one drawn, one origin away.
     const engVector at = m_vFieldOrigin + fieldPoint;
     return at.x > corner.x && at.y > corner.y && at.x < corner.x + size.x && at.y < corner.y + size.y;
 }
@@ -212,20 +213,30 @@ float CMoveInPath_8::SlideSpeed() const {
     return m_bDemo ? SpeedOf(words.divide_life_Time) / 500.0f : SpeedOf(words.divide_min_lim);
 }
 
-float CMoveInPath_8::TurnSpeed() const { return m_bDemo ? SpeedOf(words.divide_life_Time) : SpeedOf(words.divide_max_lim); }
+float CMoveInPath_8::TurnSpeed() const { return Finite(m_bDemo ? words.divide_life_Time : words.divide_max_lim); }
 
-bool CMoveInPath_8::StepAngle(TSpriteStates& sprite, float dt) {
+bool CMoveInPath_8::StepAngle(TSpriteStates& sprite, float dt, bool waitedFor) {
     float hundredths = sprite.m_fAngle * 100.0f;
     const float target = sprite.m_fTargetAngle * 100.0f;
     if (hundredths == target) return true;
-    const bool there = ApproachValueOrLand(hundredths, target, TurnSpeed(), dt, "a turn");
+    bool there = false;
+    if (waitedFor) {
+        // mend: a switch's turn holds the game until it ends; as written, a speed of 0 never ends it
+        // and one below 0 turns away for ever, so those land at once (rule D).
+        there = ApproachValueOrLand(hundredths, target, TurnSpeed(), dt, "a switch's turn");
+    } else {
+        // A turntable's turn is left to itself (the mover's arrival ends it): it turns at the speed
+        // as given, backwards below 0.
+        const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+        there = !ApproachValueLinear(hundredths, target, TurnSpeed(), step);
+    }
     sprite.m_fAngle = there ? sprite.m_fTargetAngle : hundredths / 100.0f;
     return there;
 }
 
 bool CMoveInPath_8::TurnStep(GameObject& object, float dt) {
     PlaySoundOnce(words.wall_spt, "m_Description.m_srWallSpt.c_str()");
-    const bool there = StepAngle(*object.sprite, dt);
+    const bool there = StepAngle(*object.sprite, dt, true);
     for (const std::unique_ptr<GameObject>& other : m_vObjects) {
         if (other.get() == &object || !ObjectsCollide(object, *other)) continue;
         PlaySoundOnce(words.sound_lose, "m_Description.m_srSoundLose.c_str()");
@@ -359,7 +370,7 @@ void CMoveInPath_8::StepSlide(float dt) {
     }
     if (m_pTurntable) {
         PlaySoundOnce(words.wall_spt, "m_Description.m_srWallSpt.c_str()");
-        StepAngle(*m_pTurntable->sprite, dt);
+        StepAngle(*m_pTurntable->sprite, dt, false);
         for (const std::unique_ptr<GameObject>& other : m_vObjects) {
             if (other.get() == m_pSelected || other.get() == m_pTurntable) continue;
             if (words.back_counter_check_spt1.empty() && !ObjectsCollide(*m_pTurntable, *other)) continue;
@@ -457,6 +468,8 @@ void CMoveInPath_8::DrawDeveloperMarks() {
     Font* font = resources ? resources->GetFont("fnt_system") : nullptr;
     for (const std::unique_ptr<GameObject>& object : m_vObjects)
         for (const Circle& circle : object->circles) {
+            // mend: the marks stand where the circles and nodes are drawn (the field origin plus their
+            // places), not one origin away from them.
             const engVector at = GetCircleWorldPosition(*object, circle) + m_vFieldOrigin;
             if (font) font->Render(at.x, at.y, FONT_ALIGN_LEFT, FormatWide(L"x: %4.0f  y: %4.0f", at.x, at.y));
         }

@@ -13,7 +13,8 @@
 //     "divide_min_lim": number, the objects' sliding speed (1 = 333 units a second); default 0 (they land at
 //     once).
 //     "divide_max_lim": number, hundredths of a radian a second turntables and switched objects turn; default
-//     0 (at once).
+//     0 (a switch's turn ends at once; a turntable holds till the mover arrives). Below 0 a turntable
+//     turns backwards and a switch's turn ends at once.
 //     "divide_life_Time": number; default 0. The demonstration's speeds: turning as above,
 //     sliding "divide_life_Time" / 500.
 //     "back_fx_pos", "back_fx_up_pos": x,y pairs; default 0,0 (none). Top left and size of the window of
@@ -152,8 +153,9 @@ private:
     void BuildGraph();
     float SlideSpeed() const;
     float TurnSpeed() const;
-    // Moves the angle toward its target at the turning speed; true once there.
-    bool StepAngle(TSpriteStates& sprite, float dt);
+    // Moves the angle toward its target at the turning speed; true once there. `waitedFor`: the game
+    // waits on the turn (a switch's), so a turn without speed lands at once.
+    bool StepAngle(TSpriteStates& sprite, float dt, bool waitedFor);
     void BackToPlay();
     void StepPress(TSpriteStates* pointed);
     void StepChoose(bool release, const engVector& pointer);

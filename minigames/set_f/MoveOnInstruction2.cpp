@@ -13,7 +13,6 @@
 #include "data/MiniGameRecords.h"
 #include "engine/util/StringSplit.h"
 #include "flow/GameCursor.h"
-#include "flow/HintButton.h"
 #include "minigames/shared/TemplateFrame.h"
 
 namespace {
@@ -28,7 +27,6 @@ CMoveOnInstruction_2::~CMoveOnInstruction_2() {
     DestroyGameMovie(m_pTrapMovie);
     DestroyGameMovie(m_pSetupMovie);
     DestroyGameMovie(m_pBackMovie);
-    SetHintButtonState(0);
 }
 
 size_t CMoveOnInstruction_2::SlotCount() const {

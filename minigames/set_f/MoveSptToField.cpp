@@ -47,8 +47,10 @@ void CMoveSptToField::Reset() {
 void CMoveSptToField::StartPush(TSpriteStates& piece, const engVector& pointer) {
     const engVector towardPointer = pointer - m_vFieldOrigin - piece.position;
     const float length = towardPointer.Length();
-    // A push with no direction or no speed would hold the game in its moving phase for ever.
-    if (!(length > 0.0f) || SpeedOf(piece.speed) <= 0.0f) return;
+    // mend: a push with no direction or a "speed" of 0 would never move the piece, holding the game
+    // in its moving phase for ever; such a push does not start. A speed below 0 moves the piece
+    // toward the pointer, as written, until its distance or the obstacle stops it.
+    if (!(length > 0.0f) || Finite(piece.speed) == 0.0f) return;
     m_vDirection = {towardPointer.x / length, towardPointer.y / length};
     m_vLaunchPos = piece.position;
     m_pMovingSprite = &piece;
@@ -57,7 +59,7 @@ void CMoveSptToField::StartPush(TSpriteStates& piece, const engVector& pointer) 
 
 void CMoveSptToField::StepPush(float dt) {
     TSpriteStates& piece = *m_pMovingSprite;
-    const float step = SpeedOf(piece.speed) * std::max(dt, 0.0f);
+    const float step = Finite(piece.speed) * std::max(dt, 0.0f);
     const engVector candidate = piece.position - m_vDirection * (2.0f * step);
     const engVector travel = candidate - m_vLaunchPos;
     TSpriteStates* obstacle = FindSpriteByMutex(kObstacleMutex);

@@ -22,7 +22,8 @@
 //     "visible": flag 0/1; default 1 (0: neither drawn nor found under the pointer).
 //     "cursor": cursor name shown over the sprite; default none.
 //   each piece ("mutex" 100), pushed away from the pointer when the pointer touches it:
-//     "speed": number; default 1. The piece moves 2 x "speed" units a second; 0 or less: never pushed.
+//     "speed": number; default 1. The piece moves 2 x "speed" units a second; 0: never pushed; below
+//     0 it moves toward the pointer.
 //     "max_height": number, units, the longest push; default 0 (a push ends at once).
 //     "particle_fx": particle effect name that follows the piece; default none.
 //     "particle_fx_delta": x,y pair, the effect's offset from the piece; default 0,0.

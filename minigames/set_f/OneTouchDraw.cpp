@@ -16,7 +16,6 @@
 #include "engine/text/Utf8.h"
 #include "engine/util/Format.h"
 #include "engine/util/StringSplit.h"
-#include "flow/HintButton.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/TemplateFrame.h"
 #include "world/WorldObjectRegistry.h"
@@ -28,7 +27,6 @@ constexpr float kOneTouchDrawRadian = 3.1415927f / 180.0f;
 COneTouchDraw::COneTouchDraw() = default;
 
 COneTouchDraw::~COneTouchDraw() {
-    SetHintButtonState(0);
     m_pLevelText.reset();
     m_vNodes.clear();
     DestroyGameMovie(m_pMovie);

@@ -8,20 +8,17 @@
 #include "core/DebugDraw.h"
 #include "core/MediaServices.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "flow/TextUtils.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/TemplateBodies.h"
 
 namespace {
-constexpr int kPutSpriteInOrderHintOff = 0;
 constexpr long kPutSpriteInOrderDigitsAt = 100, kPutSpriteInOrderNineAt = 109, kPutSpriteInOrderLengthAt = 200;
 }  // namespace
 
 CPutSpriteInOrder::CPutSpriteInOrder() { m_nPhase = kPhaseWaiting; }
 
 CPutSpriteInOrder::~CPutSpriteInOrder() {
-    SetHintButtonState(kPutSpriteInOrderHintOff);
     if (IParticleService* particles = GetMediaServices().particles)
         if (m_nAmbientEmitter >= 0) particles->DestroyEmitter(m_nAmbientEmitter);
 }

@@ -13,7 +13,6 @@
 #include "data/MiniGameRecords.h"
 #include "data/StateRecords.h"
 #include "engine/gfx/Sprite.h"
-#include "flow/HintButton.h"
 #include "game/minigames/SavedStateText.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateFrame.h"
@@ -35,7 +34,6 @@ CRotationAround_16::CRotationAround_16() = default;
 CRotationAround_16::~CRotationAround_16() {
     m_vGroup.clear();
     DestroyGameMovie(m_pMovie);
-    SetHintButtonState(0);
 }
 
 bool CRotationAround_16::InitFromDescription(const std::string& fileName) {
@@ -48,6 +46,8 @@ bool CRotationAround_16::InitFromDescription(const std::string& fileName) {
     StampGate();
     const float radius = Finite(words.arroy_rotation);
     m_fGrabRadius = radius != 0.0f ? radius : kDefaultGrabRadius;
+    // "step" 0 means 1. mend: a turn waits until its pieces arrive, and below 0 they would turn or
+    // move away from their places for ever; such a step reads as 0 too.
     const float step = SpeedOf(words.step);
     m_fStep = step == 0.0f ? 1.0f : step;
     if (!m_pMovie) m_pMovie = MakeGameMovie(words.fire_anim);

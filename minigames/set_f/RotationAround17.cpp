@@ -11,7 +11,6 @@
 #include "core/MediaServices.h"
 #include "core/PlaneGeometry.h"
 #include "data/MiniGameRecords.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "minigames/shared/MiniGameMath.h"
@@ -28,7 +27,6 @@ CRotationAround_17::CRotationAround_17() = default;
 
 CRotationAround_17::~CRotationAround_17() {
     StopTurnSound();
-    SetHintButtonState(0);
     IParticleService* particles = GetMediaServices().particles;
     if (particles && m_nEffectEmitter >= 0) particles->DestroyEmitter(m_nEffectEmitter);
 }
@@ -108,6 +106,9 @@ void CRotationAround_17::TurnRingBalls(float a) {
 
 void CRotationAround_17::TurnRing(const engVector& point) {
     if (!m_pRing) return;
+    // mend: the pointer's angle is taken about the ring where it is drawn (the field origin plus its
+    // place); about its place alone, as written, the ring would turn about another point than the
+    // one the pointer circles in a field of an origin.
     const engVector centre = m_vFieldOrigin + m_pRing->position;
     const engVector last = m_vLastPointer - centre, now = point - centre;
     float a = std::atan2(last.y, last.x) - std::atan2(now.y, now.x);
@@ -298,6 +299,8 @@ void CRotationAround_17::Render() {
     if (!words.debug_info) return;
     for (TSpriteStates& ring : words.Sprites_Desc_States) {
         if (!IsRing(&ring)) continue;
+        // mend: the marks stand on the rings and balls they mark, which are drawn at the field origin
+        // plus their places; at their places alone they would stand one origin away.
         const engVector at = m_vFieldOrigin + ring.position;
         RenderFilledCircle(at.x, at.y, 5.0f, kRotationAround17Dot, 10);
         for (TSpriteStates& ball : words.Sprites_Desc_States) {

@@ -13,7 +13,6 @@
 #include "engine/resources/BitmapFont.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
-#include "flow/HintButton.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/MiniGameMath.h"
 #include "minigames/shared/TemplateBodies.h"
@@ -30,7 +29,6 @@ float RotationAround18Radians(int degrees) { return static_cast<float>(degrees) 
 CRotationAround_18::CRotationAround_18() = default;
 
 CRotationAround_18::~CRotationAround_18() {
-    SetHintButtonState(0);
     DestroyMovies();
     StopChannel(m_RotateSound);
     StopChannel(m_LoopSound);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstddef>
 #include <string>
@@ -14,11 +15,18 @@
 #include "engine/util/StringSplit.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
+#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "engine/text/Localization.h"
 #include "gui/TextBox.h"
 #include "minigames/shared/SharedBodies.h"
+
+namespace {
+constexpr int kSetFHintOff = 0;
+}  // namespace
+
+SetFGame::~SetFGame() { SetHintButtonState(kSetFHintOff); }
 
 bool SetFGame::Init() { return TemplateGameInit(*this); }
 
@@ -54,6 +62,11 @@ void SetFGame::DrawSprite(const TSpriteStates& sprite) const {
 bool SetFGame::MoveStep(engVector& point, const engVector& target, float speed, float dt, const char* what) {
     if (SpeedOf(speed) == 0.0f && point == target) return false;
     return !MoveTowardsOrLand(point, target, speed, dt, what);
+}
+
+bool SetFGame::MoveAsGiven(engVector& point, const engVector& target, float speed, float dt) {
+    const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    return MoveTowards(point, target, Finite(speed), &step);
 }
 
 std::vector<std::string> SetFGame::PiecesOf(const std::string& text) {

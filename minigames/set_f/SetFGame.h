@@ -21,6 +21,10 @@ public:
     // The looks by image index.
     static constexpr int kImageNormal = 1, kImageHover = 2, kImagePressed = 3, kImageDone = 4;
 
+    // Every game of the set leaves the hint button at 0 when it goes, whether or not its update
+    // ever set the button.
+    ~SetFGame() override;
+
     bool Init() override;
     bool ApplyDescriptionFields(GameStateRecord& record, bool flag) override;
 
@@ -42,6 +46,10 @@ public:
     // One step of a glide at a speed of 333 units per second per unit, snapping within a unit; true
     // while it still moves. No speed lands the point at once (rule D, one log line naming `what`).
     bool MoveStep(engVector& point, const engVector& target, float speed, float dt, const char* what);
+    // One MoveTowards step at the data's speed as it stands, for a motion nothing waits on: a speed of
+    // 0 stays where it is, one below 0 moves away from the target, no number reads as 0. True while
+    // it still moves.
+    static bool MoveAsGiven(engVector& point, const engVector& target, float speed, float dt);
     // The sprites the "vector_int" of sprite `listId` names, in its order (ids naming no sprite passed
     // over; none without that sprite).
     std::vector<TSpriteStates*> SpritesListedBy(int listId);

@@ -222,6 +222,6 @@ void CShield_3::Update(float dt) {
 void CShield_3::Render() {
     RenderSpriteImages(*this);
     if (m_nPhase != kPhaseMovie || !m_pMovie || m_pMovie->IsFinished()) return;
-    m_pMovie->SetAlpha(static_cast<uint8_t>(DrawColour() >> 24));
+    // The level movie plays at its own alpha, not the game's.
     m_pMovie->Render();
 }

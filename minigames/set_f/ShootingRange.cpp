@@ -6,12 +6,10 @@
 
 #include "core/MediaServices.h"
 #include "flow/GameCursor.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 
 namespace {
-constexpr int kShootingRangeHintOff = 0;
 constexpr float kShootingRangeDegree = 3.14159265358979f / 180.0f;
 constexpr float kShootingRangeStepScale = 100.0f;
 
@@ -23,7 +21,6 @@ bool ShootingRangeIsSight(const TSpriteStates& sprite) {
 CShootingRange::CShootingRange() = default;
 
 CShootingRange::~CShootingRange() {
-    SetHintButtonState(kShootingRangeHintOff);
     DestroyHitEmitters();
 }
 
@@ -82,6 +79,9 @@ TSpriteStates* CShootingRange::FindTurnedSpriteAt(const engVector& point) {
     for (size_t i = sprites.size(); i-- > 0;) {
         TSpriteStates& sprite = sprites[i];
         if (!sprite.visible || sprite.mutex == 0 || ShootingRangeIsSight(sprite)) continue;
+        // mend: the pointer is turned about the sprite in the field's frame and handed back to the
+        // hit test (which places the sprite at the origin plus its place); the screen pointer turned
+        // about the place alone, as written, would miss a turned target in a field of an origin.
         const engVector turned = RotatePoint(sprite.position, point - m_vFieldOrigin, sprite.m_fAngle) + m_vFieldOrigin;
         if (HitTestSprite(turned, &sprite, nullptr)) return &sprite;
     }
@@ -145,8 +145,9 @@ void CShootingRange::TurnDisc() {
         m_nPhase = kPhasePlay;
         return;
     }
-    // Without a "step" every step the limit takes is 0 long and the turn would never end (rule D):
-    // the disc lands on its target at once and its targets turn with it.
+    // mend (rule D): without a "step" every step the limit takes is 0 long, and below 0 it turns the
+    // disc away from its target; either turn would never end: the disc lands on its target at once
+    // and its targets turn with it.
     if (step <= 0.0f && words.max_count > 0) {
         NoteBadData("no \"step\": a disc turns at once");
         const float turn = m_fRotatorTarget - m_pRotator->m_fAngle;
@@ -177,6 +178,8 @@ void CShootingRange::Update(float dt) {
     SetGameCursor(-1);
     m_nCursorKind = -1;
     for (TSpriteStates* sight : {m_pSight, m_pSight2})
+        // mend: the sight stands under the pointer; given the pointer as its place, as written, it
+        // would be drawn one field origin away from it.
         if (sight) sight->position = pointer - m_vFieldOrigin;
     if (m_nPhase == kPhasePlay && hit) {
         if (released) Shoot(*hit);

@@ -98,7 +98,8 @@ void CSpriteOnTheWay_2::DragStep(const engVector& pointer, float dt) {
     if (IsNearPerAxis(piece.position, pointer, near)) return;
     engVector d = piece.position - pointer;
     if (const float length = d.Length(); length > 0.0f) d = d * (1.0f / length);
-    const float s = SpeedOf(words.divide_min_lim) * std::max(dt, 0.0f);
+    // Nothing waits on the drag: a "divide_min_lim" below 0 moves the piece away from the pointer.
+    const float s = Finite(words.divide_min_lim) * std::max(dt, 0.0f);
     const engVector previous = piece.position;
     const engVector straight = piece.position - d * s;
     const engVector across{piece.position.x - kSlideFactor * s * d.x, piece.position.y};
@@ -122,7 +123,8 @@ void CSpriteOnTheWay_2::Update(float dt) {
     SetCursorFromSprite(hovered);
     StepHover(hovered);
     if (words.type_no_demo) {
-        // The sprite is drawn at the field origin plus its place: it stands under the pointer.
+        // mend: the sprite is drawn at the field origin plus its place; given the pointer as its
+        // place, as written, it would follow one origin away from the pointer it stands for.
         if (TSpriteStates* cursor = GetSpriteById(kCursorId)) cursor->position = pointer - m_vFieldOrigin;
         SetGameCursor(-1);
     }
@@ -135,6 +137,8 @@ void CSpriteOnTheWay_2::Update(float dt) {
         }
     } else if (m_nPhase == kPhaseDragging && m_pActiveItem) {
         if (held) {
+            // mend: the piece follows the pointer in the field's frame and the way is tested where it
+            // is drawn; with the screen pointer, as written, the piece would trail one origin away.
             DragStep(pointer - m_vFieldOrigin, dt);
         } else {
             StopDragSound();

@@ -13,7 +13,7 @@
 //     "Resource": file name of a resource script with the game's own pictures; default none (the
 //     location's pictures only).
 //     "divide_min_lim": number, units a second a held piece follows the pointer; default 0 (it never
-//     moves).
+//     moves). Below 0 the piece backs away from the pointer.
 //     "divide_max_lim": number, units; default 0. The piece stops following while the pointer is
 //     closer than this in both x and y.
 //     "coeff_swap": number, units, the snap radius round a piece's target; default 0 (no piece ever

@@ -257,6 +257,8 @@ void CSpriteOnTheWay_3::DragStep(const engVector& pointer) {
     TSpriteStates& piece = *m_pActiveSprite;
     if (ISoundService* sounds = GetMediaServices().sound; sounds && !words.user_sound1.empty())
         if (!m_DragSound || !sounds->IsPlaying(m_DragSound.get())) m_DragSound = sounds->Play(words.user_sound1, false, "");
+    // A "step" of 0 means 7. mend: below 0 the bounds of the clamp would cross (below above above);
+    // such a step reads as 0 too.
     const float limit = SpeedOf(words.step) > 0.0f ? SpeedOf(words.step) : kDefaultStep;
     const engVector step{std::clamp(pointer.x - m_vGrabPoint.x, -limit, limit),
                          std::clamp(pointer.y - m_vGrabPoint.y, -limit, limit)};

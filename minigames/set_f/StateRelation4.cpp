@@ -43,7 +43,6 @@ CStateRelation4::CStateRelation4() = default;
 
 CStateRelation4::~CStateRelation4() {
     if (g_pGameControlCenter) g_pGameControlCenter->SetHintDialogsState(kStateRelation4HintOff);
-    SetHintButtonState(kStateRelation4HintOff);
     if (IParticleService* particles = GetMediaServices().particles) {
         if (m_nGroupEmitter >= 0) particles->DestroyEmitter(m_nGroupEmitter);
     }

@@ -12,7 +12,6 @@
 #include "core/MediaServices.h"
 #include "core/Motion.h"
 #include "data/MiniGameRecords.h"
-#include "flow/HintButton.h"
 #include "game/LocationHost.h"
 #include "game/minigames/FieldMiniGame.h"
 #include "gui/TextBox.h"
@@ -32,7 +31,6 @@ CSwapRotation::CSwapRotation() = default;
 CSwapRotation::~CSwapRotation() {
     DestroyBackEmitter();
     StopCorrectSound();
-    SetHintButtonState(0);
 }
 
 void CSwapRotation::StopCorrectSound() {

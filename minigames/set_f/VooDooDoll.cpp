@@ -90,6 +90,8 @@ void CVooDooDoll::Pick(TSpriteStates& pin, const engVector& pointer) {
     m_nPhase = kPhaseCarry;
     PlayDataSound(pin.press_sound, "m_DragObj->m_srPressSound.c_str()");
     if (const int bit = BitOf(pin.need_state); bit >= 0) m_vFilled[static_cast<size_t>(bit)] = false;
+    // mend: the pin is drawn at the field origin plus its place and follows the pointer from here;
+    // moved to the pin's place as written, the pointer would stand one origin away from the pin.
     const engVector onPin = m_vFieldOrigin + pin.position;
     GetLocationHost().MovePointer(onPin.x, onPin.y, false);
     m_vPickPoint = pointer;
@@ -197,6 +199,8 @@ void CVooDooDoll::Update(float dt) {
             PlayDataSound(m_pDragObj->user_sound2, "m_DragObj->m_srUserSound2.c_str()");
             m_nPhase = kPhaseReturnOne;
         } else {
+            // mend: the carried pin stands under the pointer; given the pointer as its place, as
+            // written, it would be drawn one field origin away from it.
             m_pDragObj->position = carry - m_vFieldOrigin;
         }
         SetGameCursor(-1);

@@ -72,6 +72,19 @@ TEST_F(CableCameraTest, ClickModeSendsTheCameraToTheExitLevelByLevelAndHeldModeS
     EXPECT_EQ(Camera().position, stopped);
 }
 
+TEST_F(CableCameraTest, ACameraOfASpeedBelow0BacksAwayFromItsTarget) {
+    TWordsDesc d = set_f_fixture::CableCameraDescription();
+    d.Sprites_Desc_States[0].speed = -300;
+    ASSERT_NE(MakeCable(d), nullptr);
+    ReleaseAt(316, 96);  // the target to the right of the camera at (60, 96)
+    EXPECT_TRUE(game->m_bMoving);
+    harness->frames(3);  // with the release's own frame four steps of 4 or 5 whole units, leftwards
+    EXPECT_LE(Camera().position.x, 44.0f);
+    EXPECT_GE(Camera().position.x, 40.0f);
+    EXPECT_EQ(Camera().position.y, 96.0f);
+    EXPECT_TRUE(game->m_bMoving) << "it never reaches the target";
+}
+
 TEST_F(CableCameraTest, TheCameraIsFoundByThePixelsOfItsTurnedPicture) {
     ASSERT_NE(MakeCable(set_f_fixture::CableCameraDescription()), nullptr);
     TSpriteStates& camera = Camera();

@@ -1,7 +1,8 @@
 // The catcher of flying objects (245) on the harness: a shot catches every object its mask touches
 // on the way out and steps their counters down, a shot that touches nothing changes no counter, a
 // counter at image 1 stays, presses wait for the 700 ms gate while objects fly, the streams' intervals
-// from "ints", flights at their speed, at most 200 objects at once, the ambience stopped by a save.
+// from "ints", flights at their speed (away from the edge below 0), every object that never arrives
+// kept in flight, the ambience stopped by a save.
 #include <algorithm>
 #include <vector>
 
@@ -125,10 +126,28 @@ TEST_F(CatcherTest, IntervalsComeFromSixIntsElseOneToThreeSeconds) {
     }
 }
 
-TEST_F(CatcherTest, ObjectsThatNeverArriveStopAtTwoHundred) {
+TEST_F(CatcherTest, AnObjectOfASpeedBelow0FliesAwayFromTheLeftEdge) {
+    TWordsDesc description = set_f_fixture::CatcherDescription();
+    description.Sprites_Desc_States[1].speed = -10;  // 333 units a second, to the right
+    ASSERT_TRUE(Make(kCatcherType, description, 3));
+    ASSERT_EQ(game->m_vFlying.size(), 1u);
+    const float startX = game->m_vFlying[0].position.x;
+    harness->frames(6);  // 6 frames of 16 or 17 ms: 33 to 34 units
+    ASSERT_EQ(game->m_vFlying.size(), 1u);
+    EXPECT_GT(game->m_vFlying[0].position.x - startX, 32.9f);
+    EXPECT_LT(game->m_vFlying[0].position.x - startX, 34.1f);
+    EXPECT_EQ(game->m_vFlying[0].position.y, 100.0f);
+}
+
+TEST_F(CatcherTest, ObjectsThatNeverArriveAllStayInFlight) {
+    // Stream 0 spawns in every frame; its objects have no speed and never reach the edge.
     TWordsDesc description = set_f_fixture::CatcherDescription();
     description.ints = {0, 0, 100000, 100000, 100000, 100000};
     ASSERT_TRUE(Make(kCatcherType, description, 300));
+    EXPECT_GT(game->m_vFlying.size(), 290u) << "one a frame, none dropped";
+    // Only absurd data meets the bound.
+    game->m_vFlying.resize(CCollectLayers7::kMostFlying - 1, game->m_vFlying.front());
+    harness->frames(3);
     EXPECT_EQ(game->m_vFlying.size(), CCollectLayers7::kMostFlying);
 }
 

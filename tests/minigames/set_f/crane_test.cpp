@@ -199,6 +199,24 @@ TEST_F(CraneTest, NoSpeedEndsEachMoveOnItsTargetAndTheRestoreWaitsForAHiddenFiel
     EXPECT_FALSE(game->MayRestore()) << "the field is shown";
 }
 
+TEST_F(CraneTest, TheCreatureWalksAtItsSpeedAsGivenStandingAt0AndBackwardsBelow) {
+    // Its walk from (380, 300) toward (680, 300), 0.5 s after the game has been made.
+    struct Case {
+        float speed, movedX;
+    };
+    for (const Case& c : {Case{0.3f, 49.95f}, Case{0.0f, 0.0f}, Case{-0.3f, -49.95f}}) {
+        TWordsDesc d = set_f_fixture::CraneDescription();
+        for (TSpriteStates& sprite : d.Sprites_Desc_States)
+            if (sprite.id == 3) sprite.speed = c.speed;
+        ASSERT_NE(MakeCrane(d), nullptr) << c.speed;
+        TSpriteStates& walker = *game->GetSpriteById(3);
+        const float from = walker.position.x;
+        harness->frames(30);
+        EXPECT_NEAR(walker.position.x - from, c.movedX, 0.5f) << c.speed;
+        EXPECT_EQ(walker.position.y, 300.0f) << c.speed;
+    }
+}
+
 TEST_F(CraneTest, WithoutItsSpritesTheCraneStaysStillAndItsSkipSolves) {
     TWordsDesc d = set_f_fixture::CraneDescription();
     d.Sprites_Desc_States.erase(d.Sprites_Desc_States.begin() + 2);

@@ -1,8 +1,9 @@
 // The layered flights (244) on the harness: a press on a clickable object of scale 0.3 or more
 // completes its target and solves, smaller ones and kind 100 never react, "ints" empty sends a
 // clicked object out of its layer, otherwise the objects after it wait for it, flights from the
-// launch point turned a step a flight with the scale growing each update, the saved layer and its
-// golden text, a restored layer that names none, the close button and "do_not_close_by_click".
+// launch point turned a step a flight with the scale growing each update (at the launch point
+// without speed), the saved layer and its golden text, a restored layer that names none, the close
+// button and "do_not_close_by_click".
 #include <string>
 #include <vector>
 
@@ -113,6 +114,29 @@ TEST_F(LayeredFlightsTest, FlightsStartAtTheLaunchPointTurnedAStepEachAndGrowEve
     harness->frames(12);
     EXPECT_NEAR(Sprite(1).need_position2.x, -100.0f, 1e-3f) << "arrived and sent again, a quarter further";
     EXPECT_NEAR(Sprite(1).need_position2.y, 100.0f, 1e-3f);
+}
+
+TEST_F(LayeredFlightsTest, AFlightOfNoSpeedGrowsAtTheLaunchPointAndBelow0FliesAwayFromItsEnd) {
+    // Nothing waits on a flight. Object 11 launches from (100, 100) toward (300, 100), growing a
+    // tenth of "step" (0.1) every update.
+    struct Case {
+        float speed;
+        bool staysAtLaunch;
+    };
+    for (const Case& c : {Case{0.0f, true}, Case{-0.01f, false}}) {
+        TWordsDesc description = set_f_fixture::LayeredFlightsDescription();
+        description.divide_life_Time = 0;
+        description.coeff_swap = c.speed;
+        description.step = 1;
+        ASSERT_TRUE(Make(kLayeredType, description, 10));
+        EXPECT_NEAR(Sprite(1).need_position2.x, 300.0f, 1e-3f) << c.speed;
+        if (c.staysAtLaunch) EXPECT_EQ(Sprite(1).position, (engVector{100, 100})) << c.speed;
+        else EXPECT_LT(Sprite(1).position.x, 99.7f) << c.speed << ": 3.33 units a second, leftwards";
+        EXPECT_EQ(Sprite(1).position.y, 100.0f) << c.speed;
+        EXPECT_GT(Sprite(1).m_fScale, 0.3f) << c.speed << ": grown in flight";
+        ReleaseOn({100, 100});
+        EXPECT_TRUE(Completed()) << c.speed << ": big enough to be clicked";
+    }
 }
 
 TEST_F(LayeredFlightsTest, TheStateKeepsTheLayerAndARestoredLayerThatNamesNoneReadsAsTheSmallest) {

@@ -1,8 +1,8 @@
 // The movers on a graph of nodes (323) on the harness: the pull's length and the neighbour's angle
 // at their limits, the window of play, the collision rule of the circles, a turntable turned by a
-// mover and a turn taken back when it hits something, a switch's turn, the sections and the nodes'
-// test of the end, the demonstration with a step that finds nothing, the clip to the window, the
-// state text and the reset.
+// mover (at its speed as given) and a turn taken back when it hits something, a switch's turn, the
+// sections and the nodes' test of the end, the demonstration with a step that finds nothing, the
+// clip to the window, the state text and the reset.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -182,6 +182,32 @@ TEST_F(NodeGraphTest, AMoverTurnsATurntableAQuarterUnlessTheTurnHitsSomething) {
     EXPECT_NEAR(Sprite(4).m_fAngle, 0, 1e-4) << "the turn was taken back";
     EXPECT_GE(CountSound(*harness, "f_lose"), 1);
     EXPECT_EQ(Sprite(6).position, (engVector{64, 50}));
+}
+
+TEST_F(NodeGraphTest, ATurntableOfNoTurningSpeedHoldsTillTheMoverArrivesAndBelow0TurnsBackwards) {
+    // Nothing waits on a turntable's turn: the mover's arrival gives it its target angle.
+    TWordsDesc d = NodeGraphWithTurntable(false);
+    d.divide_max_lim = 0;
+    ASSERT_TRUE(Make(kNodeGraphType, d));
+    Pull({60, 0});
+    for (int i = 0; i < 200 && game->m_nPhase == NodeGraphGame::kPhaseSlide; ++i) {
+        EXPECT_EQ(Sprite(4).m_fAngle, 0.0f) << "frame " << i << " of the slide";
+        harness->frame();
+    }
+    UntilResting();
+    EXPECT_EQ(MainAt(), (engVector{100, 0}));
+    EXPECT_NEAR(Sprite(4).m_fAngle, 3.1415927f / 2, 1e-4) << "its target angle at the arrival";
+
+    d.divide_max_lim = -600;  // 0.1 of a radian a frame of 1/60 s, the other way
+    ASSERT_TRUE(Make(kNodeGraphType, d));
+    Pull({60, 0});
+    for (int i = 0; i < 60 && Sprite(4).m_fAngle == 0; ++i) harness->frame();
+    const float turned = Sprite(4).m_fAngle;
+    EXPECT_LT(turned, 0.0f) << "away from its target";
+    harness->frame();
+    EXPECT_NEAR(Sprite(4).m_fAngle - turned, -0.1f, 1e-4f);
+    UntilResting();
+    EXPECT_NEAR(Sprite(4).m_fAngle, 3.1415927f / 2, 1e-4) << "its target angle at the arrival";
 }
 
 TEST_F(NodeGraphTest, WithTheAnyObjectSwitchEveryTurnIsTakenBack) {

@@ -1,8 +1,8 @@
 // The pairs turned over on a carousel (236) on the harness: two picks at a release open for the
-// pause, a pick fading at "step" alpha units a second, a match is found and the pairs found solve,
-// a mismatch closes both; the same piece twice closes at once; the pause's sound plays once; the
-// carousel carries the pieces on "points" to the next point in the other row, never when "points"
-// is longer than "final_cells"; the golden state.
+// pause, a pick fading at "step" alpha units a second (holding without one), a match is found and
+// the pairs found solve, a mismatch closes both; the same piece twice closes at once; the pause's
+// sound plays once; the carousel carries the pieces on "points" to the next point in the other row,
+// never when "points" is longer than "final_cells"; the golden state.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -121,6 +121,25 @@ TEST_F(PairCarouselTest, APickedPieceFadesAtStepAlphaUnitsASecond) {
     harness->frames(16);
     EXPECT_EQ(Sprite(0).paint, CFindPair::kTurnNone) << "out and in again: 255 each way take 0.13 s";
     EXPECT_EQ(Sprite(0).drawAlpha, 255.0f);
+}
+
+TEST_F(PairCarouselTest, WithoutAStepThePickHoldsItsClosedFaceAndBelow0ItFadesTheOtherWay) {
+    // Nothing waits on the turning look.
+    struct Case {
+        float step, alphaAfter;
+    };
+    for (const Case& c : {Case{0.0f, 255.0f}, Case{-600.0f, 255.0f + 100.0f}}) {
+        TWordsDesc description = set_f_fixture::PairsDescription();
+        description.step = c.step;
+        description.pause_time = 1.0f;
+        ASSERT_TRUE(Make(kPairsType, description));
+        Click({0, 0});
+        harness->frames(8);  // with the click's frames about 10 drawings, 1/6 s
+        EXPECT_EQ(Sprite(0).paint, CFindPair::kTurnFadeOut) << c.step;
+        EXPECT_NEAR(Sprite(0).drawAlpha, c.alphaAfter, 12.0f) << c.step << ": a drawing either way";
+        EXPECT_TRUE(DrawnAt(Sprite(0), 2, {0, 0})) << c.step << ": its closed face, fading no further";
+        EXPECT_FALSE(DrawnAt(Sprite(0), 3, {0, 0})) << c.step;
+    }
 }
 
 TEST_F(PairCarouselTest, TheOpenFaceIsDrawnDuringThePauseAndTheStateHasItsGoldenText) {

@@ -1,8 +1,8 @@
-// The pieces on a network of paths (238) on the harness: a pick with one free node sending the piece
-// at once, a target chosen among several, the network mode's refusal of a path through a held
-// node, a free node no path joins, the flip mode's count of moves, a save in mid-travel, a dense
-// network's bounded set-up, the drawing order of the pieces, the state text of every "brush" and
-// the reset.
+// The pieces on a network of paths (238) on the harness: a pick with one free node sending the
+// piece at once, a target chosen among several, the network mode's refusal of a path through a held
+// node, a free node no path joins, the flip mode's count of moves and a flip turning the other way
+// below 0, a save in mid-travel, a dense network's bounded set-up, the drawing order of the pieces,
+// the state text of every "brush" and the reset.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -217,6 +217,23 @@ TEST_F(PathNetworkTest, AFlipTurnsAtItsSpeedWithTheTravelSoundPlayingOnAndNoSpee
     harness->frame();
     EXPECT_EQ(game->m_nPhase, PathNetworkGame::kPhasePlay);
     EXPECT_NEAR(Sprite(kPathPiece11 + 1).m_fAngle, 3.1415927f, 1e-5);
+}
+
+TEST_F(PathNetworkTest, AFlipOfASpeedBelow0TurnsTheOtherWayRound) {
+    TWordsDesc d = WithFourthNode(f::PathNetworkDescription());
+    d.type_no_demo = true;
+    d.arroy_rotation = -12;
+    ASSERT_TRUE(Make(kPathNetworkType, d));
+    Click({0, 0});
+    harness->frame();
+    Click({100, 200});
+    for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
+    ASSERT_EQ(game->m_nPhase, PathNetworkGame::kPhaseTurning);
+    harness->frames(6);  // 12 radians a second the other way: about -1.2 after six frames
+    EXPECT_NEAR(Sprite(kPathPiece11 + 1).m_fAngle, -1.2f, 0.1f);
+    UntilStill();
+    EXPECT_NEAR(Sprite(kPathPiece11 + 1).m_fAngle, 3.1415927f, 1e-5) << "face down, its target";
+    EXPECT_TRUE(Sprite(kPathPiece11 + 1).accept_good_state);
 }
 
 TEST_F(PathNetworkTest, ASaveInMidTravelStoresTheNewNodeAndARestorePutsThePieceThere) {

@@ -1,8 +1,8 @@
 // The push into a field (242) on the harness: the pointer resting on a stone pushes it straight away
 // at 2 x "speed" a second; a push ends at "max_height" from its start or before the obstacle and can
 // start again; a step whose place enters the field is received even when it was refused; the field
-// shows its next image per stone; pushes that cannot move a stone end at once; the drawing, the
-// saved text and the reset.
+// shows its next image per stone; a stone of a speed below 0 goes toward the pointer; pushes that
+// cannot move a stone end at once; the drawing, the saved text and the reset.
 #include <cmath>
 #include <string>
 
@@ -130,8 +130,7 @@ TEST_F(PushIntoFieldTest, PushesThatCannotMoveTheStoneEndAtOnce) {
         engVector pointer;
     };
     for (const Case& c : {Case{"the pointer on the stone's very place", 100, {40, 40}},
-                          Case{"no speed", 0, {30, 40}},
-                          Case{"a speed below 0", -5, {30, 40}}}) {
+                          Case{"no speed", 0, {30, 40}}}) {
         TWordsDesc description = f::PushIntoFieldDescription();
         description.Sprites_Desc_States[0].speed = c.speed;
         ASSERT_TRUE(Make(kPushType, description)) << c.what;
@@ -145,6 +144,23 @@ TEST_F(PushIntoFieldTest, PushesThatCannotMoveTheStoneEndAtOnce) {
         harness->frame();
         EXPECT_EQ(game->m_nPhase, CMoveSptToField::kPhaseMoving) << c.what;
     }
+}
+
+TEST_F(PushIntoFieldTest, AStoneOfASpeedBelow0GoesTowardThePointerUntilItsLargestDistance) {
+    TWordsDesc description = f::PushIntoFieldDescription();
+    description.Sprites_Desc_States[0].speed = -100;
+    description.Sprites_Desc_States[0].max_height = 31;
+    ASSERT_TRUE(Make(kPushType, description));
+    TSpriteStates& stone = Sprite(0);
+    PushPointerAt(*harness, {30, 40});  // the stone's left edge
+    EXPECT_EQ(game->m_nPhase, CMoveSptToField::kPhaseMoving);
+    harness->frame();
+    PushPointerAt(*harness, {100, 300});
+    harness->frames(30);
+    EXPECT_EQ(game->m_nPhase, CMoveSptToField::kPhasePlay);
+    // Steps of 10 / 3 to the left: the ninth (30 away) is taken, the tenth (33.3) is not.
+    EXPECT_NEAR(stone.position.x, 10.0f, 0.01f);
+    EXPECT_FLOAT_EQ(stone.position.y, 40.0f);
 }
 
 TEST_F(PushIntoFieldTest, OnlyThePiecesCarryAnEffect) {

@@ -2,9 +2,12 @@
 // (a step to or past an end refused whole, a pointer moving up on a level track toward the start, the
 // drag stopped off the slider), its partner along, mirrored or not; the indicator and its linked
 // sprite show a placed slider with image 3 and "user_sound2"; the first grab and release are silent;
-// a release with every slider placed plays the next level's movie and shows that level, after the
-// last the game is solved, and one level without "max_count"; the saved level, its restore, the
-// drawing and the reset.
+// a release with every slider placed plays the next level's movie (at its own alpha) and shows
+// that level, after the last the game is solved, and one level without "max_count"; the saved
+// level, its restore, the drawing and the reset.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,38 @@ TEST_F(SliderLevelsTest, APlacedReleasePlaysTheMovieShowsTheNextLevelAndTheLastS
     EXPECT_FALSE(Completed()) << "the solved phase sets the flag in the following update";
     harness->frame();
     EXPECT_TRUE(Completed());
+}
+
+TEST_F(SliderLevelsTest, TheLevelMoviePlaysAtItsOwnAlphaNotTheGames) {
+    MiniGameFixture fixture = f::Fixture(kSlidersType, f::SliderLevelsDescription());
+    fixture.PictureMovie("f_click_movie", 0.5f, 14, 10);
+    ASSERT_TRUE(Make(kSlidersType, fixture));
+    HeldAt({20, 0});
+    for (float x : {30.0f, 40.0f, 48.0f}) HeldAt({x, 0});
+    Release();
+    ASSERT_EQ(game->m_nPhase, CShield_3::kPhaseMovie);
+    harness->frame();
+    // The alphas of the movie's picture (its 14 x 10 quads) in one drawing at the game's alpha.
+    const auto movieAlphas = [this](int gameAlpha) {
+        game->SetGameAlpha(static_cast<float>(gameAlpha));
+        std::vector<uint32_t> alphas;
+        for (const RecordedDraw& draw : harness->drawn([&] { game->Render(); }))
+            for (size_t quad = 0; quad + 4 <= draw.vertices.size(); quad += 4) {
+                float left = draw.vertices[quad].x, right = left, top = draw.vertices[quad].y, bottom = top;
+                for (size_t i = quad; i < quad + 4; ++i) {
+                    left = std::min(left, draw.vertices[i].x), right = std::max(right, draw.vertices[i].x);
+                    top = std::min(top, draw.vertices[i].y), bottom = std::max(bottom, draw.vertices[i].y);
+                }
+                if (std::fabs(right - left - 14) < 0.5f && std::fabs(bottom - top - 10) < 0.5f)
+                    alphas.push_back(draw.vertices[quad].col >> 24);
+            }
+        return alphas;
+    };
+    const std::vector<uint32_t> opaque = movieAlphas(255);
+    const std::vector<uint32_t> faded = movieAlphas(128);
+    game->SetGameAlpha(255);
+    ASSERT_FALSE(opaque.empty()) << "the movie's picture drawn";
+    EXPECT_EQ(faded, opaque) << "the game's alpha leaves the movie as it is";
 }
 
 TEST_F(SliderLevelsTest, WithoutALevelCountTheFirstLevelSolvesAndAMisplacedReleasePlaysOn) {

@@ -2,7 +2,7 @@
 // the hint button in neither case, those that set it only under a dialog leave it alone before the
 // gate, those whose clicks alone wait run the rest of their frame, those without a gate take input
 // from the first frame, and those that wait more than their time refuse the input at exactly that
-// time.
+// time; and every game leaves the hint button at 0 when it goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +95,22 @@ TEST_F(SetFStartInput, UnderADialogTheHintButtonStepsBeforeTheGateTooAndWithoutO
         harness.showModal();
         game->Update(MiniGameHarness::kFrame);
         EXPECT_EQ(button->GetButtonState(), 4) << "under a dialog: the hint button";
+    }
+}
+
+TEST_F(SetFStartInput, EveryGameLeavesTheHintButtonAt0WhenItGoesThoughNothingDroveIt) {
+    // Every game of the set, its window opened and let go before its update touched the button.
+    for (const int type : {236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253,
+                           254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271,
+                           272, 273, 274, 275, 277, 323}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        MiniGameHarness harness;
+        ASSERT_TRUE(harness.make(type, start_input::FixtureOf(StartCase{.type = type})));
+        auto* button = dynamic_cast<CButton*>(GetHintButton());
+        ASSERT_TRUE(button);
+        button->SetButtonState(start_input::kUntouchedHintState);
+        harness.release();
+        EXPECT_EQ(button->GetButtonState(), 0);
     }
 }
 

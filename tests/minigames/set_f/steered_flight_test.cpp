@@ -45,6 +45,28 @@ TEST_F(SteeredFlightTest, LeftAloneTheFlyerRisesAndFliesIntoTheTargetAndASteered
     EXPECT_FALSE(Completed());
 }
 
+TEST_F(SteeredFlightTest, WithoutASpeedAbove0TheRiseEndsAtOnceAndBelow0TheFlightRunsBackwards) {
+    struct Case {
+        float speed, fallInHalfASecond;
+    };
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{-40.0f, 20.0f}}) {
+        TWordsDesc d = set_f_fixture::FlyerDescription();
+        d.Sprites_Desc_States[0].speed = c.speed;
+        ASSERT_NE(MakeFlyer(d, 40), nullptr) << c.speed;
+        harness->frames(5);  // past the gate
+        ASSERT_EQ(game->m_nPhase, CFlySprite::kPhaseFlight) << c.speed << ": the rise ended at once";
+        const float y = Flyer().position.y;
+        EXPECT_LE(y, 180.0f + c.fallInHalfASecond / 2) << c.speed << ": from its rise point";
+        harness->frames(30);
+        EXPECT_NEAR(Flyer().position.y - y, c.fallInHalfASecond, 0.1f) << c.speed;
+        EXPECT_EQ(Flyer().position.x, 0.0f) << c.speed;
+    }
+    int logged = 0;
+    for (const std::string& line : harness->log())
+        if (line.find("the flyer has no \"speed\" above 0; its rise ends at once") != std::string::npos) ++logged;
+    EXPECT_EQ(logged, 1) << "once, for the last game";
+}
+
 TEST_F(SteeredFlightTest, AtRestTheDirectionHoldsATinyTurnChangesNothingAndASmallNegativeOffsetTurns) {
     ASSERT_NE(MakeFlyer(set_f_fixture::FlyerDescription()), nullptr);
     game->m_vDirection = {0, 1};

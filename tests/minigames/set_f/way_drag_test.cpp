@@ -1,8 +1,8 @@
-// The drag along the way (237) on the harness: a held piece follows the pointer at its speed, stops
-// within "divide_max_lim" of it, slides along the way's edge at 1.3 times an axis's part but not
-// past the pointer's line, and a step into another piece's mask is undone in the same frame; at the
-// release a piece within "coeff_swap" snaps home and one beyond it stays; the pointer sprite, the
-// saved text and the reset.
+// The drag along the way (237) on the harness: a held piece follows the pointer at its speed (backs
+// away from it below 0), stops within "divide_max_lim" of it, slides along the way's edge at 1.3
+// times an axis's part but not past the pointer's line, and a step into another piece's mask is
+// undone in the same frame; at the release a piece within "coeff_swap" snaps home and one beyond it
+// stays; the pointer sprite, the saved text and the reset.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,6 +53,19 @@ TEST_F(WayDragTest, AHeldPieceFollowsThePointerAtItsSpeedAndStopsNearIt) {
     EXPECT_EQ(Piece().position, stopped) << "40 from its target: it stays";
     EXPECT_EQ(Piece().m_nImage, CSpriteOnTheWay_2::kImageNormal);
     EXPECT_FALSE(Completed());
+}
+
+TEST_F(WayDragTest, AtASpeedBelow0AHeldPieceBacksAwayFromThePointer) {
+    TWordsDesc description = f::WayDragDescription();
+    description.divide_min_lim = -600;
+    ASSERT_TRUE(Make(kWayType, description));
+    HeldAt({20, 10});  // on the piece at (10, 4): grabbed
+    ASSERT_EQ(game->m_nPhase, CSpriteOnTheWay_2::kPhaseDragging);
+    HeldAt({0, 4});  // the pointer to its left: 10 a frame to the right
+    EXPECT_NEAR(Piece().position.x, 20.0f, 0.01f);
+    EXPECT_FLOAT_EQ(Piece().position.y, 4.0f);
+    harness->frames(2);
+    EXPECT_NEAR(Piece().position.x, 40.0f, 0.01f);
 }
 
 TEST_F(WayDragTest, AReleaseWithinTheSnapRadiusSendsThePieceHomeAndSolves) {

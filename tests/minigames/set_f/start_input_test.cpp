@@ -5,9 +5,12 @@
 // time; and every game leaves the hint button at 0 when it goes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "flow/GameFactory.h"
 #include "flow/HintButton.h"
+#include "game/BaseGame.h"
 #include "game/FindObject.h"
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
@@ -99,17 +102,20 @@ TEST_F(SetFStartInput, UnderADialogTheHintButtonStepsBeforeTheGateTooAndWithoutO
 }
 
 TEST_F(SetFStartInput, EveryGameLeavesTheHintButtonAt0WhenItGoesThoughNothingDroveIt) {
-    // Every game of the set, its window opened and let go before its update touched the button.
+    // A location with its hint button; each game of the set made by the program's factory and
+    // destroyed before anything drove the button: its own end sets 0, not the flow closing a window.
+    MiniGameHarness harness;
+    ASSERT_TRUE(harness.make(260, start_input::FixtureOf(StartCase{.type = 260})));
+    auto* button = dynamic_cast<CButton*>(GetHintButton());
+    ASSERT_TRUE(button);
     for (const int type : {236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253,
                            254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271,
                            272, 273, 274, 275, 277, 323}) {
         SCOPED_TRACE("type " + std::to_string(type));
-        MiniGameHarness harness;
-        ASSERT_TRUE(harness.make(type, start_input::FixtureOf(StartCase{.type = type})));
-        auto* button = dynamic_cast<CButton*>(GetHintButton());
-        ASSERT_TRUE(button);
         button->SetButtonState(start_input::kUntouchedHintState);
-        harness.release();
+        std::unique_ptr<CBaseGame> game(CreateGameByType(type));
+        ASSERT_TRUE(game);
+        game.reset();
         EXPECT_EQ(button->GetButtonState(), 0);
     }
 }

@@ -53,6 +53,8 @@ bool CEightQueens::InitFromDescription(const std::string& fileName) {
     std::vector<int> iterations, fills;
     SplitToInts(iterations, words.iterations_matrix, "|");
     SplitToInts(fills, words.matrix_fill, "|");
+    // A bound against absurd data only: a board of more than 64 rows or columns has cells too small
+    // to carry a queen into on any screen.
     const int rows = CountOf(words.max_count, kMostGridSide);
     m_nColumns = words.width == 0 ? rows : CountOf(words.width, kMostGridSide);
     if (TSpriteStates* look = GetSpriteById(kCellSpriteId)) {
@@ -272,6 +274,8 @@ void CEightQueens::PutDown(TBoardCell& cell) {
 
 bool CEightQueens::StepSlide(float dt) {
     bool moving = false;
+    // mend (rule D): the game is won only once the slide has ended, which a "speed" of 0 never ends
+    // and one below 0 drives away from for ever; such a sprite lands at once.
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         if (sprite.need_angle != 0)
             moving = MoveStep(sprite.position, sprite.m_vTargetPosition, sprite.speed, dt, "a sliding sprite") || moving;

@@ -214,6 +214,8 @@ void CRotationAround_18::StartMove(TSpriteStates& second) {
 }
 
 bool CRotationAround_18::TurnPiece(TSpriteStates& piece, float target, float dt) {
+    // mend (rule D): every phase that turns pieces waits until none turns, which a "coeff_swap" of 0
+    // never ends and one below 0 turns away from for ever; such a turn lands at once.
     return !GlideTowards(piece.m_fAngle, target, SpeedOf(words.coeff_swap), dt, "a piece's turn (\"coeff_swap\")");
 }
 

@@ -225,6 +225,8 @@ void CSwapSprites_2::AdvanceReplay() {
 
 // ---- motion ----
 
+// mend (rule D): the roll-back and the shifts end only once nothing moves, which a speed of 0 never
+// brings and one below 0 drives away from for ever; such a move lands at once.
 bool CSwapSprites_2::StepMoving(float speed, float dt, bool launchTargets, const char* what) {
     bool moved = false;
     const auto step = [&](TSpriteStates& sprite) {
@@ -251,6 +253,8 @@ bool CSwapSprites_2::LaunchTouchesObstacle(const TSpriteStates& moving) {
                                    obstacle->position.x, obstacle->position.y, 0.0f, kOverlapAlpha, 0);
 }
 
+// mend (rule D): the game is won only once the launch has ended, so a "min_time_limit" of 0 or below
+// lands the launch at once (the obstacle is tested where it lands).
 bool CSwapSprites_2::StepLaunch(float dt) {
     std::vector<TSpriteStates*> moved;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {

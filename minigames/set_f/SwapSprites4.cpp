@@ -99,6 +99,8 @@ void CSwapSprites_4::Rearrange(TSpriteStates* piece) {
     }
 }
 
+// mend (rule D): the next move and the skip's end wait until no piece glides, which a "step" of 0
+// never brings and one below 0 drives away from for ever; such a glide lands at once.
 bool CSwapSprites_4::StepGlide(float dt, bool home) {
     bool moving = false;
     const auto step = [&](TSpriteStates& piece, const engVector& target) {

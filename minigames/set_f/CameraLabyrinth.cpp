@@ -156,7 +156,8 @@ void CCameraLabyrinth::Update(float dt) {
     if (ModalDialogStops()) return;
     StepTimedSprites(dt);
     if (!InputGateOpen()) return;
-    // Without a camera there is nothing to steer: only the hint button steps.
+    // mend: the route's steps read the camera's waypoint counter and place, which a description
+    // without a camera (id 1) does not have; such a game only steps the hint button.
     if (!m_pCamera) {
         StepHintButton();
         return;

@@ -227,8 +227,8 @@ bool CMoveInPath_6::InitFromDescription(const std::string& fileName) {
     if (!words.matrix_fill.empty() && !m_pTrailMesh)
         if (const TSpriteStates* ribbon = GetSpriteById(std::atoi(words.matrix_fill.c_str())))
             if (Sprite* image = ShownSpriteImage(ribbon)) {
-                const int columns = std::clamp(static_cast<int>(Finite(words.dynamic_border_local_position.x)), 2, kMostGridSide);
-                const int rows = std::clamp(static_cast<int>(Finite(words.dynamic_border_local_position.y)), 2, kMostGridSide);
+                const int columns = CountOf(static_cast<long>(Finite(words.dynamic_border_local_position.x)), kMostMeshSide);
+                const int rows = CountOf(static_cast<long>(Finite(words.dynamic_border_local_position.y)), kMostMeshSide);
                 m_pTrailMesh = std::make_unique<CMeshImpl>(columns, rows);
                 m_pTrailMesh->SetTexture(image->GetTexture(), image->width, image->height);
                 m_pTrailMesh->type = 5;

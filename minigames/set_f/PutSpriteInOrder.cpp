@@ -160,6 +160,8 @@ void CPutSpriteInOrder::PutInto(TSpriteStates& panel) {
     PlaySoundOnce(piece.user_sound1, "m_pActiveSprite->m_srUserSound1.c_str()");
 }
 
+// mend (rule D): the next piece waits until the queue has stopped, which a "step" of 0 never brings
+// and one below 0 drives away from for ever; such a queue lands at once.
 bool CPutSpriteInOrder::StepQueue(float dt) {
     bool moving = false;
     for (int k = m_nQueueLast; k >= 1; --k) {

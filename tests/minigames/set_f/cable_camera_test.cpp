@@ -322,6 +322,29 @@ TEST_F(CableCameraTest, ABlinkerTogglesItsSpriteAndTheDarknessAndCableAreDrawnAt
     EXPECT_EQ(points[2], CableScreen(130, -2 + 40)) << "the middle sags by 40";
 }
 
+TEST_F(CableCameraTest, TheCableMeshHasTheGridTheDataGivesAndAGridUnderTwoByTwoShowsNoCell) {
+    // "dynamic_border_local_position" is the mesh's columns and rows as given: a cell lies between two
+    // columns and two rows, so 3 x 2 is two quads and a grid of one column, or none, shows nothing.
+    struct GridCase {
+        engVector grid;
+        int quads;
+    };
+    for (const GridCase& c : {GridCase{{3, 2}, 2}, GridCase{{1, 2}, 0}, GridCase{{0, 0}, 0}, GridCase{{4, 3}, 6}}) {
+        SCOPED_TRACE(std::to_string(c.grid.x) + " x " + std::to_string(c.grid.y));
+        TWordsDesc d = set_f_fixture::CableCameraDescription();
+        d.dynamic_border_local_position = c.grid;
+        ASSERT_NE(MakeCable(d), nullptr);
+        harness->frame();
+        const ::Sprite* line = ShownSpriteImage(game->GetSpriteById(70));
+        ASSERT_NE(line, nullptr);
+        int ribbon = 0;
+        for (const RecordedDraw& draw : harness->lastFrameDraws())
+            if (!draw.vertices.empty() && draw.call.handle == line->GetTexture())
+                ribbon += static_cast<int>(draw.vertices.size() / 4);
+        EXPECT_EQ(ribbon, c.quads + 1) << "the ribbon's cells and the ribbon sprite's own picture";
+    }
+}
+
 TEST_F(CableCameraTest, InCheatModeWhileTabIsHeldTheSpritesShowTheirCollisionPictures) {
     constexpr int kTab = 0x09;
     struct Case {

@@ -258,6 +258,9 @@ void CEnergyChain_3::Reset() {
 
 bool CEnergyChain_3::Skip() {
     if (m_bSkipped) return false;
+    // mend (rule E): the skip's phase waits for the creature to pass under the hand, which a crane
+    // lacking its cell picture, hand, creature or follower (sprites 1 to 4) never brings; such a
+    // skip ends solved.
     if (m_bInert) {
         m_bSkipped = m_bSolved = true;
         SolveForMissingData("the crane lacks sprites 1 to 4");

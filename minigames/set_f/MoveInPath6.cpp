@@ -365,6 +365,8 @@ void CMoveInPath_6::Reset() {
 bool CMoveInPath_6::Skip() {
     if (!words.show_skip) return true;
     Reset();
+    // mend (rule E): the demonstration steers the camera to its points, which a game without a camera
+    // never reaches; its skip would never end.
     if (!m_pCamera) {
         SolveForMissingData("no camera for the demonstration");
         return false;

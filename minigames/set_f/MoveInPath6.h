@@ -29,8 +29,8 @@
 //     only inside it.
 //     "matrix_fill": number as text, the "id" of the sprite whose first image textures the cable; default
 //     empty (no cable). The cable is drawn in that sprite's turn.
-//     "dynamic_border_local_position": x,y pair, the cable mesh's grid, columns along the cable and rows
-//     across it (at most 256 each way); default 0,0 (no cell: the cable is not seen). Give at least 2 x 2.
+//     "dynamic_border_local_position": x,y pair, the cable mesh's columns and rows; default 0,0 (no cell:
+//     the cable is not seen). Give at least 2 x 2; at most 256 each way.
 //     "gun_delta_pos_kernel": x,y pair, the cable's fixed end from the field origin; default 0,0.
 //     "arroy_rotation": number, the cable's sag; default 0.
 //     "fire_anim": particle effect name shown after the last level, at "fire_position" (x,y pair); default

@@ -234,7 +234,8 @@ void COneTouchDraw::StepAutoPlay() {
         completeFlag = true;
         return;
     }
-    // An id naming no sprite is passed over.
+    // mend (rule E): an id naming no sprite is passed over; left unchanged, as written, the play would
+    // take the same id every frame and the skip would never end.
     TSpriteStates* sprite = GetSpriteById(ids[m_nAutoStep++]);
     if (!sprite) {
         NoteBadData("an id of \"ints\" names no sprite; the play passes it over");

@@ -255,7 +255,8 @@ void CSwapRotation::StepTurning(float dt) {
     bool moving = false;
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (MoveStep(sprite.position, sprite.m_vTargetPosition, words.max_time_limit, dt, "a piece's move")) moving = true;
-        // No turning speed lands the turn at once (rule D); else the angle approaches its target.
+        // mend (rule D): the next move waits until nothing moves or turns, which a speed of 0 never
+        // brings and one below 0 drives away from for ever; such a move or turn lands at once.
         const float turnSpeed = SpeedOf(words.min_time_limit);
         if (turnSpeed == 0.0f ? !GlideTowards(sprite.m_fAngle, sprite.m_fTargetAngle, 0.0f, dt, "a piece's turn")
                               : ApproachAngle(sprite.m_fAngle, sprite.m_fTargetAngle, turnSpeed))

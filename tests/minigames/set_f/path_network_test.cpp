@@ -27,6 +27,13 @@ protected:
              ++i)
             harness->frame();
     }
+    // The piece on node 1 sent to node 4 (at (100, 200)), its travel played out.
+    void SendPieceToFourthNode() {
+        Click({0, 0});
+        harness->frame();
+        Click({100, 200});
+        for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
+    }
     // Node 4 (colour 0) at (100, 200), linked with the waypoint: two free nodes.
     static TWordsDesc WithFourthNode(TWordsDesc d) {
         TSpriteStates four = d.Sprites_Desc_States[kPathNode1];
@@ -189,10 +196,7 @@ TEST_F(PathNetworkTest, AFlipTurnsAtItsSpeedWithTheTravelSoundPlayingOnAndNoSpee
     TWordsDesc d = WithFourthNode(f::PathNetworkDescription());
     d.type_no_demo = true;
     ASSERT_TRUE(Make(kPathNetworkType, d));
-    Click({0, 0});
-    harness->frame();
-    Click({100, 200});
-    for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
+    SendPieceToFourthNode();
     ASSERT_EQ(game->m_nPhase, PathNetworkGame::kPhaseTurning);
     ISoundService* sounds = GetMediaServices().sound;
     ASSERT_NE(sounds, nullptr);
@@ -210,10 +214,7 @@ TEST_F(PathNetworkTest, AFlipTurnsAtItsSpeedWithTheTravelSoundPlayingOnAndNoSpee
     d.type_no_demo = true;
     d.arroy_rotation = 0;
     ASSERT_TRUE(Make(kPathNetworkType, d));
-    Click({0, 0});
-    harness->frame();
-    Click({100, 200});
-    for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
+    SendPieceToFourthNode();
     harness->frame();
     EXPECT_EQ(game->m_nPhase, PathNetworkGame::kPhasePlay);
     EXPECT_NEAR(Sprite(kPathPiece11 + 1).m_fAngle, 3.1415927f, 1e-5);
@@ -224,10 +225,7 @@ TEST_F(PathNetworkTest, AFlipOfASpeedBelow0TurnsTheOtherWayRound) {
     d.type_no_demo = true;
     d.arroy_rotation = -12;
     ASSERT_TRUE(Make(kPathNetworkType, d));
-    Click({0, 0});
-    harness->frame();
-    Click({100, 200});
-    for (int i = 0; i < 100 && game->m_nPhase == PathNetworkGame::kPhaseMoving; ++i) harness->frame();
+    SendPieceToFourthNode();
     ASSERT_EQ(game->m_nPhase, PathNetworkGame::kPhaseTurning);
     harness->frames(6);  // 12 radians a second the other way: about -1.2 after six frames
     EXPECT_NEAR(Sprite(kPathPiece11 + 1).m_fAngle, -1.2f, 0.1f);

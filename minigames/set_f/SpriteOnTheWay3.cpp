@@ -50,7 +50,8 @@ engVector CSpriteOnTheWay_3::HalfSize(const TSpriteStates& sprite) {
 
 bool CSpriteOnTheWay_3::WindowSet() const { return words.back_fx_pos.x != 0.0f && words.back_fx_up_pos.x != 0.0f; }
 
-// Automatic moves at a "coeff_swap" of 0 or below move at 1: they would wait for ever.
+// mend (rule D): automatic moves at a "coeff_swap" of 0 or below move at 1: the game waits on
+// their arrival, which such a speed never brings.
 float CSpriteOnTheWay_3::AutoSpeed() const {
     const float speed = SpeedOf(words.coeff_swap);
     return speed > 0.0f ? speed : 1.0f;

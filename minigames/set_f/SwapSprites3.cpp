@@ -31,7 +31,6 @@ void CSwapSprites_3::Reset() {
         sprite.accept_good_state = false;
         sprite.m_bEmitterShown = false;
     }
-    m_pHoverSprite = nullptr;
     BuildRing();
     m_nPhase = kPhasePlay;
 }

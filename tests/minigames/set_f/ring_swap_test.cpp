@@ -2,7 +2,7 @@
 // its x and takes its place in the ring; the buttons turn the ring at once either way; a piece off
 // every column stays; an empty ring turns nothing; the completion test after each click; the free
 // piece's effect runs and shows only under the pointer; the home look drawn after the win; the empty
-// state text; the reset.
+// state text; the reset, which leaves the pointed piece remembered.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -110,6 +110,18 @@ TEST_F(RingSwapTest, SavesTheEmptyListAndResetsTheRing) {
     EXPECT_TRUE(Sprite(1).accept_good_state);
     EXPECT_FALSE(Sprite(3).accept_good_state);
     EXPECT_GE(harness->skip(), 0);
+}
+
+TEST_F(RingSwapTest, AResetLeavesThePointedPieceRememberedSoItsLookGoesBackWhenThePointerLeaves) {
+    ASSERT_TRUE(Make(kRingSwapType, set_f_fixture::RingSwapDescription()));
+    const engVector over = set_f_fixture::OnScreen({0, 80});
+    harness->move(over.x, over.y);
+    harness->frame();
+    ASSERT_EQ(Sprite(3).m_nImage, CSwapSprites_3::kImageHover);
+    game->Reset();
+    harness->move(100, 700);
+    harness->frame();
+    EXPECT_EQ(Sprite(3).m_nImage, CSwapSprites_3::kImageNormal) << "the sprite of the previous frame shows image 1";
 }
 
 }  // namespace

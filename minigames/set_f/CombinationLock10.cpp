@@ -48,7 +48,6 @@ void CCombinationLock_10::Reset() {
         if (sprite.mutex == kRingMutex && ring < m_vStartRings.size()) sprite.vector_int = m_vStartRings[ring++];
         sprite.position = sprite.m_vStartPosition;
     }
-    m_pHoverSprite = nullptr;
     m_nPhase = kPhasePlay;
 }
 

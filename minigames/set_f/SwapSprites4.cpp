@@ -20,7 +20,6 @@ bool CSwapSprites_4::InitFromDescription(const std::string& fileName) {
 }
 
 void CSwapSprites_4::Reset() {
-    m_pHoverSprite = nullptr;
     ShowPlaced();
     BuildRow();
     m_nPhase = kPhasePlay;

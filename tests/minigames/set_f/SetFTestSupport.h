@@ -19,6 +19,7 @@
 #include "game/minigames/MiniGameFramework.h"
 #include "game/minigames/TemplateMiniGame.h"
 #include "minigames/set_f/MiniGamesSetF.h"
+#include "minigames/set_f/SetFGame.h"
 #include "tests/minigames/harness/MiniGameHarness.h"
 #include "tests/minigames/harness/SetTestSupport.h"
 #include "tests/minigames/harness/fixtures/SetFFixture.h"
@@ -95,6 +96,19 @@ protected:
             if (draw.call.handle == images[image]->GetTexture()) draws.push_back(draw);
         const float left = set_f_fixture::kOriginX + field.x, top = set_f_fixture::kOriginY + field.y;
         return DrawnQuadAt(draws, left, top, left + size, top + size);
+    }
+    // The look of sprite `i` (whose corner is the field point) after the pointer rested on it, the
+    // game was reset and the pointer left it in the next frame: a reset keeps the sprite of the previous
+    // frame, so the sprite shows its image 1 again.
+    int LookAfterResetAndLeave(size_t i, const engVector& field) {
+        const engVector over = set_f_fixture::OnScreen(field);
+        harness->move(over.x, over.y);
+        harness->frame();
+        if (Sprite(i).m_nImage != SetFGame::kImageHover) return -1;
+        game->Reset();
+        harness->move(100, 700);
+        harness->frame();
+        return Sprite(i).m_nImage;
     }
     // The positions of sprites first to last, in list order.
     std::vector<engVector> Places(size_t first, size_t last) {

@@ -159,14 +159,7 @@ TEST_F(PinLockTest, SavesTheEmptyListRefusesRestoresAndTheResetGivesTheStartRows
 
 TEST_F(PinLockTest, AResetLeavesThePointedButtonRememberedSoItsLookGoesBackWhenThePointerLeaves) {
     ASSERT_TRUE(Make(kPinLockType, set_f_fixture::PinLockDescription()));
-    const engVector over = set_f_fixture::OnScreen({40, 100});
-    harness->move(over.x, over.y);
-    harness->frame();
-    ASSERT_EQ(Sprite(2).m_nImage, CCombinationLock_10::kImageHover);
-    game->Reset();
-    harness->move(100, 700);
-    harness->frame();
-    EXPECT_EQ(Sprite(2).m_nImage, CCombinationLock_10::kImageNormal) << "the sprite of the previous frame shows image 1";
+    EXPECT_EQ(LookAfterResetAndLeave(2, {40, 100}), CCombinationLock_10::kImageNormal);
 }
 
 }  // namespace

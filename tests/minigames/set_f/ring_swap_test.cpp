@@ -114,14 +114,7 @@ TEST_F(RingSwapTest, SavesTheEmptyListAndResetsTheRing) {
 
 TEST_F(RingSwapTest, AResetLeavesThePointedPieceRememberedSoItsLookGoesBackWhenThePointerLeaves) {
     ASSERT_TRUE(Make(kRingSwapType, set_f_fixture::RingSwapDescription()));
-    const engVector over = set_f_fixture::OnScreen({0, 80});
-    harness->move(over.x, over.y);
-    harness->frame();
-    ASSERT_EQ(Sprite(3).m_nImage, CSwapSprites_3::kImageHover);
-    game->Reset();
-    harness->move(100, 700);
-    harness->frame();
-    EXPECT_EQ(Sprite(3).m_nImage, CSwapSprites_3::kImageNormal) << "the sprite of the previous frame shows image 1";
+    EXPECT_EQ(LookAfterResetAndLeave(3, {0, 80}), CSwapSprites_3::kImageNormal);
 }
 
 }  // namespace

@@ -177,6 +177,17 @@ TEST_F(RowSwapTest, SavesTheEmptyListRefusesEveryRestoreAndResetsToTheStart) {
 }
 
 
+TEST_F(RowSwapTest, AResetLeavesThePointedSpriteRememberedSoItsLookGoesBackWhenThePointerLeaves) {
+    TWordsDesc description = set_f_fixture::RowSwapDescription();
+    TSpriteStates lamp = description.Sprites_Desc_States[1];  // another sprite that lights: a copy of piece 1
+    lamp.id = 20;
+    lamp.mutex = 7;
+    lamp.position = lamp.need_position = {0, 120};
+    description.Sprites_Desc_States.push_back(lamp);
+    ASSERT_TRUE(Make(kRowSwapType, description));
+    EXPECT_EQ(LookAfterResetAndLeave(5, {0, 120}), CSwapSprites_4::kImageNormal);
+}
+
 TEST_F(RowSwapTest, InputWaits700MillisecondsFromTheSetUp) {
     ASSERT_TRUE(Make(kRowSwapType, set_f_fixture::RowSwapDescription()));
     const engVector at = set_f_fixture::OnScreen({40, 0});

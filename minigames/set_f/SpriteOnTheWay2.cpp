@@ -42,7 +42,7 @@ void CSpriteOnTheWay_2::Reset() {
         sprite.position = sprite.m_vStartPosition;
         ShowImageIfHas(&sprite, kImageNormal, 2);
     }
-    StopDragSound();
+    // The drag loop sounds on until the next drag's release stops it.
     m_pActiveItem = nullptr;
     CheckTargets();
     m_nPhase = kPhasePlay;

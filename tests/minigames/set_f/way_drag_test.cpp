@@ -2,11 +2,12 @@
 // away from it below 0), stops within "divide_max_lim" of it, slides along the way's edge at 1.3
 // times an axis's part but not past the pointer's line, and a step into another piece's mask is
 // undone in the same frame; at the release a piece within "coeff_swap" snaps home and one beyond it
-// stays; the pointer sprite, the saved text and the reset.
+// stays; the pointer sprite, the saved text and the reset, through which the drag loop sounds on.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "minigames/set_f/SpriteOnTheWay2.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
@@ -172,6 +173,21 @@ TEST_F(WayDragTest, TheSaveIsEmptyAndTheResetBringsThePiecesHome) {
     EXPECT_EQ(Piece().position, (engVector{10, 4}));
     EXPECT_EQ(Piece().m_nImage, CSpriteOnTheWay_2::kImageNormal);
     EXPECT_EQ(game->m_nPhase, CSpriteOnTheWay_2::kPhasePlay);
+}
+
+TEST_F(WayDragTest, TheDragLoopSoundsOnThroughAResetUntilTheNextDragIsReleased) {
+    ASSERT_TRUE(Make(kWayType, f::WayDragDescription()));
+    HeldAt({20, 10});
+    HeldAt({110, 4});
+    ASSERT_NE(game->m_pDragSound, nullptr);
+    game->Reset();
+    harness->frame();
+    EXPECT_TRUE(GetMediaServices().sound->IsPlayingName("f_drag")) << "the reset leaves the loop running";
+    HeldAt({20, 10});
+    HeldAt({30, 6});
+    Release();
+    EXPECT_EQ(game->m_pDragSound, nullptr);
+    EXPECT_FALSE(GetMediaServices().sound->IsPlayingName("f_drag")) << "the next release ends it";
 }
 
 }  // namespace

@@ -429,7 +429,7 @@ void CRotationAround_18::Reset() {
             SetSpriteImage(&sprite, kImageNormal);
         }
     RemakeMovies();
-    StopChannel(m_RotateSound);
+    // The turn loop sounds on until the next turn's end stops it.
     m_nPhase = kPhasePlay;
     m_pActiveSprite = m_pSecondSprite = nullptr;
     CheckPieces();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Angles.h"
+#include "core/MediaServices.h"
 #include "minigames/set_f/RotationAround18.h"
 #include "tests/minigames/set_f/SetFTestSupport.h"
 
@@ -195,6 +196,33 @@ TEST_F(RingTurnTest, AGroupClickTurnsItsRingAndTheListedRingsTheOtherWayWithSequ
         EXPECT_NEAR(Degrees(2), sequence > 0 ? 0 : 180, 1e-3);
         EXPECT_NEAR(Degrees(3), 90, 1e-3) << "a ring not listed stays";
     }
+}
+
+TEST_F(RingTurnTest, TheTurnLoopSoundsOnThroughAResetUntilTheNextTurnEnds) {
+    TWordsDesc d = RingTurnRings({{90, 180}, {90}, {90}});
+    d.type_no_demo = true;
+    d.user_sound2 = "f_glide";
+    for (TSpriteStates& s : d.Sprites_Desc_States) s.need_delta_first_angle = 90;
+    ASSERT_TRUE(Make(kRingTurnType, d));
+    const engVector at{f::kOriginX + Sprite(0).position.x, f::kOriginY + Sprite(0).position.y};
+    const auto turn = [&] {
+        harness->input().MoveTo(at.x, at.y);
+        harness->input().Hold(1, true);
+        harness->frame();
+        harness->input().Hold(1, false);
+        harness->move(100, 700);
+    };
+    turn();
+    ASSERT_EQ(game->m_nPhase, RingTurnGame::kPhaseTurning);
+    ISoundService* sounds = GetMediaServices().sound;
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_TRUE(sounds->IsPlayingName("f_glide"));
+    game->Reset();
+    harness->frame();
+    EXPECT_TRUE(sounds->IsPlayingName("f_glide")) << "the reset leaves the loop running";
+    turn();
+    UntilStill();
+    EXPECT_FALSE(sounds->IsPlayingName("f_glide")) << "the next turn's end stops it";
 }
 
 TEST_F(RingTurnTest, TheSolvingMoveCompletesPauseTimeLaterAndAWrongMoveDoesNot) {

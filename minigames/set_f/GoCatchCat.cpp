@@ -366,8 +366,7 @@ void CGoCatchCat::Reset() {
     }
     if (m_pTurnVideo) m_pTurnVideo->Release();
     m_pTurnVideo.reset();
-    StopChannel(m_RotateSound);
-    StopChannel(m_WalkSound);
+    // The turn and walk loops sound on until the next walk stops them.
     ClearPath();
     m_bLastStep = false;
     m_pShotCell = nullptr;

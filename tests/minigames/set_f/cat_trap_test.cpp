@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MediaServices.h"
 #include "engine/video/AVIObject.h"
 #include "gui/BaseGui.h"
 #include "gui/GuiManager.h"
@@ -342,6 +343,26 @@ TEST_F(CatTrapTest, ACatWithoutAnIdleVideoTurnsFromItsFacingAndWalksOnOnceTheTur
     EXPECT_NE(game->m_pCat->position, before) << "walking in the next frame";
     EXPECT_EQ(game->m_pTurnVideo, nullptr) << "no walk video set up afresh";
     EXPECT_EQ(CountSound(*harness, "f_walk_start"), 0) << "the walk was never started as a move of its own";
+}
+
+TEST_F(CatTrapTest, TheWalkLoopSoundsOnThroughAResetUntilTheNextWalkArrives) {
+    TWordsDesc d = CatTrapBoard(3, 3, 1, 1);
+    d.Sprites_Desc_States[1].move_sound = "f_glide";
+    ASSERT_NE(MakeCat(d), nullptr);
+    ISoundService* sounds = GetMediaServices().sound;
+    ASSERT_NE(sounds, nullptr);
+    ClickCell(0, 1);
+    ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseMove);
+    for (int i = 0; i < 10 && !sounds->IsPlayingName("f_glide"); ++i) harness->frame();
+    ASSERT_TRUE(sounds->IsPlayingName("f_glide")) << "walking";
+    game->Reset();
+    harness->frame();
+    EXPECT_TRUE(sounds->IsPlayingName("f_glide")) << "the reset leaves the loop running";
+    harness->frames(45);  // the reset's input gate
+    ClickCell(0, 1);
+    ASSERT_EQ(game->m_nPhase, CGoCatchCat::kPhaseMove);
+    for (int i = 0; i < 60 && game->m_nPhase == CGoCatchCat::kPhaseMove; ++i) harness->frame();
+    EXPECT_FALSE(sounds->IsPlayingName("f_glide")) << "the next walk's arrival stops it";
 }
 
 }  // namespace

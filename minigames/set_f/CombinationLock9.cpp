@@ -26,8 +26,10 @@ bool CCombinationLock_9::InitFromDescription(const std::string& fileName) {
     return read;
 }
 
-// The step count, the images and the button held down stay as they are; a stage movie still
-// playing goes with the stage it belonged to.
+// The step count, the images and the button held down stay as they are. mend: a stage movie still
+// playing goes with the stage it belonged to; kept, as written, it is neither drawn nor advanced
+// outside its phase, and the next solved stage's movie would take its place with the old one never
+// destroyed.
 void CCombinationLock_9::Reset() {
     DestroyGameMovie(m_pMovie);
     EnterStage(kFirstStageId);

@@ -22,7 +22,8 @@
 //       that closes the dialog would act on the game).
 //     - StepHintButton shows 4 while unsolved and 0 once solved, and only where the game's update
 //       sets the button: a game whose update does nothing before its gate or under a dialog leaves
-//       the button alone in those frames. Every game's end sets 0 once the button was driven.
+//       the button alone in those frames. Every game's end sets 0, whatever its frames did: the
+//       family's base end (~CFindWords) sets it, as the games' destructors give it.
 // (B) An entry the data lacks reads as none, 0, (0, 0) or empty, and a name resolving to nothing
 //     makes its step do nothing, each fault logged once naming the description: the games'
 //     failure handling where they give it, else a mend (an index beyond a list or a missing

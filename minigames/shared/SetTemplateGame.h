@@ -32,7 +32,10 @@
 //     lists of at most 4096 entries: a mend in every game (the data may hold any text). A grid side
 //     valid data reaches is no bound: the grid games of set E (CBubblesSwap, CDragInSlots,
 //     CEnergyChain_4, CKnightsMove_3, CSlidePuzzle, CSnakes_2) take 256 a side (kLargestGridSide),
-//     CColorflood 4096 cells, and CTagRotate's path grid is as large as its list of ids.
+//     CColorflood 4096 cells, and CTagRotate's path grid is as large as its list of ids; so do the
+//     boards its level sizes in the other sets (CMoveInPath_7's grid walk, CKnightsMove, the hidden
+//     trail's 16384 places, CStateRelation's 40 x 30 deal, the crystal lattice's 128 rows, the
+//     tetris pallets' 65536-cell walks). Each game's own bound is named in its header.
 // (D) A speed, rate or step below 0 or no number reads as 0, and a motion the game waits for with
 //     no speed ends at once on its target with one log line: a mend wherever a game waits on a
 //     motion (a speed of 0 would hold it for ever). A speed a game hands on times dt to a step that

@@ -33,9 +33,10 @@
 //     valid data reaches is no bound: the grid games of set E (CBubblesSwap, CDragInSlots,
 //     CEnergyChain_4, CKnightsMove_3, CSlidePuzzle, CSnakes_2) take 256 a side (kLargestGridSide),
 //     CColorflood 4096 cells, and CTagRotate's path grid is as large as its list of ids; and so do
-//     the boards whose size the level gives in the other sets (CMoveInPath_7's grid walk, CKnightsMove, the hidden
-//     trail's 16384 places, CStateRelation_3's 40 x 30 deal, CRainbow's lattice of 128 rows, the
-//     tetris pallets' 65536-cell walks). Each game's own bound is named in its header.
+//     the boards whose size the level gives in the other sets (CMoveInPath_7's grid walk,
+//     CKnightsMove, the hidden trail's 16384 places, CStateRelation_3's 40 x 30 deal, CRainbow's
+//     lattice of 128 rows, the tetris pallets' 65536-cell walks). Each game's own bound is named in
+//     its header.
 // (D) A speed, rate or step below 0 or no number reads as 0, and a motion the game waits for with
 //     no speed ends at once on its target with one log line: a mend wherever a game waits on a
 //     motion (a speed of 0 would hold it for ever). A speed a game hands on times dt to a step that

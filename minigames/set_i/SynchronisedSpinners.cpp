@@ -107,23 +107,6 @@ void CRotationAround4::Update(float dt) {
 
 void CRotationAround4::PressStart(TSpriteStates& button) {
     std::vector<TSpriteStates>& sprites = words.Sprites_Desc_States;
-    std::vector<float> speeds;
-    bool turns = false;
-    for (const TSpriteStates& spinner : sprites) {
-        if (!IsSpinner(&spinner)) continue;
-        float speed = spinner.m_fSpare;
-        const auto socket = std::find_if(sprites.begin(), sprites.end(), [&](const TSpriteStates& s) {
-            return IsSocket(&s) && s.position == spinner.position;
-        });
-        if (socket != sprites.end()) speed = SpeedOf(Finite(spinner.speed) + Finite(socket->min_length));
-        speeds.push_back(speed);
-        turns = turns || speed > 0.0f;
-    }
-    // A run in which nothing turns would never end: the press is refused.
-    if (!turns) {
-        NoteBadData("no spinner turns in a run; the start button does nothing");
-        return;
-    }
     SetSpriteImage(&button, kImagePressed);
     PlayDataSound(button.press_sound, "m_pSwapObject1->m_srPressSound.c_str()");
     if (m_pSwapObject1) SetSpriteImage(m_pSwapObject1, kImageNormal);
@@ -131,9 +114,14 @@ void CRotationAround4::PressStart(TSpriteStates& button) {
     m_pSwapObject1 = &button;
     m_pSwapObject2 = nullptr;
     m_nGameState = kSpinning;
-    size_t next = 0;
-    for (TSpriteStates& spinner : sprites)
-        if (IsSpinner(&spinner)) spinner.m_fSpare = speeds[next++];
+    // The run speed as the data gives it: below 0 the spinner turns backwards.
+    for (TSpriteStates& spinner : sprites) {
+        if (!IsSpinner(&spinner)) continue;
+        const auto socket = std::find_if(sprites.begin(), sprites.end(), [&](const TSpriteStates& s) {
+            return IsSocket(&s) && s.position == spinner.position;
+        });
+        if (socket != sprites.end()) spinner.m_fSpare = Finite(Finite(spinner.speed) + Finite(socket->min_length));
+    }
 }
 
 void CRotationAround4::PressSocket(TSpriteStates& socket) {
@@ -180,6 +168,8 @@ void CRotationAround4::StepRun(float dt) {
         spinner.particleFxEmitter = particles && !effect.empty() ? particles->CreateEmitter(effect) : -1;
         if (spinner.particleFxEmitter >= 0) {
             particles->StartEmitter(spinner.particleFxEmitter);
+            // mend: the effect stands at the field origin plus the spinner's place: as written, at
+            // its place alone, it would stand one origin away from the spinner it belongs to.
             const engVector at = m_vFieldOrigin + spinner.position;
             particles->SetEmitterPosition(spinner.particleFxEmitter, at.x, at.y, true);
         }
@@ -194,6 +184,8 @@ bool CRotationAround4::StepSwap(float dt) {
         m_nGameState = kIdle;
         return false;
     }
+    // mend: a socket of no speed lands on its target at once (SlideSpriteToTarget): as written the
+    // swap would wait for ever on a socket that never moves, or moves away backwards.
     bool moving = false;
     for (TSpriteStates* socket : {m_pSwapObject1, m_pSwapObject2}) {
         if (!Settling()) KeepDataSoundPlaying(socket->move_sound, "m_pSwapObject1->m_srMoveSound.c_str()");

@@ -4,16 +4,16 @@
 // at its place (a spinner on no socket keeps its last run speed); the run stops when one passes a
 // full turn (it stands at 0 then). All within 0.1 of 0 solves (the completion flag, "sound_win");
 // else each spinner shows "particle_fx" (at exactly 0) or "particle_fx_highlight" with
-// "user_sound1" for "particle_effect_time" seconds and turns back to 0. A start with no spinner able
-// to turn is refused. Input waits 500 ms. The state text is per record its position and
-// (angle, 0).
+// "user_sound1" for "particle_effect_time" seconds and turns back to 0. A run speed below 0 turns
+// backwards; a run in which no spinner passes a full turn goes on, the start button pressed, until
+// the reset. Input waits 500 ms. The state text is per record its position and (angle, 0).
 // Data keys of CRotationAround4:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "particle_effect_time": number, seconds a failed run's particles show; default 0.
 //     "sound_win": sound name; default none. The game solved.
 //   each spinner ("mutex" 1 to 99):
 //     "first_angle": whole number, degrees, its start angle; default 0.
-//     "speed": number, radians a second of its own turn; default 1.
+//     "speed": number, radians a second of its own turn (below 0 backwards); default 1.
 //     "particle_fx": particle name shown after a failed run when it stands at exactly 0; default none.
 //     "particle_fx_highlight": particle name shown after a failed run otherwise; default none.
 //     "user_sound1": sound name; default none. With its particle after a failed run.

@@ -1,7 +1,8 @@
 // Synchronised spinners (130) on the harness: sockets swapped in pairs at their speed; a run at equal
 // speeds solves, unequal speeds fail with each spinner's effect and turn back to 0 after the effect
 // time; a socket clicked twice is deselected and the start clears a selection; the run speed is taken
-// at the press; a start with nothing to turn is refused; the 500 ms gate; the state (position,
+// at the press; a run speed below 0 turns backwards, and a run no spinner ends goes on until the
+// reset; the 500 ms gate; the state (position,
 // (angle, 0)) with its golden text, a run or a swap ended by the save; the reset; the drawing.
 #include <gtest/gtest.h>
 
@@ -129,20 +130,34 @@ TEST_F(SynchronisedSpinnersTest, TheRunSpeedIsTakenAtThePressAndASpinnerOffItsSo
     EXPECT_NEAR(play.Sprite(kSpinnerB).m_fAngle - b, 5.0f / 60, 1e-4);
 }
 
-TEST_F(SynchronisedSpinnersTest, AStartWithNothingToTurnIsRefused) {
+TEST_F(SynchronisedSpinnersTest, ARunSpeedBelowZeroTurnsBackwardsAndARunNoSpinnerEndsGoesOnUntilTheReset) {
     SpinLayout layout;
-    layout.records = {{101, {0, 0}, 1, -5}, {1, {0, 0}, 5}, {2, {60, 0}, 20}, {1000, {120, 0}, 0}};
+    // Spinner 1 runs at 10 - 30 = -20 radians a second, spinner 2 at 40: the run stops when spinner
+    // 2 passes a full turn, in the tenth frame, with spinner 1 far behind 0.
+    layout.records = {{101, {0, 0}, 1, -30}, {102, {60, 0}, 1, 0}, {1, {0, 0}, 10}, {2, {60, 0}, 40},
+                      {1000, {120, 0}, 0}};
     ASSERT_TRUE(Make(layout));
-    // Spinner 1 runs at 5 - 5 = 0; spinner 2 stands on no socket and has no run speed yet.
     play.StepWithButton({120, 0}, true);
-    EXPECT_EQ(play.game->m_nGameState, CRotationAround4::kIdle);
-    EXPECT_EQ(CountSound(*play.harness, "start_press"), 0);
-    EXPECT_NE(play.Sprite(3).m_nImage, CRotationAround4::kImagePressed);
-    EXPECT_EQ(set_i_test::LogLinesWith(*play.harness, "no spinner turns", "start button"), 1);
-    // One spinner that turns is enough.
-    play.Sprite(0).min_length = 0;
+    ASSERT_EQ(play.game->m_nGameState, CRotationAround4::kSpinning);
+    Updates(5);
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, -5 * 20.0f / 60, 1e-4) << "backwards";
+    Updates(5);
+    EXPECT_EQ(play.game->m_nGameState, CRotationAround4::kEffects);
+    EXPECT_NEAR(play.Sprite(2).m_fAngle, -10 * 20.0f / 60, 1e-4);
+
+    // Only a spinner turning backwards: no full turn is ever passed, the run goes on with the start
+    // button pressed, and the reset ends it.
+    layout.records = {{101, {0, 0}, 1, -30}, {1, {0, 0}, 10}, {1000, {120, 0}, 0}};
+    ASSERT_TRUE(Make(layout));
     play.StepWithButton({120, 0}, true);
+    EXPECT_EQ(CountSound(*play.harness, "start_press"), 1);
+    Updates(600);
     EXPECT_EQ(play.game->m_nGameState, CRotationAround4::kSpinning);
+    EXPECT_EQ(play.Sprite(2).m_nImage, CRotationAround4::kImagePressed);
+    EXPECT_LT(play.Sprite(1).m_fAngle, -190.0f) << "600 frames at -20 a second";
+    play.game->Reset();
+    EXPECT_EQ(play.game->m_nGameState, CRotationAround4::kIdle);
+    EXPECT_FALSE(play.game->GetIsComplete());
 }
 
 TEST_F(SynchronisedSpinnersTest, InputWaitsMoreThan500Milliseconds) {

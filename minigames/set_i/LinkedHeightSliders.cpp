@@ -275,6 +275,8 @@ void CHeightControl2::Release(bool vertical) {
 }
 
 bool CHeightControl2::StepSkip(float dt) {
+    // mend: a "coeff_swap" of 0 (its default) or below lands every slider on its place at once: as
+    // written the skip waits until no slider moves, and at no speed, or moving away, it never ends.
     bool moving = false;
     for (TSpriteStates& slider : words.Sprites_Desc_States) {
         if (slider.mutex == 0) continue;

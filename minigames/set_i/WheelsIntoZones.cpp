@@ -47,7 +47,9 @@ bool CRotationAround3::InitFromDescription(const std::string& fileName) {
     CheckZones();
     StampGate();
     if (words.coeff_swap == 0.0f) words.coeff_swap = 1.0f;
-    // Rule (D), then a turn of no speed goes at a radian a second.
+    // "step" of 0 turns at a radian a second. mend: a "step" below 0 (or no number) is taken as 0,
+    // so also 1: as written a turn below 0 runs away from its target, and the wheel's turn, which
+    // the game waits on before it takes the next click, would never end.
     words.step = SpeedOf(words.step);
     if (words.step == 0.0f) words.step = 1.0f;
     IParticleService* particles = GetMediaServices().particles;

@@ -5,7 +5,7 @@
 // lights. Every zone right plays the win effect; the game completes once the effect has ended.
 // Data keys of CRotationAround3:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "step": number, the turning speed in radians a second; default 0 (taken as 1).
+//     "step": number, the turning speed in radians a second; default 0 (taken as 1, as is a step below 0).
 //     "type_no_demo": flag 0/1; default 0. Set: the wheels turn toward smaller angles.
 //     "back_fx": particle name of the win effect; default none.
 //     "back_fx_pos": x,y point, where the win effect is drawn; default 0,0.

@@ -90,6 +90,8 @@ bool CardTableGame::ReadCardTable(const std::string& fileName, bool board, TSpri
         if (sprite.mutex == kCollectorMutex) m_pCollector = &sprite;
         if (sprite.need_state != 0) sprite.id = sprite.need_state;
     }
+    // mend: a "coeff_swap" or "step" below 0 reads as 1, as 0 does: as written the exchange move and
+    // the cards' turns would run away from their ends for ever, and the game would take no click again.
     words.coeff_swap = SpeedOf(words.coeff_swap);
     words.step = SpeedOf(words.step);
     if (words.coeff_swap == 0.0f) words.coeff_swap = 1.0f;
@@ -210,6 +212,8 @@ std::vector<TSpriteStates*> CardTableGame::TakeCompanions(int sequence) {
 // ---- the steps ----
 
 bool CardTableGame::MoveCard(engVector& point, const engVector& target, float speed, float dt, const char* what) {
+    // mend: a move of no speed (0 or below) lands at once: as written it would stand still or run
+    // away for ever, and the game waits on it.
     const float pace = SpeedOf(speed);
     if (pace == 0.0f) {
         if (point.x != target.x || point.y != target.y) NoteBadData(std::string(what) + " has no speed: it lands at once");

@@ -37,7 +37,9 @@ bool CGameBoxRotate::InitFromDescription(const std::string& fileName) {
     m_vInitialSprites = words.Sprites_Desc_States;
     for (TSpriteStates& sprite : words.Sprites_Desc_States)
         sprite.m_fAngle = static_cast<float>(sprite.first_state) * kQuarterTurn;
-    // No step, or one too small to lift a box in any time, reads as the default.
+    // mend: a "step" below 0.001 (0 and below 0 included) reads as 50: as written a step below 0
+    // would take the boxes away from their lift for ever, and the game would take no click again.
+    // A step under 0.001 would take hours to lift a box: the bound against absurd data.
     if (SpeedOf(words.step) < kGameBoxRotateSlowest) words.step = kDefaultStep;
     StampGate();
     return read;

@@ -6,7 +6,8 @@
 // The state text is every sprite's "first_state".
 // Data keys of CGameBoxRotate:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "step": number, the speed factor of the lift, turn and put-down; default 0 (taken as 50).
+//     "step": number, the speed factor of the lift, turn and put-down; default 0 (taken as 50, as is a value
+//     below 0.001).
 //   each box (a sprite whose "mutex" is not 0):
 //     "first_state": whole number 0 to 3, its start orientation in quarter turns; default 0.
 //     "need_state": whole number, its solved orientation; default 0.

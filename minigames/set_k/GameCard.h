@@ -4,14 +4,16 @@
 // card. Solved when no card has both a scale and an alpha above 0.
 // Data keys of CGameCard:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "step": number, the factor of the frame time for the cards' turning phases; default 0 (taken as 1).
+//     "step": number, the factor of the frame time for the cards' turning phases; default 0 (taken as 1, as is a
+//     value below 0).
 //     "CheckButtonNeed": flag 0/1; default 0. Set: the instant mode (faces and backs shown at once).
 //     "pause_time": number, seconds of the pause after a mismatch (and after a match with "matrix_fill"); default 0.
 //     "matrix_fill": text; default empty. Not empty: a match is followed by the pause.
 //     "type_no_demo": flag 0/1; default 0. Set: a mismatch turns the cards back without exchanging them.
 //     "blink_mg_objects_particle": flag 0/1; default 0. Set (without "type_no_demo"): a mismatch shows the backs at
 //     once, without exchange.
-//     "coeff_swap": number, the speed of the exchange (1 = 333 units a second); default 0 (taken as 1).
+//     "coeff_swap": number, the speed of the exchange (1 = 333 units a second); default 0 (taken as 1, as is a
+//     value below 0).
 //     "prompt_life_time": number, seconds the collector waits at a card before hiding it; default 3.
 //     "hide_toolbar": flag 0/1; default 0. Set: the toolbar panel is hidden while the game runs.
 //     "hide_hint": flag 0/1; default 0. Set: the cards leave and turn by fading instead of flipping.
@@ -40,7 +42,7 @@
 //     card's "mutex" shows every image the card is given.
 //   the collector ("mutex" -50):
 //     "need_position": x,y offset from a card where it stops; default 0,0.
-//     "speed": number, its speed (1 = 333 units a second); default 1.
+//     "speed": number, its speed (1 = 333 units a second); default 1; 0 or below lands at once.
 //     "particle_fx": movie name played at each card; default none.
 //     "particle_fx_delta": x,y offset of that movie; default 0,0.
 //   Worked example: demo/generator/boathouse_cards.cpp; tests/minigames/harness/fixtures/SetKFixtures.cpp

@@ -123,7 +123,8 @@ void CGameMirror::MoveBeam(float dt) {
         m_nBeamDirection = m_pBeam->first_state;
         return;
     }
-    const float speed = SpeedOf(words.step);
+    // A "step" below 0 runs the beam backwards.
+    const float speed = Finite(words.step);
     const float s = speed == 0.0f ? 1.0f : speed * dt;
     m_pBeam->position = m_pBeam->position + DirectionVector(m_nBeamDirection) * s;
     const engVector head = m_vFieldOrigin + m_pBeam->position;

@@ -9,7 +9,8 @@
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of exactly two x,y points from the field origin; required (else the beam never leaves its
 //     source). Corners of the rectangle the beam flies in.
-//     "step": number, the beam's speed in units a second; default 0 (one unit an update).
+//     "step": number, the beam's speed in units a second; default 0 (one unit an update); below 0 the beam runs
+//     backwards.
 //   the beam ("mutex" 3, the last such record; its "position" is the beam's source):
 //     "particle_fx": particle name drawing the beam; required.
 //     "first_state": whole number 0 to 3, its starting direction; default 0.

@@ -171,6 +171,8 @@ void CGameNewTag::StepSlide(float dt) {
         return;
     }
     // The speed times dt, which the step multiplies by the frame time again.
+    // mend: a "step" below 0 slides at 150, as 0 does: as written the tile and the gap would slide
+    // away from each other's places for ever, and the puzzle would take no click again.
     const float step = SpeedOf(words.step);
     const float speed = TimesFrame(step == 0.0f ? kDefaultStep : step, dt);
     const bool moving = MoveTowards(m_pMovingTile->m_vPosition, m_pMovingTile->m_vTarget, speed, &dt);

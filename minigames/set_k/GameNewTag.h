@@ -10,7 +10,7 @@
 //     sprite names of the location's pictures cut into images 0, 1 and 2 of every tile (without "inactive_image"
 //     there are no tiles). Its "back_position": x,y offset of the grid from the field origin (default 0,0).
 //     "points": list of x,y cells, the deal: tile i starts at cell i; default empty (random slides of the gap).
-//     "step": number, the sliding speed factor; default 0 (taken as 150).
+//     "step": number, the sliding speed factor; default 0 (taken as 150, as is a value below 0).
 //     "cursor": cursor name shown over the tiles; default none.
 //     "user_sound1": sound name; default none. A slide. The game has no sprite records of its own.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp

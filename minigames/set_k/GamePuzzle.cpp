@@ -159,6 +159,8 @@ void CGamePuzzle::StepExchange(float dt) {
         return;
     }
     // The speed times dt, which the step multiplies by the frame time again.
+    // mend: a "step" below 0 moves at 150, as 0 does: as written the tiles would glide away from each
+    // other's places for ever, and the puzzle would take no click again.
     const float step = SpeedOf(words.step);
     const float speed = TimesFrame(step == 0.0f ? kDefaultStep : step, dt);
     const bool moving1 = MoveTowards(first->m_vPosition, first->m_vTarget, speed, &dt);

@@ -8,7 +8,7 @@
 //     across and down. Its "inactive_image", "active_image" and "over_image": sprite names of the location's pictures
 //     cut into images 0, 1 and 2 of every tile (without "inactive_image" there are no tiles). Its "back_position":
 //     x,y offset of the grid from the field origin (default 0,0).
-//     "step": number, the speed factor of the exchange; default 0 (taken as 150).
+//     "step": number, the speed factor of the exchange; default 0 (taken as 150, as is a value below 0).
 //     "cursor": cursor name shown over the grid; default none.
 //     "user_sound1": sound name; default none. During an exchange.
 //     "user_sound2": sound name; default none. After each exchange. The game has no sprite records of its own.
@@ -26,6 +26,8 @@ public:
     static constexpr int kChoosing = 0, kExchange = 7;
     static constexpr uint32_t kGateMs = 300;
     static constexpr float kDefaultStep = 150.0f;
+    // Random pairs of a deal: the bound against a deal that would not end, far above what a grid
+    // needs (a 64 x 64 grid leaves no tile home after about 17,000 pairs).
     static constexpr int kMostShufflePairs = 100000;
 
     bool Init() override;

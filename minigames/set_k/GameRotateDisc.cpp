@@ -27,8 +27,10 @@ constexpr float kGameRotateDiscTurn = 6.2831855f;
 constexpr float kGameRotateDiscPressScale = 1.2f;
 constexpr float kGameRotateDiscEqualAngles = 0.1f;
 constexpr int kGameRotateDiscHintOff = 0;
-// (E): a skip turn that has not ended after this many updates lands every disc on its angle.
-constexpr int kGameRotateDiscMostSkipUpdates = 6000;
+// A skip turn still turning after ten minutes lands every disc on its angle: the bound against a
+// target a whole turn or more away, which the turn wraps past and never reaches; a skip of the
+// slowest sensible speed ends long before.
+constexpr float kGameRotateDiscMostSkipSeconds = 600.0f;
 
 float GameRotateDiscRadians(float degrees) { return degrees * kGameRotateDiscPi / 180.0f; }
 int GameRotateDiscSteps(const TSpriteStates& sprite) { return sprite.angles < 1 ? 1 : sprite.angles; }
@@ -105,6 +107,8 @@ bool CGameRotateDisc::InitFromDescription(const std::string& fileName) {
     StartSprites(true);
     StampGate();
     m_bInputEnabled = false;
+    // mend: a "coeff_swap" below 0 turns the settle and the button turns at 1, as 0 does: as written
+    // they would turn away from their steps for ever, and the game would take no move again.
     m_fTurnSpeed = SpeedOf(words.coeff_swap);
     if (m_fTurnSpeed == 0.0f) m_fTurnSpeed = 1.0f;
     m_bPressScale = !words.trap_anim.empty();
@@ -205,7 +209,7 @@ bool CGameRotateDisc::StepModes(float dt, bool held, bool wentDown, bool wentUp,
             break;
         case kHoldTurn: StepHold(held); break;
         case kSettle: StepSettle(dt); break;
-        case kSkipTurn: StepSkipTurn(); break;
+        case kSkipTurn: StepSkipTurn(dt); break;
         case kSolved: completeFlag = true; break;
         default: break;
     }
@@ -350,10 +354,12 @@ void CGameRotateDisc::StepHold(bool held) {
     m_nMode = CheckSolution() ? kSolved : kIdle;
 }
 
-void CGameRotateDisc::StepSkipTurn() {
+void CGameRotateDisc::StepSkipTurn(float dt) {
+    // mend: a "coeff_swap" of 0 or below lands every disc on its angle at once: as written the skip
+    // turn would stand still or turn away for ever, and the skipped game would never end.
     const float speed = SpeedOf(words.coeff_swap);
-    // (D): with no speed, and (E) after the bound, every disc lands on its angle at once.
-    const bool land = speed == 0.0f || ++m_nSkipUpdates > kGameRotateDiscMostSkipUpdates;
+    m_fSkipSeconds += std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    const bool land = speed == 0.0f || m_fSkipSeconds > kGameRotateDiscMostSkipSeconds;
     if (speed == 0.0f) NoteBadData("the skip turns at no speed; the discs land on their angles at once");
     else if (land) NoteBadData("the skip turn did not end; the discs land on their angles");
     bool turning = false;
@@ -457,7 +463,7 @@ void CGameRotateDisc::Reset() {
     StartSprites(false);
     StopLoopSound();
     m_nMode = kIdle;
-    m_nSkipUpdates = 0;
+    m_fSkipSeconds = 0.0f;
     m_pSpriteRotate = m_pHoverSprite = m_pButton = nullptr;
 }
 

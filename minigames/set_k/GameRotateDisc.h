@@ -8,8 +8,8 @@
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "iterations_matrix": text; default empty. Not empty: the button variant.
 //     "max_count": whole number, degrees, the angle tolerance; default 0 (taken as 5).
-//     "coeff_swap": number, the speed of the settle, button and skip turns; default 0 (taken as 1; the skip lands at
-//     once).
+//     "coeff_swap": number, the speed of the settle, button and skip turns; default 0 (taken as 1, as is a value
+//     below 0; the skip then lands at once).
 //     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip turns every disc to its angle.
 //     "trap_anim": text; default empty. Not empty: a target button toggles its scale 1.2 when pressed.
 //     "back_translate_4", "back_translate_5": texts; default empty. Not empty: selection rules of the button variant
@@ -95,7 +95,7 @@ public:
     TSpriteStates* m_pLastSprite = nullptr;
     TSpriteStates* m_pButton = nullptr;
     bool m_bPressScale = false;
-    int m_nSkipUpdates = 0;  // updates of the skip turn so far
+    float m_fSkipSeconds = 0.0f;  // seconds of the skip turn so far
 
 private:
     void StartSprites(bool atInit);
@@ -106,7 +106,7 @@ private:
     void StepSettle(float dt);
     bool StepTurn();
     void StepHold(bool held);
-    void StepSkipTurn();
+    void StepSkipTurn(float dt);
     void StartGroupTurn(TSpriteStates* button);
     bool InGroup(const TSpriteStates& sprite) const;
     void TurnLinked(const TSpriteStates& disc, float amount);

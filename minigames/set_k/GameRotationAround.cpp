@@ -71,10 +71,13 @@ bool CGameRotationAround::InitFromDescription(const std::string& fileName) {
     StampGate();
     const float radius = Finite(words.arroy_rotation);
     m_fRingRadius = radius != 0.0f ? radius : kDefaultRadius;
-    // (D): a step below 0 or no number is 0, and 0 is one unit.
+    // mend: a "step" below 0 (or no number) moves at 1, as 0 does: as written the pieces would move
+    // away from their places for ever and the game would take no press again.
     words.step = SpeedOf(words.step);
     if (words.step == 0.0f) words.step = 1.0f;
     words.coeff_swap = Finite(words.coeff_swap);
+    // mend: a "back_fx_time_on" below 0 leaves the auto-play at dt, as 0 does: as written its moves
+    // would run backwards for ever and the skip would never end.
     words.back_fx_time_on = SpeedOf(words.back_fx_time_on);
     CheckSolution();
     return read;
@@ -199,7 +202,8 @@ void CGameRotationAround::Step(float dt, bool clicked, const engVector& pointer)
             }
             pressed = GetSpriteById(m_vAutoPlayIds[m_nAutoPlayIndex]);
             if (!pressed || pressed->mutex != kButton) {
-                // (E): an id that names no button is passed over.
+                // mend: an id that names no button is passed over: as written the update would end
+                // there in every frame, and the skip would never end.
                 NoteBadData("the skip's list names a sprite that is no button; it is passed over");
                 ++m_nAutoPlayIndex;
                 return;

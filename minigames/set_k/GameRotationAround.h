@@ -6,15 +6,16 @@
 // Data keys of CGameRotationAround:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "arroy_rotation": number, units: the ring radius; default 0 (taken as 60).
-//     "step": number; default 0 (taken as 1). The move speed (1 = 333 units a second straight; radians a second on
-//     arcs, degrees an update with "blink_mg_objects_particle").
+//     "step": number; default 0 (taken as 1, as is a value below 0). The move speed (1 = 333 units a second
+//     straight; radians a second on arcs, degrees an update with "blink_mg_objects_particle").
 //     "coeff_swap": number, units from the button of an arc's control point; default 0.
 //     "CheckButtonNeed": flag 0/1; default 0 (pieces move straight). Set: along arcs.
 //     "blink_mg_objects_particle": flag 0/1; default 0. Set: arcs advance by "step" degrees an update and the pieces
 //     turn with them; nothing is saved.
 //     "type_no_demo": flag 0/1; default 0 (rings turn anticlockwise). Set: clockwise.
 //     "bonus_matrix": list "id|id" of the buttons a skip presses by itself; default empty.
-//     "back_fx_time_on": number; default 0. Not 0: the skip's frame time is "back_fx_time_on" / 100 seconds.
+//     "back_fx_time_on": number; default 0 (as is a value below 0). Above 0: the skip's frame time is
+//     "back_fx_time_on" / 100 seconds.
 //     "sound_win": sound name; default none. The game solved.
 //     "sound_lose": sound name; default none. A button whose ring does not hold its "sequence" pieces.
 //   each button ("mutex" 5):

@@ -86,9 +86,9 @@ void CGameSprings::AttachTops() {
 
 float CGameSprings::SlotSpeed(size_t slot) const {
     const TSpriteStates* spring = m_vSprings.at(slot);
-    float speed = SpeedOf(spring->min_length);
+    float speed = Finite(spring->min_length);
     if (speed == 0.0f) speed = 1.0f;
-    if (slot < m_vTops.size() && m_vTops[slot]) speed += SpeedOf(m_vTops[slot]->min_length);
+    if (slot < m_vTops.size() && m_vTops[slot]) speed += Finite(m_vTops[slot]->min_length);
     return speed;
 }
 
@@ -118,6 +118,8 @@ void CGameSprings::StepSwap(float dt) {
         m_nState = kIdle;
         return;
     }
+    // mend: a "coeff_swap" below 0 swaps at 1, as 0 does: as written the two springs would move away
+    // from each other's places for ever, and the game would take no click again.
     float speed = SpeedOf(words.coeff_swap);
     if (speed == 0.0f) speed = 1.0f;
     const bool first = MoveTowards(m_pSwap1->position, m_pSwap1->m_vTargetPosition, speed, &dt);
@@ -135,6 +137,15 @@ void CGameSprings::StepSwap(float dt) {
 }
 
 void CGameSprings::StepStretch(float dt) {
+    // mend: a release in which no spring has a speed above 0 is examined at once: as written no
+    // spring would ever arrive, and the game would stretch for ever and take no click again.
+    bool anyArrives = false;
+    for (size_t i = 0; i < m_vSprings.size(); ++i) anyArrives = anyArrives || SlotSpeed(i) > 0.0f;
+    if (!anyArrives) {
+        NoteBadData("no spring of the release has a speed above 0; it is examined at once");
+        m_nState = kExamined;
+        return;
+    }
     for (size_t i = 0; i < m_vSprings.size(); ++i) {
         TSpriteStates* spring = m_vSprings[i];
         const float speed = SlotSpeed(i) * dt * kSpringsSpeedScale;

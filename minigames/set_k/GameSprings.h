@@ -5,12 +5,12 @@
 // effects play and after "pause_time" every spring springs back. Nothing is kept in the state text.
 // Data keys of CGameSprings:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "coeff_swap": number, the swap speed (1 = 333 units a second); default 0 (taken as 1).
+//     "coeff_swap": number, the swap speed (1 = 333 units a second); default 0 (taken as 1, as is a value below 0).
 //     "pause_time": number, seconds after a failed release before the springs spring back; default 0.
 //   each spring ("mutex" 100; the slots are their order in the list):
 //     "min_height": number, its start scale across; default 0.
 //     "max_height": number, its target scale; default 0.
-//     "min_length": number, its speed; default 0 (taken as 1).
+//     "min_length": number, its speed; default 0 (taken as 1); below 0 the spring shrinks.
 //     "user_sound1": sound name; default none. Chosen.
 //     "user_sound2": sound name; default none. While it stretches.
 //     "user_sound3": sound name; default none. Arrived.
@@ -51,8 +51,8 @@ public:
 
     // Each slot's top stands at the end of its spring: x = spring x + scale x its picture's width.
     void AttachTops();
-    // The stretching speed of slot i's spring: its "min_length" (1 when 0) plus its top's; a
-    // "min_length" below 0 reads as 0.
+    // The stretching speed of slot i's spring: its "min_length" (1 when 0) plus its top's; below 0
+    // the spring shrinks.
     float SlotSpeed(size_t slot) const;
 
     int m_nState = kIdle;

@@ -170,8 +170,12 @@ void CGameSwapObject::StepFlight(float dt) {
     }
     TSpriteStates& p = *m_pSwapSprite1;
     TSpriteStates& q = *m_pSwapSprite2;
-    // "coeff_swap" 0: progress by the frame time alone, a second a flight.
-    m_fSwapProgress += SpeedOf(words.coeff_swap) / 1000.0f + dt;
+    // "coeff_swap" 0: progress by the frame time alone, a second a flight; below 0 a slower one.
+    const float step = Finite(words.coeff_swap) / 1000.0f + dt;
+    // mend: an update that would not take the flight on ends it: as written it would never end and
+    // the game would take no click again.
+    if (step > 0.0f) m_fSwapProgress += step;
+    else m_fSwapProgress = 1.0f;
     if (m_fSwapProgress < 1.0f) {
         const int place = IndexOf(&p);
         if (place >= 0 && static_cast<size_t>(place) < words.points.size()) {

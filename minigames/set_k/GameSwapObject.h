@@ -10,7 +10,7 @@
 //     "type_no_demo": flag 0/1; default 0 (places 2k - 2 and 2k - 1 must both hold "mutex" k). Set: every piece must
 //     stand nearer than 2 to one of its "Points".
 //     "coeff_swap": number; default 0. A flight's progress grows by "coeff_swap" / 1000 + the frame time an update
-//     (0: a flight lasts a second).
+//     (0: a flight lasts a second, below 0 longer; an update it would take no further ends the flight).
 //     "points": list of x,y offsets of the flight curves, one a place of the list; default empty (without an entry
 //     the pieces jump at the end).
 //   each sprite, by "mutex" (0 scenery, 1000 a pair button, any other a piece: its pair number):

@@ -136,6 +136,8 @@ void CStrangePuzzleGame_2::StepGlidingBack(float dt) {
         m_nState = kIdle;
         return;
     }
+    // mend: a "step" below 0 glides back at the default speed: as written the piece would glide away
+    // from its start for ever, and with the carry never ending no piece could be picked again.
     const float step = SpeedOf(words.step);
     const float speed = (step == 0.0f ? kStrangePuzzle2DefaultStep : step) * dt;
     if (MoveTowards(piece->position, piece->m_vStartPosition, speed)) return;

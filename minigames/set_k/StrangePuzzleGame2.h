@@ -5,7 +5,8 @@
 // state text is per sprite its position, then (its angle, 0).
 // Data keys of CStrangePuzzleGame_2:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
-//     "step": number, the glide-back speed factor (speed "step" x the frame time); default 0 (taken as 100).
+//     "step": number, the glide-back speed factor (speed "step" x the frame time); default 0 (taken as 100, as is a
+//     value below 0).
 //   each piece (a sprite whose "mutex" is not 0; "mutex" 0 is background):
 //     "position": x,y point, its start; default 0,0.
 //     "need_position": x,y point, its target; required.

@@ -89,15 +89,19 @@ TEST_F(GameMirrorTest, AMirrorNeverTurnsTheBeamTwiceInARow) {
     EXPECT_GE(FramesUntilClosed(*harness, 240), 0) << "the beam reaches the target";
 }
 
-TEST_F(GameMirrorTest, AStepOfNoNumberMovesTheBeamOneUnitAnUpdate) {
-    for (float step : {0.0f, -5.0f}) {
-        ASSERT_TRUE(MakeMirror([&](TWordsDesc& d) { d.step = step; }));
+TEST_F(GameMirrorTest, AStepOf0MovesTheBeamOneUnitAnUpdateAndANegativeStepRunsItBackwards) {
+    struct Case {
+        float step;
+        float along;  // units along direction 0 (down to the right) in a frame of 0.5 s
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{4.0f, 2.0f}, Case{-4.0f, -2.0f}}) {
+        ASSERT_TRUE(MakeMirror([&](TWordsDesc& d) { d.step = c.step; }));
         harness->frame();
         const engVector before = Beam();
         harness->frame(0.5f);
         const engVector moved = Beam() - before;
-        EXPECT_NEAR(std::hypot(moved.x, moved.y), 1.0f, 1e-4) << step;
-        EXPECT_NEAR(moved.x, moved.y, 1e-5) << "direction 0: down to the right";
+        EXPECT_NEAR(moved.x + moved.y, c.along * std::sqrt(2.0f), 1e-4) << c.step;
+        EXPECT_NEAR(moved.x, moved.y, 1e-5) << c.step << ": along direction 0";
     }
 }
 

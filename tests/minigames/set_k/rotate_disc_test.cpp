@@ -278,6 +278,17 @@ TEST_F(RotateDiscTest, TheSkipTurnsEveryDiscToItsAngleAndWithoutASpeedLandsThere
     EXPECT_TRUE(game->Skip());
 }
 
+TEST_F(RotateDiscTest, ASlowSkipTurnAtAHighFrameRateTurnsAllTheWay) {
+    // "coeff_swap" 0.05: the quarter turn home takes about 31 s, 7,500 frames at 240 a second.
+    ASSERT_TRUE(MakeDisc([](TWordsDesc& d) { d.coeff_swap = 0.05f; }));
+    EXPECT_FALSE(game->Skip());
+    harness->frames(7000, 1.0f / 240.0f);
+    ASSERT_NE(harness->game(), nullptr) << "the skip ended before the disc stood on its angle";
+    EXPECT_EQ(game->m_nMode, CGameRotateDisc::kSkipTurn) << "still turning after 29 s";
+    EXPECT_NEAR(Sprite(0).m_fAngle, DiscRadians(90) - 0.05f * 7000.0f / 240.0f, 0.02f);
+    EXPECT_GE(FramesUntilClosed(*harness, 900), 0) << "the skip ends once the disc stands on its angle";
+}
+
 TEST_F(RotateDiscTest, TheFirst700MsTakeNoInput) {
     ASSERT_TRUE(MakeDisc({}, 2));
     DragBy(-90);

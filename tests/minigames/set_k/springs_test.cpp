@@ -1,8 +1,9 @@
 // Springs released together (77) on the harness: the swap and its cancel, the release that solves
 // and the one that fails and springs back (keeping the swaps), springs already at their target,
-// the slot speed with a negative "min_length" and the empty state text.
+// the slot speed with a negative "min_length", a release no spring can end, and the empty state text.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/MediaServices.h"
@@ -114,17 +115,41 @@ TEST_F(SpringsTest, SpringsAlreadyAtTheirTargetArriveInTheFirstStretchingFrame) 
     EXPECT_GE(FramesUntilClosed(*harness, 60), 0);
 }
 
-TEST_F(SpringsTest, ANegativeMinLengthReadsAsNoSpeedOfItsOwn) {
+TEST_F(SpringsTest, TheSlotSpeedIsTheSpringsMinLengthOr1PlusItsTops) {
     ASSERT_TRUE(MakeSprings());
     struct Case {
         float spring, top;
         float speed;
     };
-    for (const Case& c : {Case{0, 0, 1}, Case{-5, 0, 1}, Case{-5, -7, 1}, Case{3, -7, 3}, Case{3, 2, 5}}) {
+    for (const Case& c : {Case{0, 0, 1}, Case{-5, 0, -5}, Case{-5, -7, -12}, Case{3, -7, -4}, Case{3, 2, 5},
+                          Case{0, -0.5f, 0.5f}}) {
         Sprite(kSpringBIndex).min_length = c.spring;
         Sprite(kTop1Index).min_length = c.top;
         EXPECT_FLOAT_EQ(game->SlotSpeed(1), c.speed) << c.spring << ", " << c.top;
     }
+}
+
+TEST_F(SpringsTest, ATopWithANegativeMinLengthSlowsItsSpringSoTheDealtReleaseSolves) {
+    // Spring B (to 0.5) at 1800 - 900 arrives with spring A (to 1.0) at 1800.
+    ASSERT_TRUE(MakeSprings([](TWordsDesc& d) { d.Sprites_Desc_States[kTop1Index].min_length = -900; }));
+    Click(kSpringsLever);
+    harness->frames(kSpringsStretchFrames);
+    EXPECT_TRUE(!harness->game() || game->completeFlag) << "arrived together";
+    EXPECT_GE(FramesUntilClosed(*harness), 0);
+}
+
+TEST_F(SpringsTest, AReleaseWithoutASpringOfSpeedAbove0FailsAndSpringsBack) {
+    ASSERT_TRUE(MakeSprings([](TWordsDesc& d) {
+        for (int i : {kSpringAIndex, kSpringBIndex, kTop0Index, kTop1Index}) d.Sprites_Desc_States[i].min_length = -2;
+    }));
+    Click(kSpringsLever);
+    harness->frames(2);
+    EXPECT_EQ(game->m_nState, CGameSprings::kFailurePause);
+    harness->frames(8);
+    EXPECT_EQ(game->m_nState, CGameSprings::kIdle);
+    int lines = 0;
+    for (const std::string& line : harness->log()) lines += line.find("no spring of the release has a speed above 0") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "one log line";
 }
 
 TEST_F(SpringsTest, TheStateIsAnEmptyListAndARestoreStartsFromTheDescription) {

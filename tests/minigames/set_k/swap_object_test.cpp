@@ -59,6 +59,28 @@ TEST_F(SwapObjectTest, NeighboursFlyAlongTheirCurvesAndTradePlacesAndTheNewOrder
     EXPECT_GE(FramesUntilClosed(*harness), 0);
 }
 
+TEST_F(SwapObjectTest, ANegativeCoefficientSlowsTheFlightAndOneThatHoldsItEndsIt) {
+    struct Case {
+        float coeff;
+        int flying, done;  // frames at 60 a second: still in flight after `flying`, ended by `done`
+    };
+    // -5: progress 1/60 - 0.005 an update, 86 updates a flight; -2000: no progress, ended at once.
+    for (const Case c : {Case{-5.0f, 80, 90}, Case{-2000.0f, 0, 1}}) {
+        ASSERT_TRUE(MakeRow([&](TWordsDesc& d) { d.coeff_swap = c.coeff; }));
+        Click(SwapPieceAt(1));
+        Click(SwapPieceAt(2));
+        if (c.flying > 0) {
+            ASSERT_EQ(game->m_nMode, CGameSwapObject::kFlight) << c.coeff;
+            harness->frames(c.flying);
+            ASSERT_NE(harness->game(), nullptr) << c.coeff << ": the flight ended too soon and solved";
+            EXPECT_EQ(game->m_nMode, CGameSwapObject::kFlight) << c.coeff;
+        }
+        harness->frames(c.done - c.flying);
+        EXPECT_TRUE(!harness->game() || game->m_nMode == CGameSwapObject::kIdle) << c.coeff;
+        if (harness->game()) EXPECT_EQ(Sprite(1).mutex, 1) << c.coeff << ": the records traded places";
+    }
+}
+
 TEST_F(SwapObjectTest, SceneryUnderThePointerTakesNoHoverLookButShowsImage1WhenLeft) {
     const engVector scenery{0, 120};
     ASSERT_TRUE(MakeRow([&](TWordsDesc& d) {

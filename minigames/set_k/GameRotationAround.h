@@ -15,7 +15,7 @@
 //     "type_no_demo": flag 0/1; default 0 (rings turn anticlockwise). Set: clockwise.
 //     "bonus_matrix": list "id|id" of the buttons a skip presses by itself; default empty.
 //     "back_fx_time_on": number; default 0 (as is a value below 0). Above 0: the skip's frame time is
-//     "back_fx_time_on" / 100 seconds.
+//     this value / 100 seconds.
 //     "sound_win": sound name; default none. The game solved.
 //     "sound_lose": sound name; default none. A button whose ring does not hold its "sequence" pieces.
 //   each button ("mutex" 5):

@@ -18,6 +18,7 @@
 #include "flow/GameStateQueries.h"
 #include "flow/HintButton.h"
 #include "game/FindObject.h"
+#include "game/GameWorldQueries.h"
 #include "game/LocationHost.h"
 #include "minigames/shared/SetMiniGame.h"
 #include "minigames/shared/SharedBodies.h"
@@ -429,7 +430,11 @@ bool CGameGatherColumn::CheckSolution() {
         if (words.type_no_demo) {
             SetSpriteImage(&checker, IsCheckerMatchedAtPoints(checker) ? kSelected : kPlain);
         } else if (IsCheckerSolved(checker)) {
-            if (checker.m_nImage != kSelected && IsGameFieldShown(this)) KeepDataSoundPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
+            // The field shown is the running additional game's: played as a location's main game, the
+            // checker turns solved without its sound.
+            CBaseGame* running = GetGameWorldQueries().AdditionalGame();
+            if (checker.m_nImage != kSelected && running && IsGameFieldShown(running))
+                KeepDataSoundPlaying(words.user_sound2, "m_Description.m_srUserSound2.c_str()");
             SetSpriteImage(&checker, kSelected);
         } else {
             SetSpriteImage(&checker, kPlain);

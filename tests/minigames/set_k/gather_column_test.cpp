@@ -166,6 +166,30 @@ TEST_F(GatherColumnTest, ACheckerFindsItsWantedValuesAndPlaysItsSoundOnlyWhenItT
     EXPECT_EQ(Sprite(3).m_nImage, CGameGatherColumn::kMatched);
 }
 
+TEST_F(GatherColumnTest, TheSolvedSoundPlaysOnlyInTheMiniWindowWhoseFieldIsShown) {
+    // Pieces 0 and 3 stand at x 0 under a checker that wants two 5s; piece 3 becomes the second 5.
+    for (const auto play : {MiniGameFixture::Play::MiniWindow, MiniGameFixture::Play::MainGame}) {
+        const bool window = play == MiniGameFixture::Play::MiniWindow;
+        SCOPED_TRACE(window ? "mini window" : "main game");
+        MiniGameFixture f = set_k_fixture::GatherColumnFixture([](TWordsDesc& d) {
+            d.CheckButtonNeed = true;
+            d.user_sound2 = "gather_solved";
+            for (TSpriteStates& piece : d.Sprites_Desc_States) piece.paint = 5;
+            d.Sprites_Desc_States[3].paint = 6;
+            TSpriteStates column = Checker({0, 100}, {5, 5});
+            column.min_height = 1;
+            d.Sprites_Desc_States.push_back(column);
+        });
+        f.play = play;
+        ASSERT_TRUE(Make(kGatherType, f, 45));
+        const int before = CountSound(*harness, "gather_solved");
+        Sprite(3).paint = 5;
+        EXPECT_TRUE(game->CheckSolution());
+        EXPECT_EQ(Sprite(4).m_nImage, CGameGatherColumn::kSelected) << "solved either way";
+        EXPECT_EQ(CountSound(*harness, "gather_solved"), before + (window ? 1 : 0));
+    }
+}
+
 TEST_F(GatherColumnTest, AHandleTurnsItsGroupAQuarterToExactly157OrShiftsItsRing) {
     auto handle = [](bool ring) {
         return [ring](TWordsDesc& d) {

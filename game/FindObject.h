@@ -178,8 +178,13 @@ public:
     // Two inventory elements whose "inventory_combi" names the other start the panel's
     // combination hint for 3 seconds; false when no pair combines (or no profile, no panel).
     bool FindInventoryCombination();
+    // The name of a held global object whose "start_game" StartGameByNumber takes; false for none.
+    bool FindGameStarter(std::string& name);
     void ShowObjectText(CWorldObject* object, bool force);
     int ExitTargetGame(CWorldObject* object);
+    // The scene hint flies from the target to the centre of "ButtonHint" ((-1, -1) without it),
+    // and the hint counts as sent.
+    void SendHintToButton(const engVector& target);
     // A five-state button look (normal, over, pressed, pressed-over, disabled; the last only when
     // given) on an animation object; its state index stays when still valid, and both of its
     // rectangles take the normal sprite's texture rectangle.
@@ -262,6 +267,7 @@ public:
     int processedKind = -1;                   // its action type or auto-play kind
     CWorldObject* cheatPicked = nullptr;      // the cheat-mode picked object
     bool timerAdvanced = false;               // a timed object advanced this frame
+    bool hintSent = false;                    // the hint flew to the hint button
     int exitLevel = -1;                       // the map level of the exit pressed (-1 none)
     std::vector<CWorldObject*> savedFoundObjects;  // flagged this frame by FlagSavedFoundObjects
     // The saved global object in an "AutoPlayGame" state: its description type and saved state.

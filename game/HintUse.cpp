@@ -133,6 +133,29 @@ bool CFindObject::FindInventoryHintItem(std::string& name) {
 
 bool CFindObject::FindInventoryCombination() { return GetPlayHost().StartInventoryCombinationHint(3.0f); }
 
+bool CFindObject::FindGameStarter(std::string& name) {
+    SaveLocationOwner* profile = GetProfileQueries().CurrentProfile();
+    if (!profile) return false;
+    for (const Item& item : profile->GetActiveSaveLocation().GetLocationState(g_nCurrentPlayer).items) {
+        const THidingObjectDesc* global = GetDescriptionByName(item.name);
+        if (!global || global->start_game == -1 || !StartGameByNumber(global->start_game)) continue;
+        name = item.name;
+        return true;
+    }
+    return false;
+}
+
+void CFindObject::SendHintToButton(const engVector& target) {
+    engVector destination{-1.0f, -1.0f};
+    if (CBaseGui* button = HintControl("ButtonHint"))
+        destination = {button->position.x + button->GetWidth() / 2, button->position.y + button->GetHeight() / 2};
+    hintSent = true;
+    if (!sceneHint) return;
+    sceneHint->SetPhase(CParticleHint::PhaseIdle);
+    sceneHint->SetPoints(destination, &target);
+    sceneHint->SetPhase(CParticleHint::PhaseTravel);
+}
+
 bool CFindObject::HasHintInGame(int n) {
     HintQuestionScope scope(*this);
     auto [asked, first] = hintGamesAsked.emplace(n, -1);

@@ -87,6 +87,38 @@ TEST_F(HintPressTest, ItemUsableInAnotherGameOpensTheInventoryWhenShown) {
     EXPECT_TRUE(gui.hints.empty());
 }
 
+// A held item whose global object starts a game of the sub-location is a game starter; one whose
+// game is not there, or that starts none, is not.
+TEST_F(HintPressTest, AGameStarterIsAHeldItemWhoseGameCanStart) {
+    std::string name;
+    EXPECT_FALSE(game->FindGameStarter(name));
+    GiveItem("lamp");
+    Known("lamp", {});
+    GiveItem("map_piece");
+    Known("map_piece", {}).start_game = 9;
+    EXPECT_FALSE(game->FindGameStarter(name)) << "game 9 is not in the sub-location";
+    EXPECT_TRUE(name.empty());
+    AddGame(9, 20);
+    EXPECT_TRUE(game->FindGameStarter(name));
+    EXPECT_EQ(name, "map_piece");
+}
+
+// The scene hint sent back flies from the target to the centre of "ButtonHint"; without the
+// button it flies to (-1, -1).
+TEST_F(HintPressTest, AHintSentToTheButtonFliesFromItsTarget) {
+    CBaseGui button;
+    button.SetPositionV({100, 200});
+    button.SetSizeV({40, 20});
+    gui.controls["ButtonHint"] = &button;
+    game->SendHintToButton({10, 20});
+    EXPECT_TRUE(game->hintSent);
+    EXPECT_EQ(game->sceneHint->GetTargetPoint(), (engVector{120, 210}));
+    EXPECT_NE(game->sceneHint->GetPhase(), CParticleHint::PhaseIdle) << "it is on its way";
+    gui.controls.erase("ButtonHint");
+    game->SendHintToButton({10, 20});
+    EXPECT_EQ(game->sceneHint->GetTargetPoint(), (engVector{-1, -1}));
+}
+
 TEST_F(HintPressTest, NothingToHintShowsTheOtherPlayerOrTheMessage) {
     game->UpdateHint(nullptr);
     EXPECT_EQ(gui.hints, (std::vector<std::string>{"no_hint_bbt"}));

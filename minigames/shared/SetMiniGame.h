@@ -23,6 +23,9 @@
 //     frame it would pass its final state before the game closes;
 // (d) a skip that waits for what the data cannot give ends solved with one log line
 //     (SolveForMissingData): a mend, the skip would never end.
+// No game of sets I to K keeps (a) to (d): they are template games (SetTemplateGame.h) but for
+// CMorphObjectGame, a search game, and a few borrow this class's static helpers alone
+// (LocationFont, SavePoints, SaveNumbers).
 // Its slots answer with the shared bodies most games use: the solved flag and the object actions
 // complete the game, no state of its own is saved, a re-initialisation runs InitGame.
 #pragma once

@@ -11,10 +11,11 @@
 //       COneTouchDraw) runs the rest of its frame, its hint button included, during the gate.
 //     - games without a gate never stamp one and take input from their first frame: most of the
 //       games of set L, CColorWeb, CHexagonPuzzle, CLinkPointFigureGame, CCircleCombinationGame,
-//       CColorGun, CRainbow, the games of set I without a start time (CExposition, CMemory,
-//       CControlledMaze, ...), CPutSpriteInPoint_2, CFlashlight, CMatchAndClick, the slaloms,
-//       CCollectLayers6, CIntersecRaysInPoint, CQuizMinigame_01, CSnakes_2, CTransformSprite_2
-//       (CMakeTheKey and the slaloms wait by their own start delays).
+//       CColorGun, CRainbow, CHelperPuzzle, the games of set I without a start time (CClickInOrder,
+//       CExposition, CFindSameObjects, CMemory, CPutSpriteInPoint, CRotateObjects, CStateRelation,
+//       CControlledMaze, CTransformSprite), CPutSpriteInPoint_2, CFlashlight, CMatchAndClick, the
+//       slaloms, CCollectLayers6, CIntersecRaysInPoint, CQuizMinigame_01, CSnakes_2,
+//       CTransformSprite_2 (CMakeTheKey and the slaloms wait by their own start delays).
 //     - a game's update under an open modal dialog does what it says there: nothing (most games),
 //       only the hint button (ModalDialogStops, then StepHintButton; BeginPointerStep does both),
 //       or its timed steps first. CLinkPointFigureGame stops there though its update does not say
@@ -24,6 +25,14 @@
 //       sets the button: a game whose update does nothing before its gate or under a dialog leaves
 //       the button alone in those frames. Every game's end sets 0, whatever its frames did: the
 //       family's base end (~CFindWords) sets it, as the games' destructors give it.
+//     - sets I to K: the button steps where each game's update sets it (the family's last step in
+//       sets I and J runs in gated frames too; an update that ends a gated frame at once, as
+//       CPuzzleDisc's, leaves it alone there); CTransformSprite leaves it alone and does nothing
+//       under a dialog, CSynonymObject runs only its flight back and match pause there and before
+//       the gate, and a CLinkedObjects frame that ends at its state step turns nothing, the button
+//       included (each as its update says). A gate kept open through resets
+//       (LatchedInputAllowed) is the own "input ready" flag of CCollectLayers, CGatherColumn2,
+//       CGatherObjectInCircle and CGameBoxRotate.
 // (B) An entry the data lacks reads as none, 0, (0, 0) or empty, and a name resolving to nothing
 //     makes its step do nothing, each fault logged once naming the description: the games'
 //     failure handling where they give it, else a mend (an index beyond a list or a missing
@@ -37,6 +46,14 @@
 //     CKnightsMove, the hidden trail's 16384 places, CStateRelation_3's 40 x 30 deal, CRainbow's
 //     lattice of 128 rows, the tetris pallets' 65536-cell walks). Each game's own bound is named in
 //     its header.
+//     In sets I to K the bounds against absurd data, each named where it stands: CBishopsMove's
+//     board of 1000 cells a side, CThimbles' 4096 swaps, CCommunicationLink's 16 links a node,
+//     CCircleCombinationGame's 1000 shuffles, CCollectLayers' 100 draws of a place,
+//     CCollectLayers2's minute of final effect, CLaser's 1024 beams and 1024 corners a beam,
+//     CVacuumGun's 4096 items a ring, CVentilators' 1024 streams and minute of steps a frame,
+//     CGamePuzzle's 100,000 shuffle pairs, CGameBoxRotate's slowest "step" of 0.001 and
+//     CGameRotateDisc's skip turn of 600 s; CGatherColumn2's and CGameMatch3FromHidden's boards keep
+//     the 64 a side above.
 // (D) A speed, rate or step below 0 or no number reads as 0, and a motion the game waits for with
 //     no speed ends at once on its target with one log line: a mend wherever a game waits on a
 //     motion (a speed of 0 would hold it for ever). A speed a game hands on times dt to a step that
@@ -53,8 +70,8 @@
 //     CRotationAround_12's parts, CRotationAround7's pushers); kept as a mend where the game waits
 //     on it (the turns, flights, slides and scrolls of CCollectSprites, CCollectSprites_2,
 //     CRotationAround15, CFindStep, CSetCombinations, COwl's lens, CFlashlight, CClock2,
-//     CPopBubbles' scroll, CSlalom_2's scroll, CRotationAround7, EnergyChain2, CSwapObject_2 and the
-//     sliding pieces of CMovingLocks and CLockpick).
+//     CPopBubbles' scroll, CSlalom_2's scroll, CRotationAround7, EnergyChain2 and the sliding pieces
+//     of CMovingLocks and CLockpick).
 //     In set E kept as mends where the game waits on the motion (each named where it stands):
 //     CAlchemy's shift and page fade, CClickOnSprite's fade, CCollectFlower_5's turn, petals and
 //     curve, CColorflood's, CMoveHexagon's and CZenCheckers_2's "steam_time", CDragInSlots' flight,
@@ -63,9 +80,39 @@
 //     CBubblesSwap's shot of a negative "speed" flies backwards as its words give it, and only one
 //     of no speed misses at once.
 //     In set D kept as a mend: CMoveInPath_7's piece (the buttons wait on its move).
+//     In set I kept as mends where the game waits on the motion (each named where it stands): the
+//     moves and returns of CBishopsMove and CKnightsMove_2, CControlledMaze_2's tokens,
+//     CStrangePuzzleGame_3's and CFindSameObjects' flights, CFresco's tiles, CLenses' lenses,
+//     CGameCombinationLock4's parts, CGameCombinationLock_3's bolts, the turns of CRotationAround5,
+//     CRotateObject and CTransformSprite, the swaps of CSwapObject_5 and CSwapObject_4 (and the
+//     latter's solving), CMoveInPath's moves and skip, CControlledMaze's skip, CHanoiTower's
+//     solving, CHeightControl2's skip, CRotationAround4's sockets, CAbacus' rods, CMemory's fade
+//     (at 800 below 0), the "step" read as 1 of CThimbles, CHalfSwap, CRotationAround2 and
+//     CRotationAround3, CSwapObject_3's turn and swap, and the flower discs' turns and exchanges
+//     (CCollectFlower_2, CCollectFlower_3, through the flower base). Below 0 as the words give it,
+//     nothing waiting: CRotationAround4's run, CCatchNumber's runner, CMoveWind's fans and the
+//     pieces CSwapObject_4 turns with the selected one ("pause_time" as it is).
+//     In set J kept as mends where the game waits (named where they stand): the glides, flights and
+//     swaps of CGatherColumn2, CLinkedObjects, CCollectorPuzzle2, CCollectLayers, CSwapObject_2,
+//     CLabirint, CCommunicationLink, CSynonymObject and CWeigher, CFillingPot's exchange and fill,
+//     CEqualDiameters' turns and balls, CGatherObjectInCircle's ring and radii, CVacuumGun's
+//     flights, CTetrisFromFigure's fall and pallets, and the settles of CPuzzleDisc,
+//     CTurnGeneralParts, CFoldSumOnDisc and CCircleCombinationGame. Below 0 as the words give it:
+//     CVacuumGun's rings, CColorGun's shots, CVentilators' streams, CLaser's beams and CRainbow's
+//     ball waits.
+//     In set K kept as mends where the game waits (named where they stand): CStrangePuzzleGame_2's
+//     glide back, CGameRotateDisc's settle, button turns and skip, CGameRotationAround's moves and
+//     auto-play, CardTableGame's exchange, card phases and moves (CGameCard, CGameCard_2), the tiles
+//     of CGamePuzzle and CGameNewTag, CGameBoxRotate's lift, CGameGatherColumn's swap, handle
+//     turn and skip move, CGameCombinationLock's fade, CGameSprings' swap and release,
+//     CGameSwapObject's flight that no longer moves, CGamePutInPlace's walk and CMotionElement's
+//     moves. Below 0 as the words give it: CGameMirror's beam, CGameSwapObject's slower flight and
+//     CGameSprings' "min_length".
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.
+//     In sets I to K: CThimbles' skip without a ball, and CMotionElement's demonstration that runs
+//     out, names no element or finds no free cell.
 // (F) A save that first finishes a move: the games whose SaveState steps a running move to its
 //     end (the convention of sets F and G, and each later game that says so). The settle ends
 //     within 6000 steps of 0.01 s and passes the gate and an open dialog: the bound the games
@@ -74,22 +121,35 @@
 //     where the save says nothing of a move: CRotationAround3 and CRotationAround5 (pieces saved
 //     mid-turn would stand off their places for good), and CGameGatherColumn's running swap saved
 //     on its targets (a target of (0, 0) would save a piece half way).
+//     In set I as the saves say: CControlledMaze_2 (a walking token on its path's end),
+//     CRotateObject, CSwapObject_4, CAbacus, CFresco, CGameCombinationLock_3 (its bolts on their
+//     targets) and the flower discs (CCollectFlower_2, CCollectFlower_3). In set K as the saves say:
+//     CGamePutInPlace's walk and CGameMatch3FromHidden's board; kept as a mend in CGameCard_2's
+//     shuffle (cards saved on their way would stay between places for good).
 // (G) A restored text is read up to the game's own counts, and one that does not parse changes
 //     nothing: the games' LoadState steps, and a mend where a text holds more than the game.
 // (H) Dialogs are found once by name in the game screen's layout, and their close (GUI message 9)
 //     is heard by a listener that goes with the game: the games' own look-ups and listeners.
 // (I) Emitters, movies, channels and listeners die with the game, and time and chance come from
 //     the engine's clock and generator: the games' destructors, and the engine's services.
+//     CExchangeMirror's end leaves its tiles' running movies to the movie manager, as its end says;
+//     CTrueClick's item movies go by their players (a mend: gone by name, another item of that movie
+//     would keep a freed player).
 // (J) Drawing in white at the game's alpha (DrawColour) unless the game gives another colour: the
 //     games' own draws. CLocker's count and COpenSafeGame's over images take their own colours.
+//     In sets I to K every game draws so (the family's drawing of sets I and J, and each set K
+//     game's own draw), but for CPuzzleAround's glow ("color_cast"), CEnterCode's display text (its
+//     font's colour at the game's alpha) and CColorGun's sprites and shots (the lower of their own
+//     alpha and the game's).
 // (K) A game without a state text of its own gives no state text and refuses every restore: the
-//     games whose SaveState gives none.
+//     games whose SaveState gives none (none in sets I to K: each writes a text, as its save says).
 // (L) A game's file-local names carry its name, and bodies several games share live in this
 //     folder: how the sets are built, no game's rule.
 // (M) The field's mini-window step (CFieldMiniGame::Update: the skip offer, the flights, the object
 //     phase, the carried object sent back) runs only where the game's update gives it: in the games
-//     whose updates begin with the template's own update (the snakes 524, the crystal lattice 84,
-//     the number discs 86, the helper puzzle and the set L games that call
+//     whose updates begin with the template's own update (the snakes 524, the crystal lattice 84
+//     (CRainbow), the number discs 86 (CCircleCombinationGame), the helper puzzle (CHelperPuzzle)
+//     and the set L games that call
 //     CTemplateMiniGame::Update). The template games whose updates replace the base update
 //     leave it out (each set's window_step_test lists them): the control centre shows the window's
 //     close and skip buttons at the start, charges the skip and closes the window on the
@@ -131,6 +191,39 @@
 //     clip), CTrueClick3 (places and their marks), CParticlesSwitch and CMoveInPath_7 (sprites);
 //     kept as mends in CSwapTiles' debug dot and CMaskConnect's pointer sprite and link hint (each
 //     would stand one origin away from what it marks).
+//     In sets I and J the family's draw places every sprite at the origin plus its place, and its
+//     shared hit tests take the pointer as it is against the origin plus each place; beyond that,
+//     as each game's steps say. Set I: the carried piece at the pointer less the origin in
+//     CRotateObjects, CStrangePuzzleGame_3, CHanoiTower and CControlledMaze, CBishopsMove's cells
+//     in field terms, CControlledMaze's nodes on the screen (the data's points plus the origin) and
+//     its ball drawn without it, CEnterCode's "steam_position" and loop movie without it,
+//     CGameConnectRope_2's play rectangle and CHeightControl2's clip rectangle plus it
+//     (CHeightControl2's texts without), CFindSameObjects' trails and hint points in field terms,
+//     CThimbles' movie at "fire_position" itself, CTransformSprite's working area ("points" plus
+//     the origin, tested against the pointer less it), the effects of CMemory, CLenses, CMoveWind
+//     and CKnightsMove_2 at the origin plus the place and "particle_fx_delta", those of
+//     CGameCombinationLock4 and CTrueClick at the origin plus "back_fx_pos", CStateRelation's total
+//     at the origin plus "fire_position", and the movies of CPuzzleAround and CSwapObject_4 plus
+//     the origin. Kept as mends: CRotationAround4's failure effect at the origin plus the spinner's
+//     place (the spinner is drawn there), and CExposition's stage places and return point in the
+//     frame of the positions (with the origin added the object would stand one origin off and its
+//     stage never end).
+//     Set J: the cells of CGatherColumn2 and the grid of CLaser found from the pointer less the
+//     origin and their corners, CKnightsMove's board at the origin plus "border_local_position",
+//     the field rectangles of CVentilators and CLaser plus the origin, CLinkedObjects' counts at
+//     "final_cells" plus it, CCollectLayers2's final effect at "back_fx_pos" plus it, and plus it
+//     CSynonymObject's effect, CFillingPot's liquid and movies, CVacuumGun's aim and rings,
+//     CColorGun's shots, hit tests and countdown, CVentilators' streams, CLaser's beams and
+//     CRainbow's lattice, sticks and start movie; CBasRelief2's sprite 123 is drawn last without it.
+//     In set K, as each game's steps say, plus the origin: CHelperPuzzle's tray clip and border
+//     sprite, CGameMatch3FromHidden's board and lamps, CGamePuzzle's grid ("back_position"),
+//     CGameMirror's beam field and head, CGameRotateDisc's drag centre, CLinkPointGame's figures
+//     (saved less it) and CGameGatherColumn's debug points; CHexagonPuzzle adds it to its chips, the
+//     chip in flight and its conversion movies, not to its board, counts and emitters. Kept as
+//     mends where the steps put one thing in two frames: CMotionElement's labels and
+//     CGamePutInPlace's walk-end effect and labels (their pieces are drawn plus the origin), and
+//     CColorWeb's slot points, kept in field terms with its pieces (with the origin added, as its
+//     steps read them, every piece would stand one origin away from its slot).
 #pragma once
 #include <cstddef>
 #include <cstdint>

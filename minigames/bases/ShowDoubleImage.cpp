@@ -68,7 +68,9 @@ void CShowDoubleImage::MakeMovie(IMoviePlayer*& player, const std::string& name)
 }
 
 bool CShowDoubleImage::InitFromDescription(const std::string& fileName) {
-    // The list is read anew: the movies of the last one go first.
+    // mend: the list is read anew, so the movies of the last one go first and no card of it stays
+    // open or shuffling: as written their players would run on undestroyed, and the pointers into the
+    // last list would be read after it is gone.
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         DestroyMovie(sprite.m_pMovie);
         DestroyMovie(sprite.m_pMovie2);
@@ -153,7 +155,10 @@ void CShowDoubleImage::OnDialogClosed(uintptr_t, uintptr_t data) {
 
 int CShowDoubleImage::MoveShuffledCards(float dt) {
     const size_t count = std::min(m_vShuffleCards.size(), m_vShuffleTargets.size());
-    // A speed below a thousandth reads as none: its steps would soon be too small to move a card.
+    // mend: a speed below a thousandth (0 and below 0 too) lands the cards at once, with one log line:
+    // the game waits on the reshuffle, and as written a card of no speed would never arrive, one of a
+    // speed below 0 would glide away for ever, and one far below any speed a game needs (at a thousandth a
+    // card takes most of an hour to cross the field) would hold the game as long.
     const float raw = SpeedOf(words.steam_time);
     const float speed = raw < kShowDoubleImageSlowest ? 0.0f : raw;
     if (speed == 0.0f && count > 0) NoteBadData("no speed for steam_time; reshuffled cards land at once");
@@ -381,13 +386,15 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
         return;
     }
     const float dt = CoreFrameTime();
-    // A fade speed below a thousandth reads as none (the card turns at once, with one log line).
-    const float fade = SpeedOf(words.step) < kShowDoubleImageSlowest ? 0.0f : words.step;
+    // Nothing waits on the turning fade (the pair is judged after "pause_time" whatever it shows):
+    // at a "step" of 0 it holds and below 0 it fades the other way, at the speed the data gives.
+    const float fade = Finite(words.step);
     const auto faded = [&] {
-        return ShowDoubleImageWhite(std::min(static_cast<int>(sprite.drawAlpha), GetGameAlpha()));
+        const float alpha = std::clamp(sprite.drawAlpha, 0.0f, kShowDoubleImageOpaque);
+        return ShowDoubleImageWhite(std::min(static_cast<int>(alpha), GetGameAlpha()));
     };
     if (sprite.paint == kTurnFadeOut) {
-        if (ApproachValueOrLand(sprite.drawAlpha, 0.0f, fade, dt, "step")) sprite.paint = kTurnFadeIn;
+        if (!ApproachValueLinear(sprite.drawAlpha, 0.0f, fade, dt)) sprite.paint = kTurnFadeIn;
         if (words.step > kNoFadeOutStep) {
             sprite.drawAlpha = 1.0f;
             if (sprite.visible && !images.empty()) draw(images[0], plain);
@@ -395,7 +402,7 @@ void CShowDoubleImage::RenderCard(TSpriteStates& sprite, uint32_t plain) {
             draw(images[kImageHover], faded());
         }
     } else if (sprite.paint == kTurnFadeIn) {
-        if (ApproachValueOrLand(sprite.drawAlpha, kShowDoubleImageOpaque, fade, dt, "step")) sprite.paint = kTurnNone;
+        if (!ApproachValueLinear(sprite.drawAlpha, kShowDoubleImageOpaque, fade, dt)) sprite.paint = kTurnNone;
         if (sprite.visible && images.size() >= 4) draw(images[kImageOpen], faded());
     }
 }

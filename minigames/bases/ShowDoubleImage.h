@@ -8,11 +8,13 @@
 // Data keys of CShowDoubleImage:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "pause_time": number, seconds; default 0. How long an open pair shows before it is judged.
-//     "step": number, alpha a second; default 0 (the turn is not faded). The card turn's fade (above
-//     300000 the fade-out is skipped).
+//     "step": number, alpha a second; default 0 (the turning card holds its back picture, and its face
+//     does not show before the pair is judged; below 0 the fade runs the other way). The card turn's
+//     fade (above 300000 the fade-out is skipped).
 //     "back_translate_1": text; default empty. Not empty: a wrong pair restarts the whole game.
 //     "CheckButtonNeed": flag 0/1; default 0. Set: a wrong pair reshuffles the unfound cards.
-//     "steam_time": number, the reshuffle's glide speed (1 = 333 pixels a second); default 0.
+//     "steam_time": number, the reshuffle's glide speed (1 = 333 pixels a second); default 0 (the cards
+//     land at once, as they do below a thousandth).
 //     "type_no_demo": flag 0/1; default 0. Set: a wrong pair turns every card face down, found ones too.
 //     "height": whole number; default 0. Not 0: only cards of that "need_delta_first_angle" are opened by the
 //     game, and a wrong pair shows the dialog "spec_obj_matrix" (or restarts).

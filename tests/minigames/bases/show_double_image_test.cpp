@@ -299,8 +299,7 @@ TEST_F(ShowDoubleImageTest, ACardTurnsThroughItsTwoFades) {
         float step;
         bool fades;  // the back fades out and the face in; else the face shows at once in full
     };
-    // No fade speed (also one below a thousandth): the card turns at once.
-    for (const Case& c : {Case{2000.0f, true}, Case{0.0f, false}, Case{1e-9f, false}, Case{400000.0f, false}}) {
+    for (const Case& c : {Case{2000.0f, true}, Case{400000.0f, false}}) {
         ASSERT_TRUE(Make([&](TWordsDesc& d) { d.step = c.step; }));
         Sprite* hover = game->GetResourceSprite("card_hover");
         Sprite* face = game->GetResourceSprite("card_face1");
@@ -331,6 +330,34 @@ TEST_F(ShowDoubleImageTest, ACardTurnsThroughItsTwoFades) {
         EXPECT_LT(out.back(), 128);
         EXPECT_TRUE(std::is_sorted(in.begin(), in.end())) << "the face fades in";
         EXPECT_LT(in.front(), 128);
+    }
+}
+
+// Nothing waits on the turning fade: without a "step" (none given, or 0) the turning card holds its
+// back picture, below 0 the fade runs the other way (the back only grows firmer), and either way the
+// pair is judged after its pause and found.
+TEST_F(ShowDoubleImageTest, WithoutAStepTheTurningCardHoldsItsBackAndBelow0ItFadesTheOtherWay) {
+    for (float step : {0.0f, -2000.0f}) {
+        ASSERT_TRUE(Make([&](TWordsDesc& d) { d.step = step; }));
+        Sprite* hover = game->GetResourceSprite("card_hover");
+        Sprite* face = game->GetResourceSprite("card_face1");
+        Click(0);
+        std::vector<int> back;
+        bool faceShown = false;
+        for (int i = 0; i < 30; ++i) {
+            harness->frame();
+            for (int alpha : CardAlphas(*harness, hover)) back.push_back(alpha);
+            faceShown = faceShown || !CardAlphas(*harness, face).empty();
+        }
+        EXPECT_EQ(Card(0).paint, CShowDoubleImage::kTurnFadeOut) << "step " << step;
+        EXPECT_EQ(back.size(), 30u) << "step " << step << ": the back is drawn in every frame";
+        EXPECT_TRUE(std::all_of(back.begin(), back.end(), [](int a) { return a == 255; })) << "step " << step;
+        EXPECT_FALSE(faceShown) << "step " << step;
+        if (step < 0.0f) EXPECT_GT(Card(0).drawAlpha, 255.0f) << "below 0 the alpha moves away from 0";
+        else EXPECT_EQ(Card(0).drawAlpha, 255.0f) << "at 0 the alpha holds";
+        Click(2);
+        harness->frames(kPauseFrames);
+        EXPECT_EQ(Images({0, 2}), (std::vector<int>{4, 4})) << "step " << step << ": the pair is found all the same";
     }
 }
 

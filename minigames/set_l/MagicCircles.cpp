@@ -260,6 +260,9 @@ void CMagicCircles::Render() {
 bool CMagicCircles::Skip() {
     if (IsSolved()) return true;
     std::vector<TSpriteStates>& circles = words.Sprites_Desc_States;
+    // mend: the solved angles are the targets too, and a drag or a settle under way ends as a settle
+    // ends (no circle dragged, the loop stopped): as written a settle going on would carry its circle
+    // from the solved angle to the step it was settling to, and the skip would leave the game unsolved.
     for (size_t i = 1; i < circles.size(); ++i) circles[i].m_fAngle = circles[i].m_fTargetAngle = SolvedAngleOf(circles[i]);
     m_pNeedSpt = nullptr;
     m_nDragState = kIdle;
@@ -273,9 +276,9 @@ void CMagicCircles::Reset() {
         circle.position = circle.m_vStartPosition;
     }
     SetStartAngles();
+    // The dragged circle and its loop are left as they are: the loop sounds on until the next
+    // drag's settle ends (or the next drag starts its own).
     m_nDragState = kIdle;
-    m_pNeedSpt = nullptr;
-    StopLoopSound();
 }
 
 std::optional<std::string> CMagicCircles::SaveState() { return SaveSpriteAngles(words.Sprites_Desc_States); }

@@ -1,13 +1,15 @@
 // The magic circles (23) and the coupled circles (30) on the harness: the snap to the nearer step
 // (a drag ending on a step, half a step rounding up, near the full turn settling at 0), the settle
 // at 1.5 radians a second, the partner's opposite move, circles of no steps and a pointer on the
-// centre that do not turn, the skip on unsolved and solved games, the saved angles, the cover.
+// centre that do not turn, the skip on unsolved and solved games and during a settle, the drag loop
+// through a reset, the saved angles, the cover.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "core/MediaServices.h"
 #include "minigames/set_l/MagicCircles.h"
 #include "tests/minigames/set_l/SetLTestSupport.h"
 
@@ -128,6 +130,38 @@ TEST_F(MagicCirclesTest, SkipTurnsTheCirclesAtOnceAndASolvedGameEnds) {
     harness->frame();
     EXPECT_TRUE(game->completeFlag) << "the next update finds it solved";
     EXPECT_TRUE(game->Skip());
+}
+
+TEST_F(MagicCirclesTest, TheDragLoopSoundsOnThroughAResetUntilTheNextSettleEnds) {
+    ASSERT_TRUE(Make(kMagicCirclesType, set_l_fixture::CirclesDescription()));
+    ISoundService& sound = *GetMediaServices().sound;
+    Press({275, 100}, true);
+    ASSERT_TRUE(sound.IsPlayingName("setl_drag"));
+    game->Reset();
+    Press({400, 200}, false);  // let go off the circles
+    harness->frames(5);
+    EXPECT_EQ(game->m_nDragState, CMagicCircles::kIdle);
+    EXPECT_TRUE(sound.IsPlayingName("setl_drag")) << "the reset leaves the loop running";
+    Press({275, 100}, true);
+    Press({275, 120}, true);
+    Press({275, 120}, false);
+    for (int n = 0; n < 90 && game->m_nDragState != CMagicCircles::kIdle; ++n) harness->frame();
+    EXPECT_EQ(game->m_nDragState, CMagicCircles::kIdle);
+    EXPECT_FALSE(sound.IsPlayingName("setl_drag")) << "the next settle's end stops it";
+}
+
+// A skip during a settle: the circles stand at their solved angles, and the settle under way does not
+// carry its circle off again.
+TEST_F(MagicCirclesTest, ASkipDuringASettleLeavesTheGameSolved) {
+    ASSERT_TRUE(Make(kMagicCirclesType, set_l_fixture::CirclesDescription()));
+    Press({275, 100}, true);
+    for (float y = 105; y <= 140; y += 5) Press({275, y}, true);
+    Press({275, 140}, false);
+    ASSERT_EQ(game->m_nDragState, CMagicCircles::kSettling);
+    EXPECT_FALSE(game->Skip());
+    for (int n = 0; n < 60 && harness->game() && !game->completeFlag; ++n) harness->frame();
+    EXPECT_TRUE(!harness->game() || game->completeFlag);
+    EXPECT_FALSE(GetMediaServices().sound->IsPlayingName("setl_drag"));
 }
 
 TEST_F(MagicCirclesTest, TheAnglesAreSavedNotTheTargetsAndTheCoverLiesOverTheCircles) {

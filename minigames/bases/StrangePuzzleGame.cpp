@@ -27,6 +27,8 @@ namespace {
 constexpr float kStrangePuzzleTurnWrap = 6.27f;
 constexpr float kStrangePuzzleFullTurn = 6.28f;
 constexpr float kStrangePuzzleNoTurn = 1.0f;
+// A bound against absurd state texts: a restored place beyond 1e7 pixels (or no number) refuses the
+// restore, as a text of the wrong count does; no field comes near it.
 constexpr float kStrangePuzzleLargest = 1.0e7f;
 
 // trunc(angle x 100) = 0.
@@ -239,7 +241,9 @@ void CStrangePuzzleGame::StepSolving(float dt) {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (speed == 0.0f || !StrangePuzzleFinite(sprite.position) || !StrangePuzzleFinite(sprite.need_position) ||
             !std::isfinite(sprite.m_fAngle)) {
-            // Without a speed the solution could never arrive: each piece is put on its target.
+            // mend: without a speed (0, or below 0 as read above) each piece is put on its target, with
+            // one log line: as written no piece would ever arrive, and the skip, which ends only when
+            // no piece moves, would never end.
             sprite.position = sprite.need_position;
             sprite.m_fAngle = 0.0f;
             continue;

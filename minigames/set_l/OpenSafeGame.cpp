@@ -102,6 +102,9 @@ void COpenSafeGame::ReleasePartMedia() {
 }
 
 bool COpenSafeGame::InitFromDescription(const std::string& fileName) {
+    // mend: the parts are read anew, so the movies and effects of the last list go first: as written
+    // their players and emitters would run on with nothing to end them, and the part whose movie plays
+    // would be read after its list is gone.
     ReleasePartMedia();
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_nStateIndex = sprite.first_state;

@@ -57,7 +57,8 @@ bool CStrangePuzzleGame::ApplyDescriptionFields(GameStateRecord& record, bool fl
 
 bool CStrangePuzzleGame::InitFromDescription(const std::string& fileName) {
     const bool read = CTemplateMiniGame::InitFromDescription(fileName);
-    // The list was read again: no piece of the last one stays carried or hovered.
+    // mend: the list was read again, so no piece of the last one stays carried or hovered: as written
+    // the carried and the hovered piece would be read after their list is gone.
     m_pNeedSpt = nullptr;
     m_pHoverSpt = nullptr;
     m_nDragState = kIdle;
@@ -66,10 +67,12 @@ bool CStrangePuzzleGame::InitFromDescription(const std::string& fileName) {
 }
 
 void CStrangePuzzleGame::Reset() {
+    // The copy keeps the list's size (both are the list as the description made it), so the records
+    // stay where they are and the piece under the pointer stays hovered: its look goes back to normal
+    // when the pointer leaves it.
     words.Sprites_Desc_States = m_vInitialSprites;
     m_nDragState = kIdle;
     m_pNeedSpt = nullptr;
-    m_pHoverSpt = nullptr;
 }
 
 bool CStrangePuzzleGame::Skip() {

@@ -1,7 +1,8 @@
 // The piece-placing puzzle (19) on the harness: right and wrong drops, the put-down rules of the
 // control modes, quarter turns, the pick past a piece at home, the saved positions with a carried
 // piece, restores that do not fit, the idle hint coming back, the skip's solving animation, the
-// reset, and the drawing of the carried piece.
+// reset (the piece under the pointer staying hovered through it), and the drawing of the carried
+// piece.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -322,6 +323,19 @@ TEST_F(StrangePuzzleTest, ResetBringsBackTheListAsTheDescriptionMadeIt) {
     EXPECT_EQ(game->m_pNeedSpt, nullptr);
     EXPECT_EQ(Piece(1).position, (engVector{40, 140}));
     EXPECT_EQ(Piece(0).m_fAngle, 0.0f);
+}
+
+TEST_F(StrangePuzzleTest, ThePieceUnderThePointerStaysHoveredThroughAResetAndLooksNormalOnceLeft) {
+    ASSERT_TRUE(Make());
+    MoveHeld({40, 140});
+    ASSERT_EQ(Piece(1).m_nImage, CStrangePuzzleGame::kImageHover);
+    TSpriteStates* hovered = &Piece(1);
+    game->Reset();
+    EXPECT_EQ(game->m_pHoverSpt, hovered);
+    const int before = Piece(1).m_nImage;
+    MoveHeld({300, 20});  // onto no piece
+    EXPECT_NE(before, CStrangePuzzleGame::kImageNormal) << "the reset brought back the look as read";
+    EXPECT_EQ(Piece(1).m_nImage, CStrangePuzzleGame::kImageNormal) << "leaving it sets the normal look";
 }
 
 TEST_F(StrangePuzzleTest, TheCarriedPieceIsDrawnInItsCarriedLookOnTop) {

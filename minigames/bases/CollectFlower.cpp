@@ -99,6 +99,9 @@ void CCollectFlower::PlaceAtStart(TSpriteStates& sprite) {
 }
 
 bool CCollectFlower::InitFromDescription(const std::string& fileName) {
+    // mend: the list is read anew, so an exchange's loop stops and no disc or petal of the last list
+    // stays hovered, turning or exchanging: as written those records would be read after their list
+    // is gone, and the loop would sound on with no exchange to end it.
     StopSwapSound();
     const bool read = ForwardInitFromDescription(*this, fileName);
     m_vPath1.clear();

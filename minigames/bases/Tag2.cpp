@@ -42,6 +42,8 @@ bool CTag2::InitFromDescription(const std::string& fileName) {
     RelinkParentsByMutex(*this);
     for (TSpriteStates& sprite : words.Sprites_Desc_States) sprite.m_fAngle = StartAngle(sprite);
     m_EmptySprites = CollectSpritesByMutex(kEmptyMutex);
+    // mend: the list was read anew, so no tile or cell of the last one stays hovered, chosen or
+    // moving: as written those records would be read after their list is gone.
     m_pHoverSprite = nullptr;
     m_pEmptySprite = nullptr;
     m_pPressSprite = nullptr;

@@ -108,6 +108,11 @@
 //     CGameSwapObject's flight that no longer moves, CGamePutInPlace's walk and CMotionElement's
 //     moves. Below 0 as the words give it: CGameMirror's beam, CGameSwapObject's slower flight and
 //     CGameSprings' "min_length".
+//     The bases that carry other games: CShowDoubleImage's turning fade runs at its "step" as given
+//     (nothing waits on it: at 0 the card holds its back, below 0 it fades the other way), while its
+//     reshuffle, the flower base's turns, exchanges and curve progress (CCollectFlower) and
+//     CStrangePuzzleGame's return and skip keep their landings as mends (the game waits on each);
+//     CPressButtonsGame's flash steps run at their own 500 a second, so never land.
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.

@@ -96,8 +96,10 @@ bool CFieldMiniGame::Init() {
     return true;
 }
 
+// The field set-up alone, never the game's own Init (nor the word game's): a game reopened once
+// completed takes up only the field's parameters and buttons again.
 bool CFieldMiniGame::Reinit() {
-    Init();
+    CFieldMiniGame::Init();
     return true;
 }
 

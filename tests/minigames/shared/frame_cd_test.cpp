@@ -206,8 +206,9 @@ TEST(FrameCdOwnership, ReleaseObjectRangeDropsOneReferencePerEntry) {
     EXPECT_EQ(single.size(), 1u);  // the caller empties its container
 }
 
-// A field game whose Init is the shared body: the field game's own set-up runs once, and the flow's
-// Reinit (through the table) reaches the game's Init once more without calling itself.
+// A field game whose Init is the shared body: the field game's own set-up runs once without calling
+// itself, and the flow's Reinit (a completed game reopened) runs the field set-up again but not the
+// game's own Init.
 class FrameCdFieldProbe : public CFieldMiniGame {
 public:
     bool Init() override {
@@ -217,7 +218,7 @@ public:
     int inits = 0;
 };
 
-TEST_F(FrameCdTest, TheFieldGamesInitAsAnInitBodyDoesNotCallItself) {
+TEST_F(FrameCdTest, TheFieldGamesInitAsAnInitBodyDoesNotCallItselfAndItsReinitIsTheFieldSetUpAlone) {
     MiniGameHarness harness;  // the hosts the set-up reads
     FrameCdFieldProbe probe;
     probe.parameters = {"particle:spark", "effect_coeff:250"};
@@ -225,8 +226,12 @@ TEST_F(FrameCdTest, TheFieldGamesInitAsAnInitBodyDoesNotCallItself) {
     EXPECT_EQ(probe.inits, 1);
     EXPECT_EQ(probe.effectParticle, "spark");
     EXPECT_FLOAT_EQ(probe.effectSpeed, 250.0f);
-    EXPECT_TRUE(probe.Reinit());
-    EXPECT_EQ(probe.inits, 2);
+    probe.parameters = {"particle:ember", "effect_coeff:125"};
+    CBaseGame& asFlowHoldsIt = probe;
+    EXPECT_TRUE(asFlowHoldsIt.Reinit());
+    EXPECT_EQ(probe.inits, 1);
+    EXPECT_EQ(probe.effectParticle, "ember");
+    EXPECT_FLOAT_EQ(probe.effectSpeed, 125.0f);
 }
 
 }  // namespace

@@ -274,7 +274,8 @@ void CThimbles::Render() {
     if (m_pMovie && !m_pMovie->IsFinished()) m_pMovie->RenderAt(words.fire_position, nullptr);
     RenderVisibleSprites(*this);
     DrawPair();
-    if (Ball()) DrawCountText(*this, m_pFont, CounterValue(), words.gun_delta_pos_kernel, words.steam_time, false);
+    if (Ball()) DrawCountText(*this, m_pFont, CounterValue(), words.gun_delta_pos_kernel, words.steam_time, false,
+                              CountColour::Game);
 }
 
 // ---- state ----

@@ -335,7 +335,8 @@ void CHanoiTower::Render() {
         if (!words.back_fx.empty())
             for (const TSpriteStates& sprite : sprites) DrawShown(sprite, colour);
     }
-    if (MoveLimitOn() && m_pMovesFont) DrawCountText(*this, m_pMovesFont, m_nMovesLeft, words.steam_position, 0.0f, false);
+    if (MoveLimitOn() && m_pMovesFont) DrawCountText(*this, m_pMovesFont, m_nMovesLeft, words.steam_position, 0.0f, false,
+                      CountColour::FontOwn);
 }
 
 void CHanoiTower::RenderInterface() {

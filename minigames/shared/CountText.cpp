@@ -7,7 +7,8 @@
 #include "engine/resources/BitmapFont.h"
 #include "minigames/shared/SetTemplateGame.h"
 
-void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at, float scale, bool centred) {
+void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at, float scale, bool centred,
+                   CountColour colour) {
     if (!font) return;
     wchar_t text[24];
     std::swprintf(text, sizeof text / sizeof text[0], L"%d", count);
@@ -21,7 +22,7 @@ void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, con
     const engVector previousScale = font->GetScale();
     const float factor = SetTemplateGame::Finite(scale);
     if (factor != 0.0f) font->SetScale(factor, factor);
-    font->SetDrawColor(game.DrawColour());
+    if (colour == CountColour::Game) font->SetDrawColor(game.DrawColour());
     font->RenderText(shown, x, SetTemplateGame::Finite(at.y), 0.0f);
     font->SetDrawColor(previous);
     font->SetScale(previousScale.x, previousScale.y);

@@ -5,9 +5,12 @@
 // earlier, a disc on one stack once) and the level images drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/resources/BitmapFont.h"
 #include "flow/GuiLookup.h"
 #include "gui/XDialog.h"
 #include "minigames/set_i/DiscTowers.h"
@@ -310,6 +313,40 @@ TEST_F(DiscTowersTest, TheCarriedDiscIsDrawnAboveTheInterfaceInItsCarriedLook) {
     for (const RecordedDraw& draw : drawn)
         if (draw.call.handle == carried->GetTexture()) ++quads;
     EXPECT_EQ(quads, 1);
+}
+
+// The counter is written with no colour and no alpha of its own: in the font's draw colour as it
+// stands at full alpha (not the game colour of the discs), at "steam_position", its digits unscaled.
+TEST_F(DiscTowersTest, TheMoveCounterIsWrittenInTheFontsOwnColour) {
+    TowersLayout limit;
+    limit.moves = "3";
+    limit.font = "data/Maps/harness/tower_list_digits.xml";
+    MiniGameFixture f = set_i_fixture::towers::Fixture(limit);
+    f.PictureFile("data/Maps/harness/tower_list_digits.png", 80, 10, 0xFFFFFFFF);
+    std::string chars;
+    for (int i = 0; i < 10; ++i)
+        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(8 * i) +
+                 "\" y=\"0\" width=\"8\" height=\"8\" xadvance=\"9\" page=\"0\"/>";
+    f.File(limit.font, "<font><common lineHeight=\"10\" base=\"8\"/><pages><page id=\"0\" "
+                       "file=\"data/Maps/harness/tower_list_digits.png\"/></pages><chars>" + chars + "</chars></font>");
+    FontList::Create();
+    ASSERT_TRUE(play.Make(kTowersType, f, 50));
+    BitmapFont* font = play.game->m_pMovesFont;
+    ASSERT_NE(font, nullptr) << "the counter's font of the data";
+    constexpr uint32_t kFontColour = 0xC020A040u;
+    font->SetDrawColor(kFontColour);
+    const std::vector<RecordedDraw> drawn = play.harness->drawn([this] { play.game->Render(); });
+    std::vector<uint32_t> digitColours;
+    for (const RecordedDraw& draw : drawn)
+        for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4)
+            if (std::fabs(draw.vertices[q].x - 500) < 0.51f || std::fabs(draw.vertices[q + 1].x - 500) < 0.51f)
+                if (std::fabs(draw.vertices[q].y - 20) < 0.51f || std::fabs(draw.vertices[q + 1].y - 20) < 0.51f)
+                    digitColours.push_back(draw.vertices[q].col);
+    ASSERT_EQ(digitColours.size(), 1u) << "the digit 3 at (500, 20)";
+    EXPECT_EQ(digitColours[0], 0xFF000000u | (kFontColour & 0x00FFFFFFu));
+    EXPECT_TRUE(DrawnQuadAt(drawn, 500, 20, 508, 28)) << "unscaled";
+    EXPECT_EQ(font->GetDrawColor(), kFontColour);
+    FontList::Destroy();
 }
 
 }  // namespace

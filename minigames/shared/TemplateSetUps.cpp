@@ -38,6 +38,11 @@ void SetSpriteAndOverlayImage(CTemplateMiniGame& game, TSpriteStates* sprite, in
     if (index >= 0 && static_cast<size_t>(index) < over.size()) over[0] = over[static_cast<size_t>(index)];
 }
 
+// mend: a slide of no speed (0, below 0 or no number) lands on its target at once: as written
+// MoveTowards would leave it standing (or carry it away backwards), and every game that slides a
+// sprite here waits on it (the sliding tiles' moving state, the layers' slide, the shutters, the
+// spinners' sockets), so it would wait for ever. A speed below a thousandth (a third of a unit a
+// second) is the bound against absurd data, far below any slide a level needs.
 bool SlideSpriteToTarget(SetTemplateGame& game, TSpriteStates& sprite, const float* dt) {
     const float speed = SetTemplateGame::SpeedOf(sprite.speed) < kSlowestSlideSpeed ? 0.0f : sprite.speed;
     return game.MoveTowardsOrLand(sprite.position, sprite.m_vTargetPosition, speed, dt ? *dt : FrameTime(), "speed");

@@ -656,8 +656,8 @@ void HexagonBoardGame::DrawTrails() const {
 }
 
 void HexagonBoardGame::DrawCounter(bool centred) const {
-    DrawCountText(*this, m_pCounterFont, m_nMovesLeft, words.gun_delta_pos_kernel, words.divide_max_lim, centred,
-                  CountColour::Game);
+    DrawCountText(*this, m_pCounterFont, m_nMovesLeft, words.gun_delta_pos_kernel,
+                  CountScaleUnlessZero(words.divide_max_lim), centred, CountColour::Game);
 }
 
 void HexagonBoardGame::DrawCellIds(bool withOrigin) const { DrawHexagonCellIds(*this, withOrigin); }

@@ -283,7 +283,7 @@ void CKnightsMove_3::Render() {
             sprite.m_pMovie->RenderAt({Finite(sprite.particle_fx_delta.x), Finite(sprite.particle_fx_delta.y)}, nullptr);
         }
     }
-    DrawCountText(*this, m_pFont, m_nMovesLeft, words.gun_delta_pos_kernel, words.divide_max_lim, false,
-                  CountColour::Game);
+    DrawCountText(*this, m_pFont, m_nMovesLeft, words.gun_delta_pos_kernel, CountScaleUnlessZero(words.divide_max_lim),
+                  false, CountColour::Game);
     if (m_pMainKnigts) draw(*m_pMainKnigts);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "core/DebugDraw.h"
@@ -335,7 +336,8 @@ void CHanoiTower::Render() {
         if (!words.back_fx.empty())
             for (const TSpriteStates& sprite : sprites) DrawShown(sprite, colour);
     }
-    if (MoveLimitOn() && m_pMovesFont) DrawCountText(*this, m_pMovesFont, m_nMovesLeft, words.steam_position, 0.0f, false,
+    if (MoveLimitOn() && m_pMovesFont)
+        DrawCountText(*this, m_pMovesFont, m_nMovesLeft, words.steam_position, std::nullopt, false,
                       CountColour::FontOwn);
 }
 

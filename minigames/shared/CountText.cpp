@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <optional>
 #include <string_view>
 
 #include "engine/resources/BitmapFont.h"
 #include "minigames/shared/SetTemplateGame.h"
 
-void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at, float scale, bool centred,
-                   CountColour colour) {
+std::optional<float> CountScaleUnlessZero(float scale) {
+    return scale != 0.0f ? std::optional<float>(scale) : std::nullopt;
+}
+
+void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, const engVector& at,
+                   std::optional<float> scale, bool centred, CountColour colour) {
     if (!font) return;
     wchar_t text[24];
     std::swprintf(text, sizeof text / sizeof text[0], L"%d", count);
@@ -20,10 +25,14 @@ void DrawCountText(const SetTemplateGame& game, BitmapFont* font, int count, con
     }
     const uint32_t previous = font->GetDrawColor();
     const engVector previousScale = font->GetScale();
-    const float factor = SetTemplateGame::Finite(scale);
-    if (factor != 0.0f) font->SetScale(factor, factor);
+    if (scale) {
+        const float factor = SetTemplateGame::Finite(*scale);
+        font->SetScale(factor, factor);
+    }
     if (colour == CountColour::Game) font->SetDrawColor(game.DrawColour());
     font->RenderText(shown, x, SetTemplateGame::Finite(at.y), 0.0f);
     font->SetDrawColor(previous);
+    // mend: the scale is put back with the colour: as written the counter's scale would stay on the
+    // listed font, and every other text drawn in that font afterwards would come out at it.
     font->SetScale(previousScale.x, previousScale.y);
 }

@@ -5,9 +5,12 @@
 // and the held charge, a skip without a ball, reset and the state text of positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/resources/BitmapFont.h"
 #include "flow/FlowGlobals.h"
 #include "minigames/set_i/CupsAndBall.h"
 #include "tests/minigames/harness/StateTexts.h"
@@ -226,6 +229,48 @@ TEST_F(CupsAndBallTest, TheStateIsEveryPositionWithASwapEndedAndResetPutsTheCups
     EXPECT_EQ(play.Sprite(2).position, set_i_fixture::cups::CupAt(2));
     EXPECT_EQ(play.Sprite(2).m_nImage, CThimbles::kImageUp);
     EXPECT_EQ(play.game->m_nSwapCount, 0);
+}
+
+// The counter of guesses still wanted is drawn at "steam_time" on both axes whatever it holds (0 draws
+// it at no size), and the listed font is left at its own scale afterwards.
+TEST_F(CupsAndBallTest, TheCounterTakesItsScaleAsGivenAndLeavesTheFontsScale) {
+    const std::string fontFile = "data/Maps/harness/cups_digits.xml";
+    std::string chars;
+    for (int i = 0; i < 10; ++i)
+        chars += "<char id=\"" + std::to_string(48 + i) + "\" x=\"" + std::to_string(8 * i) +
+                 "\" y=\"0\" width=\"8\" height=\"8\" xadvance=\"9\" page=\"0\"/>";
+    struct Case {
+        float scale;  // "steam_time"
+        float width;  // of the digit 1 drawn at (500, 20)
+    };
+    for (const Case& c : {Case{1, 8}, Case{2, 16}, Case{0, 0}}) {
+        CupsLayout layout;
+        layout.font = fontFile;
+        layout.counterScale = c.scale;
+        MiniGameFixture f = set_i_fixture::cups::Fixture(layout);
+        f.PictureFile("data/Maps/harness/cups_digits.png", 80, 8, 0xFFFFFFFF);
+        f.File(fontFile, "<font><common lineHeight=\"10\" base=\"8\"/><pages><page id=\"0\" "
+                         "file=\"data/Maps/harness/cups_digits.png\"/></pages><chars>" + chars + "</chars></font>");
+        FontList::Create();  // one list for each harness: its pictures go with the harness's renderer
+        ASSERT_TRUE(play.Make(kCupsType, f, 30));
+        BitmapFont* font = play.game->m_pFont;
+        ASSERT_NE(font, nullptr);
+        font->SetScale(1, 1);
+        const std::vector<RecordedDraw> drawn = play.harness->drawn([this] { play.game->Render(); });
+        float widest = 0;
+        for (const RecordedDraw& draw : drawn)
+            for (size_t q = 0; q + 4 <= draw.vertices.size(); q += 4) {
+                float left = 1e9f, right = -1e9f, top = 1e9f;
+                for (size_t i = q; i < q + 4; ++i) {
+                    left = std::min(left, draw.vertices[i].x), right = std::max(right, draw.vertices[i].x);
+                    top = std::min(top, draw.vertices[i].y);
+                }
+                if (std::fabs(left - 500) < 0.51f && std::fabs(top - 20) < 0.51f) widest = std::max(widest, right - left);
+            }
+        EXPECT_NEAR(widest, c.width, 0.51f) << "scale " << c.scale;
+        EXPECT_EQ(font->GetScale(), (engVector{1, 1})) << "scale " << c.scale;
+        FontList::Destroy();
+    }
 }
 
 }  // namespace

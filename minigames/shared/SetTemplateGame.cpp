@@ -33,7 +33,7 @@ SetTemplateGame::SetTemplateGame() : alive(std::make_shared<SetTemplateGame*>(th
 SetTemplateGame::~SetTemplateGame() {
     alive.reset();
     GetEventManager().RemoveListenersOf(reinterpret_cast<uintptr_t>(this));
-    if (hintDriven) SetHintButtonState(kSetTemplateHintOff);
+    // The hint button goes back to 0 in the family's base end (~CFindWords), whatever the frames did.
 }
 
 std::optional<std::string> SetTemplateGame::SaveState() { return std::nullopt; }
@@ -64,7 +64,6 @@ bool SetTemplateGame::BeginPointerStep(engVector& pointer, uint32_t gateMs) {
 
 
 void SetTemplateGame::StepHintButton() {
-    hintDriven = true;
     SetHintButtonState(GetIsComplete() ? kSetTemplateHintOff : kSetTemplateHintUnsolved);
 }
 

@@ -271,8 +271,8 @@ public:
     bool InputAllowed(uint32_t gateMs = kInputGateMs) const;
     // True while a modal dialog is open and the game is not settling.
     bool ModalDialogStops() const;
-    // The hint button: 0 when the completion flag is set, else 4. From the first call on, the
-    // game's end sets it back to 0.
+    // The hint button: 0 when the completion flag is set, else 4 (every game's end sets 0 through
+    // the family's base end).
     void StepHintButton();
     // The start of an update that reads the pointer: under a modal dialog only the hint button
     // steps, before the gate opens nothing (both answer false); else `pointer` is the pointer's
@@ -376,6 +376,5 @@ public:
 private:
     std::shared_ptr<SetTemplateGame*> alive;
     std::set<std::string> notedFaults;
-    bool hintDriven = false;
     bool settling = false;
 };

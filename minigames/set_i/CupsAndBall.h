@@ -12,7 +12,7 @@
 //     "fire_anim": movie name of the game's movie; default none.
 //     "fire_position": x,y point where the movie is drawn (the field origin is not added); default 0,0.
 //     "bonus_matrix": font name of the counter of guesses still needed; default none (no counter).
-//     "steam_time": number, the counter's scale; default 0.
+//     "steam_time": number, the counter's scale on both axes; default 0 (the counter then has no size).
 //     "gun_delta_pos_kernel": x,y point, the counter's place; default 0,0.
 //     "sound_win": sound name; default none. The game solved.
 //   each cup ("mutex" 1 to 99):

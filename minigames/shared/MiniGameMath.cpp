@@ -77,7 +77,11 @@ float SnapAngleToStep(float angle, int steps) {
 float SnapAngleToStep(const TSpriteStates& sprite) { return SnapAngleToStep(sprite.m_fAngle, sprite.angles); }
 
 bool StepTowards(float& value, float target, float step, float* applied) {
-    if (!std::isfinite(value) || !std::isfinite(target) || !std::isfinite(step) || step <= 0.0f) return false;
+    // mend: a step below 0 (or no number) answers "there" without moving: as written it would carry
+    // the angle away for ever, and every caller (the disc settles of the sets' rotation games, the
+    // door dials' exchange) waits on it, then lands the angle on its target itself. A step of 0 (a
+    // frame of no time) moves by nothing and goes on.
+    if (!std::isfinite(value) || !std::isfinite(target) || !std::isfinite(step) || step < 0.0f) return false;
     if (value == target || step / std::fabs(target - value) >= 1.0f) return false;
     const float signedStep = target > value ? step : -step;
     value += signedStep;

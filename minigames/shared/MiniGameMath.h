@@ -74,8 +74,8 @@ float SnapAngleToStep(const TSpriteStates& sprite);
 // Moves `value` by `step` toward `target`, the signed step into `applied`, and answers true while it
 // still has a way to go. False, with the value and `applied` untouched, when the value is on the
 // target or the step covers the rest of the way (callers then land it themselves); also for a step
-// that is not above 0 or a value, target or step that is no finite number, so that no settle can
-// wait for ever.
+// below 0 or a value, target or step that is no finite number, so that no settle can wait for ever.
+// A step of 0 moves by nothing and answers true.
 bool StepTowards(float& value, float target, float step, float* applied = nullptr);
 // Orders a ring of pieces round the centre and gives each the place of its neighbour as its move
 // target: false, with nothing changed, unless the ring holds exactly `expected` pieces. Each piece's

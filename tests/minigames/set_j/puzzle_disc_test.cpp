@@ -130,6 +130,9 @@ TEST_F(PuzzleDiscTest, TheReleasedDiscSettlesAtTheSnapSpeedCarryingItsLinkedDisc
     const float released = Disc(0).m_fAngle, linked = Disc(1).m_fAngle;
     EXPECT_NEAR(released, 0.3f, 0.011f) << "normalised to a hundredth";
     EXPECT_FLOAT_EQ(Disc(0).m_fTargetAngle, 0.0f);
+    harness->frame(0.0f);
+    EXPECT_EQ(game->m_nGameState, CPuzzleDisc::kSettling) << "a frame of no time ends nothing";
+    EXPECT_EQ(Disc(0).m_fAngle, released) << "and moves nothing";
     harness->frames(2);  // 3 radians a second, 0.05 a frame
     EXPECT_NEAR(Disc(0).m_fAngle, released - 0.1f, 1e-4f);
     EXPECT_NEAR(Disc(1).m_fAngle, linked - 0.1f, 1e-4f);

@@ -148,8 +148,8 @@ TEST(SetGeometryAngles, StepTowardsMovesOnlyWhileTheStepIsShortOfTheRest) {
         {1.0f, 2.0f, 1.5f, false, 1.0f, 9.0f},
         {1.0f, 2.0f, 0.25f, true, 1.25f, 0.25f},
         {2.0f, 1.0f, 0.25f, true, 1.75f, -0.25f},
-        {1.0f, 2.0f, 0.0f, false, 1.0f, 9.0f},   // a step of 0 or below would never arrive
-        {1.0f, 2.0f, -0.25f, false, 1.0f, 9.0f},
+        {1.0f, 2.0f, 0.0f, true, 1.0f, 0.0f},    // a step of 0 (a frame of no time): still on its way
+        {1.0f, 2.0f, -0.25f, false, 1.0f, 9.0f}, // one below 0 would never arrive
         {1.0f, 2.0f, kGeometryNaN, false, 1.0f, 9.0f},
         {kGeometryNaN, 2.0f, 0.25f, false, kGeometryNaN, 9.0f},
     };

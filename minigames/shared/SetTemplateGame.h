@@ -113,6 +113,10 @@
 //     reshuffle, the flower base's turns, exchanges and curve progress (CCollectFlower) and
 //     CStrangePuzzleGame's return and skip keep their landings as mends (the game waits on each);
 //     CPressButtonsGame's flash steps run at their own 500 a second, so never land.
+//     The shared bodies: SlideSpriteToTarget's landing of a slide with no speed is a mend (every
+//     caller waits on the slide), its slowest speed of a thousandth a guard against absurd data;
+//     StepTowards takes a step of 0 as a frame of no time (nothing moves) and one below 0 as
+//     arrived (a mend: the angle would move away for ever while the settle waits on it).
 // (E) A skip that cannot play itself out sets the completion flag, with one log line
 //     (SolveForMissingData): a mend where the data lacks what the skip waits for (a
 //     demonstration that runs out, a skip naming no object), the skip would never end.
@@ -145,7 +149,9 @@
 //     In sets I to K every game draws so (the family's drawing of sets I and J, and each set K
 //     game's own draw), but for CPuzzleAround's glow ("color_cast"), CEnterCode's display text (its
 //     font's colour at the game's alpha) and CColorGun's sprites and shots (the lower of their own
-//     alpha and the game's).
+//     alpha and the game's), and CHanoiTower's move counter (its font's own colour at full alpha).
+//     The shared move counter (DrawCountText) takes each caller's colour and scale, and puts the
+//     font's scale back after it (a mend: the font is shared with every later text).
 // (K) A game without a state text of its own gives no state text and refuses every restore: the
 //     games whose SaveState gives none (none in sets I to K: each writes a text, as its save says).
 // (L) A game's file-local names carry its name, and bodies several games share live in this
@@ -159,6 +165,8 @@
 //     leave it out (each set's window_step_test lists them): the control centre shows the window's
 //     close and skip buttons at the start, charges the skip and closes the window on the
 //     completion flag.
+//     A field game reopened once completed runs the field set-up alone (CFieldMiniGame::Reinit),
+//     not its own set-up again.
 //     Kept as a mend in CGamePuzzle: its completion test reads the deal, so a deal complete at
 //     set-up (one tile, or a solved deal restored) makes the restore open the object phase, and
 //     without the step that closes it the window would never close.

@@ -28,7 +28,6 @@ public:
     static constexpr int kChoosing = 0, kCollecting = 2, kMatchPause = 3, kShuffling = 4, kExchange = 7,
                          kMismatchPause = 9, kSolved = 10;
     static constexpr int kHelpMutex = -100, kCollectorMutex = -50;
-    static constexpr int kMostChainLinks = 4096;
 
     ~CardTableGame() override;
 

@@ -103,9 +103,12 @@ bool CBasRelief2::InitFromDescription(const std::string& fileName) {
     m_vMovie2Playing.assign(words.Sprites_Desc_States.size(), false);
     StampGate();
     const float step = Finite(words.step);
-    // A step of more than a whole turn turns as far as its rest: a turn toward a target several turns
-    // away would never arrive.
+    // mend: a step of more than a whole turn turns as far as its rest - as written a piece turned
+    // backwards by it (-450 degrees) would run round and round, and the game waits on the turn.
     m_fStepAngle = step == 0.0f ? 3.1415927f / 2.0f : std::fmod(step * kBasReliefDegree, kBasReliefTwoPi);
+    // mend: an "arroy_rotation" below 0 reads as no speed, and a turn of no speed lands at once
+    // (TurnTowards) - as written the turn would run away from its target round and round, and the
+    // game, taking no click until it ends, could not be played on.
     if (words.arroy_rotation != 0.0f) m_fTurnSpeed = SpeedOf(words.arroy_rotation);
     m_pHoverSprite = m_pTurnPiece = nullptr;
     return read;
@@ -319,8 +322,10 @@ void CBasRelief2::StepTriggerMovie() {
 }
 
 void CBasRelief2::StepSkip() {
-    // With no skip speed the pieces turn at the turn speed, and toward their angles within one turn,
-    // so the skip always ends.
+    // mend: a "pause_time" of 0 or below turns the pieces at the turn speed, and each turns toward
+    // its "angles" brought within one turn - as written a skip of no speed would stand still, and
+    // one below 0 or toward an angle far outside a turn (-450) would run round and round: the game,
+    // waiting for the skip to end, could never be finished.
     const float skipSpeed = SpeedOf(words.pause_time);
     const float speed = skipSpeed > 0.0f ? skipSpeed : m_fTurnSpeed;
     bool moving = false;

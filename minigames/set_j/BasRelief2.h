@@ -9,11 +9,12 @@
 // Data keys of CBasRelief2:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "step": number, degrees; default 0 (read as 90). A click's turn.
-//     "arroy_rotation": number, "ApproachAngle" speed; default 0 (read as 5). The turning speed.
+//     "arroy_rotation": number, "ApproachAngle" speed; default 0 (read as 5). The turning speed; below 0 a turn lands
+//     at once.
 //     "CheckButtonNeed": flag 0/1; default 0. Set: solved when every piece shows one common angle.
 //     "type_no_demo": flag 0/1; default 0. Set: solved once every trigger ("mutex" 999) has fired.
 //     "max_time_limit": number, seconds; default 0. The wait between the solution and the end.
-//     "pause_time": number; default 0. The turning speed of the skip.
+//     "pause_time": number; default 0 (0 or below: "arroy_rotation"). The turning speed of the skip.
 //     "show_skip": flag 0/1; default 0. Set: the skip turns the pieces into place.
 //     "user_sound2": sound name; default none. More pieces in place than before.
 //     "mask_boiler": text; default empty. Not empty: the angles are written (debug).

@@ -228,7 +228,7 @@ void CVentilators::UpdateStreams(float dt) {
     }
     for (float step : StreamSteps(dt)) MoveStreamsOneStep(step);
     m_fSpawnTimer += dt;
-    if (m_fSpawnTimer >= SpeedOf(words.time_spawn_period)) {
+    if (m_fSpawnTimer >= Finite(words.time_spawn_period)) {
         m_fSpawnTimer = 0.0f;
         if (m_pWindSpt && m_Streams.size() < kMostStreams) {
             TWindStream stream;

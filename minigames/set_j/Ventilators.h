@@ -11,7 +11,8 @@
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "points": list of x,y points; required: points 0 and 1 are the field's corners (a deflector put down
 //     outside goes home).
-//     "time_spawn_period": number, seconds; default 0. The time between two streams.
+//     "time_spawn_period": number, seconds; default 0 (0 or below: a stream every frame). The time between two
+//     streams.
 //   every sprite record:
 //     "mutex": whole number; default 0. 20 fans, 50 the wind source (the last counts), 60 and 70 deflectors, 1 to 6
 //     indicators, any other but 0 met by streams but idle.

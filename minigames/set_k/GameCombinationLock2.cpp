@@ -94,6 +94,8 @@ bool CGameCombinationLock_2::IsCodePrefixOk() const {
     return true;
 }
 
+// mend: a "step" below 0 moves the buttons at speed 1, as 0 does - as written they would move away
+// from their places for ever, and the lock, taking no press while they move, could not be opened.
 float CGameCombinationLock_2::ButtonSpeed() const {
     const float step = SpeedOf(words.step);
     return step == 0.0f ? 1.0f : step * kCombinationLock2StepScale;
@@ -168,6 +170,8 @@ void CGameCombinationLock_2::StepHandleReturn(float dt) {
     const float speed = SpeedOf(m_pHandleSprite->speed);
     bool moving = false;
     if (speed == 0.0f) {
+        // mend: a handle of no "speed" (0 or below) is home at once - as written it would stand still
+        // or move away for ever, and the lock, waiting for it, would take no press again.
         m_pHandleSprite->position = m_pHandleSprite->m_vStartPosition;
         NoteBadData("the handle returns without a \"speed\": it lands at once");
     } else {

@@ -12,7 +12,7 @@
 //     moving; no dialogs, no movies).
 //     "blink_mg_objects_particle": flag 0/1; default 0. Set: the buttons work at once and the handle only lights the
 //     guides.
-//     "step": number, the buttons' speed: "step" x 0.01 (1 = 333 units a second); default 0 (taken as speed 1).
+//     "step": number, the buttons' speed: "step" x 0.01 (1 = 333 units a second); default 0 (0 or below: speed 1).
 //     "CheckButtonNeed": flag 0/1; default 0. Set: a right instant press shows image 1 again.
 //     "show_skip": flag 0/1; default 0 (a skip closes the game). Set: a skip lights the code's buttons one by one.
 //     "pause_time": number, seconds between the buttons the skip lights; default 0.
@@ -35,7 +35,7 @@
 //     "States": sprite names; required: looks 3 pressed, 4 pressed wrong.
 //   the handle ("mutex" 777), which locks the buttons until dragged across every guide:
 //     "max_height": number, units: the guides' radius; default 0.
-//     "speed": number, its return (1 = 333 units a second); default 1.
+//     "speed": number, its return (1 = 333 units a second); default 1 (0 or below: it is home at once).
 //   each guide ("mutex" 888): lit (image 3) while the dragged handle is near. every record:
 //     "id": whole number; default 0. 999: drawn first in its pass (a background).
 //     "render_up": flag 0/1; default 0. Set: drawn in the interface pass.

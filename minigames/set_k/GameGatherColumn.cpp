@@ -100,6 +100,9 @@ bool CGameGatherColumn::InitFromDescription(const std::string& fileName) {
     // would glide away from their places for ever, and the game takes input only once they arrive.
     words.coeff_swap = SpeedOf(words.coeff_swap);
     if (words.coeff_swap == 0.0f) words.coeff_swap = kGameGatherColumnDefaultSwapSpeed;
+    // mend: a "pause_time" below 0 reads as 0, and a skip of no speed lands its pieces at once
+    // (StepSkipMove) - as written the skip's pieces would move away for ever (below 0) or stand
+    // still (0), and the game, taking nothing until the skip ends, could never be finished.
     words.pause_time = SpeedOf(words.pause_time);
     // mend: a "step" below 0 reads as 0, no limit: as written every pair lies farther apart than it,
     // so no swap could ever be made and the game could not be finished.
@@ -263,7 +266,9 @@ void CGameGatherColumn::StepGroupMove() {
         const float speed = SpeedOf(handle->speed);
         bool turning = false;
         if (speed == 0.0f) {
-            // (D): a turn with no speed ends at once on its quarter.
+            // mend: a handle of no "speed" (0 or below) ends its turn at once on its quarter - as
+            // written the group would stand still or turn away round and round, and the game takes
+            // no click until the turn ends.
             NoteBadData("a rotation handle turns at no speed; its turn ends at once");
             m_fRotateAngle = kQuarterTarget;
         } else {
@@ -334,7 +339,8 @@ void CGameGatherColumn::StepSkipMove() {
     for (TSpriteStates& sprite : words.Sprites_Desc_States) {
         if (sprite.mutex != 1) continue;
         if (words.pause_time == 0.0f) {
-            // (D): with no speed the skip's pieces land on their places at once.
+            // mend: with no speed the skip's pieces land on their places at once - as written they
+            // would stand still and the game never be finished.
             NoteBadData("the skip moves at no speed; its pieces land at once");
             sprite.position = sprite.need_position2;
         } else if (MoveTowards(sprite.position, sprite.need_position2, words.pause_time)) {

@@ -9,7 +9,7 @@
 //     "step": number, units: the greatest distance between two swapped pieces; default 0 (no limit).
 //     "coeff_swap": number; default 0 (taken as 100). A swap's speed is "coeff_swap" / 1000 + the frame time; the
 //     ring shift's is "coeff_swap" (1 = 333 units a second).
-//     "pause_time": number, the skip's speed (1 = 333 units a second); default 0 (the pieces land at once).
+//     "pause_time": number, the skip's speed (1 = 333 units a second); default 0 (0 or below: the pieces land at once).
 //     "prompt_life_time": number; default 3 (the list's order). The drawing order: 2 ascending y, 4 descending x, 6
 //     ascending x, 8 descending y.
 //     "type_no_demo": flag 0/1; default 0. Set: only pieces of one "sequence" swap, and the checkers test
@@ -43,7 +43,7 @@
 //   each rotation handle ("mutex" 777):
 //     "min_height": number, units: its radius; default 0.
 //     "accept_good_state": flag 0/1; default 0 (a quarter turn about it). Set: a shift one place along its ring.
-//     "speed": number, its turning speed; default 1.
+//     "speed": number, its turning speed; default 1 (0 or below: the turn ends at once).
 //     "user_sound_rotate": sound name; default none. The turn.
 //   each checker ("mutex" 1000):
 //     "vector_int": list of whole numbers, the values wanted; default empty (not a checker).

@@ -261,7 +261,8 @@ bool CGamePutInPlace::IsSolvedNow() {
 bool CGamePutInPlace::WalkTowards(engVector& position, const engVector& target, float dt) {
     const float speed = SpeedOf(words.steam_time);
     if (speed == 0.0f) {
-        // No walking speed: the walk would never end; the piece is there at once.
+        // mend: a walk of no "steam_time" (0 or below) ends on its place at once - as written the
+        // piece would stand still or walk away for ever, and the game takes no click until it ends.
         NoteBadData("no \"steam_time\": a walk ends on its place at once");
         position = target;
         return true;

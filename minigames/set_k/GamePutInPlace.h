@@ -13,7 +13,7 @@
 //     "type_no_demo": flag 0/1; default 0. Set: the variant mode (each piece must reach the sprite whose "id" is its
 //     variant; variants advance after each move).
 //     "blink_mg_objects_particle": flag 0/1; default 0. Set: the path mode (a moved piece walks place by place).
-//     "steam_time": number, the walking speed (1 = 333 units a second); default 0 (it lands at once).
+//     "steam_time": number, the walking speed (1 = 333 units a second); default 0 (0 or below: it lands at once).
 //     "wait_press_demo": number, seconds of the pause after a walk; default 0.
 //     "step": number, the counter threshold of the win; default 0 (every finished move then solves the variant and
 //     angle modes).

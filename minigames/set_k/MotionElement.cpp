@@ -211,7 +211,8 @@ void CMotionElement::StopMoveLoop() {
 
 bool CMotionElement::MoveOn(engVector& position, const engVector& target, float speed, float dt) {
     if (SpeedOf(speed) == 0.0f) {
-        // No speed: the move would never end; the element is there at once.
+        // mend: an element of no "speed" (0 or below) ends its move at once - as written it would
+        // stand still or move away for ever, and the game takes no click until it arrives.
         NoteBadData("an element without \"speed\" ends its move at once");
         position = target;
         return false;
@@ -339,6 +340,7 @@ void CMotionElement::StepMove(float dt) {
     if (words.back_translate_5.empty()) {
         arrived = !MoveOn(element.position, element.m_vTargetPosition, element.speed, dt);
     } else if (SpeedOf(element.speed) == 0.0f) {
+        // mend: as in MoveOn - as written the curve's time would never pass 1 and the move never end.
         NoteBadData("an element without \"speed\" ends its move at once");
         arrived = true;
     } else if (m_fCurveTime <= 1.0f) {
@@ -348,6 +350,8 @@ void CMotionElement::StepMove(float dt) {
         arrived = true;
     }
     bool turned = true;
+    // mend: an element of no speed is turned at once - as written its turn would stand still or run
+    // round and round, and the move waits for the turn.
     if (SpeedOf(element.speed) == 0.0f) element.m_fAngle = element.m_fTargetAngle;
     else turned = !ApproachAngle(element.m_fAngle, element.m_fTargetAngle, SpeedOf(element.speed) * 5.0f);
     if (arrived && turned) Arrive(element);

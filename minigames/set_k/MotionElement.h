@@ -32,7 +32,8 @@
 //     "position": x,y point, exactly on its start cell; required (off a cell it never moves).
 //     "need_state": whole number, the cell id it belongs on; default 0.
 //     "need_states": list "id|id" of acceptable cell ids, in place of "need_state"; default empty.
-//     "speed": number, its move (1 = 333 units a second; on a curve: curve parameter / 100 a frame); default 1.
+//     "speed": number, its move (1 = 333 units a second; on a curve: curve parameter / 100 a frame); default 1
+//     (0 or below: it moves and turns at once).
 //     "user_sound1": sound name; default none. A move starts.
 //     "user_sound_place": sound name; default none. The pointer comes onto it.
 //     "drop_spt": localisation token of its label; default empty (no label).

@@ -37,6 +37,9 @@ float ColorWebDistance(const engVector& a, const engVector& b) {
 }
 
 // The slot of one "Animations" text: "id=", "x=" and "y=" pieces at "|", white space removed.
+// mend: the point stays in field terms, without the field origin - as written the slots would stand
+// in screen terms while the pieces snapped onto them are drawn plus the origin, so every piece would
+// stand one origin away from its slot.
 TWebSlot ColorWebSlotOf(const std::string& text, TSpriteStates* node) {
     TWebSlot slot;
     slot.node = node;
@@ -172,6 +175,8 @@ void CColorWeb::Update(float dt) {
     }
     if (m_pHoverPiece && m_pHoverPiece != hovered) SetSpriteImage(m_pHoverPiece, kColorWebRest);
     m_pHoverPiece = hovered;
+    // mend: the carried piece follows the pointer less the field origin, the frame of its slots and
+    // of its drawing - as written it would hang one origin away from the pointer.
     if (m_pActiveSprite) StepCarried(pointer.at - m_vFieldOrigin, dt);
     if (pointer.pressed) Press(hovered);
     StepHintButton();

@@ -1,8 +1,10 @@
 // Coloured pieces carried between the slots of a web (type 74). Every slot of a node ("mutex" 10,
 // one slot per "Animations" text "id=..|x=..|y=..") expects one kind of piece ("mutex" 0-4); a
 // click carries a piece, the next click puts it on a free slot under it, or it flies back. Solved
-// when no slot holds a wrong piece, after the win effect. Slot points are field coordinates, the
-// frame of the pieces. The state text is every sprite's position.
+// when no slot holds a wrong piece, after the win effect. Slot points and the carrying pointer are
+// in field terms, the frame of the pieces (a mend: with the field origin added to the slots and the
+// pointer taken as it is, every piece would stand one origin away from its slot and the pointer).
+// The state text is every sprite's position.
 // Data keys of CColorWeb:
 //   the keys of CTemplateMiniGame (game/minigames/TemplateMiniGame.h), and in the description, element "TWordsDesc":
 //     "accept_particle": particle name of the win effect; default none.
@@ -15,7 +17,7 @@
 //     "user_sound2": sound name; default none. Put on a slot.
 //   each node ("mutex" 10):
 //     "Animations": list of texts "id=k|x=..|y=.."; default empty. One slot each: the kind it expects and its place
-//     (whole numbers, the field origin added).
+//     (whole numbers, in field terms as the pieces' "position").
 //     "States": sprite names; required: looks 1 normal, 2 highlighted.
 //   Worked example: tests/minigames/harness/fixtures/SetKFixtures.cpp
 #pragma once

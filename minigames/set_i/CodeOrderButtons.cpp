@@ -111,7 +111,8 @@ TSpriteStates* CGameCombinationLock_5::StepHover(TSpriteStates* hit) {
     if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
     if (IsButton(hit) && hit->m_nImage == kImageHover) {
         const float target = std::clamp(Finite(hit->min_length), 0.0f, kCodeOrderOpaque);
-        ApproachValueFrame(hit->drawAlpha, target, SpeedOf(hit->speed));
+        // A "speed" below 0 fades the highlight away from its "min_length".
+        ApproachValueFrame(hit->drawAlpha, target, Finite(hit->speed));
     }
     TSpriteStates* left = m_pOverSprite;
     if (StepHoverImages(*this, hit, m_pOverSprite)) left->drawAlpha = kCodeOrderOpaque;

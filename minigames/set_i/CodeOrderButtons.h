@@ -14,7 +14,7 @@
 //   each button ("mutex" 1 to 999, its number in the code):
 //     "sequence": whole number, the "mutex" of a companion that goes down with it; default 0 (none).
 //     "min_length": number, the alpha its highlight fades to under the pointer; default 0.
-//     "speed": number, the fade speed in alpha a second; default 1.
+//     "speed": number, the fade speed in alpha a second; default 1 (below 0: it fades away from "min_length").
 //     "press_sound": sound name; default none. Played by the button and its companion when pressed.
 //     "States": sprite names; required: looks 1 normal, 2 hovered, 3 pressed.
 //     "States_Over": sprite names, drawn on top at the record's alpha with the same image index; default none.

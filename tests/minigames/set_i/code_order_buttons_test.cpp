@@ -1,8 +1,8 @@
 // Buttons pressed in a code order (147) on the harness: the code "3|1|2" solved by 3, 1, 2 with the
 // win sound once; a press off the code releases every button and its companion; a pressed button
-// takes no hover; the hover fade at a known time; the 700 ms gate; the code read with empty parts;
-// an empty code logged once; "first_state"; the drawing of each button's image and its over image;
-// the state text of one 0 per sprite; the reset.
+// takes no hover; the hover fade at a known time, and away from its target below 0; the 700 ms
+// gate; the code read with empty parts; an empty code logged once; "first_state"; the drawing of
+// each button's image and its over image; the state text of one 0 per sprite; the reset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +103,19 @@ TEST_F(CodeOrderButtonsTest, APressedButtonTakesNoHoverAndNoSecondPress) {
     play.ClickOn(kCodeButton3);
     EXPECT_EQ(play.game->m_Entered, (std::vector<int>{3, 1})) << "a second press of button 3 is not taken";
     EXPECT_EQ(CountSound(*play.harness, "code_press"), 2);
+}
+
+TEST_F(CodeOrderButtonsTest, AHoverFadeOfSpeedBelow0MovesTheAlphaAwayFromMinLength) {
+    CodeLayout layout;
+    layout.buttons[2].speed = -600;  // "min_length" 128
+    ASSERT_TRUE(Make(layout));
+    play.harness->move(set_i_fixture::OnScreen(kCodeButton3).x, set_i_fixture::OnScreen(kCodeButton3).y);
+    play.harness->frames(6);  // with the move's own frame, seven frames under the pointer
+    EXPECT_EQ(play.Sprite(2).m_nImage, CGameCombinationLock_5::kImageHover);
+    EXPECT_NEAR(play.Sprite(2).drawAlpha, 255.0f + 600.0f * 7 / 60.0f, 600.0f / 60.0f + 0.5f);
+    play.harness->frames(20);
+    EXPECT_NEAR(play.Sprite(2).drawAlpha, 255.0f + 600.0f * 27 / 60.0f, 600.0f / 60.0f + 0.5f)
+        << "it goes on fading away while the pointer rests on it";
 }
 
 TEST_F(CodeOrderButtonsTest, InputWaits700MillisecondsAndUnderAModalDialog) {

@@ -110,7 +110,7 @@ void CGameCombinationLock_5::Update(float dt) {
 TSpriteStates* CGameCombinationLock_5::StepHover(TSpriteStates* hit) {
     if (hit && hit->mutex != 0 && hit->m_nImage < kImageHover) SetSpriteImage(hit, kImageHover);
     if (IsButton(hit) && hit->m_nImage == kImageHover) {
-        const float target = std::clamp(Finite(hit->min_length), 0.0f, kCodeOrderOpaque);
+        const float target = Finite(hit->min_length);
         // A "speed" below 0 fades the highlight away from its "min_length".
         ApproachValueFrame(hit->drawAlpha, target, Finite(hit->speed));
     }

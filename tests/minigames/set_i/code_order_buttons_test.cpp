@@ -118,6 +118,27 @@ TEST_F(CodeOrderButtonsTest, AHoverFadeOfSpeedBelow0MovesTheAlphaAwayFromMinLeng
         << "it goes on fading away while the pointer rests on it";
 }
 
+TEST_F(CodeOrderButtonsTest, AMinLengthAbove255IsTheFadesOwnTarget) {
+    // Above 255 with a speed below 0 the highlight fades down, away from its target, where the
+    // player sees it; at 600 a second it reaches its "min_length" of 300 and stays.
+    struct Case {
+        float speed, alphaAfterSevenFrames;
+        uint32_t drawn;
+    };
+    for (const Case& c : {Case{-600, 255.0f - 70.0f, 185}, Case{600, 300.0f, 255}}) {
+        CodeLayout layout;
+        layout.buttons[2].hoverAlpha = 300;
+        layout.buttons[2].speed = c.speed;
+        ASSERT_TRUE(Make(layout));
+        play.harness->move(set_i_fixture::OnScreen(kCodeButton3).x, set_i_fixture::OnScreen(kCodeButton3).y);
+        play.harness->frames(6);
+        EXPECT_NEAR(play.Sprite(2).drawAlpha, c.alphaAfterSevenFrames, 600.0f / 60.0f + 0.5f) << c.speed;
+        const std::vector<uint32_t> drawn = play.AlphasOf("code_glow_2");
+        ASSERT_EQ(drawn.size(), 1u) << c.speed;
+        EXPECT_NEAR(static_cast<float>(drawn[0]), static_cast<float>(c.drawn), 600.0f / 60.0f + 0.5f) << c.speed;
+    }
+}
+
 TEST_F(CodeOrderButtonsTest, InputWaits700MillisecondsAndUnderAModalDialog) {
     ASSERT_TRUE(Make());
     struct Case {

@@ -90,14 +90,16 @@
 //     (at 800 below 0), the "step" read as 1 of CThimbles, CHalfSwap, CRotationAround2 and
 //     CRotationAround3, CSwapObject_3's turn and swap, and the flower discs' turns and exchanges
 //     (CCollectFlower_2, CCollectFlower_3, through the flower base). Below 0 as the words give it,
-//     nothing waiting: CRotationAround4's run, CCatchNumber's runner, CMoveWind's fans and the
-//     pieces CSwapObject_4 turns with the selected one ("pause_time" as it is).
+//     nothing waiting: CRotationAround4's run, CCatchNumber's runner, CMoveWind's fans, the
+//     pieces CSwapObject_4 turns with the selected one ("pause_time" as it is) and
+//     CGameCombinationLock_5's hover fade (away from its "min_length", which is not clamped).
 //     In set J kept as mends where the game waits (named where they stand): the glides, flights and
 //     swaps of CGatherColumn2, CLinkedObjects, CCollectorPuzzle2, CCollectLayers, CSwapObject_2,
 //     CLabirint, CCommunicationLink, CSynonymObject and CWeigher, CFillingPot's exchange and fill,
 //     CEqualDiameters' turns and balls, CGatherObjectInCircle's ring and radii, CVacuumGun's
 //     flights, CTetrisFromFigure's fall and pallets, and the settles of CPuzzleDisc,
-//     CTurnGeneralParts, CFoldSumOnDisc and CCircleCombinationGame. Below 0 as the words give it:
+//     CTurnGeneralParts, CFoldSumOnDisc and CCircleCombinationGame, and CBasRelief2's turn, skip
+//     and step beyond a turn (each would run round for ever). Below 0 as the words give it:
 //     CVacuumGun's rings, CColorGun's shots, CVentilators' streams, CLaser's beams and CRainbow's
 //     ball waits.
 //     In set K kept as mends where the game waits (named where they stand): CStrangePuzzleGame_2's
@@ -105,8 +107,8 @@
 //     auto-play, CardTableGame's exchange, card phases and moves (CGameCard, CGameCard_2), the tiles
 //     of CGamePuzzle and CGameNewTag, CGameBoxRotate's lift, CGameGatherColumn's swap, handle
 //     turn and skip move, CGameCombinationLock's fade, CGameSprings' swap and release,
-//     CGameSwapObject's flight that no longer moves, CGamePutInPlace's walk and CMotionElement's
-//     moves. Below 0 as the words give it: CGameMirror's beam, CGameSwapObject's slower flight and
+//     CGameSwapObject's flight that no longer moves, CGamePutInPlace's walk, CMotionElement's
+//     moves, curves and turns, and CGameCombinationLock_2's buttons below 0 and handle return. Below 0 as the words give it: CGameMirror's beam, CGameSwapObject's slower flight and
 //     CGameSprings' "min_length".
 //     The bases that carry other games: CShowDoubleImage's turning fade runs at its "step" as given
 //     (nothing waits on it: at 0 the card holds its back, below 0 it fades the other way), while its
@@ -235,8 +237,9 @@
 //     chip in flight and its conversion movies, not to its board, counts and emitters. Kept as
 //     mends where the steps put one thing in two frames: CMotionElement's labels and
 //     CGamePutInPlace's walk-end effect and labels (their pieces are drawn plus the origin), and
-//     CColorWeb's slot points, kept in field terms with its pieces (with the origin added, as its
-//     steps read them, every piece would stand one origin away from its slot).
+//     CColorWeb's slot points and the pointer that carries a piece, kept in field terms with its
+//     pieces (with the origin added, as its steps read them, every piece would stand one origin
+//     away from its slot).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -166,10 +166,11 @@ bool CFindObject::HasObjectOfType(const std::string& typeName) {
 // Every object of the registry entries of the running games (the main, the additional and the
 // parallel games; a linked game's entry left out) is asked. One keeps the location open while the
 // location is not finished and it leads to a map level the player can still enter; otherwise while
-// it is an exit (IsExitObject: in its exit state, to a game of the current sub-location) whose game
-// is still to be played: the game does not run (no running game's entry: the exit has no target),
-// or it runs with an object not yet in its found effect. A game played through moves its exit out
-// of its exit state (its end iterates the exit), and the location can complete.
+// it is an exit (the sub-game lookup finds a game for it in its current state, one of the current
+// sub-location, in the mini window or in this game's place) whose game is still to be played: the
+// game does not run (no running game's entry: the exit has no target), or it runs with an object
+// not yet in its found effect. A game played through moves its exit out of the states its sub-game
+// applies to (its end iterates the exit), and the location can complete.
 bool CFindObject::HasOpenGames(std::vector<CWorldObject*>* list) {
     if (GetProfileQueries().ReplayMode() || !GetProfileQueries().CurrentProfile()) return false;
     CWorldObjectRegistry& registry = GetWorldObjectRegistry();
@@ -197,8 +198,9 @@ bool CFindObject::HasOpenGames(std::vector<CWorldObject*>* list) {
         bool leadsOn = false;
         if (!locationFinished && level != -1) {
             leadsOn = MapLevelEnterable(level);
-        } else if (IsExitObject(object)) {
-            leadsOn = stillToPlay(ExitTargetGame(object));
+        } else if (const int game = GetSubGameOfObject(object, nullptr, nullptr);
+                   game != -1 && g_pCurrentSubLocation && g_pCurrentSubLocation->FindGame(game)) {
+            leadsOn = stillToPlay(game);
         }
         if (!leadsOn) continue;
         open = true;

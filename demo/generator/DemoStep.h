@@ -38,6 +38,12 @@ bool CountOneMore(std::string& text, const std::string& tag);
 // window of the first entry's block, without that block's filled frame (it would hang over what
 // the game draws below its objects); the list's count goes up by one.
 bool AddMiniWindowEntry(std::string& mainXml, const std::string& object, int game);
+// The description of the garden object `name`, drawn with `sprite`, that opens a game in the mini
+// window from its state 0 (the one its sub-game entry applies to); the game's end moves it on to
+// its state 1, where it stands played and leads nowhere, so the garden can be won.
+std::string WindowGameOpener(const std::string& name, const std::string& sprite);
+// A game entry's line by which the game's end moves game 0's object `type` on to its next state.
+std::string IterateAtGameEnd(const std::string& type);
 // A resource script's texture "tex_<name>" of the picture file and its sprite `name` of the whole
 // w x h picture, followed by a blank line.
 std::string SpriteScript(const std::string& name, const std::string& file, int w, int h);

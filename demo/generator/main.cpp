@@ -74,6 +74,18 @@ bool AddMiniWindowEntry(std::string& mainXml, const std::string& clickObject, in
     return CountOneMore(mainXml, "subgames");
 }
 
+std::string WindowGameOpener(const std::string& name, const std::string& sprite) {
+    return "<Object>\n\t<name>" + name + "</name>\n\t<type>" + name + "</type>\n\t<layer>12</layer>\n\t<states>\n"
+           "\t\t<states><sprite>" + sprite + "</sprite><sprite_second_state>" + sprite +
+           "</sprite_second_state><mode>SwapSpriteStates</mode></states>\n"
+           "\t\t<states><sprite>" + sprite + "</sprite><mode>Wait</mode></states>\n\t</states>\n</Object>\n";
+}
+
+std::string IterateAtGameEnd(const std::string& type) {
+    return "\t\t\t\t\t<iterated_objects size=\"1\"><object><type>" + type +
+           "</type><game_n>0</game_n></object></iterated_objects>\n";
+}
+
 bool InsertBeforeLast(const std::filesystem::path& path, const std::string& marker, const std::string& text) {
     std::string content;
     if (!ReadText(path, content)) return false;

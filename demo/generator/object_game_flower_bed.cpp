@@ -62,11 +62,6 @@ std::string FlowerSprite(const std::string& name, const std::string& file, int w
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
 
-const char* const kBedDescription =
-    "<Object>\n\t<name>flower_bed</name>\n\t<type>flower_bed</type>\n\t<layer>12</layer>\n\t<states>\n"
-    "\t\t<states><sprite>spt_flower_bed</sprite><sprite_second_state>spt_flower_bed</sprite_second_state>"
-    "<mode>SwapSpriteStates</mode></states>\n\t</states>\n</Object>\n";
-
 std::string BudDescription(const std::string& name) {
     return "<Object>\n\t<name>" + name + "</name>\n\t<type>" + name + "</type>\n\t<layer>" + std::to_string(kBudLayer) +
            "</layer>\n\t<states>\n"
@@ -101,7 +96,8 @@ std::string FlowerGame() {
                        "\t\t\t\t\t<game_params size=\"1\"><action>skip_config:") +
            kSkipPath + "</action></game_params>\n\t\t\t\t\t<path>" + kScenePath +
            "</path>\n\t\t\t\t\t<sub_game>1</sub_game>\n"
-           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n\t\t\t\t</Game>\n";
+           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n" +
+           demo::IterateAtGameEnd("flower_bed") + "\t\t\t\t</Game>\n";
 }
 
 }  // namespace
@@ -134,7 +130,7 @@ DEMO_STEP(object_game_flower_bed) {
     const std::string scene = "\t\t\t\t<object><name>flower_bed</name><position><x>" + std::to_string(kBedX) +
                               "</x><y>" + std::to_string(kBedY) + "</y></position><visible>1</visible></object>\n";
     return demo::WriteText(garden / "Objects.res", objectsRes + res) &&
-           demo::WriteText(garden / "Objects/flower_bed.xml", kBedDescription) &&
+           demo::WriteText(garden / "Objects/flower_bed.xml", demo::WindowGameOpener("flower_bed", "spt_flower_bed")) &&
            demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>", objects) &&
            demo::InsertBeforeLast(garden / "Subs/sub0/game0.xml", "\t\t\t</objects>", scene) &&
            demo::WriteText(root / kScenePath, BudScene()) && demo::WriteText(root / kSkipPath, SkipSequence()) &&

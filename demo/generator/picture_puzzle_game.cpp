@@ -104,11 +104,6 @@ std::string PuzzleSprite(const std::string& name, const std::string& file, int w
            name + "\n  rect = 0, 0, " + std::to_string(w) + ", " + std::to_string(h) + "\n}\n\n";
 }
 
-const char* const kPaintingDescription =
-    "<Object>\n\t<name>painting</name>\n\t<type>painting</type>\n\t<layer>12</layer>\n\t<states>\n"
-    "\t\t<states><sprite>spt_painting</sprite><sprite_second_state>spt_painting</sprite_second_state>"
-    "<mode>SwapSpriteStates</mode></states>\n\t</states>\n</Object>\n";
-
 std::string PuzzleDescription() {
     return "<Puzzle>\n\t<field_data><width>" + std::to_string(kPuzzleSide) + "</width><height>" +
            std::to_string(kPuzzleSide) + "</height><segments>9</segments><position><x>" + std::to_string(kFieldX) +
@@ -117,7 +112,8 @@ std::string PuzzleDescription() {
            "\t<over_image>spt_quilt_over</over_image>\n\t<user_sound1>click</user_sound1>\n</Puzzle>\n";
 }
 
-// Game 21: the flights' sparkle (at a patch's middle) and speed, the swap scores, and the time bands (seconds).
+// Game 21's entry up to its end objects: the flights' sparkle (at a patch's middle) and speed, the
+// swap scores, and the time bands (seconds).
 const char* const kPuzzleGame =
     "\t\t\t\t<Game>\n\t\t\t\t\t<n>21</n>\n\t\t\t\t\t<game_type>5</game_type>\n"
     "\t\t\t\t\t<game_params size=\"12\"><action>particle:sparkle</action><action>effect_coeff:2</action>"
@@ -127,8 +123,7 @@ const char* const kPuzzleGame =
     "<action>second_best_bonus:100</action><action>no_bonus:10</action></game_params>\n"
     "\t\t\t\t\t<path>data/Maps/garden/Subs/sub0/game21.xml</path>\n"
     "\t\t\t\t\t<sub_game>1</sub_game>\n"
-    "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
-    "\t\t\t\t</Game>\n";
+    "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n";
 
 }  // namespace
 
@@ -151,11 +146,11 @@ DEMO_STEP(picture_puzzle_game) {
     if (!demo::AddMiniWindowEntry(mainXml, "painting", 21) || !demo::CountOneMore(mainXml, "Games")) return false;
     const size_t gamesEnd = mainXml.find("\t\t\t</Games>");
     if (gamesEnd == std::string::npos) return false;
-    mainXml.insert(gamesEnd, kPuzzleGame);
+    mainXml.insert(gamesEnd, kPuzzleGame + demo::IterateAtGameEnd("painting") + "\t\t\t\t</Game>\n");
     const std::string scene = "\t\t\t\t<object><name>painting</name><position><x>" + std::to_string(kPaintingX) +
                               "</x><y>" + std::to_string(kPaintingY) + "</y></position><visible>1</visible></object>\n";
     return demo::WriteText(garden / "Objects.res", objectsRes + res) &&
-           demo::WriteText(garden / "Objects/painting.xml", kPaintingDescription) &&
+           demo::WriteText(garden / "Objects/painting.xml", demo::WindowGameOpener("painting", "spt_painting")) &&
            demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",
                                   "\t<Object name=\"painting\" type=\"painting\">data/Maps/garden/Objects/painting.xml"
                                   "</Object>\n") &&

@@ -104,11 +104,7 @@ std::string TableMatch3Object(const std::string& type) {
            looks + "</animation_descs>\n</Object>\n";
 }
 
-const char* const kTableMatch3TableObject =
-    "<Object>\n\t<name>table</name>\n\t<type>table</type>\n\t<layer>12</layer>\n\t<states>\n"
-    "\t\t<states><sprite>spt_table</sprite><sprite_second_state>spt_table</sprite_second_state>"
-    "<mode>SwapSpriteStates</mode></states>\n\t</states>\n</Object>\n";
-
+// Game 2's entry up to its end objects.
 const char* const kTableMatch3Game =
     "\t\t\t\t<Game>\n\t\t\t\t\t<n>2</n>\n\t\t\t\t\t<game_type>14</game_type>\n"
     "\t\t\t\t\t<game_params size=\"2\"><action>game_accept:accepted_cells_cnt</action>"
@@ -117,8 +113,7 @@ const char* const kTableMatch3Game =
     "\t\t\t\t\t<sub_game>1</sub_game>\n"
     // A click on the inventory strip takes a bonus; the window stays (its close button closes it).
     "\t\t\t\t\t<do_not_close_by_click>1</do_not_close_by_click>\n"
-    "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
-    "\t\t\t\t</Game>\n";
+    "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n";
 
 }  // namespace
 
@@ -160,14 +155,14 @@ DEMO_STEP(table_match3_game) {
     if (!demo::AddMiniWindowEntry(mainXml, "table", 2) || !demo::CountOneMore(mainXml, "Games")) return false;
     const size_t gamesEnd = mainXml.find("\t\t\t</Games>");
     if (gamesEnd == std::string::npos) return false;
-    mainXml.insert(gamesEnd, kTableMatch3Game);
+    mainXml.insert(gamesEnd, kTableMatch3Game + demo::IterateAtGameEnd("table") + "\t\t\t\t</Game>\n");
     const std::string scene = "\t\t\t\t<object><name>table</name><position><x>" + std::to_string(kTableMatch3TableX) +
                               "</x><y>" + std::to_string(kTableMatch3TableY) +
                               "</y></position><visible>1</visible></object>\n";
     return demo::WriteText(animations / "match3_pieces.res", script) &&
            demo::InsertBeforeLast(animations / "Animations.xml", "</Animations>", list) &&
            demo::WriteText(garden / "Objects.res", objectsRes + tableSprite) &&
-           demo::WriteText(garden / "Objects/table.xml", kTableMatch3TableObject) &&
+           demo::WriteText(garden / "Objects/table.xml", demo::WindowGameOpener("table", "spt_table")) &&
            demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",
                                   objects + "\t<Object name=\"table\" type=\"table\">data/Maps/garden/Objects/table.xml"
                                             "</Object>\n") &&

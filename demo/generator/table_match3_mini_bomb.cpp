@@ -35,11 +35,6 @@ const char* const kMiniBombObject =
     "\t<radius_effect>1</radius_effect>\n\t<layer>11</layer>\n\t<states>\n"
     "\t\t<states><sprite>spt_bomb</sprite><mode>ToInventory</mode></states>\n\t</states>\n</Object>\n";
 
-const char* const kMiniStandObject =
-    "<Object>\n\t<name>board_stand</name>\n\t<type>board_stand</type>\n\t<layer>12</layer>\n\t<states>\n"
-    "\t\t<states><sprite>spt_table</sprite><sprite_second_state>spt_table</sprite_second_state>"
-    "<mode>SwapSpriteStates</mode></states>\n\t</states>\n</Object>\n";
-
 std::string MiniBoardGame() {
     return "\t\t\t\t<Game>\n\t\t\t\t\t<n>" + std::to_string(kMiniBoardGame) +
            "</n>\n\t\t\t\t\t<game_type>51</game_type>\n"
@@ -49,8 +44,8 @@ std::string MiniBoardGame() {
            "\t\t\t\t\t<sub_game>1</sub_game>\n"
            // A click on the inventory strip takes the bomb; the window stays (its close button closes it).
            "\t\t\t\t\t<do_not_close_by_click>1</do_not_close_by_click>\n"
-           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n"
-           "\t\t\t\t</Game>\n";
+           "\t\t\t\t\t<game_behavior size=\"1\"><action>game</action></game_behavior>\n" +
+           demo::IterateAtGameEnd("board_stand") + "\t\t\t\t</Game>\n";
 }
 
 std::string MiniPlaced(const char* name, int x, int y) {
@@ -75,7 +70,7 @@ DEMO_STEP(table_match3_mini_bomb) {
     return demo::WriteText(garden / "Objects.res", objectsRes + "\n" + demo::SpriteScript("spt_bomb", bombFile, kMiniBombSize,
                                                                                      kMiniBombSize)) &&
            demo::WriteText(garden / "Objects/bomb.xml", kMiniBombObject) &&
-           demo::WriteText(garden / "Objects/board_stand.xml", kMiniStandObject) &&
+           demo::WriteText(garden / "Objects/board_stand.xml", demo::WindowGameOpener("board_stand", "spt_table")) &&
            demo::InsertBeforeLast(garden / "Objects.xml", "</Objects>",
                                   "\t<Object name=\"bomb\" type=\"bomb\">data/Maps/garden/Objects/bomb.xml</Object>\n"
                                   "\t<Object name=\"board_stand\" type=\"board_stand\">"

@@ -156,6 +156,44 @@ TEST_F(FindObjectExitTest, AnExitsGameHoldsTheLocationUntilItsObjectsAreAllFound
     registry.RemoveGame(&running);
 }
 
+// The exit is any object the sub-game lookup finds a game of this sub-location for: one that
+// opens its game in the mini window holds the location as one opening in its place does, and an
+// entry of game -1 leads to the game the saved location keeps as the sub-location's second state.
+// Asking marks the door as an object whose click starts a sub-game.
+TEST_F(FindObjectExitTest, AWindowExitAndAnExitToTheSavedSecondStateHoldTheLocation) {
+    door->AddState();
+    profile.mainRecord.m_mapGames[3];
+    const int subLocationBefore = m_nCurrentSubLocation;
+    m_nCurrentSubLocation = 3;
+    const struct {
+        bool miniWindow;
+        int game, secondState, doorState;
+        bool open;
+    } cases[] = {
+        {true, 5, -1, 0, true},    // into the mini window
+        {true, 5, -1, 1, false},   // the window game's end moved the door on
+        {false, -1, 5, 0, true},   // game 5 by the saved second state
+        {true, -1, 5, 0, true},
+        {false, -1, 6, 0, false},  // game 6 is none of this sub-location
+        {false, -1, -1, 0, false}, // no second state saved
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "window " << c.miniWindow << " game " << c.game << " second state "
+                                          << c.secondState << " door state " << c.doorState);
+        desc.subgames[0].mini_window = c.miniWindow;
+        desc.subgames[0].game = c.game;
+        game->subGames = desc.subgames;
+        profile.mainRecord.m_mapGames[3].m_mapPartValue[profile.mainRecord.m_nActivePart] = c.secondState;
+        door->stateIndex = c.doorState;
+        game->subGameObjects.clear();
+        std::vector<CWorldObject*> open;
+        EXPECT_EQ(game->HasOpenGames(&open), c.open);
+        EXPECT_EQ(open, c.open ? std::vector<CWorldObject*>{door} : std::vector<CWorldObject*>{});
+        EXPECT_EQ(game->subGameObjects.count(door), c.doorState == 0 ? 1u : 0u) << "the door's sub-game flag";
+    }
+    m_nCurrentSubLocation = subLocationBefore;
+}
+
 // The chapter map's answer for its levels, as the program's play host gives it.
 struct MapLevelsPlayHost : NullPlayHost {
     bool MapLevelCompleted(int level) override { return completedOnMap.count(level) != 0; }

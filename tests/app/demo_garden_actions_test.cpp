@@ -1,6 +1,7 @@
-// The real program on the demo data, headless, pressing the garden's objects: the three hidden
-// objects of the find list are found (each plays its found effect, greys its list entry and leaves
-// the scene, then the win picture with its particle shows for "time_win"), while a press on the clear
+// The real program on the demo data, headless, pressing the garden's objects: once its window games
+// are played, the three hidden objects of the find list are found (each plays its found effect,
+// greys its list entry and leaves the scene, then the win picture with its particle shows for
+// "time_win"), while a press on the clear
 // corner of an object's square passes its picture's mask; the lamp shows the hidden ring, the letter
 // flies to the notepad button and the key goes into the inventory.
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/DemoGardenWindowGames.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -60,27 +63,46 @@ int CountGolden(const DemoShot& shot, int x0, int y0, int x1, int y1) {
 }
 
 // The coin at (760, 640), the shell at (120, 520) and the feather at (880, 600), each 48 x 48; the
-// list entries "Coin", "Shell" and "Feather" at (308, 700), (308, 722) and (308, 744).
-const std::vector<std::string> kFindPresses = {"150:click:784,664", "170:click:144,544", "190:click:904,624"};
+// list entries "Coin", "Shell" and "Feather" at (308, 700), (308, 722) and (308, 744). The garden's
+// tutorial is skipped at frame 190 and its window games played from 210, then the three are found.
+constexpr int kFindFrom = 210 + kDemoGardenWindowGamesFrames;
 
-// A run of a few hundred frames is slow in the sanitizer build: one run gives the pictures of every
-// step of the finds, a second one the repeat of the win.
+std::vector<std::string> FindsAfterTheWindowGames() {
+    std::vector<std::string> args = GardenPresses({"190:click:802,510"});
+    const std::vector<std::string> games = DemoGardenWindowGames(210);
+    args.insert(args.end(), games.begin(), games.end());
+    for (const auto& [after, at] : {std::pair{0, "784,664"}, std::pair{20, "144,544"}, std::pair{40, "904,624"}})
+        args.insert(args.end(), {"--event", std::to_string(kFindFrom + after) + ":click:" + at});
+    return args;
+}
+
+// A run of a few thousand frames is slow in the sanitizer build: one run gives the pictures of
+// every step of the finds, a second one the repeat of the win.
 TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
     const std::vector<DemoShot> shots =
-        RunDemoScreenshots("garden_find", {153, 340, 560}, GardenPresses(kFindPresses));
+        RunDemoScreenshots("garden_find", {kFindFrom - 50, kFindFrom + 3, kFindFrom + 35, kFindFrom + 190,
+                                           kFindFrom + 410},
+                           FindsAfterTheWindowGames());
+    // Every window game played, nothing found yet: the garden is not won.
+    const DemoShot& played = shots[0];
+    ASSERT_EQ(played.width, 1024);
+    EXPECT_TRUE(GardenGreen(played.At(420, 340))) << "no win picture before the finds";
+
     // Just after the coin's press: its found effect plays where it was, its entry is greyed.
-    const DemoShot& coinFound = shots[0];
+    const DemoShot& coinFound = shots[1];
     ASSERT_EQ(coinFound.width, 1024);
     const unsigned char* coin = coinFound.At(784, 664);
     EXPECT_GT(coin[0], coin[1] / 2 + coin[1] / 4) << "the coin still shows in its found effect";
     EXPECT_FALSE(GardenGreen(coin));
     EXPECT_LT(BrightestIn(coinFound, 308, 700, 345, 716) + 60, BrightestIn(coinFound, 308, 722, 345, 738))
         << "the coin's entry is greyed, the shell's is not";
+    // Two of the three found: still no win.
+    EXPECT_FALSE(Golden(shots[2].At(420, 340))) << "the win picture before the last find";
+    EXPECT_FALSE(Golden(shots[2].At(500, 400)));
 
     // Once the last find's effect has ended (the found objects have left the scene) the win picture
-    // shows, the same in a second run that draws every frame on the way; the tutorial's next step
-    // covers its lower right corner.
-    const DemoShot& win = shots[1];
+    // shows, the same in a second run that draws every frame on the way.
+    const DemoShot& win = shots[3];
     ASSERT_EQ(win.width, 1024);
     EXPECT_TRUE(Golden(win.At(420, 340))) << "the win picture";
     EXPECT_TRUE(Golden(win.At(500, 400)));
@@ -93,11 +115,11 @@ TEST(DemoGardenFind, EachFindPlaysItsEffectThenTheWinShowsAndEverythingLeaves) {
         }
     EXPECT_GT(letters, 400) << "the win picture's words";
     const DemoShot winAgain =
-        RunDemoScreenshotDrawingEveryFrame("garden_find_win_again", 340, GardenPresses(kFindPresses));
+        RunDemoScreenshotDrawingEveryFrame("garden_find_win_again", kFindFrom + 190, FindsAfterTheWindowGames());
     EXPECT_TRUE(winAgain.rgb == win.rgb) << "two runs give the same picture, drawn on the way or not";
 
     // After the win time the picture and the objects have gone (the garden's next search shows).
-    const DemoShot& after = shots[2];
+    const DemoShot& after = shots[4];
     ASSERT_EQ(after.width, 1024);
     EXPECT_TRUE(GardenGreen(after.At(420, 340))) << "the win picture has gone";
     for (const auto& [x, y] : {std::pair{784, 664}, std::pair{144, 544}, std::pair{904, 624}})

@@ -1,7 +1,7 @@
 // The real program on the demo data, headless: the crank turned on the winch gives the garden's
-// star and its achievement's popup slides in at the top; finding the three hidden objects wins the
-// garden, the hidden trophy names the second achievement, whose popup stacks below the first; both
-// go after their life time. Back in the main menu, "Achievments" opens the achievements screen with
+// star and its achievement's popup slides in at the top; once its window games are played, finding
+// the three hidden objects wins the garden, the hidden trophy names the second achievement, whose
+// popup stacks below the first; both go after their life time. Back in the main menu, "Achievments" opens the achievements screen with
 // both medallions earned and the third missing, twice (closed in between); a second start of the
 // program finds them earned still.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoGardenWindowGames.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -35,18 +36,28 @@ void ExpectTheScreenShowsTwoEarnedAndOneMissing(const DemoShot& shot, const char
     EXPECT_TRUE(Grey(shot.At(kScrollX - 16, kMedalY)));
 }
 
-// "Play", the tutorial's "Skip", the crank dropped on the winch, the coin, the shell and the feather;
-// after the win "Menu" and "MainMenu"; in the menu "Achievments", the screen's "Close", and
-// "Achievments" again.
-const std::vector<std::string> kAchievementRun = {
-    "--event", "70:click:512,322",  "--event", "190:click:802,510", "--event", "210:click:474,324",
-    "--event", "240:click:744,344", "--event", "270:click:784,664", "--event", "290:click:144,544",
-    "--event", "310:click:904,624", "--event", "720:click:84,724",  "--event", "760:click:512,416",
-    "--event", "900:click:376,522", "--event", "1030:click:512,372", "--event", "1120:click:376,522"};
+// "Play", the tutorial's "Skip", the garden's window games from frame 210; then (from frame d) the
+// crank dropped on the winch, the coin, the shell and the feather; after the win "Menu" and
+// "MainMenu"; in the menu "Achievments", the screen's "Close", and "Achievments" again.
+constexpr int d = 210 + kDemoGardenWindowGamesFrames;
+
+std::vector<std::string> AchievementRun() {
+    std::vector<std::string> events = {"--event", "70:click:512,322", "--event", "190:click:802,510"};
+    const std::vector<std::string> games = DemoGardenWindowGames(210);
+    events.insert(events.end(), games.begin(), games.end());
+    const struct {
+        int after;
+        const char* where;
+    } clicks[] = {{0, "474,324"},   {30, "744,344"},  {60, "784,664"},  {80, "144,544"},  {100, "904,624"},
+                  {510, "84,724"},  {550, "512,416"}, {690, "376,522"}, {820, "512,372"}, {910, "376,522"}};
+    for (const auto& c : clicks) events.insert(events.end(), {"--event", std::to_string(d + c.after) + ":click:" + c.where});
+    return events;
+}
 
 TEST(DemoAchievements, TheWinchAndTheWonGardenEarnTwoAchievementsThatTheMenuShowsAndKeeps) {
     DemoPlayerData player("achievements");
-    const std::vector<DemoShot> shots = player.Run("achievements", {230, 265, 330, 700, 1010, 1100, 1220}, kAchievementRun);
+    const std::vector<DemoShot> shots =
+        player.Run("achievements", {d + 20, d + 55, d + 120, d + 490, d + 800, d + 890, d + 1010}, AchievementRun());
     ASSERT_EQ(shots.size(), 7u);
     for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
     const DemoShot &before = shots[0], &first = shots[1], &both = shots[2], &gone = shots[3];

@@ -1,4 +1,5 @@
-// The real program on the demo data, headless: after the garden's three finds and its win, the
+// The real program on the demo data, headless: after the garden's window games, its three finds and
+// its win, the
 // garden's staged search (game 20) starts in the garden. Stage 1 shows the pictures of an acorn, a
 // pine cone and a snail in the image box in the find list's place; each found object leaves the
 // scene and its picture the box. The first run finds two of them, leaves for the main menu and plays
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoGardenWindowGames.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -65,21 +67,32 @@ const char* const kPlay = "70:click:512,322";
 
 TEST(DemoGardenSearch, TheSearchAfterTheWinShowsPicturesThenNamesAndSurvivesLeavingAndARestart) {
     DemoPlayerData player("garden_search");
-    // 189: the garden; 190 "Skip" of the tutorial; 200, 220, 240 the coin, the shell and the
-    // feather: the win; the search starts about six seconds later. 600: stage 1 with its three
-    // pictures; 620 the acorn, 640 the pine cone; 700 settled; 720 "Menu", 760 "MainMenu"; 960
-    // "Play"; 1140 the search again.
-    const std::vector<DemoShot> first = player.Run(
-        "first", {189, 600, 700, 1140},
-        DemoEvents({kPlay, "190:click:802,510", "200:click:784,664", "220:click:144,544", "240:click:904,624",
-                      "620:click:204,304", "640:click:494,224", "720:click:84,724", "760:click:512,416",
-                      "960:click:512,322"}));
+    // 189: the garden; 190 "Skip" of the tutorial; from 210 its window games; then (from frame d,
+    // once they are played) d the coin, d + 20 the shell and d + 40 the feather: the win; the search
+    // starts about six seconds later. d + 400: stage 1 with its three pictures; d + 420 the acorn,
+    // d + 440 the pine cone; d + 500 settled; d + 520 "Menu", d + 560 "MainMenu"; d + 760 "Play";
+    // d + 940 the search again.
+    const int d = 210 + kDemoGardenWindowGamesFrames;
+    auto at = [d](int after, const char* where) { return std::to_string(d + after) + ":click:" + where; };
+    std::vector<std::string> events = DemoEvents({kPlay, "190:click:802,510"});
+    const std::vector<std::string> games = DemoGardenWindowGames(210);
+    events.insert(events.end(), games.begin(), games.end());
+    const std::vector<std::string> rest =
+        DemoEvents({at(0, "784,664"), at(20, "144,544"), at(40, "904,624"), at(420, "204,304"), at(440, "494,224"),
+                    at(520, "84,724"), at(560, "512,416"), at(760, "512,322")});
+    events.insert(events.end(), rest.begin(), rest.end());
+    const std::vector<DemoShot> first = player.Run("first", {189, d + 35, d + 400, d + 500, d + 940}, events);
     const DemoShot& garden = first[0];
-    const DemoShot& pictures = first[1];
-    const DemoShot& twoFound = first[2];
-    const DemoShot& again = first[3];
+    const DemoShot& pictures = first[2];
+    const DemoShot& twoFound = first[3];
+    const DemoShot& again = first[4];
     ASSERT_EQ(garden.width, 1024);
     ASSERT_EQ(pictures.width, 1024);
+
+    // Its window games played and two of its finds made, the garden is still open: its lantern
+    // stands where the search would show its own objects only.
+    ASSERT_EQ(first[1].width, 1024);
+    EXPECT_GT(LampPixels(first[1]), 100) << "no search before the last find";
 
     // Stage 1: the search's own objects on the garden's lawn, without the garden's objects, and
     // three pictures in the box.

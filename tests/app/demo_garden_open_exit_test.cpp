@@ -1,8 +1,9 @@
+// The garden, a location, stays open while a game behind one of its exits is still to be played.
 // The real program on a copy of the demo game whose chest opens its latch game in the garden's place
-// (not in the mini window): the chest is then an exit of the garden to a game of its sub-location,
-// and the garden, a location, stays open while that game is still to be played. Its three finds
-// bring no win picture while the chest stands shut; with the chest standing open, as the latch
-// game's end leaves it, the same three finds win the garden.
+// (not in the mini window): its three finds bring no win picture while the chest stands shut; with
+// the chest and the openers of the window games standing in the states their games' ends leave them
+// in, the same three finds win the garden. On the demo itself the finds made first leave the garden
+// open until its window games are played, and the last of them lets it win.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/DemoGameCopy.h"
+#include "tests/support/DemoGardenWindowGames.h"
 #include "tests/support/DemoScreenshot.h"
 
 namespace {
@@ -18,15 +20,15 @@ bool OpenExitGolden(const unsigned char* p) { return p[0] > 200 && p[1] > 170 &&
 
 bool OpenExitGreen(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 
-// The garden's chest opens game 1 in the garden's place; with `chestOpen` the chest stands in its
-// second state, the one the latch game's end moves it to.
-void OpenExitCopy(const DemoGameCopy& game, bool chestOpen) {
+// The garden's chest opens game 1 in the garden's place; with `played` the chest and the openers
+// of the four window games stand in their second states, the ones their games' ends move them to.
+void OpenExitCopy(const DemoGameCopy& game, bool played) {
     game.Replace("data/Maps/garden/main.xml", "<clk_object>chest</clk_object><game>1</game><mini_window>1</mini_window>",
                  "<clk_object>chest</clk_object><game>1</game>");
-    if (chestOpen)
-        game.Replace("data/Maps/garden/Subs/sub0/game0.xml",
-                     "<object><name>chest</name><position><x>900</x><y>470</y></position>",
-                     "<object><name>chest</name><current_state>1</current_state><position><x>900</x><y>470</y></position>");
+    if (!played) return;
+    for (const std::string name : {"chest", "painting", "flower_bed", "table", "board_stand"})
+        game.Replace("data/Maps/garden/Subs/sub0/game0.xml", "<object><name>" + name + "</name><position>",
+                     "<object><name>" + name + "</name><current_state>1</current_state><position>");
 }
 
 // "Play" in the menu, then the coin at (760, 640), the shell at (120, 520) and the feather at (880,
@@ -46,7 +48,7 @@ TEST(DemoGardenOpenExit, TheGardenStaysOpenWhileTheGameBehindItsChestIsUnplayed)
         bool won;
     } cases[] = {{false, false}, {true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.chestOpen ? "chest open" : "chest shut");
+        SCOPED_TRACE(c.chestOpen ? "games played" : "chest shut");
         DemoPlayerData player(c.chestOpen ? "open_exit_played" : "open_exit_unplayed");
         const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
         OpenExitCopy(game, c.chestOpen);
@@ -58,6 +60,22 @@ TEST(DemoGardenOpenExit, TheGardenStaysOpenWhileTheGameBehindItsChestIsUnplayed)
         EXPECT_EQ(OpenExitGolden(shot.At(500, 400)), c.won);
         if (!c.won) EXPECT_TRUE(OpenExitGreen(shot.At(420, 340))) << "the garden shows where the win picture would";
     }
+}
+
+// "Play", the three finds, the tutorial's next step skipped at 300, then the window games from 400:
+// the last, the flower bed's, is played by frame 2220; the win picture stands from about 2300.
+TEST(DemoGardenOpenExit, TheGardenFoundBeforeItsWindowGamesWinsOnceTheyArePlayed) {
+    std::vector<std::string> events =
+        DemoEvents({"70:click:512,322", "150:click:784,664", "170:click:144,544", "190:click:904,624", "300:click:802,510"});
+    const std::vector<std::string> games = DemoGardenWindowGames(400);
+    events.insert(events.end(), games.begin(), games.end());
+    const std::vector<DemoShot> shots = RunDemoScreenshots("open_window_games", {390, 2050, 2320}, events);
+    ASSERT_EQ(shots.size(), 3u);
+    for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+    EXPECT_TRUE(OpenExitGreen(shots[0].At(420, 340))) << "every find made, the window games unplayed: no win";
+    EXPECT_TRUE(OpenExitGreen(shots[1].At(420, 340))) << "the flower bed's game still unplayed: no win";
+    EXPECT_TRUE(OpenExitGolden(shots[2].At(420, 340))) << "the win picture once the last game is played";
+    EXPECT_TRUE(OpenExitGolden(shots[2].At(500, 400)));
 }
 
 }  // namespace

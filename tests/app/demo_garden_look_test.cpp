@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DemoGardenWindowGames.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
 
@@ -182,11 +183,17 @@ constexpr DemoRect kLookStonesUnderTheStrip{476, 716, 528, 740};
 
 TEST(DemoGardenLook, TheStagedSearchsPicturesStandOnTheirPlate) {
     DemoPlayerData player("garden_look_search");
-    // 200, 220, 240 the coin, the shell and the feather: the win; the search's pictures by 600.
-    const std::vector<DemoShot> shots =
-        player.Run("search", {600, 700},
-                   DemoEvents({kLookPlay, kLookSkipTutorial, "200:click:784,664", "220:click:144,544", "240:click:904,624",
-                               "620:click:204,304"}));
+    // The window games from 210; then d, d + 20, d + 40 the coin, the shell and the feather: the win;
+    // the search's pictures by d + 400.
+    const int d = 210 + kDemoGardenWindowGamesFrames;
+    auto at = [d](int after, const char* where) { return std::to_string(d + after) + ":click:" + where; };
+    std::vector<std::string> events = DemoEvents({kLookPlay, kLookSkipTutorial});
+    const std::vector<std::string> games = DemoGardenWindowGames(210);
+    events.insert(events.end(), games.begin(), games.end());
+    const std::vector<std::string> finds =
+        DemoEvents({at(0, "784,664"), at(20, "144,544"), at(40, "904,624"), at(420, "204,304")});
+    events.insert(events.end(), finds.begin(), finds.end());
+    const std::vector<DemoShot> shots = player.Run("search", {d + 400, d + 500}, events);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_GT(LookCount(shots[0], kLookStripMiddle, LookWarm), 1500) << "three pictures in the strip";
     for (const DemoShot& shot : shots) {

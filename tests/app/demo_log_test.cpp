@@ -23,6 +23,7 @@
 #include "tests/app/DemoAtticPaths.h"
 #include "tests/app/DemoRoomTokens.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/DemoGardenWindowGames.h"
 #include "tests/support/DemoSavedGame.h"
 #include "tests/support/DemoScreenshot.h"
 #include "tests/support/LogFailures.h"
@@ -188,19 +189,20 @@ const char* const kMainMenuButton = "512,416";
 
 TEST(DemoLog, ACleanRunLeavesNoLineThatReadsAsAFailure) {
     // The coin first (the tutorial's first step asks for it), the hint when the second step asks
-    // for it, the shell and the feather; the win shows, then "Menu", "MainMenu", and Escape opens
-    // the exit dialog whose "Leave" ends the run before its frame limit.
-    const std::vector<std::string> events = {kStart,
-                                             "150:click:784,664",
-                                             "250:click:957,174",
-                                             "300:click:144,544",
-                                             "320:click:904,624",
-                                             std::string("500:click:") + kMenuButton,
-                                             std::string("540:click:") + kMainMenuButton,
-                                             "700:key:27",
-                                             "730:move:512,424",
-                                             "740:click:512,424"};
-    const DemoLogRun run = RunForLogs("clean", 900, events, {460, 690});
+    // for it and the shell; the garden's window games from frame 400, then the feather; the win
+    // shows, then "Menu", "MainMenu", and Escape opens the exit dialog whose "Leave" ends the run
+    // before its frame limit.
+    const int d = 400 + kDemoGardenWindowGamesFrames;
+    auto at = [d](int after, const std::string& what) { return std::to_string(d + after) + what; };
+    std::vector<std::string> events = {kStart, "150:click:784,664", "250:click:957,174", "300:click:144,544"};
+    for (const std::string& game : DemoGardenWindowGames(400))
+        if (game != "--event") events.push_back(game);
+    for (const std::string& event :
+         {at(30, ":click:904,624"), at(210, std::string(":click:") + kMenuButton),
+          at(250, std::string(":click:") + kMainMenuButton), at(410, ":key:27"), at(440, ":move:512,424"),
+          at(450, ":click:512,424")})
+        events.push_back(event);
+    const DemoLogRun run = RunForLogs("clean", d + 610, events, {d + 170, d + 400});
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << "status " << run.status << "\n" << run.All();
 
     // The run went where the events lead: the win picture once the last find's effect has ended, the main menu's
@@ -215,8 +217,8 @@ TEST(DemoLog, ACleanRunLeavesNoLineThatReadsAsAFailure) {
     const std::vector<std::string> ran = run.Naming({"engine.log", "Run: "});
     ASSERT_EQ(ran.size(), 1u) << run.All();
     const int frames = std::atoi(ran[0].c_str() + ran[0].find("Run: ") + 5);
-    EXPECT_GT(frames, 740);
-    EXPECT_LT(frames, 900) << "the exit dialog ended the run";
+    EXPECT_GT(frames, d + 450);
+    EXPECT_LT(frames, d + 610) << "the exit dialog ended the run";
 
     const std::vector<std::string> failures = run.Failures();
     std::string listed;

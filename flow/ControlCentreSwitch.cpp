@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/CoreLog.h"
 #include "core/EventManager.h"
@@ -11,6 +12,7 @@
 #include "core/Stage.h"
 #include "data/GameParamsGlobal.h"
 #include "data/LocationRecords.h"
+#include "engine/files/GameLog.h"
 #include "flow/ExtrasPlayRequest.h"
 #include "flow/FlowGlobals.h"
 #include "flow/GameControlCenter.h"
@@ -87,13 +89,34 @@ void SwMarkGameEnded() {
     if (GameStateRecord* entry = SwEntry(m_nCurrentSubLocation)) entry->m_bFlagB = true;
 }
 
-// The sub-game entry of the current sub-location that leads to the game.
-const TSubGameDesc* SwSubGameEntry(int game) {
-    if (!g_pCurrentSubLocation || game == -1) return nullptr;
+// The game of the current sub-location whose sub-game entry leads to the game (not the game
+// itself), with that entry; nulls when none does.
+std::pair<const TGame*, const TSubGameDesc*> SwSubGameOpener(int game) {
+    if (!g_pCurrentSubLocation || game == -1) return {nullptr, nullptr};
     for (const TGame& owner : g_pCurrentSubLocation->Games)
         for (const TSubGameDesc& item : owner.subgames)
-            if (item.game == game) return &item;
-    return nullptr;
+            if (item.game == game && owner.n != game) return {&owner, &item};
+    return {nullptr, nullptr};
+}
+
+// The sub-game entry of the current sub-location that leads to the game.
+const TSubGameDesc* SwSubGameEntry(int game) { return SwSubGameOpener(game).second; }
+
+// mend: a sub-game opened in its opener's place became the sub-location's stored game when it
+// started (each Play records the game it starts), so, without "return_to_game_n", the return
+// from it plays the finished game again: its end ends the level once more and returns to it again,
+// a black screen for good. Such a return goes to the game whose sub-game entry opens it (else
+// to the sub-location's own scene), and the data's missing key is named once. Answers the game
+// to return to.
+int SwReturnFromSelf(const TGame* finished, int stored) {
+    if (!finished || stored != finished->n || !g_pCurrentSubLocation) return stored;
+    const TGame* back = SwSubGameOpener(finished->n).first;
+    if (!back) back = g_pCurrentSubLocation->FindFirstSceneGame();
+    if (!back || back->n == finished->n) return stored;
+    LogGameOnce("Game " + std::to_string(finished->n) + " named in " + finished->m_LocationFile +
+                " is a sub-game played in another game's place without \"return_to_game_n\": it returns to game " +
+                std::to_string(back->n));
+    return back->n;
 }
 
 // A replayed game that ends was solved unless the player skipped it.
@@ -274,6 +297,7 @@ void CGameControlCenter::OnGameSwitchFaded() {
     SaveGameProgress(0);
     m_nNextGame = save ? save->GetObjectState(m_nCurrentSubLocation) : -1;
     if (g_pMainGame && g_pMainGame->mapReturn != -1) m_nNextGame = g_pMainGame->mapReturn;
+    m_nNextGame = SwReturnFromSelf(desc, m_nNextGame);
     g_bReturningToStoredGame = true;
     Play(m_nCurrentSubLocation, m_nNextGame, true, false, false, true);
     g_bReturningToStoredGame = false;

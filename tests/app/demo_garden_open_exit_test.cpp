@@ -6,8 +6,10 @@
 // open until its window games are played, and the last of them lets it win.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/DemoGameCopy.h"
@@ -76,6 +78,58 @@ TEST(DemoGardenOpenExit, TheGardenFoundBeforeItsWindowGamesWinsOnceTheyArePlayed
     EXPECT_TRUE(OpenExitGreen(shots[1].At(420, 340))) << "the flower bed's game still unplayed: no win";
     EXPECT_TRUE(OpenExitGolden(shots[2].At(420, 340))) << "the win picture once the last game is played";
     EXPECT_TRUE(OpenExitGolden(shots[2].At(500, 400)));
+}
+
+// The chest's game played in the garden's place and solved: "Play", the tutorial's "Skip" at 190,
+// the chest at (924, 494) at 210, then its three latches at (342, 454), (480, 454) and (618, 454),
+// each 48 x 48, as in its window. Its end ends its level; the garden then comes back with the
+// chest open. Without "return_to_game_n" the game log names the game and its location file, once;
+// with "return_to_game_n" 0 the garden comes back in the same way and the log says nothing of it.
+TEST(DemoGardenOpenExit, TheChestsGameSolvedInTheGardensPlaceGivesTheGardenBack) {
+    const struct {
+        const char* tag;
+        bool returnKey;
+    } cases[] = {{"no_return_key", false}, {"return_key", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        DemoPlayerData player(std::string("open_exit_solved_") + c.tag);
+        const DemoGameCopy game(std::filesystem::path(player.ProfileFolder()).parent_path().parent_path() / "game");
+        OpenExitCopy(game, false);
+        if (c.returnKey)
+            game.Replace("data/Maps/garden/main.xml", "<path>data/Maps/garden/Subs/sub0/game1.xml</path>",
+                         "<path>data/Maps/garden/Subs/sub0/game1.xml</path><return_to_game_n>0</return_to_game_n>");
+        std::vector<std::string> args = game.GameDirArgs();
+        for (const std::string& event : DemoEvents({"70:click:512,322", "190:click:802,510", "210:click:924,494",
+                                                    "340:click:342,454", "360:click:480,454", "410:click:618,454"}))
+            args.push_back(event);
+        const std::vector<DemoShot> shots = player.Run("solved", {200, 330, 1200}, args);
+        ASSERT_EQ(shots.size(), 3u);
+        for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+        const DemoShot &before = shots[0], &playing = shots[1], &back = shots[2];
+        EXPECT_TRUE(OpenExitGreen(before.At(420, 340))) << "the garden before the chest's click";
+        EXPECT_FALSE(OpenExitGreen(playing.At(420, 340))) << "the chest's game in the garden's place";
+        for (auto [x, y] : {std::pair{420, 340}, std::pair{300, 200}, std::pair{720, 560}})
+            EXPECT_TRUE(OpenExitGreen(back.At(x, y))) << "the garden is back at " << x << ", " << y;
+        // The chest (900, 470, 48 x 48) stands open once its game has ended.
+        int changed = 0;
+        for (int x = 905; x < 945; x += 4) {
+            const unsigned char *shut = before.At(x, 490), *open = back.At(x, 490);
+            changed += std::abs(open[0] - shut[0]) + std::abs(open[1] - shut[1]) + std::abs(open[2] - shut[2]) > 60;
+        }
+        EXPECT_GE(changed, 3) << "the chest open";
+        const std::string log = player.GameLog();
+        const std::string line = "Game 1 named in ";
+        const size_t at = log.find(line);
+        if (c.returnKey) {
+            EXPECT_EQ(at, std::string::npos) << log;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string named = log.substr(at, log.find('\n', at) - at);
+        EXPECT_NE(named.find("garden/main.xml"), std::string::npos) << named;
+        EXPECT_NE(named.find("\"return_to_game_n\""), std::string::npos) << named;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "named once: " << log;
+    }
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 // flow did around it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/CoreLog.h"
 #include "core/Stage.h"
+#include "engine/files/GameLog.h"
 #include "engine/resources/Font.h"
 #include "engine/resources/ResourceManager.h"
 #include "data/GameParamsGlobal.h"
@@ -207,6 +213,61 @@ TEST_F(SwitchTest, GameSwitchFadedOnBothPaths) {
         centre.ForgetGame(game);
         g_pMainGame = nullptr;
     }
+}
+
+// The return from a sub-game goes to the sub-location's stored game. A sub-game opened in its
+// opener's place is that stored game itself: the return then goes to the game whose sub-game entry
+// opens it, else to the sub-location's own scene, and the game log names the game and its file.
+TEST_F(SwitchTest, TheReturnFromASubGameStoredAsItselfGoesToItsOpener) {
+    const std::string logFile = ::testing::TempDir() + "switch_return_" + std::to_string(getpid()) + ".log";
+    const struct {
+        const char* what;
+        bool opener;
+        int stored, expected;
+        bool logged;
+    } cases[] = {
+        {"stored as itself, with its opener", true, 7, 4, true},
+        {"stored as itself, no opener: the scene", false, 7, 2, true},
+        {"the opener stored", true, 4, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(logFile);
+        GetGameLog().SetPath(logFile);
+        TGame puzzle;
+        puzzle.n = 9;
+        puzzle.game_type = 300;
+        TGame scene;
+        scene.n = 2;
+        scene.game_type = 0;
+        TGame opener;
+        opener.n = 4;
+        opener.game_type = 0;
+        TSubGameDesc entry;
+        entry.clk_object = "chest";
+        entry.game = c.opener ? 7 : 9;
+        opener.subgames = {entry};
+        TGame record;
+        record.n = 7;
+        record.game_type = 300;
+        record.sub_game = true;
+        record.m_LocationFile = "data/Maps/yard/main.xml";
+        location.Location[0].Games = {puzzle, scene, opener, record};
+        g_pCurrentSubLocation = &location.Location[0];
+        owner.mainRecord.m_mapGames[0].m_mapPartGame[owner.mainRecord.m_nActivePart] = c.stored;
+        SwitchGame* game = Start(record);
+        game->mapReturn = -1;
+        g_nFadeAction = 0;
+        centre.OnGameSwitchFaded();
+        EXPECT_EQ(centre.m_nNextGame, c.expected);
+        std::ifstream in(logFile);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("Game 7 named in data/Maps/yard/main.xml") != std::string::npos, c.logged) << text;
+        if (c.logged) EXPECT_NE(text.find("\"return_to_game_n\""), std::string::npos) << text;
+        centre.ForgetGame(game);
+        g_pMainGame = nullptr;
+    }
+    GetGameLog().SetPath({});
 }
 
 // Whichever way the switch goes, the items still flying into the inventory land first: no flight

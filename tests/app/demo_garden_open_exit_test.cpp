@@ -83,7 +83,7 @@ TEST(DemoGardenOpenExit, TheGardenFoundBeforeItsWindowGamesWinsOnceTheyArePlayed
 // The chest's game played in the garden's place and solved: "Play", the tutorial's "Skip" at 190,
 // the chest at (924, 494) at 210, then its three latches at (342, 454), (480, 454) and (618, 454),
 // each 48 x 48, as in its window. Its end ends its level; the garden then comes back with the
-// chest open. Without "return_to_game_n" the game log names the game and its location file, once;
+// chest open, and goes on: the coin at (760, 640), clicked at 1250, is found. Without "return_to_game_n" the game log names the game and its location file, once;
 // with "return_to_game_n" 0 the garden comes back in the same way and the log says nothing of it.
 TEST(DemoGardenOpenExit, TheChestsGameSolvedInTheGardensPlaceGivesTheGardenBack) {
     const struct {
@@ -100,10 +100,11 @@ TEST(DemoGardenOpenExit, TheChestsGameSolvedInTheGardensPlaceGivesTheGardenBack)
                          "<path>data/Maps/garden/Subs/sub0/game1.xml</path><return_to_game_n>0</return_to_game_n>");
         std::vector<std::string> args = game.GameDirArgs();
         for (const std::string& event : DemoEvents({"70:click:512,322", "190:click:802,510", "210:click:924,494",
-                                                    "340:click:342,454", "360:click:480,454", "410:click:618,454"}))
+                                                    "340:click:342,454", "360:click:480,454", "410:click:618,454",
+                                                    "1250:click:784,664"}))
             args.push_back(event);
-        const std::vector<DemoShot> shots = player.Run("solved", {200, 330, 1200}, args);
-        ASSERT_EQ(shots.size(), 3u);
+        const std::vector<DemoShot> shots = player.Run("solved", {200, 330, 1200, 1400}, args);
+        ASSERT_EQ(shots.size(), 4u);
         for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
         const DemoShot &before = shots[0], &playing = shots[1], &back = shots[2];
         EXPECT_TRUE(OpenExitGreen(before.At(420, 340))) << "the garden before the chest's click";
@@ -117,6 +118,7 @@ TEST(DemoGardenOpenExit, TheChestsGameSolvedInTheGardensPlaceGivesTheGardenBack)
             changed += std::abs(open[0] - shut[0]) + std::abs(open[1] - shut[1]) + std::abs(open[2] - shut[2]) > 60;
         }
         EXPECT_GE(changed, 3) << "the chest open";
+        EXPECT_GT(MeanDifference(back, shots[3], DemoRect{760, 640, 808, 688}), 12.0) << "the coin found afterwards";
         const std::string log = player.GameLog();
         const std::string line = "Game 1 named in ";
         const size_t at = log.find(line);

@@ -330,14 +330,20 @@ void CFindObject::NoteStep(int step) {
 bool CFindObject::UpdateWinDelay(float dt) {
     LocationHost& host = GetLocationHost();
     const bool finishedBefore = finishedFlag;
-    complete = IsAllFound(true);
+    const bool isLocation = description && description->Location;
+    // mend: while another game runs over a location (a window game, its closing frames included),
+    // the shared find-list box "list_game" is not the location's: the skip empties it, a word
+    // game lists its own words in it, and only the window's close puts the location's list back.
+    // As written this test read it there, and a location with a find left won in the closing
+    // frames of its last window game. complete keeps its value until the game on top has gone.
+    CBaseGame* over = GetGameWorldQueries().AdditionalGame();
+    if (!isLocation || !over || over == this) complete = IsAllFound(true);
     finishedFlag = complete && !host.DeferredEntryPending();
     // A staged search (type 2000) is finished only once its own end state (10) is reached.
     if (description && description->game_type == kStagedSearchType && findListKind != kStagedSearchDone)
         finishedFlag = false;
     if (GetProfileQueries().ReplayMode() && finishedBefore) finishedFlag = true;
     std::vector<CWorldObject*>* noList = nullptr;
-    const bool isLocation = description && description->Location;
     if (finishedFlag && isLocation && !description->sub_game && HasOpenGames(noList)) finishedFlag = false;
     if (finishedFlag && host.HasCurrentSubLocation()) {
         IParticleService* particles = GetMediaServices().particles;

@@ -3,7 +3,8 @@
 // (not in the mini window): its three finds bring no win picture while the chest stands shut; with
 // the chest and the openers of the window games standing in the states their games' ends leave them
 // in, the same three finds win the garden. On the demo itself the finds made first leave the garden
-// open until its window games are played, and the last of them lets it win.
+// open until its window games are played, and the last of them lets it win; a find left when the
+// last window game is skipped keeps the garden from winning until that find is made.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -131,6 +132,36 @@ TEST(DemoGardenOpenExit, TheChestsGameSolvedInTheGardensPlaceGivesTheGardenBack)
         EXPECT_NE(named.find("garden/main.xml"), std::string::npos) << named;
         EXPECT_NE(named.find("\"return_to_game_n\""), std::string::npos) << named;
         EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "named once: " << log;
+    }
+}
+
+// "Play", the coin and the shell (the feather left), the tutorial's next step skipped, then the
+// window games with a match-3 board last, skipped (its skip empties the find list while its window
+// closes): at 2400, its window gone, the garden shows no win picture, nor before the feather is
+// found at 2700; the win picture stands 200 frames after that find.
+TEST(DemoGardenOpenExit, TheGardenWithAFindLeftWinsOnlyAtItsLastFindWhenAMatchThreeGameIsSkippedLast) {
+    using G = DemoGardenWindowGame;
+    const struct {
+        const char* name;
+        std::vector<G> order;
+    } cases[] = {
+        {"the table last", {G::Painting, G::Stand, G::Chest, G::FlowerBed, G::Table}},
+        {"the second stand last", {G::Painting, G::Table, G::Chest, G::FlowerBed, G::Stand}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> events =
+            DemoEvents({"70:click:512,322", "150:click:784,664", "170:click:144,544", "300:click:802,510"});
+        const std::vector<std::string> games = DemoGardenWindowGamesInOrder(400, c.order);
+        events.insert(events.end(), games.begin(), games.end());
+        for (const std::string& event : DemoEvents({"2700:click:904,624"})) events.push_back(event);
+        const std::vector<DemoShot> shots = RunDemoScreenshots("open_last_match3", {2400, 2690, 2900}, events);
+        ASSERT_EQ(shots.size(), 3u);
+        for (const DemoShot& shot : shots) ASSERT_EQ(shot.width, 1024);
+        EXPECT_TRUE(OpenExitGreen(shots[0].At(420, 340))) << "the last window closed, the feather unfound: no win";
+        EXPECT_TRUE(OpenExitGreen(shots[1].At(420, 340))) << "the feather still unfound: no win";
+        EXPECT_TRUE(OpenExitGolden(shots[2].At(420, 340))) << "the win picture once the feather is found";
+        EXPECT_TRUE(OpenExitGolden(shots[2].At(500, 400)));
     }
 }
 
